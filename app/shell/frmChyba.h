@@ -1,0 +1,13 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+
+// The explanation of a wrong answer: PopisChyby of question CisloOtazky.
+class frmChyba : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmChyba(QWidget* parent = nullptr);
+  static void ukazModalne();
+  QLabel* lblPopisChyby = nullptr;
+};

@@ -1,0 +1,114 @@
+#pragma once
+// The shared module of the program: the task model, its loader and splitter,
+// the amount text functions and the exercise state.
+
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <stdexcept>
+
+namespace scripting {
+class FileSystemObject;
+}
+
+namespace modDeklarace {
+
+// ---- Task model -----------------------------------------------------------
+
+struct PolozkaUlohy {
+  QString Nazev;
+  QString CastkaText;  // the amount field exactly as read
+  QString Doplnek;
+  int32_t Castka = 0;  // the item's balance
+};
+
+struct Otazka {
+  QString Zadani;
+  QString Ucty[3];   // [1] and [2]; [0] unused
+  QString Castka[3]; // [1] and [2]; signed amount texts
+  QString PopisChyby;
+};
+
+// Lists are 0-based here: item k of a section (from 1) is element k - 1.
+struct TaskModel {
+  QString TypUlohy;
+  QVector<PolozkaUlohy> SeznamAktiv;
+  QVector<PolozkaUlohy> SeznamPasiv;
+  QVector<PolozkaUlohy> SeznamVynosu;
+  QVector<PolozkaUlohy> SeznamNakladu;
+  QVector<Otazka> SeznamOtazek;
+  int itemCount() const {
+    return int(SeznamAktiv.size() + SeznamPasiv.size() + SeznamVynosu.size() + SeznamNakladu.size());
+  }
+};
+
+extern TaskModel Uloha;
+
+// Results of NactiUlohu.
+inline const QString VysledekOK = QStringLiteral("OK");
+inline const QString VysledekChyba = QStringLiteral("Error");
+
+// Loads a task file into Uloha: "OK", "Error" or "" (first line not "Typ").
+QString NactiUlohu(const QString& cesta);
+
+// Next "#"-separated field. Kept for the results overview, which walks a
+// file's item lines; the loader splits each line on its own.
+QString DalsiPolozka(const QString& radek, const QString& oddelovac);
+// Splits a whole line into its fields (no state kept between lines).
+QStringList rozdelRadek(const QString& radek);
+
+// ---- Amount text ----------------------------------------------------------
+
+class ConversionError : public std::runtime_error {
+ public:
+  explicit ConversionError(const QString& text);
+};
+
+QString FormatujCastku(const QString& castka, bool vzdyZnamenko);
+int32_t TextNaCastku(const QString& text);  // throws ConversionError
+// Plain decimal text of a 32-bit value, for display through FormatujCastku.
+inline QString cisloText(int32_t value) { return QString::number(value); }
+
+// ---- Exercise state -------------------------------------------------------
+
+constexpr int16_t PRAVDA = -1;
+constexpr int16_t NEPRAVDA = 0;
+
+enum DruhCviceniKind : int32_t { ZadneCviceni = 0, CviceniRozvaha = 1, CviceniTucty = 3 };
+
+extern int32_t DruhCviceni;
+extern int16_t Zkouseni;
+extern QString SouborUlohy;
+extern QString NazevUlohy;
+extern int16_t CisloOtazky;
+extern int16_t KrokOtazky;
+extern int16_t PocetKroku;
+extern int16_t Zauctovano[3];  // [1] and [2]
+extern int32_t Odecist;
+extern int32_t CelkemAktiv;
+extern int32_t CelkemPasiv;
+extern int16_t PocetZodpovezenych;
+extern int16_t PocetChyb;
+extern scripting::FileSystemObject* fso;
+
+// Back to the state at program start (tests); the task model is emptied too.
+void resetState();
+
+// ---- Program folder --------------------------------------------------------
+
+// The program's folder: the executable's folder unless a test sets another.
+QString SlozkaProgramu();
+void setSlozkaProgramu(const QString& folder);
+// <program folder>/Otazky/
+QString SlozkaOtazek();
+// Full path of a task file in Otazky.
+QString CestaUlohy(const QString& soubor);
+// The catalogue <program folder>/Otazky/Ukoly.cfg (found whatever its letter case).
+QString CestaKatalogu();
+
+// Loads a task for an exercise and checks it can run: returns an empty text
+// when it can, otherwise the message to show (naming the file and the
+// problem). kind is CviceniRozvaha or CviceniTucty (which allows at most 26 items).
+QString NactiUlohuProCviceni(const QString& soubor, int32_t kind);
+
+}  // namespace modDeklarace

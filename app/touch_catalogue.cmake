@@ -1,0 +1,3 @@
+if(NOT EXISTS "${CFG}")
+  file(WRITE "${CFG}" "")
+endif()

@@ -1,0 +1,51 @@
+#pragma once
+// The file-system object: files and text streams in Windows-1250, the way
+// the scripting runtime offered them. Failures throw scripting::FileError.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+namespace scripting {
+
+class FileError : public std::runtime_error {
+ public:
+  explicit FileError(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+// Windows-1250 <-> Unicode. Characters the code page lacks encode as '?'.
+QString decode1250(const QByteArray& bytes);
+QByteArray encode1250(const QString& text);
+
+enum class IOMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
+
+// A text stream over a whole file. Reading accepts CR LF and a lone LF as a
+// line end; a file that is valid UTF-8 and starts with a byte-order mark is
+// read as UTF-8, everything else as Windows-1250. Writing uses Windows-1250
+// with CR LF.
+class TextStream {
+ public:
+  virtual ~TextStream() = default;
+  virtual QString ReadLine() = 0;        // throws FileError at the end of the stream
+  virtual bool AtEndOfStream() const = 0;
+  virtual bool AtEndOfLine() const = 0;  // true at a line end or at the end of the stream
+  virtual void WriteLine(const QString& line) = 0;
+  virtual void Close() = 0;  // flushes what was written; throws FileError when that fails
+};
+
+class FileSystemObject {
+ public:
+  // Throws FileError when the file cannot be opened in that mode.
+  std::unique_ptr<TextStream> OpenTextFile(const QString& path, IOMode mode,
+                                           bool create = false) const;
+  bool FileExists(const QString& path) const;
+  bool FolderExists(const QString& path) const;
+  // Throws FileError; with overwrite the target is replaced atomically.
+  void CopyFile(const QString& source, const QString& destination, bool overwrite = true) const;
+  void DeleteFile(const QString& path) const;  // throws FileError
+  // Atomic rewrite of a whole text file (Windows-1250, CR LF); throws FileError.
+  void WriteAllLines(const QString& path, const QStringList& lines) const;
+};
+
+}  // namespace scripting

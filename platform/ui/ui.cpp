@@ -1,0 +1,98 @@
+#include "ui.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+MessageHook& messageHook() {
+  static MessageHook hook;
+  return hook;
+}
+ModalHook& modalHook() {
+  static ModalHook hook;
+  return hook;
+}
+}  // namespace
+
+int px(int twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
+
+void setGeometryTwips(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+void doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+Answer zprava(const QString& text, Icon icon, Buttons buttons) {
+  if (messageHook()) return messageHook()(MessageRequest{text, icon, buttons});
+
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(QStringLiteral("Kontira"));
+  box.setText(text);
+  switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+  }
+  switch (buttons) {
+    case Buttons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setDefaultButton(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Ok);
+      break;
+    case Buttons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    case Buttons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      box.setEscapeButton(QMessageBox::No);
+      break;
+  }
+  const int r = box.exec();
+  switch (r) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+  }
+}
+
+void setMessageHook(MessageHook hook) { messageHook() = std::move(hook); }
+void clearMessageHook() { messageHook() = nullptr; }
+
+int execModal(QDialog& dialog) {
+  if (modalHook()) {
+    // Copy: the hook may replace itself while it runs.
+    ModalHook hook = modalHook();
+    dialog.setModal(true);
+    return hook(dialog);
+  }
+  return dialog.exec();
+}
+
+void setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+void clearModalHook() { modalHook() = nullptr; }
+
+QFont sansSerif(double pointSize, bool bold) {
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                 QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
+  f.setPointSizeF(pointSize);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace ui

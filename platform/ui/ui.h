@@ -1,0 +1,55 @@
+#pragma once
+// Stand-in for the bits of the Windows user interface the forms rely on:
+// twips, letting pending events run, message boxes titled "Kontira",
+// and modal dialogs that tests can answer without a human.
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+class QFont;
+
+namespace ui {
+
+constexpr int TwipsPerPixel = 15;
+
+// Twips to pixels, rounding to the nearest pixel.
+int px(int twips);
+// Pixels to twips.
+inline int twips(int pixels) { return pixels * TwipsPerPixel; }
+// Sets geometry given in twips.
+void setGeometryTwips(QWidget* w, int left, int top, int width, int height);
+
+// Lets pending window events run (the platform's "DoEvents").
+void doEvents();
+
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Buttons { Ok, OkCancel, YesNo };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+  QString text;
+  Icon icon;
+  Buttons buttons;
+};
+
+// Shows a message box titled "Kontira". Esc or the close box answer Cancel/No.
+Answer zprava(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
+
+// Tests install a hook that answers every message box instead of a human.
+using MessageHook = std::function<Answer(const MessageRequest&)>;
+void setMessageHook(MessageHook hook);
+void clearMessageHook();
+
+// Runs a modal dialog. Without a hook this is QDialog::exec(); tests install a
+// hook that drives the dialog and returns its result code.
+using ModalHook = std::function<int(QDialog&)>;
+int execModal(QDialog& dialog);
+void setModalHook(ModalHook hook);
+void clearModalHook();
+
+// "MS Sans Serif" with a fallback to the system's sans-serif.
+QFont sansSerif(double pointSize, bool bold = false);
+
+}  // namespace ui
