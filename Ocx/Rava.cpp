@@ -1,0 +1,1 @@
+// Stub: to be replaced.

@@ -1,0 +1,2 @@
+#include "frmRubLic.h"
+// Stub: to be replaced.

@@ -1,0 +1,2 @@
+#include "frmZmenyVRozvaze.h"
+// Stub: to be replaced.

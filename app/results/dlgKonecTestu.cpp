@@ -1,0 +1,2 @@
+#include "dlgKonecTestu.h"
+// Stub: to be replaced.

@@ -1,0 +1,2 @@
+#include "frmVysledekRozvahy.h"
+// Stub: to be replaced.

@@ -1,0 +1,2 @@
+// placeholder
+// Stub: to be replaced.

@@ -1,0 +1,2 @@
+#include "frmAplikace.h"
+// Stub: to be replaced.

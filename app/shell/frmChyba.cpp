@@ -1,0 +1,2 @@
+#include "frmChyba.h"
+// Stub: to be replaced.

@@ -1,0 +1,2 @@
+#include "frmMenu.h"
+// Stub: to be replaced.

@@ -1,0 +1,2 @@
+#include "frmZaklad.h"
+// Stub: to be replaced.

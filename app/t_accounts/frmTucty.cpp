@@ -1,0 +1,2 @@
+#include "frmTucty.h"
+// Stub: to be replaced.

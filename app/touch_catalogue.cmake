@@ -1,3 +1,0 @@
-if(NOT EXISTS "${CFG}")
-  file(WRITE "${CFG}" "")
-endif()

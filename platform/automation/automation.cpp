@@ -1,0 +1,2 @@
+#include "automation.h"
+// Stub: to be replaced.

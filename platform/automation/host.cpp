@@ -1,0 +1,2 @@
+#include "host.h"
+// Stub: to be replaced.

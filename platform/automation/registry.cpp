@@ -1,0 +1,2 @@
+#include "registry.h"
+// Stub: to be replaced.

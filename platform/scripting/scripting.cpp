@@ -1,0 +1,2 @@
+#include "scripting.h"
+// Stub: to be replaced.
