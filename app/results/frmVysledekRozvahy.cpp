@@ -1,2 +1,4 @@
 #include "frmVysledekRozvahy.h"
 // Stub: to be replaced.
+frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {}
+void frmVysledekRozvahy::ukazModalne() {}

@@ -1,2 +1,3 @@
-// placeholder
+#include "ImportUlohy.h"
 // Stub: to be replaced.
+void importZeSouboru() {}
