@@ -1,5 +1,101 @@
+// Start-up: the file-system object, the splash for three seconds while the
+// main window loads, then the maximized main window and the task list.
+
+#include "Panel.h"
+#include "frmUvod.h"
+#include "frmZaklad.h"
+#include "modDeklarace.h"
+#include "scripting.h"
+#include "ui.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+constexpr int kSplashMs = 3000;
+
+// What keeps the program from running without its tasks; empty when the
+// folder Otazky is there and readable.
+QString missingTaskFolder() {
+  const QString folder = scripting::resolvePath(modDeklarace::SlozkaProgramu() + QStringLiteral("/Otazky"));
+  const QDir dir(folder);
+  if (!dir.exists())
+    return QStringLiteral("Ve složce programu chybí složka „Otazky“ s úlohami:\n%1\n\nProgram bez ní "
+                          "nelze spustit.")
+        .arg(QDir::toNativeSeparators(folder));
+  if (!dir.isReadable())
+    return QStringLiteral("Složku s úlohami nelze číst:\n%1\n\nProgram bez ní nelze spustit.")
+        .arg(QDir::toNativeSeparators(folder));
+  return QString();
+}
+
+// The forms need the control library; a throwaway panel shows whether it loads.
+QString controlLibraryProblem() {
+  QWidget probe;
+  try {
+    panel::usrRava(&probe, QStringLiteral("zkouska"), 0, 0, 1500, 1500);
+  } catch (const automation::AutomationError& e) {
+    return QStringLiteral("Knihovnu ovládacích prvků Rava nelze použít:\n%1").arg(e.message());
+  }
+  return QString();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("Kontira"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/kontira.svg")));
+  // The program ends through "Konec" or the main window's close handling only.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  // The toolkit's own texts in Czech too ("Ano", "Ne", "Storno").
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  QTranslator qtCzech;
+  if (qtCzech.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtCzech);
+
+  static scripting::FileSystemObject fileSystem;
+  modDeklarace::fso = &fileSystem;
+
+  if (const QString problem = missingTaskFolder(); !problem.isEmpty()) {
+    ui::zprava(problem, ui::Icon::Critical);
+    return 1;
+  }
+
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+
+  frmUvod splash;
+  splash.show();
+  ui::doEvents();
+
+  frmZaklad mainWindow;  // loads without showing
+  const QString libraryProblem = controlLibraryProblem();
+  if (!libraryProblem.isEmpty()) {
+    splash.close();
+    ui::zprava(libraryProblem, ui::Icon::Critical);
+    return 2;
+  }
+
+  // The splash stays three seconds from the start; loading counts towards them.
+  if (const qint64 left = kSplashMs - sinceStart.elapsed(); left > 0) {
+    QEventLoop wait;
+    QTimer::singleShot(int(left), &wait, &QEventLoop::quit);
+    wait.exec();
+  }
+  splash.close();
+
+  mainWindow.showMaximized();
+  mainWindow.ukazSeznamUloh();
+  if (frmZaklad::konciProgram()) return frmZaklad::kodUkonceni();
+  return app.exec();
 }

@@ -1,4 +1,101 @@
 #include "frmRubLic.h"
-// Stub: to be replaced.
-frmRubLic::frmRubLic(QWidget* parent) : QDialog(parent) {}
-void frmRubLic::ukazModalne() {}
+
+#include "Panel.h"
+#include "frmZaklad.h"
+#include "modDeklarace.h"
+#include "ui.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The amount of the posting without its sign, in the display form: the
+// question must not give away whether it is an increase or a decrease.
+QString castkaBezZnamenka(const QString& castka) {
+  using namespace modDeklarace;
+  try {
+    const qint64 hodnota = TextNaCastku(castka);
+    return FormatujCastku(QString::number(hodnota < 0 ? -hodnota : hodnota), false);
+  } catch (const ConversionError&) {
+    QString text = castka.trimmed();
+    if (text.startsWith(QLatin1Char('-'))) text.remove(0, 1);
+    return text.trimmed();
+  }
+}
+
+}  // namespace
+
+frmRubLic::frmRubLic(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmRubLic"));
+  setWindowTitle(QStringLiteral("Otázka?"));
+  // No close box and no system menu: the student must choose.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFont(ui::sansSerif(8.25));
+  setFixedSize(ui::px(5850), ui::px(1800));
+
+  auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 390, 300, 5070, 585);
+  auto* Image1 = new QLabel(usrRava1->container());
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setPixmap(QIcon(QStringLiteral(":/shell/rublic.svg")).pixmap(ui::px(855), ui::px(750)));
+  ui::setGeometryTwips(Image1, 60, -30, 855, 750);
+
+  lblText = new QLabel(usrRava1->container());
+  lblText->setObjectName(QStringLiteral("lblText"));
+  lblText->setFont(ui::sansSerif(8.25, true));
+  lblText->setWordWrap(true);
+  lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  ui::setGeometryTwips(lblText, 1035, 60, 3855, 465);
+
+  cmdPlus = new QPushButton(QStringLiteral("Přičíst"), this);
+  cmdPlus->setObjectName(QStringLiteral("cmdPlus"));
+  cmdPlus->setFont(ui::sansSerif(8.25, true));
+  cmdPlus->setAutoDefault(false);
+  ui::setGeometryTwips(cmdPlus, 1245, 1170, 1215, 375);
+
+  cmdMinus = new QPushButton(QStringLiteral("Odečíst"), this);
+  cmdMinus->setObjectName(QStringLiteral("cmdMinus"));
+  cmdMinus->setFont(ui::sansSerif(8.25, true));
+  cmdMinus->setAutoDefault(false);
+  ui::setGeometryTwips(cmdMinus, 3405, 1170, 1215, 375);
+
+  connect(cmdPlus, &QPushButton::clicked, this, [this] {
+    modDeklarace::Odecist = 0;
+    done(QDialog::Accepted);
+  });
+  connect(cmdMinus, &QPushButton::clicked, this, [this] {
+    modDeklarace::Odecist = 1;
+    done(QDialog::Accepted);
+  });
+
+  // The load handler: the question for posting KrokOtazky of question CisloOtazky.
+  const auto& otazky = modDeklarace::Uloha.SeznamOtazek;
+  const int cislo = modDeklarace::CisloOtazky;
+  const int krok = modDeklarace::KrokOtazky;
+  if (cislo >= 1 && cislo <= otazky.size() && (krok == 1 || krok == 2)) {
+    const modDeklarace::Otazka& o = otazky.at(cislo - 1);
+    lblText->setText(QStringLiteral("Chcete částku ") + castkaBezZnamenka(o.Castka[krok]) +
+                     QStringLiteral(" na účet ") + o.Ucty[krok] +
+                     QStringLiteral(" přičíst nebo odečíst?"));
+  }
+  lblText->setAccessibleName(lblText->text());
+  cmdPlus->setFocus();
+}
+
+void frmRubLic::ukazModalne() {
+  std::unique_ptr<frmRubLic> dialog;
+  try {
+    dialog = std::make_unique<frmRubLic>(frmZaklad::instance());
+  } catch (const automation::AutomationError& e) {
+    ui::zprava(e.message(), ui::Icon::Critical);
+    return;
+  }
+  ui::execModal(*dialog);
+}
+
+void frmRubLic::reject() {
+  // Esc and Alt+F4 end here: without an answer the exercise would judge the
+  // previous one, so the dialog stays open.
+}

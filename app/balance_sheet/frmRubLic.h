@@ -14,4 +14,7 @@ class frmRubLic : public QDialog {
   QLabel* lblText = nullptr;
   QPushButton* cmdPlus = nullptr;
   QPushButton* cmdMinus = nullptr;
+
+ public slots:
+  void reject() override;  // ignored: no answer without a button
 };

@@ -1,5 +1,90 @@
 #include "dlgKonecTestu.h"
-// Stub: to be replaced.
-dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {}
-void dlgKonecTestu::ukazModalne() {}
-int znamkaZaProcenta(double) { return 5; }
+
+#include "frmZaklad.h"
+#include "modDeklarace.h"
+#include "ui.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace md = modDeklarace;
+
+int znamkaZaProcenta(double procenta) {
+  if (procenta >= 90) return 1;
+  if (procenta >= 75) return 2;
+  if (procenta >= 50) return 3;
+  if (procenta >= 30) return 4;
+  return 5;
+}
+
+double podilSpravnych(int zodpovezeno, int pocetOtazek) {
+  if (pocetOtazek <= 0) return 0;
+  return 100.0 * zodpovezeno / pocetOtazek;
+}
+
+QString textProcent(int zodpovezeno, int pocetOtazek) {
+  if (pocetOtazek <= 0) return QStringLiteral("0 %");
+  const qint64 desetiny = qint64(1000) * zodpovezeno / pocetOtazek;
+  QString t = QString::number(desetiny / 10);
+  if (desetiny % 10 != 0) t += QLatin1Char(',') + QString::number(qAbs(desetiny % 10));
+  return t + QStringLiteral(" %");
+}
+
+dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("dlgKonecTestu"));
+  setWindowTitle(QStringLiteral("Kontira"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFont(ui::sansSerif(8.25));
+
+  const int otazek = int(md::Uloha.SeznamOtazek.size());
+  const int spravne = md::PocetZodpovezenych;
+  const int znamka = znamkaZaProcenta(podilSpravnych(spravne, otazek));
+
+  auto* nadpis = new QLabel(QStringLiteral("Výsledek testu"), this);
+  nadpis->setObjectName(QStringLiteral("lblNadpis"));
+  nadpis->setFont(ui::sansSerif(9.75, true));
+
+  auto* udaje = new QFormLayout;
+  udaje->setLabelAlignment(Qt::AlignLeft);
+  const auto radek = [&](const char* name, const QString& popis, const QString& hodnota, bool tucne) {
+    auto* l = new QLabel(hodnota, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(ui::sansSerif(8.25, tucne));
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* p = new QLabel(popis, this);
+    p->setBuddy(l);
+    udaje->addRow(p, l);
+  };
+  radek("lblUloha", QStringLiteral("Úloha:"), md::NazevUlohy, true);
+  radek("lblPocetOtazek", QStringLiteral("Počet otázek:"), QString::number(otazek), false);
+  radek("lblZodpovezeno", QStringLiteral("Zodpovězeno celé:"), QString::number(spravne), false);
+  radek("lblChyby", QStringLiteral("Chybně zodpovězeno:"), QString::number(md::PocetChyb), false);
+  radek("lblUspesnost", QStringLiteral("Úspěšnost:"), textProcent(spravne, otazek), false);
+  radek("lblZnamka", QStringLiteral("Známka:"), QString::number(znamka), true);
+
+  auto* cmdZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+  cmdZavrit->setObjectName(QStringLiteral("cmdZavrit"));
+  cmdZavrit->setDefault(true);
+  connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::accept);
+  auto* tlacitka = new QHBoxLayout;
+  tlacitka->addStretch();
+  tlacitka->addWidget(cmdZavrit);
+  tlacitka->addStretch();
+
+  auto* hlavni = new QVBoxLayout(this);
+  hlavni->setContentsMargins(ui::px(360), ui::px(300), ui::px(360), ui::px(300));
+  hlavni->setSpacing(ui::px(180));
+  hlavni->addWidget(nadpis);
+  hlavni->addLayout(udaje);
+  hlavni->addLayout(tlacitka);
+  hlavni->setSizeConstraint(QLayout::SetFixedSize);
+  setMinimumWidth(ui::px(4500));
+}
+
+void dlgKonecTestu::ukazModalne() {
+  dlgKonecTestu d(frmZaklad::instance());
+  ui::execModal(d);
+}

@@ -3,9 +3,19 @@
 
 #include <QDialog>
 
+class QTabBar;
+class QTreeWidget;
+class QLabel;
+
 class frmVysledekRozvahy : public QDialog {
   Q_OBJECT
  public:
   explicit frmVysledekRozvahy(QWidget* parent = nullptr);  // fills every page
   static void ukazModalne();
+
+ private:
+  void ukazStranku(int tab);
+  QTabBar* TabStrip1 = nullptr;
+  QWidget* stranky_[3] = {};
+  QString problem_;  // what could not be read from the task file
 };

@@ -1,2 +1,60 @@
-// placeholder
-// Stub: to be replaced.
+#include "dlgPredTestem.h"
+
+#include "Panel.h"
+#include "modDeklarace.h"
+#include "ui.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+dlgPredTestem::dlgPredTestem(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("dlgPredTestem"));
+  setWindowTitle(QStringLiteral("Zkoušení"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(ui::sansSerif(8.25));
+  setFixedSize(ui::px(5895), ui::px(2505));
+
+  auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 210, 180, 5475, 1590);
+  QWidget* plocha = usrRava1->container();
+
+  auto* Image1 = new QLabel(plocha);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setPixmap(QIcon(QStringLiteral(":/shell/seznam.svg")).pixmap(ui::px(855), ui::px(750)));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ui::setGeometryTwips(Image1, 90, 90, 855, 750);
+
+  lblText = new QLabel(plocha);
+  lblText->setObjectName(QStringLiteral("lblText"));
+  lblText->setWordWrap(true);
+  lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblText->setText(
+      QStringLiteral("V testu odpovídáte na otázky úlohy jednu po druhé a chyby se nevysvětlují: "
+                     "chybná odpověď se započítá a hned následuje další otázka. "
+                     "Výsledek uvidíte na konci testu. "
+                     "Test nelze restartovat ani přerušit návratem do menu."));
+  ui::setGeometryTwips(lblText, 1080, 135, 4230, 1365);
+
+  cmdSpustit = new QPushButton(QStringLiteral("&Spustit test"), this);
+  cmdSpustit->setObjectName(QStringLiteral("cmdSpustit"));
+  cmdSpustit->setDefault(true);
+  ui::setGeometryTwips(cmdSpustit, 1500, 1950, 1455, 375);
+
+  cmdZpet = new QPushButton(QStringLiteral("&Zpět"), this);
+  cmdZpet->setObjectName(QStringLiteral("cmdZpet"));
+  ui::setGeometryTwips(cmdZpet, 3135, 1950, 1215, 375);
+
+  connect(cmdSpustit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdZpet, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void dlgPredTestem::ukazModalne(QWidget* parent) {
+  dlgPredTestem dialog(parent);
+  ui::execModal(dialog);
+}
+
+void dlgPredTestem::done(int result) {
+  if (result != QDialog::Accepted) modDeklarace::Zkouseni = modDeklarace::NEPRAVDA;
+  QDialog::done(result);
+}

@@ -1,4 +1,68 @@
 #include "frmChyba.h"
-// Stub: to be replaced.
-frmChyba::frmChyba(QWidget* parent) : QDialog(parent) {}
-void frmChyba::ukazModalne() {}
+
+#include "Panel.h"
+#include "frmZaklad.h"
+#include "modDeklarace.h"
+#include "ui.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+frmChyba::frmChyba(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmChyba"));
+  setWindowTitle(QStringLiteral("Chyba"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(ui::sansSerif(8.25));
+  setFixedSize(ui::px(7140), ui::px(4695));
+
+  auto* Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setPixmap(QIcon(QStringLiteral(":/shell/chyba.svg")).pixmap(ui::px(3285), ui::px(990)));
+  ui::setGeometryTwips(Image1, 1920, 120, 3285, 990);
+
+  auto* usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 330, 1080, 6375, 2655);
+  auto* Label1 = new QLabel(QStringLiteral("Popis chyby:"), usrRava2->container());
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(ui::sansSerif(8.25, true));
+  ui::setGeometryTwips(Label1, 240, 360, 2055, 255);
+
+  auto* usrRava3 = panel::usrRava(usrRava2->container(), QStringLiteral("usrRava3"), 240, 600, 5895,
+                                  1815, Project1::ColorButtonFace, false);
+  lblPopisChyby = new QLabel(usrRava3->container());
+  lblPopisChyby->setObjectName(QStringLiteral("lblPopisChyby"));
+  lblPopisChyby->setFont(ui::sansSerif(9.75, true));
+  lblPopisChyby->setWordWrap(true);
+  lblPopisChyby->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Text that does not fit is cut off: the dialog keeps its size.
+  ui::setGeometryTwips(lblPopisChyby, 120, 240, 5655, 1455);
+  Label1->setBuddy(lblPopisChyby);
+
+  auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 330, 3840, 6390, 660);
+  auto* cmdPokracovat = new QPushButton(QStringLiteral("&Pokračovat"), usrRava1->container());
+  cmdPokracovat->setObjectName(QStringLiteral("cmdPokracovat"));
+  cmdPokracovat->setDefault(true);
+  ui::setGeometryTwips(cmdPokracovat, 2640, 165, 1215, 375);
+  connect(cmdPokracovat, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The load handler: the explanation of the current question.
+  const auto& otazky = modDeklarace::Uloha.SeznamOtazek;
+  const int cislo = modDeklarace::CisloOtazky;
+  if (cislo >= 1 && cislo <= otazky.size()) lblPopisChyby->setText(otazky.at(cislo - 1).PopisChyby);
+  lblPopisChyby->setAccessibleName(QStringLiteral("Popis chyby"));
+  lblPopisChyby->setAccessibleDescription(lblPopisChyby->text());
+  cmdPokracovat->setFocus();
+}
+
+void frmChyba::ukazModalne() {
+  std::unique_ptr<frmChyba> dialog;
+  try {
+    dialog = std::make_unique<frmChyba>(frmZaklad::instance());
+  } catch (const automation::AutomationError& e) {
+    ui::zprava(e.message(), ui::Icon::Critical);
+    return;
+  }
+  ui::execModal(*dialog);
+}

@@ -3,6 +3,7 @@
 // exercise starts, and the deletion of user tasks.
 
 #include <QDialog>
+#include <QIcon>
 
 class QPushButton;
 class QTreeWidget;
@@ -27,6 +28,29 @@ class frmMenu : public QDialog {
   // Selects the node with this key ("x11", a user task's key, ...).
   bool vyberUzel(const QString& key);
 
+  // The text of the group node of the user tasks.
+  static QString textUzivatelskychPrikladu();
+
  protected:
   void done(int result) override;  // every way of closing runs the closing rules
+
+ private:
+  void pridejVestaveneUlohy();
+  void pridejUzivatelskeUlohy();
+  QTreeWidgetItem* pridejUzel(QTreeWidgetItem* rodic, const QString& key, const QString& text,
+                              int obrazek);
+  QTreeWidgetItem* vybranyUzel() const;
+  bool jeUzivatelskaUloha(const QTreeWidgetItem* uzel) const;
+  void klikNaUzel();
+  void nastavOK(bool enabled);
+  void spustUlohu();
+  void cmdOK_Click();
+  void cmdZkouset_Click();
+  void cmdVymazat_Click();
+
+  QLabel* Image1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QIcon imgList1[2];  // 0: group, 1: task
+  bool zavreno_ = false;
 };

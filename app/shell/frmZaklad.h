@@ -3,6 +3,7 @@
 // resize and the commands that end or repeat an exercise.
 
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QMdiArea;
@@ -21,10 +22,12 @@ class frmZaklad : public QMainWindow {
   QMenu* mnuSoubor = nullptr;
   QAction* miNavrat = nullptr;
   QAction* miRestart = nullptr;
+  QAction* miPomlcka1 = nullptr;
   QMenu* miImport = nullptr;
   QAction* miVytvorit = nullptr;
   QAction* miSoubor = nullptr;
   QAction* miUpravit = nullptr;
+  QAction* mipomlcka6 = nullptr;
   QAction* miKonec = nullptr;
   QMenu* mnuNapoveda = nullptr;
   QAction* miProgram = nullptr;
@@ -44,23 +47,39 @@ class frmZaklad : public QMainWindow {
   void Konec();
   void ImportZeSouboru();
   void OProgramu();
+  void VytvoritUlohu();
 
   // Shows the task list as a modal dialog.
   void ukazSeznamUloh();
 
-  // Exit code when the program ends (set by Konec and closing).
+  // Ends the program with this exit code: releases the file-system object and
+  // leaves the event loops, without the main window's close handling.
   static void ukonciProgram(int exitCode = 0);
+  // Whether the program is ending, and with which code (start-up checks this
+  // before it enters the event loop).
+  static bool konciProgram();
+  static int kodUkonceni();
+  // Tests replace what ending does (default: QCoreApplication::exit) and
+  // clear the ending state.
+  static void setExitHook(std::function<void(int)> hook);
+  static void resetEnding();
+
+  // Minimum outer size, in twips.
+  static constexpr int MinSirka = 9400;
+  static constexpr int MinVyska = 6500;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void createMenu();
   void fitToMinimum();
   void fitExerciseForm();
+  QWidget* runningExerciseForm() const;
   QMdiArea* mdi_ = nullptr;
-  bool ending_ = false;
 };
 
 // Enables or disables a menu item of the main window when there is one.

@@ -1,11 +1,440 @@
 #include "frmTucty.h"
-// Stub: to be replaced.
-frmTucty* frmTucty::instance() { return nullptr; }
-frmTucty* frmTucty::nacti(QWidget*) { return nullptr; }
-frmTucty::frmTucty(QWidget* parent) : QWidget(parent) {}
-frmTucty::~frmTucty() = default;
-void frmTucty::NactiRozvahu(const QString&) {}
-void frmTucty::ZkouseniTrue() {}
-void frmTucty::VymazUcty() {}
-void frmTucty::posunNahoru() {}
-void frmTucty::zavri() {}
+
+#include "Panel.h"
+#include "Project1_tlb.h"
+#include "TuctyLayout.h"
+#include "TuctyPravidla.h"
+#include "dlgKonecTestu.h"
+#include "frmChyba.h"
+#include "frmMenu.h"
+#include "frmVysledekRozvahy.h"
+#include "frmZaklad.h"
+#include "modDeklarace.h"
+#include "ui.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace md = modDeklarace;
+using automation::AutomationError;
+using automation::Variant;
+namespace ucet = Project1::usrAnalitickyUcet;
+
+namespace {
+
+frmTucty* s_instance = nullptr;
+
+void nastavBarvu(QWidget* w, uint32_t oleColor) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, automation::toQColor(oleColor));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+QString textChyby(const AutomationError& e) {
+  return QStringLiteral("Chyba %1: %2").arg(e.number()).arg(e.message());
+}
+
+}  // namespace
+
+frmTucty* frmTucty::instance() { return s_instance; }
+
+frmTucty* frmTucty::nacti(QWidget* parent) {
+  if (s_instance) return s_instance;
+  auto* form = new frmTucty(parent);
+  QString chyba = form->sestavOvladace();
+  if (chyba.isEmpty()) chyba = form->nactiUlohu(md::SouborUlohy);
+  if (!chyba.isEmpty()) {
+    ui::zprava(chyba, ui::Icon::Critical);
+    delete form;
+    return nullptr;
+  }
+  s_instance = form;
+  nastavPolozkuMenu(&frmZaklad::miKonec, false);
+  nastavPolozkuMenu(&frmZaklad::miNavrat, false);
+  nastavPolozkuMenu(&frmZaklad::miRestart, false);
+  // A test is marked on this run alone.
+  if (md::Zkouseni != md::NEPRAVDA) {
+    md::PocetZodpovezenych = 0;
+    md::PocetChyb = 0;
+  }
+  form->rozloz();
+  return form;
+}
+
+frmTucty::frmTucty(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmTucty"));
+  setWindowTitle(QStringLiteral("T účty"));
+  setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+  nastavBarvu(this, Project1::ColorLightGrey);
+  resize(ui::px(11610), ui::px(11055));
+}
+
+frmTucty::~frmTucty() {
+  if (s_instance == this) s_instance = nullptr;
+}
+
+QString frmTucty::sestavOvladace() {
+  try {
+    usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 1095, 165, 9540, 1200);
+    usrRava4 = panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), 1200, 315, 8115,
+                              780, Project1::ColorButtonFace, false);
+
+    lblUkol = new QLabel(usrRava4->container());
+    lblUkol->setObjectName(QStringLiteral("lblUkol"));
+    lblUkol->setWordWrap(true);
+    lblUkol->setFont(ui::sansSerif(8.25, true));
+    lblUkol->setAttribute(Qt::WA_TranslucentBackground);
+    lblUkol->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::setGeometryTwips(lblUkol, 210, 150, 7815, 555);
+
+    lblOtazkaC = new QLabel(QStringLiteral("Otázka číslo 1"), usrRava1->container());
+    lblOtazkaC->setObjectName(QStringLiteral("lblOtazkaC"));
+    lblOtazkaC->setFont(ui::sansSerif(8.25));
+    ui::setGeometryTwips(lblOtazkaC, 1170, 90, 2040, 240);
+
+    Image1 = new QLabel(usrRava1->container());
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/taccounts/tucty.svg")));
+    Image1->setAccessibleName(QStringLiteral("T účty"));
+    ui::setGeometryTwips(Image1, 270, 375, 855, 750);
+
+    picPlocha = new QWidget(this);
+    picPlocha->setObjectName(QStringLiteral("picPlocha"));
+    picPlocha->setAccessibleName(QStringLiteral("T účty"));
+    nastavBarvu(picPlocha, Project1::ColorLightGrey);
+    ui::setGeometryTwips(picPlocha, 1110, 1470, 9675, 7275);
+
+    picPozadi = new QWidget(picPlocha);
+    picPozadi->setObjectName(QStringLiteral("picPozadi"));
+    nastavBarvu(picPozadi, Project1::ColorLightGrey);
+    ui::setGeometryTwips(picPozadi, 0, 15, 9525, 9765);
+
+    for (int n = 1; n <= tucty::PocetUctu; ++n) {
+      automation::MemoryPropertyBag nastaveni{
+          {QStringLiteral("Popisek"), Variant::fromString(QStringLiteral("Investiční majetek (041)"))},
+          {QStringLiteral("Autoredraw"), Variant::fromBool(false)}};
+      auto* c = automation::HostedControl::create(
+          QString::fromLatin1(Project1::ClassName_usrAnalitickyUcet), picPozadi,
+          QStringLiteral("Ucet(%1)").arg(n), &nastaveni);
+      ui::setGeometryTwips(c->widget(), 0, 0, tucty::SirkaUctu, tucty::VyskaUctu);
+      c->widget()->hide();
+      Ucet.add(n, c);
+    }
+    Ucet.onEvent = [this](int32_t eventId, automation::Args& args) {
+      if (eventId != ucet::Click || args.size() < 3) return;
+      stisk(args[0].toInt16(), args[1].toString(), args[2].toBool());
+    };
+
+    vscScroll = new QScrollBar(Qt::Vertical, this);
+    vscScroll->setObjectName(QStringLiteral("vscScroll"));
+    vscScroll->setAccessibleName(QStringLiteral("Posun T účtů"));
+    vscScroll->setRange(0, 0);
+    vscScroll->setSingleStep(1);
+    vscScroll->setPageStep(10);
+    ui::setGeometryTwips(vscScroll, 10515, 1545, tucty::SirkaPosuvniku, 3915);
+    connect(vscScroll, &QScrollBar::valueChanged, this, &frmTucty::posunTabuli);
+  } catch (const AutomationError& e) {
+    return QStringLiteral("T účty nelze zobrazit: %1").arg(e.message());
+  }
+  zapisyMD_.fill({}, tucty::PocetUctu);
+  zapisyD_.fill({}, tucty::PocetUctu);
+  return {};
+}
+
+void frmTucty::NactiRozvahu(const QString& soubor) {
+  const QString chyba = nactiUlohu(soubor);
+  if (!chyba.isEmpty()) ui::zprava(chyba, ui::Icon::Critical);
+}
+
+QString frmTucty::nactiUlohu(const QString& soubor) {
+  md::CisloOtazky = 0;
+  md::PocetKroku = 0;
+  md::KrokOtazky = 0;
+  behBezi_ = false;
+
+  const QString chyba = md::NactiUlohuProCviceni(soubor, md::CviceniTucty);
+  if (!chyba.isEmpty()) {
+    // Nothing to answer: an empty board until the student leaves it.
+    pocetPolozek_ = 0;
+    lblOtazkaC->setText(QStringLiteral("Otázka číslo 0/0"));
+    lblUkol->clear();
+    rozloz();
+    return chyba;
+  }
+
+  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
+  pocetPolozek_ = int(poradi.size());
+  int n = 0;
+  for (const tucty::PolozkaTabule& p : poradi) {
+    ++n;
+    const md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, p);
+    try {
+      Ucet[n]->let(ucet::Popisek, Variant::fromString(polozka.Nazev));
+      Ucet[n]->let(ucet::JmenoUctu, Variant::fromString(polozka.Nazev));
+      Ucet[n]->widget()->setAccessibleName(polozka.Nazev);
+    } catch (const AutomationError& e) {
+      ui::zprava(textChyby(e), ui::Icon::Critical);
+    }
+    // The plain decimal text of the value, whatever blanks the file had.
+    if (polozka.Castka != 0)
+      zauctuj(n, tucty::rosteNaMD(p.druh), QString::number(polozka.Castka), true);
+  }
+
+  md::CisloOtazky = 1;
+  ukazOtazku();
+  behBezi_ = true;
+  rozloz();
+  return {};
+}
+
+void frmTucty::ukazOtazku() {
+  const int pocet = int(md::Uloha.SeznamOtazek.size());
+  lblOtazkaC->setText(QStringLiteral("Otázka číslo %1/%2").arg(md::CisloOtazky).arg(pocet));
+  if (md::CisloOtazky >= 1 && md::CisloOtazky <= pocet)
+    lblUkol->setText(md::Uloha.SeznamOtazek[md::CisloOtazky - 1].Zadani);
+}
+
+void frmTucty::zauctuj(int index, bool naMD, const QString& castka, bool pocatecni) {
+  auto& zapisy = naMD ? zapisyMD_ : zapisyD_;
+  if (index >= 1 && index <= zapisy.size())
+    zapisy[index - 1].push_back({md::FormatujCastku(castka, false), pocatecni});
+  try {
+    Ucet[index]->let(naMD ? ucet::AddItemMD : ucet::AddItemD, Variant::fromString(castka));
+  } catch (const AutomationError& e) {
+    // The entry stands on the T account; only its total could not follow.
+    ui::zprava(textChyby(e), ui::Icon::Critical);
+  }
+}
+
+void frmTucty::stisk(int index, const QString& jmeno, bool stranaMD) {
+  if (!behBezi_) return;
+  const int pocet = int(md::Uloha.SeznamOtazek.size());
+  if (md::CisloOtazky < 1 || md::CisloOtazky > pocet) return;
+  const md::Otazka& otazka = md::Uloha.SeznamOtazek[md::CisloOtazky - 1];
+
+  tucty::StavOtazky stav;
+  stav.zauctovano[1] = md::Zauctovano[1] != md::NEPRAVDA;
+  stav.zauctovano[2] = md::Zauctovano[2] != md::NEPRAVDA;
+  stav.krokOtazky = md::KrokOtazky;
+  stav.pocetKroku = md::PocetKroku;
+  stav.posledniStranaMD = PosledniStranaMD;
+  const tucty::Posouzeni p = tucty::posudStisk(md::Uloha, otazka, jmeno, stranaMD, stav);
+  md::Zauctovano[1] = stav.zauctovano[1] ? md::PRAVDA : md::NEPRAVDA;
+  md::Zauctovano[2] = stav.zauctovano[2] ? md::PRAVDA : md::NEPRAVDA;
+  md::KrokOtazky = int16_t(stav.krokOtazky);
+  md::PocetKroku = int16_t(stav.pocetKroku);
+  PosledniStranaMD = stav.posledniStranaMD;
+
+  switch (p.druh) {
+    case tucty::Posouzeni::Nic: return;
+    case tucty::Posouzeni::ChybnaCastka:
+      ui::zprava(QStringLiteral("Úloha %1: částka \"%2\" otázky číslo %3 není celé číslo.")
+                     .arg(md::SouborUlohy, otazka.Castka[p.krok])
+                     .arg(md::CisloOtazky),
+                 ui::Icon::Critical);
+      return;
+    case tucty::Posouzeni::Chyba: spatnaOdpoved(); return;
+    case tucty::Posouzeni::Zauctovat: break;
+  }
+
+  zauctuj(index, stranaMD, QString::number(p.castka), false);
+  if (!p.otazkaHotova) return;
+  md::PocetZodpovezenych = int16_t(md::PocetZodpovezenych + 1);
+  if (md::CisloOtazky >= pocet)
+    konecBehu();
+  else
+    dalsiOtazka();
+}
+
+void frmTucty::spatnaOdpoved() {
+  if (md::Zkouseni != md::NEPRAVDA)
+    ZkouseniTrue();
+  else
+    frmChyba::ukazModalne();
+}
+
+void frmTucty::dalsiOtazka() {
+  md::CisloOtazky = int16_t(md::CisloOtazky + 1);
+  ukazOtazku();
+  md::PocetKroku = 0;
+}
+
+void frmTucty::ZkouseniTrue() {
+  if (!behBezi_) return;
+  md::Zauctovano[1] = md::NEPRAVDA;
+  md::Zauctovano[2] = md::NEPRAVDA;
+  md::PocetChyb = int16_t(md::PocetChyb + 1);
+  if (md::CisloOtazky < md::Uloha.SeznamOtazek.size())
+    dalsiOtazka();
+  else
+    konecBehu();
+}
+
+void frmTucty::konecBehu() {
+  behBezi_ = false;
+
+  // Closing balances into the task model, in board order.
+  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
+  int n = 0;
+  for (const tucty::PolozkaTabule& p : poradi) {
+    ++n;
+    md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, p);
+    try {
+      const int32_t soucetMD = Ucet[n]->get(ucet::VyslednaCastkaMD).toInt32();
+      const int32_t soucetD = Ucet[n]->get(ucet::VyslednaCastkaD).toInt32();
+      if (const std::optional<int32_t> z = tucty::konecnyZustatek(p.druh, soucetMD, soucetD))
+        polozka.Castka = *z;
+      else
+        ui::zprava(QStringLiteral("Konečný zůstatek účtu %1 je mimo rozsah částek.").arg(polozka.Nazev),
+                   ui::Icon::Critical);
+    } catch (const AutomationError& e) {
+      ui::zprava(QStringLiteral("%1: %2").arg(polozka.Nazev, textChyby(e)), ui::Icon::Critical);
+    }
+  }
+
+  ui::doEvents();
+  frmVysledekRozvahy::ukazModalne();
+  ui::doEvents();
+
+  if (md::Zkouseni != md::NEPRAVDA) {
+    dlgKonecTestu::ukazModalne();
+  } else {
+    const ui::Answer a = ui::zprava(QStringLiteral("Test %1 byl dokončen. Chcete vytisknout výsledek T účtů?")
+                                        .arg(md::NazevUlohy),
+                                    ui::Icon::Exclamation, ui::Buttons::OkCancel);
+    if (a == ui::Answer::Ok) TiskTuctu::ukazNahled(sestavaTisku(), this);
+  }
+  // Both kinds of run leave the board for the task list: after a test the
+  // student would otherwise face a finished board with every way out off.
+  md::Zauctovano[1] = md::NEPRAVDA;
+  md::Zauctovano[2] = md::NEPRAVDA;
+  md::DruhCviceni = md::ZadneCviceni;
+  zavri();
+  frmMenu::ukazModalne();
+}
+
+TiskTuctu::Sestava frmTucty::sestavaTisku() {
+  TiskTuctu::Sestava s;
+  s.nazevUlohy = md::NazevUlohy;
+  s.datum = QDate::currentDate();
+  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
+  int n = 0;
+  for (const tucty::PolozkaTabule& p : poradi) {
+    ++n;
+    if (n > tucty::PocetUctu) break;
+    TiskTuctu::Ucet u;
+    u.popisek = tucty::polozka(md::Uloha, p).Nazev;
+    u.zapisyMD = zapisyMD_[n - 1];
+    u.zapisyD = zapisyD_[n - 1];
+    auto soucet = [&](int32_t dispId) {
+      try {
+        return md::FormatujCastku(QString::number(Ucet[n]->get(dispId).toInt32()), false);
+      } catch (const AutomationError&) {
+        return QStringLiteral("?");
+      }
+    };
+    u.soucetMD = soucet(ucet::VyslednaCastkaMD);
+    u.soucetD = soucet(ucet::VyslednaCastkaD);
+    u.zustatek = md::FormatujCastku(QString::number(tucty::polozka(md::Uloha, p).Castka), false);
+    s.ucty.push_back(u);
+  }
+  return s;
+}
+
+void frmTucty::VymazUcty() {
+  for (int n = 1; n <= tucty::PocetUctu; ++n) {
+    if (!Ucet[n]) continue;
+    try {
+      Ucet[n]->call(ucet::Clear);
+    } catch (const AutomationError& e) {
+      ui::zprava(textChyby(e), ui::Icon::Critical);
+    }
+  }
+  zapisyMD_.fill({}, tucty::PocetUctu);
+  zapisyD_.fill({}, tucty::PocetUctu);
+}
+
+void frmTucty::posunNahoru() {
+  if (!picPozadi) return;
+  picPozadi->move(picPozadi->x(), 0);
+  vscScroll->setValue(0);
+}
+
+void frmTucty::zavri() {
+  if (s_instance == this) s_instance = nullptr;
+  behBezi_ = false;
+  nastavPolozkuMenu(&frmZaklad::miRestart, false);
+  nastavPolozkuMenu(&frmZaklad::miKonec, true);
+  hide();
+  // Deferred: this may run inside a T account's own button press.
+  if (auto* okno = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    okno->hide();
+    okno->deleteLater();
+  } else {
+    deleteLater();
+  }
+}
+
+void frmTucty::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  rozloz();
+}
+
+void frmTucty::wheelEvent(QWheelEvent* event) {
+  if (vscScroll && vscScroll->isVisible()) {
+    const int kroky = -event->angleDelta().y() / 40;
+    vscScroll->setValue(vscScroll->value() + kroky);
+    event->accept();
+    return;
+  }
+  QWidget::wheelEvent(event);
+}
+
+void frmTucty::rozloz() {
+  if (!picPozadi) return;
+  tucty::VstupRozlozeni v;
+  v.sirka = ui::twips(width());
+  v.vyska = ui::twips(height());
+  v.sirkaHlavnihoOkna = v.sirka;
+  if (frmZaklad* hlavni = frmZaklad::instance()) v.sirkaHlavnihoOkna = hlavni->clientSizeTwips().width();
+  v.pocetPolozek = pocetPolozek_;
+  const tucty::Rozlozeni r = tucty::rozlozTabuli(v);
+
+  QWidget* rava1 = usrRava1->widget();
+  ui::setGeometryTwips(rava1, r.rava1Left, 165, r.rava1Width, 1200);
+  ui::setGeometryTwips(usrRava4->widget(), 1200, 315, r.rava4Width, 780);
+  ui::setGeometryTwips(lblUkol, 210, 150, r.lblUkolWidth, 555);
+
+  ui::setGeometryTwips(picPlocha, r.plochaLeft, r.plochaTop, r.plochaWidth, std::max(0, r.plochaHeight));
+  ui::setGeometryTwips(picPozadi, r.pozadiLeft, r.pozadiTop, std::max(0, r.pozadiWidth), r.pozadiHeight);
+
+  for (int n = 1; n <= tucty::PocetUctu; ++n) {
+    const tucty::UmisteniUctu& u = r.ucty[n - 1];
+    QWidget* w = Ucet[n]->widget();
+    if (u.umisten) ui::setGeometryTwips(w, u.left, u.top, tucty::SirkaUctu, tucty::VyskaUctu);
+    w->setVisible(u.viditelny);
+  }
+
+  if (r.posuvnikViditelny) {
+    ui::setGeometryTwips(vscScroll, r.posuvnikLeft, r.posuvnikTop, tucty::SirkaPosuvniku,
+                         r.posuvnikHeight);
+    vscScroll->setRange(0, -r.posuvnikMax);
+    vscScroll->show();
+    vscScroll->raise();
+  } else {
+    vscScroll->hide();
+  }
+  // The board starts at the top again; the thumb goes with it so that the two
+  // never disagree.
+  const QSignalBlocker blokace(vscScroll);
+  vscScroll->setValue(0);
+}
+
+void frmTucty::posunTabuli(int hodnota) {
+  // The scroll bar runs 0..-Max here; the board moves up as it grows.
+  picPozadi->move(picPozadi->x(), ui::px(tucty::horniOkrajTabule(-hodnota)));
+}

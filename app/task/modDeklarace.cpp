@@ -1,7 +1,17 @@
 #include "modDeklarace.h"
-// Stub: to be replaced.
+
+#include "scripting.h"
+#include "ui.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <limits>
+
 namespace modDeklarace {
+
 TaskModel Uloha;
+
 int32_t DruhCviceni = 0;
 int16_t Zkouseni = 0;
 QString SouborUlohy;
@@ -16,4 +26,297 @@ int32_t CelkemPasiv = 0;
 int16_t PocetZodpovezenych = 0;
 int16_t PocetChyb = 0;
 scripting::FileSystemObject* fso = nullptr;
+
+namespace {
+
+// Longest line whose character positions fit a signed 16-bit number.
+constexpr qsizetype kLongestLine = std::numeric_limits<int16_t>::max();
+// The loader lets window events run at least this often.
+constexpr qint64 kEventSliceMs = 20;
+
+int16_t Pozice = 0;  // the splitter's position, kept between calls
+QString lastError;
+QString programFolderOverride;
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// Blanks, an optional sign, blanks, digits, blanks: the value in *value.
+bool parseWholeNumber(QStringView text, int32_t* value) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  while (i < n && isBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+    negative = text[i] == u'-';
+    ++i;
+    while (i < n && isBlank(text[i])) ++i;
+  }
+  const qsizetype firstDigit = i;
+  int64_t magnitude = 0;
+  constexpr int64_t kLimit = int64_t(std::numeric_limits<int32_t>::max()) + 1;
+  while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+    magnitude = magnitude * 10 + (text[i].unicode() - u'0');
+    if (magnitude > kLimit) return false;
+    ++i;
+  }
+  if (i == firstDigit) return false;
+  while (i < n && isBlank(text[i])) ++i;
+  if (i != n) return false;
+  const int64_t signedValue = negative ? -magnitude : magnitude;
+  if (signedValue > std::numeric_limits<int32_t>::max()) return false;
+  *value = static_cast<int32_t>(signedValue);
+  return true;
+}
+
+// One failed load: the reason, kept for lastLoadError().
+struct LoadFailure {
+  QString reason;
+};
+
+class TaskReader {
+ public:
+  explicit TaskReader(scripting::TextStream& stream) : stream_(stream) { slice_.start(); }
+
+  // The next line; the file ending here fails the load.
+  QString next(const QString& expecting) {
+    letEventsRun();
+    if (stream_.AtEndOfStream()) throw LoadFailure{QStringLiteral("soubor končí před %1").arg(expecting)};
+    ++lineNumber_;
+    return stream_.ReadLine();
+  }
+  bool atEndOrEmptyLine() {
+    letEventsRun();
+    return stream_.AtEndOfStream() || stream_.AtEndOfLine();
+  }
+  int lineNumber() const { return lineNumber_; }
+
+  // The fields of a line that must have exactly count of them.
+  QStringList fields(const QString& line, int count, const QString& what) const {
+    if (line.size() > kLongestLine)
+      throw LoadFailure{QStringLiteral("řádek %1 je delší než %2 znaků").arg(lineNumber_).arg(kLongestLine)};
+    QStringList parts = rozdelRadek(line);
+    if (parts.size() != count)
+      throw LoadFailure{QStringLiteral("řádek %1 (%2) má %3 polí oddělených znakem #, má jich mít %4")
+                            .arg(lineNumber_)
+                            .arg(what)
+                            .arg(parts.size())
+                            .arg(count)};
+    return parts;
+  }
+
+ private:
+  // Time-sliced: large files load fast and windows still repaint.
+  void letEventsRun() {
+    if (slice_.elapsed() >= kEventSliceMs) {
+      ui::doEvents();
+      slice_.restart();
+    }
+  }
+
+  scripting::TextStream& stream_;
+  QElapsedTimer slice_;
+  int lineNumber_ = 0;
+};
+
+// Reads the item lines of a section into list, up to the keyword that ends it.
+void readSection(TaskReader& reader, QVector<PolozkaUlohy>& list, const QString& endKeyword) {
+  list.clear();
+  const QString expecting = QStringLiteral("řádkem „%1“").arg(endKeyword);
+  for (;;) {
+    const QString line = reader.next(expecting);
+    if (line == endKeyword) return;
+    const QStringList f = reader.fields(line, 3, QStringLiteral("položka"));
+    PolozkaUlohy item;
+    item.Nazev = f[0];
+    item.CastkaText = f[1];
+    item.Doplnek = f[2];
+    if (!parseWholeNumber(item.CastkaText, &item.Castka))
+      throw LoadFailure{QStringLiteral("řádek %1: částka „%2“ není celé číslo v povoleném rozsahu")
+                            .arg(reader.lineNumber())
+                            .arg(item.CastkaText)};
+    list.append(std::move(item));
+  }
+}
+
+const scripting::FileSystemObject& fileSystem() {
+  static const scripting::FileSystemObject fallback;
+  return fso ? *fso : fallback;
+}
+
+}  // namespace
+
+// ---- Task model ------------------------------------------------------------
+
+QString NactiUlohu(const QString& cesta) {
+  lastError.clear();
+  std::unique_ptr<scripting::TextStream> stream;
+  try {
+    stream = fileSystem().OpenTextFile(cesta, scripting::IOMode::ForReading);
+  } catch (const scripting::FileError& e) {
+    lastError = QString::fromStdString(e.what());
+    return VysledekChyba;
+  }
+
+  TaskReader reader(*stream);
+  try {
+    if (reader.next(QStringLiteral("prvním řádkem")) != QLatin1String("Typ")) {
+      lastError = QStringLiteral("první řádek není „Typ“");
+      return QString();
+    }
+    const QString second = reader.next(QStringLiteral("řádkem „Aktiva“"));
+    if (second != QLatin1String("Aktiva")) {
+      Uloha.TypUlohy = second;
+      reader.next(QStringLiteral("řádkem „Aktiva“"));  // by convention "Aktiva"; not read
+    } else {
+      Uloha.TypUlohy.clear();
+    }
+    readSection(reader, Uloha.SeznamAktiv, QStringLiteral("Pasiva"));
+    readSection(reader, Uloha.SeznamPasiv, QStringLiteral("Výnosy"));
+    readSection(reader, Uloha.SeznamVynosu, QStringLiteral("Náklady"));
+    readSection(reader, Uloha.SeznamNakladu, QStringLiteral("Otázky"));
+
+    Uloha.SeznamOtazek.clear();
+    while (!reader.atEndOrEmptyLine()) {
+      const QStringList f = reader.fields(reader.next(QStringLiteral("otázkou")), 6, QStringLiteral("otázka"));
+      Otazka q;
+      q.Zadani = f[0];
+      q.Ucty[1] = f[1];
+      q.Ucty[2] = f[2];
+      q.Castka[1] = f[3];
+      q.Castka[2] = f[4];
+      q.PopisChyby = f[5];
+      Uloha.SeznamOtazek.append(std::move(q));
+    }
+  } catch (const LoadFailure& failure) {
+    lastError = failure.reason;
+    return VysledekChyba;
+  } catch (const scripting::FileError& e) {
+    lastError = QString::fromStdString(e.what());
+    return VysledekChyba;
+  }
+  return VysledekOK;
+}
+
+QString lastLoadError() { return lastError; }
+
+QString DalsiPolozka(const QString& radek, const QString& oddelovac) {
+  if (radek.size() > kLongestLine)
+    throw std::overflow_error("line longer than 32767 characters");
+  const qsizetype length = radek.size();
+  if (Pozice > length) {
+    Pozice = 0;
+    return QString();
+  }
+  const qsizetype found = radek.indexOf(oddelovac, Pozice);  // 0-based from Pozice + 1
+  if (found < 0 || oddelovac.isEmpty()) {
+    const QString rest = radek.mid(Pozice);
+    Pozice = 0;
+    return rest;
+  }
+  const QString field = radek.mid(Pozice, found - Pozice);
+  Pozice = static_cast<int16_t>(found + 1);
+  return field;
+}
+
+QStringList rozdelRadek(const QString& radek) {
+  return radek.split(QLatin1Char('#'), Qt::KeepEmptyParts);
+}
+
+// ---- Amount text -------------------------------------------------------------
+
+ConversionError::ConversionError(const QString& text)
+    : std::runtime_error(QStringLiteral("Text „%1“ není platná částka.").arg(text).toStdString()) {}
+
+QString FormatujCastku(const QString& castka, bool vzdyZnamenko) {
+  QStringView digits(castka);
+  const bool negative = digits.startsWith(u'-');
+  if (negative) digits = digits.sliced(1);
+
+  // Groups of three from the right, whatever the characters and the length.
+  QString grouped;
+  grouped.reserve(digits.size() + digits.size() / 3);
+  const qsizetype head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+  grouped += digits.left(head);
+  for (qsizetype i = head; i < digits.size(); i += 3) {
+    grouped += u'.';
+    grouped += digits.sliced(i, 3);
+  }
+
+  if (negative) return QStringLiteral(" - ") + grouped;
+  if (vzdyZnamenko) return QStringLiteral("+ ") + grouped;
+  return grouped;
+}
+
+int32_t TextNaCastku(const QString& text) {
+  QString plain = text;
+  plain.remove(QLatin1Char('.'));
+  int32_t value = 0;
+  if (!parseWholeNumber(plain, &value)) throw ConversionError(text);
+  return value;
+}
+
+// ---- Exercise state ------------------------------------------------------------
+
+void resetState() {
+  DruhCviceni = ZadneCviceni;
+  Zkouseni = NEPRAVDA;
+  SouborUlohy.clear();
+  NazevUlohy.clear();
+  CisloOtazky = 0;
+  KrokOtazky = 0;
+  PocetKroku = 0;
+  Zauctovano[0] = Zauctovano[1] = Zauctovano[2] = NEPRAVDA;
+  Odecist = 0;
+  CelkemAktiv = 0;
+  CelkemPasiv = 0;
+  PocetZodpovezenych = 0;
+  PocetChyb = 0;
+  Uloha = TaskModel();
+  Pozice = 0;
+  lastError.clear();
+}
+
+// ---- Program folder ------------------------------------------------------------
+
+QString SlozkaProgramu() {
+  if (!programFolderOverride.isEmpty()) return programFolderOverride;
+  return QCoreApplication::applicationDirPath();
+}
+
+void setSlozkaProgramu(const QString& folder) { programFolderOverride = folder; }
+
+QString SlozkaOtazek() {
+  return scripting::resolvePath(SlozkaProgramu() + QStringLiteral("/Otazky")) + QLatin1Char('/');
+}
+
+QString CestaUlohy(const QString& soubor) { return SlozkaOtazek() + soubor; }
+
+QString CestaKatalogu() { return scripting::resolvePath(SlozkaOtazek() + QStringLiteral("Ukoly.cfg")); }
+
+QString NactiUlohuProCviceni(const QString& soubor, int32_t kind) {
+  const QString path = CestaUlohy(soubor);
+  if (!fileSystem().FileExists(path))
+    return QStringLiteral("Úlohu „%1“ nelze spustit: soubor úlohy ve složce Otazky neexistuje.")
+        .arg(soubor);
+  const QString result = NactiUlohu(path);
+  if (result.isEmpty())
+    return QStringLiteral("Úlohu „%1“ nelze spustit: soubor není soubor úlohy (jeho první řádek "
+                          "není „Typ“).")
+        .arg(soubor);
+  if (result != VysledekOK)
+    return QStringLiteral("Úlohu „%1“ nelze spustit: soubor úlohy nelze načíst (%2).")
+        .arg(soubor, lastLoadError());
+  if (Uloha.SeznamOtazek.isEmpty())
+    return QStringLiteral("Úlohu „%1“ nelze spustit: soubor úlohy neobsahuje žádné otázky.")
+        .arg(soubor);
+  constexpr int kBoardSize = 26;
+  if (kind == CviceniTucty && Uloha.itemCount() > kBoardSize)
+    return QStringLiteral("Úlohu „%1“ nelze spustit: má %2 položek, ale tabule T účtů jich pojme "
+                          "nejvýše %3.")
+        .arg(soubor)
+        .arg(Uloha.itemCount())
+        .arg(kBoardSize);
+  return QString();
+}
+
 }  // namespace modDeklarace

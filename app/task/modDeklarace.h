@@ -51,8 +51,14 @@ inline const QString VysledekChyba = QStringLiteral("Error");
 // Loads a task file into Uloha: "OK", "Error" or "" (first line not "Typ").
 QString NactiUlohu(const QString& cesta);
 
+// Why the last NactiUlohu did not return "OK", in Czech for a message
+// ("řádek 7: ..."); empty after a successful load.
+QString lastLoadError();
+
 // Next "#"-separated field. Kept for the results overview, which walks a
-// file's item lines; the loader splits each line on its own.
+// file's item lines; the loader splits each line on its own. One position is
+// kept between calls (see resetState). Throws std::overflow_error for a line
+// longer than 32767 characters, whose positions do not fit the splitter.
 QString DalsiPolozka(const QString& radek, const QString& oddelovac);
 // Splits a whole line into its fields (no state kept between lines).
 QStringList rozdelRadek(const QString& radek);
@@ -91,7 +97,8 @@ extern int16_t PocetZodpovezenych;
 extern int16_t PocetChyb;
 extern scripting::FileSystemObject* fso;
 
-// Back to the state at program start (tests); the task model is emptied too.
+// Back to the state at program start (tests): the exercise state, the task
+// model and the splitter's position. fso is left as it is.
 void resetState();
 
 // ---- Program folder --------------------------------------------------------

@@ -19,10 +19,16 @@ enum ErrorNumber : int {
   ErrOverflow = 6,
   ErrSubscriptOutOfRange = 9,
   ErrTypeMismatch = 13,
+  ErrObjectGone = 91,  // the control's widget no longer exists
   ErrClassNotRegistered = 429,  // "can't create object"
   ErrMemberNotFound = 438,
   ErrLibraryNotLoaded = 48,
+  ErrAutomation = 440,  // an unexpected failure inside a control
+  ErrArgumentNotOptional = 449,
 };
+
+// The standard Czech text of an error number ("Přetečení", …).
+QString errorText(int number);
 
 class AutomationError : public std::runtime_error {
  public:
@@ -66,6 +72,9 @@ class Variant {
   uint32_t toColor() const;
   QString toString() const;  // numbers as decimal text, Bool as "True"/"False"
 
+  // Equality of values as stored settings need it: numbers (Bool, I2, I4,
+  // Double, Color) compare numerically; a text compares with a number by its
+  // text ("0" equals 0); Empty equals only Empty.
   bool operator==(const Variant& other) const;
   bool operator!=(const Variant& other) const { return !(*this == other); }
 
@@ -76,7 +85,8 @@ class Variant {
   QString string_;
 };
 
-// Arguments travel by reference: a callee may write back into them.
+// Arguments travel by reference: a callee may write back into them. For a
+// property let the new value is the last argument, after any indices.
 using Args = std::vector<Variant>;
 
 enum class InvokeKind { Method, PropertyGet, PropertyPut };
@@ -169,6 +179,7 @@ constexpr int S_Ok = 0;
 constexpr int S_False = 1;
 constexpr int E_Fail = -1;
 constexpr int E_ClassNotAvailable = -2;
+constexpr int E_NoInterface = -3;
 
 // The four exports of a control library, with C linkage.
 using DllRegisterServerFn = int (*)();

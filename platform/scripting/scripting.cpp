@@ -1,2 +1,282 @@
 #include "scripting.h"
-// Stub: to be replaced.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <array>
+
+namespace scripting {
+
+namespace {
+
+// Bytes 0x80..0xFF of Windows-1250. The undefined positions (0x81, 0x83,
+// 0x88, 0x90, 0x98) hold the C1 control of the same number.
+constexpr std::array<char16_t, 128> kHighHalf = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // A0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // A8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // B8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // C0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // C8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // D0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // D8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // E0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // E8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // F0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
+};
+
+constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
+constexpr QByteArrayView kLineEnd("\r\n", 2);
+
+bool hasUtf8Bom(const QByteArray& bytes) { return bytes.startsWith(kUtf8Bom); }
+
+// Decodes UTF-8 after the mark; false when the bytes are not valid UTF-8.
+bool decodeUtf8(const QByteArray& bytes, QString* out) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = decoder.decode(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
+  if (decoder.hasError()) return false;
+  *out = std::move(text);
+  return true;
+}
+
+bool isUtf8File(const QByteArray& bytes) {
+  QString ignored;
+  return hasUtf8Bom(bytes) && decodeUtf8(bytes, &ignored);
+}
+
+QString quoted(const QString& path) { return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path)); }
+
+QByteArray readWholeFile(const QString& path) {
+  if (QFileInfo(path).isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw FileError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(path), file.errorString()));
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw FileError(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(quoted(path), file.errorString()));
+  return bytes;
+}
+
+// Replaces path with bytes in one step: the old file stays whole on failure.
+void saveWholeFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    throw FileError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(path), file.errorString()));
+  if (file.write(bytes) != bytes.size() || !file.commit())
+    throw FileError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(path), file.errorString()));
+}
+
+class ReadingStream final : public TextStream {
+ public:
+  explicit ReadingStream(QString text) : text_(std::move(text)) {}
+
+  QString ReadLine() override {
+    if (AtEndOfStream()) throw FileError(QStringLiteral("Čtení za koncem souboru."));
+    qsizetype end = text_.indexOf(u'\n', pos_);
+    QString line;
+    if (end < 0) {
+      line = text_.mid(pos_);
+      pos_ = text_.size();
+    } else {
+      qsizetype len = end - pos_;
+      if (len > 0 && text_.at(end - 1) == u'\r') --len;
+      line = text_.mid(pos_, len);
+      pos_ = end + 1;
+    }
+    return line;
+  }
+  bool AtEndOfStream() const override { return pos_ >= text_.size(); }
+  bool AtEndOfLine() const override {
+    if (AtEndOfStream()) return true;
+    const QChar c = text_.at(pos_);
+    return c == u'\n' || (c == u'\r' && pos_ + 1 < text_.size() && text_.at(pos_ + 1) == u'\n');
+  }
+  void WriteLine(const QString&) override {
+    throw FileError(QStringLiteral("Soubor je otevřen jen pro čtení."));
+  }
+  void Close() override { text_.clear(); pos_ = 0; }
+
+ private:
+  QString text_;
+  qsizetype pos_ = 0;
+};
+
+// Collects what is written and replaces the file when closed.
+class WritingStream final : public TextStream {
+ public:
+  WritingStream(QString path, QByteArray existing)
+      : path_(std::move(path)), bytes_(std::move(existing)), utf8_(isUtf8File(bytes_)) {}
+  ~WritingStream() override {
+    try {
+      Close();
+    } catch (const FileError&) {
+      // A stream dropped without Close has no one to report to.
+    }
+  }
+
+  QString ReadLine() override { throw FileError(QStringLiteral("Soubor je otevřen jen pro zápis.")); }
+  bool AtEndOfStream() const override { return true; }
+  bool AtEndOfLine() const override { return true; }
+  void WriteLine(const QString& line) override {
+    if (closed_) throw FileError(QStringLiteral("Soubor je již zavřen."));
+    bytes_ += utf8_ ? line.toUtf8() : encode1250(line);
+    bytes_ += kLineEnd;
+  }
+  void Close() override {
+    if (closed_) return;
+    closed_ = true;
+    saveWholeFile(path_, bytes_);
+  }
+
+ private:
+  QString path_;
+  QByteArray bytes_;
+  bool utf8_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace
+
+QString decode1250(const QByteArray& bytes) {
+  QString text(bytes.size(), Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    *out++ = b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80];
+  }
+  return text;
+}
+
+QByteArray encode1250(const QString& text) {
+  static const auto reverse = [] {
+    std::array<unsigned char, 0x10000> table{};  // 0: not in the code page
+    for (int i = 0; i < 128; ++i) table[kHighHalf[i]] = static_cast<unsigned char>(0x80 + i);
+    return table;
+  }();
+  QByteArray bytes(text.size(), Qt::Uninitialized);
+  char* out = bytes.data();
+  for (const QChar ch : text) {
+    const char16_t u = ch.unicode();
+    if (u < 0x80) {
+      *out++ = static_cast<char>(u);
+    } else {
+      const unsigned char b = reverse[u];
+      *out++ = b ? static_cast<char>(b) : '?';
+    }
+  }
+  return bytes;
+}
+
+QString decodeFileText(const QByteArray& bytes) {
+  QString text;
+  if (hasUtf8Bom(bytes) && decodeUtf8(bytes, &text)) return text;
+  return decode1250(bytes);
+}
+
+QString resolvePath(const QString& path) {
+  if (path.isEmpty()) return path;
+  QFileInfo info(path);
+  if (info.exists()) return path;
+  const QString name = info.fileName();
+  const QDir dir = info.dir();
+  if (name.isEmpty() || !dir.exists()) return path;
+  const QStringList entries =
+      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& entry : entries) {
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+  }
+  return path;
+}
+
+std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(const QString& path, IOMode mode,
+                                                           bool create) const {
+  const QString resolved = resolvePath(path);
+  const QFileInfo info(resolved);
+  if (mode == IOMode::ForReading) {
+    if (!info.exists()) throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(path)));
+    return std::make_unique<ReadingStream>(decodeFileText(readWholeFile(resolved)));
+  }
+  if (info.isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
+  if (!info.exists() && !create)
+    throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(path)));
+  QByteArray existing;
+  if (mode == IOMode::ForAppending && info.exists()) existing = readWholeFile(resolved);
+  // Fail now rather than at Close when the folder cannot take the file.
+  if (!QFileInfo(info.absolutePath()).isWritable())
+    throw FileError(QStringLiteral("Do složky souboru %1 nelze zapisovat.").arg(quoted(path)));
+  return std::make_unique<WritingStream>(resolved, std::move(existing));
+}
+
+bool FileSystemObject::FileExists(const QString& path) const {
+  const QFileInfo info(resolvePath(path));
+  return info.exists() && !info.isDir();
+}
+
+bool FileSystemObject::FolderExists(const QString& path) const {
+  return QFileInfo(resolvePath(path)).isDir();
+}
+
+void FileSystemObject::CopyFile(const QString& source, const QString& destination,
+                                bool overwrite) const {
+  const QString from = resolvePath(source);
+  const QFileInfo fromInfo(from);
+  if (!fromInfo.exists() || fromInfo.isDir())
+    throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(source)));
+  const QString to = resolvePath(destination);
+  const QFileInfo toInfo(to);
+  if (toInfo.isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(to)));
+  if (toInfo.exists() && !overwrite)
+    throw FileError(QStringLiteral("Soubor %1 již existuje.").arg(quoted(to)));
+
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly))
+    throw FileError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(from), in.errorString()));
+  // The copy goes to a temporary file beside the target and replaces it in
+  // one rename, so a failed copy leaves the old target whole.
+  QSaveFile out(to);
+  if (!out.open(QIODevice::WriteOnly))
+    throw FileError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(to), out.errorString()));
+  QByteArray chunk;
+  while (!in.atEnd()) {
+    chunk = in.read(1 << 20);
+    if (chunk.isEmpty() && in.error() != QFileDevice::NoError) break;
+    if (out.write(chunk) != chunk.size()) break;
+  }
+  if (in.error() != QFileDevice::NoError) {
+    out.cancelWriting();
+    throw FileError(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(quoted(from), in.errorString()));
+  }
+  if (!out.commit())
+    throw FileError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(to), out.errorString()));
+}
+
+void FileSystemObject::DeleteFile(const QString& path) const {
+  const QString resolved = resolvePath(path);
+  const QFileInfo info(resolved);
+  if (!info.exists() || info.isDir())
+    throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(path)));
+  QFile file(resolved);
+  if (!file.remove())
+    throw FileError(QStringLiteral("Soubor %1 nelze smazat: %2").arg(quoted(path), file.errorString()));
+}
+
+void FileSystemObject::WriteAllLines(const QString& path, const QStringList& lines) const {
+  const QString resolved = resolvePath(path);
+  if (QFileInfo(resolved).isDir())
+    throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
+  QByteArray bytes;
+  for (const QString& line : lines) {
+    bytes += encode1250(line);
+    bytes += kLineEnd;
+  }
+  saveWholeFile(resolved, bytes);
+}
+
+}  // namespace scripting

@@ -1,9 +1,14 @@
 #pragma once
 // The file-system object: files and text streams in Windows-1250, the way
 // the scripting runtime offered them. Failures throw scripting::FileError.
+//
+// File names compare without regard to letter case, as on the system the
+// program comes from: when a path does not exist as written, its last part is
+// looked up in its folder ignoring case ("ukoly.cfg" finds "Ukoly.cfg").
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <stdexcept>
 
@@ -15,15 +20,21 @@ class FileError : public std::runtime_error {
 };
 
 // Windows-1250 <-> Unicode. Characters the code page lacks encode as '?'.
+// The five bytes the code page leaves undefined decode to the C1 controls of
+// the same number and encode back to those bytes, so no byte is lost.
 QString decode1250(const QByteArray& bytes);
 QByteArray encode1250(const QString& text);
+
+// Decodes a file's bytes: valid UTF-8 after a UTF-8 byte-order mark is read
+// as UTF-8 (without the mark), everything else as Windows-1250.
+QString decodeFileText(const QByteArray& bytes);
 
 enum class IOMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 
 // A text stream over a whole file. Reading accepts CR LF and a lone LF as a
 // line end; a file that is valid UTF-8 and starts with a byte-order mark is
 // read as UTF-8, everything else as Windows-1250. Writing uses Windows-1250
-// with CR LF.
+// with CR LF (appending to a UTF-8 file with a byte-order mark stays UTF-8).
 class TextStream {
  public:
   virtual ~TextStream() = default;
@@ -36,7 +47,10 @@ class TextStream {
 
 class FileSystemObject {
  public:
-  // Throws FileError when the file cannot be opened in that mode.
+  // Throws FileError when the file cannot be opened in that mode. Writing
+  // and appending replace the file atomically when the stream is closed, so
+  // a failure leaves the previous file whole; without create, the file must
+  // exist.
   std::unique_ptr<TextStream> OpenTextFile(const QString& path, IOMode mode,
                                            bool create = false) const;
   bool FileExists(const QString& path) const;
@@ -47,5 +61,9 @@ class FileSystemObject {
   // Atomic rewrite of a whole text file (Windows-1250, CR LF); throws FileError.
   void WriteAllLines(const QString& path, const QStringList& lines) const;
 };
+
+// The path of an existing file or folder, its last part matched without
+// regard to letter case; the path unchanged when nothing matches.
+QString resolvePath(const QString& path);
 
 }  // namespace scripting

@@ -1,0 +1,20 @@
+#pragma once
+// The library's own build of the amount text functions: display form with a
+// dot between groups of three digits, and back.
+
+#include <QString>
+#include <cstdint>
+
+namespace rava {
+
+// Display text of a plain amount text; "+ " in front when vzdyZnamenko is set
+// and the amount is not negative, " - " in front of a negative one.
+QString FormatujCastku(const QString& castka, bool vzdyZnamenko);
+
+// A display text read back as a signed 32-bit amount. Dots are ignored,
+// blanks (also tabs and line ends) may stand around it and after its sign.
+// Throws automation::AutomationError: type mismatch when the text is not a
+// number, overflow when it lies outside the 32-bit range.
+int32_t TextNaCastku(const QString& text);
+
+}  // namespace rava

@@ -1,0 +1,409 @@
+#include "usrAnalitickyUcet.h"
+
+#include "Project1_tlb.h"
+#include "RavaCastka.h"
+#include "host.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <cmath>
+#include <limits>
+
+namespace rava {
+
+using automation::InvokeKind;
+using automation::Variant;
+using automation::toQColor;
+
+namespace {
+
+constexpr uint32_t Navy = 0x00800000;
+constexpr uint32_t ButtonFace = 0x8000000F;
+constexpr uint32_t WindowBackground = 0x80000005;
+constexpr uint32_t AppWorkspace = 0x8000000C;
+constexpr uint32_t HighlightText3D = 0x80000014;
+constexpr uint32_t WindowText = 0x80000008;
+
+constexpr int MaxEntries = 32767;
+const QString Crlf = QStringLiteral("\r\n");
+const QString DesignCaption = QStringLiteral("Investiční majetek (041)");
+const QString StoredCaptionDefault = QStringLiteral("Window");
+
+int tw(int twips) { return twips / 15; }
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(tw(twips.x()), tw(twips.y()), tw(twips.width()), tw(twips.height()));
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+void setBackground(QWidget* w, uint32_t color) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, toQColor(color));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+// A label that sizes itself to its caption.
+void autoSize(QLabel* label) {
+  const QFontMetrics fm(label->font());
+  label->resize(fm.horizontalAdvance(label->text()), fm.height());
+}
+
+// Lines in the area as the user sees them: without the final line end.
+QString displayText(const QString& text) {
+  QString shown = text;
+  shown.replace(Crlf, QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+  return shown;
+}
+
+void drawLine(QPainter& p, const QLine& line, uint32_t color) {
+  p.setPen(QPen(toQColor(color), 1));
+  p.drawLine(line);
+}
+
+// A line of a given width as a thin widget: its rectangle around the line.
+QRect thickLine(const QLine& line, int width) {
+  const int half = width / 2;
+  const QRect r = QRect(line.p1(), line.p2()).normalized();
+  return r.adjusted(-half, -half, half, half);
+}
+
+}  // namespace
+
+// ---- SideButton, UcetSurface --------------------------------------------------------
+
+void SideButton::keyPressEvent(QKeyEvent* event) {
+  // A push button outside a dialog ignores Enter; a student expects it to press.
+  if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    event->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+UcetSurface::UcetSurface() {
+  setFont(sansSerif(8.25));
+  resize(tw(4860), tw(3495));
+}
+
+void UcetSurface::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), toQColor(ButtonFace));
+  drawLine(p, geometry.line3, WindowBackground);
+  drawLine(p, geometry.line4, AppWorkspace);
+  drawLine(p, geometry.line5, AppWorkspace);
+  drawLine(p, geometry.line6, WindowBackground);
+  for (const QLine& l : {geometry.line7, geometry.line8, geometry.line9, geometry.line10})
+    drawLine(p, l, WindowBackground);
+}
+
+void UcetSurface::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (onResize) onResize();
+}
+
+// ---- usrAnalitickyUcet ---------------------------------------------------------------
+
+usrAnalitickyUcet::usrAnalitickyUcet() {
+  auto* s = new UcetSurface;
+  widget_ = s;
+
+  lblProuzek_ = makeLabel(s, "lblProuzek", QString(), QRect(90, 60, 4245, 255));
+  setBackground(lblProuzek_, Navy);
+
+  lblPopisek_ = makeLabel(s, "lblPopisek", DesignCaption, QRect(180, 75, 2790, 255));
+  lblPopisek_->setFont(sansSerif(8.25, true));
+  QPalette pal = lblPopisek_->palette();
+  pal.setColor(QPalette::WindowText, toQColor(HighlightText3D));
+  lblPopisek_->setPalette(pal);
+
+  lblMDp_ = makeLabel(s, "lblMDp", QStringLiteral("MD"), QRect(840, 360, 300, 195));
+  lblDp_ = makeLabel(s, "lblDp", QStringLiteral("D"), QRect(3240, 360, 150, 195));
+  for (QLabel* l : {lblMDp_, lblDp_}) {
+    l->setFont(sansSerif(8.25, true));
+    autoSize(l);
+  }
+
+  auto makeArea = [s](const char* name, const QString& accessibleName, const QRect& twips) {
+    auto* area = new QPlainTextEdit(s);
+    area->setObjectName(QLatin1String(name));
+    area->setAccessibleName(accessibleName);
+    area->setGeometry(tw(twips.x()), tw(twips.y()), tw(twips.width()), tw(twips.height()));
+    // Written only by postings: the user reads, never types.
+    area->setReadOnly(true);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setTextInteractionFlags(Qt::NoTextInteraction);
+    area->setLineWrapMode(QPlainTextEdit::NoWrap);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setUndoRedoEnabled(false);
+    return area;
+  };
+  md_.area = makeArea("txtMD", QStringLiteral("MD"), QRect(210, 615, 1905, 1560));
+  d_.area = makeArea("txtD", QStringLiteral("D"), QRect(2280, 615, 1755, 1560));
+
+  md_.total = makeLabel(s, "lblVysledekMD", QStringLiteral("0"), QRect(1785, 2250, 120, 195));
+  d_.total = makeLabel(s, "lblVysledekD", QStringLiteral("0"), QRect(3675, 2250, 120, 195));
+  for (QLabel* l : {md_.total, d_.total}) {
+    l->setFont(sansSerif(8.25, true));
+    setBackground(l, ButtonFace);
+    autoSize(l);
+  }
+
+  cmdMD_ = new SideButton(QStringLiteral("+ MD"), s);
+  cmdMD_->setObjectName(QStringLiteral("cmdMD"));
+  cmdMD_->setGeometry(tw(450), tw(2550), tw(1455), tw(300));
+  cmdD_ = new SideButton(QStringLiteral("+ D"), s);
+  cmdD_->setObjectName(QStringLiteral("cmdD"));
+  cmdD_->setGeometry(tw(2310), tw(2565), tw(1695), tw(300));
+  for (SideButton* b : {cmdMD_, cmdD_}) {
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setAutoDefault(false);
+    b->setAccessibleDescription(DesignCaption);
+  }
+  QWidget::setTabOrder(cmdMD_, cmdD_);
+
+  // The bar and the stem of the T, drawn over the side areas' edges.
+  line1_ = new QWidget(s);
+  line1_->setObjectName(QStringLiteral("Line1"));
+  line2_ = new QWidget(s);
+  line2_->setObjectName(QStringLiteral("Line2"));
+  for (QWidget* l : {line1_, line2_}) {
+    setBackground(l, WindowText);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+  s->setAccessibleName(DesignCaption);
+
+  QObject::connect(cmdMD_, &QPushButton::clicked, s, [this] { fireClick(true); });
+  QObject::connect(cmdD_, &QPushButton::clicked, s, [this] { fireClick(false); });
+  s->onResize = [this] { ensureLayout(); };
+}
+
+void usrAnalitickyUcet::fireClick(bool stranaMD) {
+  // Fresh arguments for every event; what the host writes into them is ignored.
+  automation::Args args{Variant::fromString(jmenoUctu_), Variant::fromBool(stranaMD)};
+  if (automation::IEventSink* s = sink())
+    s->FireEvent(Project1::usrAnalitickyUcet::Click, args);
+  // The host may have released this control: nothing may follow.
+}
+
+void usrAnalitickyUcet::ensureLayout(bool force) {
+  UcetSurface* s = surface();
+  if (!s || (!force && s->size() == laidOutSize_)) return;
+  laidOutSize_ = s->size();
+  const layout::UcetGeometry g = layout::ucetLayout(s->width(), s->height(), md_.total->size(), d_.total->size());
+  s->geometry = g;
+  lblMDp_->move(g.lblMDpLeft, lblMDp_->y());
+  lblDp_->move(g.lblDpLeft, lblDp_->y());
+  md_.area->setGeometry(g.txtMD);
+  d_.area->setGeometry(g.txtD);
+  lblProuzek_->setGeometry(g.lblProuzek);
+  lblPopisek_->setGeometry(g.lblPopisek.x(), g.lblPopisek.y(), g.lblPopisek.width(), lblPopisek_->height());
+  line1_->setGeometry(thickLine(g.line1, layout::TLineWidth));
+  line2_->setGeometry(thickLine(g.line2, layout::TLineWidth));
+  md_.total->move(g.lblVysledekMD);
+  d_.total->move(g.lblVysledekD);
+  cmdMD_->setGeometry(g.cmdMD);
+  cmdD_->setGeometry(g.cmdD);
+  line1_->raise();
+  line2_->raise();
+  s->update();
+}
+
+void usrAnalitickyUcet::setAreaText(Side& side, const QString& text) {
+  side.text = text;
+  side.area->setPlainText(displayText(text));
+}
+
+void usrAnalitickyUcet::appendLine(Side& side, const QString& line) {
+  // Appends at the end without touching earlier lines, so a posting costs
+  // the same however many entries the side already holds.
+  QPlainTextEdit* area = side.area;
+  QScrollBar* bar = area->verticalScrollBar();
+  const bool atEnd = bar->value() == bar->maximum();
+  QTextCursor cursor(area->document());
+  cursor.movePosition(QTextCursor::End);
+  const bool empty = side.text.isEmpty();
+  QString shown = line;
+  shown.remove(QLatin1Char('\r'));
+  shown.remove(QLatin1Char('\n'));
+  cursor.insertText(empty ? shown : QLatin1Char('\n') + shown);
+  side.text += line;
+  if (atEnd) bar->setValue(bar->maximum());
+}
+
+void usrAnalitickyUcet::setTotalCaption(Side& side, const QString& caption) {
+  side.total->setText(caption);
+  autoSize(side.total);
+}
+
+void usrAnalitickyUcet::setPopisek(const QString& text) {
+  lblPopisek_->setText(text);
+  surface()->setAccessibleName(text);
+  cmdMD_->setAccessibleDescription(text);
+  cmdD_->setAccessibleDescription(text);
+}
+
+void usrAnalitickyUcet::post(Side& side, const Variant& castka) {
+  // Everything that can reject the posting is checked before anything
+  // changes: a rejected posting leaves the side as it was.
+  if (side.zapisy.size() >= MaxEntries || side.castky.size() >= MaxEntries) fail(automation::ErrOverflow);
+  const double value = castka.toDouble();                            // type mismatch
+  const int32_t signedAmount = Variant::fromDouble(value).toInt32();  // overflow
+  const Variant entry = Variant::fromDouble(std::fabs(value));
+  // Rounding is symmetric, so the entry (the absolute value) converts to
+  // the absolute value of the signed amount.
+  const int64_t entryValue = signedAmount < 0 ? -int64_t(signedAmount) : int64_t(signedAmount);
+  const QString amountText = castka.toString();
+
+  ensureLayout();
+  side.zapisy.append(entry.toString());
+  side.castky.append(signedAmount);
+  if (side.zapisy.size() == 1) setAreaText(side, QString());  // drops a stored starting text
+
+  const QString t = FormatujCastku(amountText, false);
+  const int k = layout::entryIndent(side.area->width(), int(t.size()));
+  appendLine(side, QString(k, QLatin1Char(' ')) + t + Crlf);
+
+  // The entries are absolute values, so the sum only grows: it has left the
+  // 32-bit range exactly when the recomputation from nothing would overflow.
+  side.soucetZapisu += entryValue;
+  if (side.soucetZapisu > std::numeric_limits<int32_t>::max()) fail(automation::ErrOverflow);
+  setTotalCaption(side, FormatujCastku(QString::number(side.soucetZapisu), false));
+  side.total->move(layout::totalPosition(side.area->geometry(), side.total->size()));
+}
+
+Variant usrAnalitickyUcet::readPosting(const Side& side) const {
+  return Variant::fromString(QString::number(TextNaCastku(side.text)));
+}
+
+Variant usrAnalitickyUcet::total(const Side& side) {
+  const QString caption = side.total->text();
+  if (caption.isEmpty()) return Variant::fromI4(0);
+  return Variant::fromI4(TextNaCastku(caption));
+}
+
+Variant usrAnalitickyUcet::element(const Side& side, const automation::Args& args) const {
+  const int16_t index = argument(args, 0).toInt16();
+  if (side.castky.isEmpty() || index < 0 || index > side.castky.size())
+    fail(automation::ErrSubscriptOutOfRange);
+  return Variant::fromI4(index == 0 ? 0 : side.castky[index - 1]);
+}
+
+void usrAnalitickyUcet::clear() {
+  for (Side* side : {&md_, &d_}) {
+    setAreaText(*side, QString());
+    setTotalCaption(*side, QString());
+    side->zapisy.clear();
+    side->soucetZapisu = 0;
+  }
+}
+
+Variant usrAnalitickyUcet::invokeMember(int32_t dispId, InvokeKind kind, automation::Args& args) {
+  namespace id = Project1::usrAnalitickyUcet;
+  const bool get = kind == InvokeKind::PropertyGet;
+  const bool let = kind == InvokeKind::PropertyPut;
+  switch (dispId) {
+    case id::Aktiva:
+      if (get) return Variant::fromBool(aktiva_);
+      if (!let) break;
+      aktiva_ = newValue(args).toBool();
+      return {};
+    case id::UcetCountMD:
+      if (!get) break;
+      return Variant::fromI2(static_cast<int16_t>(md_.castky.size()));
+    case id::UcetCountD:
+      if (!get) break;
+      return Variant::fromI2(static_cast<int16_t>(d_.castky.size()));
+    case id::UcetMD:
+      if (!get) break;
+      return element(md_, args);
+    case id::UcetD:
+      if (!get) break;
+      return element(d_, args);
+    case id::VyslednaCastkaMD:
+      if (!get) break;
+      return total(md_);
+    case id::VyslednaCastkaD:
+      if (!get) break;
+      return total(d_);
+    case id::Clear:
+      if (kind != InvokeKind::Method) break;
+      clear();
+      return {};
+    case id::Refresh:
+      if (kind != InvokeKind::Method) break;
+      surface()->repaint();
+      return {};
+    case id::AutoRedraw:
+      if (get) return Variant::fromBool(autoRedraw_);
+      if (!let) break;
+      autoRedraw_ = newValue(args).toBool();
+      return {};
+    case id::Popisek:
+      if (get) return Variant::fromString(lblPopisek_->text());
+      if (!let) break;
+      setPopisek(newValue(args).toString());
+      propertyChanged(QStringLiteral("Popisek"));
+      ensureLayout(true);
+      return {};
+    case id::JmenoUctu:
+      if (get) return Variant::fromString(jmenoUctu_);
+      if (!let) break;
+      jmenoUctu_ = newValue(args).toString();
+      return {};
+    case id::AddItemMD:
+      if (get) return readPosting(md_);
+      if (!let) break;
+      post(md_, newValue(args));
+      return {};
+    case id::AddItemD:
+      if (get) return readPosting(d_);
+      if (!let) break;
+      post(d_, newValue(args));
+      return {};
+    default: break;
+  }
+  fail(automation::ErrMemberNotFound);
+}
+
+void usrAnalitickyUcet::initNew() {
+  setPopisek(DesignCaption);
+  setAreaText(md_, QString());
+  setAreaText(d_, QString());
+  setTotalCaption(md_, QStringLiteral("0"));
+  setTotalCaption(d_, QStringLiteral("0"));
+  autoRedraw_ = true;
+  ensureLayout(true);
+}
+
+void usrAnalitickyUcet::load(automation::IPropertyBag& bag) {
+  auto text = [](const Variant& v) { return v.toString(); };
+  setPopisek(readSetting(bag, QStringLiteral("Popisek"), Variant::fromString(StoredCaptionDefault), text));
+  setAreaText(md_, readSetting(bag, QStringLiteral("AddItemMD"), Variant::fromI4(0), text));
+  autoRedraw_ = readSetting(bag, QStringLiteral("Autoredraw"), Variant::fromBool(true),
+                            [](const Variant& v) { return v.toBool(); });
+  setTotalCaption(md_, readSetting(bag, QStringLiteral("VyslednaCastkaMD"), Variant::fromI4(0), text));
+  setTotalCaption(d_, readSetting(bag, QStringLiteral("VyslednaCastkaD"), Variant::fromI4(0), text));
+  ensureLayout(true);
+}
+
+void usrAnalitickyUcet::save(automation::IPropertyBag& bag) {
+  bag.Write(QStringLiteral("Popisek"), Variant::fromString(lblPopisek_->text()),
+            Variant::fromString(StoredCaptionDefault));
+  bag.Write(QStringLiteral("AddItemMD"), Variant::fromString(md_.text), Variant::fromI4(0));
+  bag.Write(QStringLiteral("AutoRedraw"), Variant::fromBool(autoRedraw_), Variant::fromBool(true));
+  bag.Write(QStringLiteral("VyslednaCastkaMD"), Variant::fromString(md_.total->text()), Variant::fromI4(0));
+  bag.Write(QStringLiteral("VyslednaCastkaD"), Variant::fromString(d_.total->text()), Variant::fromI4(0));
+}
+
+}  // namespace rava

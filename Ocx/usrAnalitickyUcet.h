@@ -1,0 +1,94 @@
+#pragma once
+// usrAnalitickyUcet: one analytical account drawn as a T, with its debit side
+// MD and credit side D, their entries and totals, and a button per side that
+// raises Click.
+
+#include "RavaControl.h"
+#include "RavaLayout.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+namespace rava {
+
+// A side button reacts to Space, as every button does, and to Enter.
+class SideButton : public QPushButton {
+  Q_OBJECT
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The control's surface: background, the outer frame and the frame around
+// the title stripe. The T lines are thin widgets above the side areas.
+class UcetSurface : public QWidget {
+  Q_OBJECT
+ public:
+  UcetSurface();
+  std::function<void()> onResize;
+  layout::UcetGeometry geometry{};
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+class usrAnalitickyUcet : public ControlBase {
+ public:
+  usrAnalitickyUcet();
+
+ protected:
+  automation::Variant invokeMember(int32_t dispId, automation::InvokeKind kind,
+                                   automation::Args& args) override;
+  void initNew() override;
+  void load(automation::IPropertyBag& bag) override;
+  void save(automation::IPropertyBag& bag) override;
+
+ private:
+  struct Side {
+    QStringList zapisy;        // entries since creation or Clear: absolute values as text
+    QVector<int32_t> castky;   // every posting since creation, with its sign
+    int64_t soucetZapisu = 0;  // running sum of the entries; may leave the 32-bit range
+    QString text;              // the area's text exactly: lines ending in CR LF
+    QPlainTextEdit* area = nullptr;
+    QLabel* total = nullptr;
+  };
+
+  UcetSurface* surface() const { return static_cast<UcetSurface*>(widget_.data()); }
+  void post(Side& side, const automation::Variant& castka);
+  automation::Variant readPosting(const Side& side) const;
+  automation::Variant element(const Side& side, const automation::Args& args) const;
+  static automation::Variant total(const Side& side);
+  void setAreaText(Side& side, const QString& text);
+  void appendLine(Side& side, const QString& line);
+  void setTotalCaption(Side& side, const QString& caption);
+  void setPopisek(const QString& text);
+  void clear();
+  void fireClick(bool stranaMD);
+  // Runs the layout when the size differs from the one last laid out (a
+  // hidden widget gets no resize event), or always when forced.
+  void ensureLayout(bool force = false);
+
+  Side md_, d_;
+  QString jmenoUctu_;
+  bool aktiva_ = false;
+  bool autoRedraw_ = true;
+  QSize laidOutSize_;
+
+  QLabel* lblProuzek_ = nullptr;
+  QLabel* lblPopisek_ = nullptr;
+  QLabel* lblMDp_ = nullptr;
+  QLabel* lblDp_ = nullptr;
+  SideButton* cmdMD_ = nullptr;
+  SideButton* cmdD_ = nullptr;
+  QWidget* line1_ = nullptr;
+  QWidget* line2_ = nullptr;
+};
+
+}  // namespace rava

@@ -1,0 +1,51 @@
+#pragma once
+// Layout of the balance-sheet exercise: from the window sizes to the
+// geometry of every control that moves, in twips. No widgets involved.
+
+namespace rozvaha {
+
+struct Obdelnik {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Obdelnik&) const = default;
+};
+
+// Geometry of the controls the layout pass may change, each relative to its
+// container (lblUkol in usrRava4, usrRava4 in usrRava1, the title labels in
+// their title panels, the total labels in their total bars).
+struct Rozvrzeni {
+  Obdelnik usrRava1;
+  Obdelnik usrRava4;
+  Obdelnik lblUkol;
+  Obdelnik usrAktiva;
+  Obdelnik lblAktiva;
+  Obdelnik usrPasiva;
+  Obdelnik lblPasiva;
+  Obdelnik lstViewAktiva;
+  Obdelnik lstViewPasiva;
+  Obdelnik usrAktivaCelkem;
+  Obdelnik lblCelkemAktiv;
+  Obdelnik usrPasivaCelkem;
+  Obdelnik lblCelkemPasiv;
+  int sloupecAktiva = 3000;  // first column of each list
+  int sloupecPasiva = 3000;
+  bool operator==(const Rozvrzeni&) const = default;
+};
+
+inline constexpr int MinSirka = 7740;
+inline constexpr int MinVyska = 3375;
+inline constexpr int PrahSiroke = 10425;
+inline constexpr int SloupecZustatekAktiva = 1300;  // never changed
+inline constexpr int SloupecZustatekPasiva = 1200;
+
+// The form's design geometry, before the first layout pass.
+Rozvrzeni navrh();
+
+// One layout pass. W and H: the main window's client size; sirkaOkna: its
+// outer width; vyskaFormulare: the form's inner height. Returns false and
+// leaves g untouched when the client area is too small.
+bool rozvrhni(Rozvrzeni& g, int W, int H, int sirkaOkna, int vyskaFormulare);
+
+}  // namespace rozvaha

@@ -1,0 +1,73 @@
+#pragma once
+// Geometry of the T-account board, computed from window sizes alone so that
+// it can be checked without a window. All lengths are in twips.
+
+#include <QVector>
+
+namespace tucty {
+
+// The board has room for this many T accounts (Ucet(1)..Ucet(26)).
+constexpr int PocetUctu = 26;
+
+// Stored sizes of the board's elements.
+constexpr int SirkaUctu = 2820;
+constexpr int VyskaUctu = 2250;
+constexpr int HorniPlochy = 1470;  // picPlocha.Top
+constexpr int SirkaPosuvniku = 255;
+constexpr int KrokPosunu = 30;  // twips the board moves per scroll-bar unit
+
+// Half to the even neighbour, as the platform rounds when a fractional
+// position is assigned.
+int zaokrouhli(double value);
+
+struct VstupRozlozeni {
+  int sirkaHlavnihoOkna = 0;  // S: client width of the main window
+  int sirka = 0;              // w: client width of the board window
+  int vyska = 0;              // h: client height of the board window
+  int pocetPolozek = 0;       // N: items of the task
+  int sirkaUctu = SirkaUctu;  // width of Ucet(1)
+  int vyskaUctu = VyskaUctu;  // height of Ucet(1)
+};
+
+struct UmisteniUctu {
+  bool umisten = false;  // the placing gave it a position
+  bool viditelny = false;
+  int left = 0;
+  int top = 0;
+};
+
+struct Rozlozeni {
+  // Question panel.
+  int rava1Left = 0;
+  int rava1Width = 0;
+  int rava4Width = 0;
+  int lblUkolWidth = 0;
+  // Viewport and board.
+  int plochaLeft = 0;
+  int plochaTop = HorniPlochy;
+  int plochaWidth = 0;
+  int plochaHeight = 0;
+  int pozadiLeft = 200;
+  int pozadiTop = 0;
+  int pozadiWidth = 0;
+  int pozadiHeight = 0;
+  // Grid.
+  int sloupce = 0;
+  int okraj = 0;
+  int radky = 0;
+  // Index 0 is Ucet(1).
+  QVector<UmisteniUctu> ucty;
+  // Scroll bar: Max runs from 0 down to a negative value (thumb at the bottom).
+  bool posuvnikViditelny = false;
+  int posuvnikLeft = 0;
+  int posuvnikTop = 0;
+  int posuvnikHeight = 0;
+  int posuvnikMax = 0;
+};
+
+Rozlozeni rozlozTabuli(const VstupRozlozeni& vstup);
+
+// Top of the board for a scroll-bar value (0 down to Max).
+inline int horniOkrajTabule(int hodnotaPosuvniku) { return hodnotaPosuvniku * KrokPosunu; }
+
+}  // namespace tucty

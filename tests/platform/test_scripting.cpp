@@ -1,0 +1,260 @@
+// The file-system object: Windows-1250 text, line ends, atomic writes.
+
+#include "scripting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <iconv.h>
+
+using scripting::FileError;
+using scripting::FileSystemObject;
+using scripting::IOMode;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// glibc's view of one Windows-1250 byte; false when it calls the byte invalid.
+bool iconvDecode(unsigned char byte, QString* out) {
+  iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
+  if (cd == iconv_t(-1)) qFatal("iconv does not know WINDOWS-1250");
+  char in[1] = {static_cast<char>(byte)};
+  char buffer[8] = {};
+  char* inPtr = in;
+  char* outPtr = buffer;
+  size_t inLeft = 1, outLeft = sizeof buffer;
+  const size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv_close(cd);
+  if (r == size_t(-1)) return false;
+  *out = QString::fromUtf8(buffer, int(outPtr - buffer));
+  return true;
+}
+
+QStringList readAllLines(scripting::TextStream& s) {
+  QStringList lines;
+  while (!s.AtEndOfStream()) lines << s.ReadLine();
+  return lines;
+}
+
+QStringList entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+class TestScripting : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  FileSystemObject fso_;
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+ private slots:
+  void init() {
+    // Every test starts with an empty folder.
+    for (const QString& name : entries(dir_.path())) QFile::remove(path(name));
+  }
+
+  void decodesEveryByteLikeIconv() {
+    int undefined = 0;
+    for (int b = 0; b < 256; ++b) {
+      const QByteArray byte(1, char(b));
+      const QString ours = scripting::decode1250(byte);
+      QString theirs;
+      if (iconvDecode(static_cast<unsigned char>(b), &theirs)) {
+        QCOMPARE(ours, theirs);
+      } else {
+        // Undefined in the code page: the C1 control of the same number.
+        ++undefined;
+        QCOMPARE(ours, QString(QChar(b)));
+      }
+      QCOMPARE(scripting::encode1250(ours), byte);  // every byte survives the round trip
+    }
+    QCOMPARE(undefined, 5);
+  }
+
+  void encodesMissingCharactersAsQuestionMark() {
+    QCOMPARE(scripting::encode1250(QStringLiteral("Ω€ř日")), QByteArray("?\x80\xF8?"));
+  }
+
+  void readsLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("mixed") << QByteArray("a\r\nb\nc") << QStringList{"a", "b", "c"};
+    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("empty lines") << QByteArray("\r\n\na\r\n\r\n") << QStringList{"", "", "a", ""};
+    QTest::newRow("lone CR is text") << QByteArray("a\rb\r\n") << QStringList{"a\rb"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("Windows-1250")
+        << QByteArray("V\xFDnosy\r\nN\xE1klady\r\nOt\xE1zky\r\n")
+        << QStringList{QStringLiteral("Výnosy"), QStringLiteral("Náklady"), QStringLiteral("Otázky")};
+    QTest::newRow("UTF-8 with mark")
+        << QByteArray("\xEF\xBB\xBFV\xC3\xBDnosy\r\n\xC5\x99\n")
+        << QStringList{QStringLiteral("Výnosy"), QStringLiteral("ř")};
+    QTest::newRow("mark but not UTF-8: Windows-1250")
+        << QByteArray("\xEF\xBB\xBFV\xFDnosy\r\n")
+        << QStringList{QStringLiteral("ď»żVýnosy")};
+    QTest::newRow("UTF-8 without mark: Windows-1250")
+        << QByteArray("V\xC3\xBDnosy\r\n") << QStringList{QStringLiteral("VĂ˝nosy")};
+  }
+  void readsLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    writeBytes(path("f.txt"), bytes);
+    auto s = fso_.OpenTextFile(path("f.txt"), IOMode::ForReading);
+    QCOMPARE(readAllLines(*s), lines);
+    QVERIFY_THROWS_EXCEPTION(FileError, s->ReadLine());
+    s->Close();
+  }
+
+  void atEndOfLine() {
+    writeBytes(path("f.txt"), "a\r\n\r\n\nb");
+    auto s = fso_.OpenTextFile(path("f.txt"), IOMode::ForReading);
+    QVERIFY(!s->AtEndOfLine());
+    QCOMPARE(s->ReadLine(), QString("a"));
+    QVERIFY(s->AtEndOfLine());  // CR LF
+    QCOMPARE(s->ReadLine(), QString());
+    QVERIFY(s->AtEndOfLine());  // lone LF
+    QCOMPARE(s->ReadLine(), QString());
+    QVERIFY(!s->AtEndOfLine());
+    QCOMPARE(s->ReadLine(), QString("b"));
+    QVERIFY(s->AtEndOfLine());
+    QVERIFY(s->AtEndOfStream());
+  }
+
+  void openingFails_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("create");
+    QTest::newRow("read missing") << "missing.txt" << int(IOMode::ForReading) << true;
+    QTest::newRow("read folder") << "sub" << int(IOMode::ForReading) << false;
+    QTest::newRow("write missing without create") << "missing.txt" << int(IOMode::ForWriting) << false;
+    QTest::newRow("append missing without create") << "missing.txt" << int(IOMode::ForAppending) << false;
+    QTest::newRow("write into missing folder") << "nofolder/x.txt" << int(IOMode::ForWriting) << true;
+    QTest::newRow("write a folder") << "sub" << int(IOMode::ForWriting) << true;
+  }
+  void openingFails() {
+    QFETCH(QString, name);
+    QFETCH(int, mode);
+    QFETCH(bool, create);
+    QDir(dir_.path()).mkpath("sub");
+    QVERIFY_THROWS_EXCEPTION(FileError, fso_.OpenTextFile(path(name), IOMode(mode), create));
+    QDir(dir_.path()).rmdir("sub");
+    QVERIFY(!QFile::exists(path("missing.txt")));
+  }
+
+  void writesWindows1250WithCrLf() {
+    auto s = fso_.OpenTextFile(path("w.txt"), IOMode::ForWriting, true);
+    s->WriteLine(QStringLiteral("Účet"));
+    s->WriteLine(QString());
+    s->Close();
+    QCOMPARE(readBytes(path("w.txt")), QByteArray("\xDA\xE8""et\r\n\r\n"));
+    // Writing replaces the whole file.
+    s = fso_.OpenTextFile(path("w.txt"), IOMode::ForWriting);
+    s->WriteLine("x");
+    s->Close();
+    QCOMPARE(readBytes(path("w.txt")), QByteArray("x\r\n"));
+  }
+
+  void appends_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("Windows-1250") << QByteArray("a\r\n") << QByteArray("a\r\n\xDA\xE8""et\r\n");
+    QTest::newRow("empty") << QByteArray() << QByteArray("\xDA\xE8""et\r\n");
+    QTest::newRow("UTF-8 stays UTF-8")
+        << QByteArray("\xEF\xBB\xBF""a\r\n") << QByteArray("\xEF\xBB\xBF""a\r\n\xC3\x9A\xC4\x8D""et\r\n");
+  }
+  void appends() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    writeBytes(path("Ukoly.cfg"), before);
+    auto s = fso_.OpenTextFile(path("Ukoly.cfg"), IOMode::ForAppending);
+    s->WriteLine(QStringLiteral("Účet"));
+    // Nothing reaches the file before Close.
+    QCOMPARE(readBytes(path("Ukoly.cfg")), before);
+    s->Close();
+    QCOMPARE(readBytes(path("Ukoly.cfg")), after);
+  }
+
+  void namesIgnoreLetterCase() {
+    writeBytes(path("Ukoly.cfg"), "a\r\n");
+    QVERIFY(fso_.FileExists(path("ukoly.cfg")));
+    QVERIFY(fso_.FileExists(path("UKOLY.CFG")));
+    auto s = fso_.OpenTextFile(path("ukoly.cfg"), IOMode::ForAppending);
+    s->WriteLine("b");
+    s->Close();
+    QCOMPARE(entries(dir_.path()), QStringList{"Ukoly.cfg"});
+    QCOMPARE(readBytes(path("Ukoly.cfg")), QByteArray("a\r\nb\r\n"));
+    QCOMPARE(scripting::resolvePath(path("ukoly.CFG")), path("Ukoly.cfg"));
+    QCOMPARE(scripting::resolvePath(path("nic.txt")), path("nic.txt"));
+  }
+
+  void existence() {
+    writeBytes(path("f.txt"), "x");
+    QDir(dir_.path()).mkpath("Otazky");
+    QVERIFY(fso_.FileExists(path("f.txt")));
+    QVERIFY(!fso_.FileExists(path("g.txt")));
+    QVERIFY(!fso_.FileExists(path("Otazky")));
+    QVERIFY(fso_.FolderExists(path("otazky")));
+    QVERIFY(!fso_.FolderExists(path("f.txt")));
+    QDir(dir_.path()).rmdir("Otazky");
+  }
+
+  void copies() {
+    writeBytes(path("src.txt"), "new");
+    writeBytes(path("dst.txt"), "old");
+    // Without overwrite an existing target stays.
+    QVERIFY_THROWS_EXCEPTION(FileError, fso_.CopyFile(path("src.txt"), path("dst.txt"), false));
+    QCOMPARE(readBytes(path("dst.txt")), QByteArray("old"));
+    fso_.CopyFile(path("src.txt"), path("dst.txt"), true);
+    QCOMPARE(readBytes(path("dst.txt")), QByteArray("new"));
+    // A target named in other letters replaces the existing file.
+    writeBytes(path("src.txt"), "newer");
+    fso_.CopyFile(path("src.txt"), path("DST.TXT"));
+    QCOMPARE(readBytes(path("dst.txt")), QByteArray("newer"));
+    // Onto itself: the content stays.
+    fso_.CopyFile(path("src.txt"), path("src.txt"));
+    QCOMPARE(readBytes(path("src.txt")), QByteArray("newer"));
+    QCOMPARE(entries(dir_.path()), (QStringList{"dst.txt", "src.txt"}));  // no temporary left
+  }
+
+  void copyFailures() {
+    writeBytes(path("dst.txt"), "old");
+    QVERIFY_THROWS_EXCEPTION(FileError, fso_.CopyFile(path("missing.txt"), path("dst.txt")));
+    QVERIFY_THROWS_EXCEPTION(FileError, fso_.CopyFile(path("dst.txt"), path("nofolder/x.txt")));
+    QCOMPARE(readBytes(path("dst.txt")), QByteArray("old"));
+    QCOMPARE(entries(dir_.path()), QStringList{"dst.txt"});
+  }
+
+  void deletes() {
+    writeBytes(path("f.txt"), "x");
+    fso_.DeleteFile(path("F.TXT"));
+    QVERIFY(!QFile::exists(path("f.txt")));
+    QVERIFY_THROWS_EXCEPTION(FileError, fso_.DeleteFile(path("f.txt")));
+  }
+
+  void writesAllLines() {
+    writeBytes(path("Ukoly.cfg"), "old\r\n");
+    fso_.WriteAllLines(path("Ukoly.cfg"), {QStringLiteral("Úloha"), "b"});
+    QCOMPARE(readBytes(path("Ukoly.cfg")), QByteArray("\xDAloha\r\nb\r\n"));
+    fso_.WriteAllLines(path("Ukoly.cfg"), {});
+    QCOMPARE(readBytes(path("Ukoly.cfg")), QByteArray());
+    QVERIFY_THROWS_EXCEPTION(FileError, fso_.WriteAllLines(path("nofolder/x.cfg"), {"a"}));
+    QCOMPARE(entries(dir_.path()), QStringList{"Ukoly.cfg"});
+  }
+};
+
+QTEST_GUILESS_MAIN(TestScripting)
+#include "test_scripting.moc"

@@ -1,0 +1,84 @@
+// The user-interface helpers: twips and the "Kontira" message box.
+
+#include "ui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+class TestUi : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void twips_data() {
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("9400") << 9400 << 627;
+    QTest::newRow("round down") << 7 << 0;
+    QTest::newRow("round up") << 8 << 1;
+    QTest::newRow("6060") << 6060 << 404;
+  }
+  void twips() {
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(ui::px(twips), pixels);
+  }
+
+  void geometryInTwips() {
+    QWidget w;
+    ui::setGeometryTwips(&w, 15, 30, 6030, 3375);
+    QCOMPARE(w.geometry(), QRect(1, 2, 402, 225));
+  }
+
+  // The real box: title, icon, and which key gives which answer.
+  void messageBox_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK, Enter") << int(ui::Buttons::Ok) << int(Qt::Key_Return) << int(ui::Answer::Ok);
+    QTest::newRow("OK, Esc") << int(ui::Buttons::Ok) << int(Qt::Key_Escape) << int(ui::Answer::Ok);
+    QTest::newRow("OK/Cancel, Enter") << int(ui::Buttons::OkCancel) << int(Qt::Key_Return) << int(ui::Answer::Ok);
+    QTest::newRow("OK/Cancel, Esc") << int(ui::Buttons::OkCancel) << int(Qt::Key_Escape) << int(ui::Answer::Cancel);
+    QTest::newRow("Yes/No, Enter") << int(ui::Buttons::YesNo) << int(Qt::Key_Return) << int(ui::Answer::Yes);
+    QTest::newRow("Yes/No, Esc") << int(ui::Buttons::YesNo) << int(Qt::Key_Escape) << int(ui::Answer::No);
+  }
+  void messageBox() {
+    QFETCH(int, buttons);
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      QTest::keyClick(box, Qt::Key(key));
+    });
+    const ui::Answer a = ui::zprava(QStringLiteral("Chcete test restartovat?"), ui::Icon::Critical,
+                                    ui::Buttons(buttons));
+    QCOMPARE(int(a), answer);
+    QCOMPARE(title, QStringLiteral("Kontira"));
+    QCOMPARE(text, QStringLiteral("Chcete test restartovat?"));
+    QCOMPARE(icon, QMessageBox::Critical);
+  }
+
+  void hookAnswers() {
+    ui::MessageRequest seen{};
+    ui::setMessageHook([&](const ui::MessageRequest& r) {
+      seen = r;
+      return ui::Answer::Yes;
+    });
+    QCOMPARE(ui::zprava("x", ui::Icon::Exclamation, ui::Buttons::YesNo), ui::Answer::Yes);
+    ui::clearMessageHook();
+    QCOMPARE(seen.text, QString("x"));
+    QCOMPARE(seen.icon, ui::Icon::Exclamation);
+    QCOMPARE(seen.buttons, ui::Buttons::YesNo);
+  }
+};
+
+QTEST_MAIN(TestUi)
+#include "test_ui.moc"

@@ -1,0 +1,387 @@
+// The task loader, the splitter and the checks before an exercise runs.
+
+#include "modDeklarace.h"
+#include "scripting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace modDeklarace;
+
+namespace {
+
+// The smallest task of the accepted form.
+QStringList minimalTask() {
+  return {QStringLiteral("Typ"),
+          QStringLiteral("Aktiva"),
+          QStringLiteral("Pokladna#5000#"),
+          QStringLiteral("Bankovní účet#15000#běžný"),
+          QStringLiteral("Pasiva"),
+          QStringLiteral("Základní kapitál#20000#"),
+          QStringLiteral("Výnosy"),
+          QStringLiteral("Náklady"),
+          QStringLiteral("Otázky"),
+          QStringLiteral("Výběr z bankovního účtu do pokladny#Pokladna#Bankovní účet#3000#-3000#"
+                         "Peníze v pokladně přibývají, na bankovním účtu ubývají.")};
+}
+
+QStringList edited(QStringList lines, int index, const QString& line) {
+  lines[index] = line;
+  return lines;
+}
+QStringList inserted(QStringList lines, int index, const QString& line) {
+  lines.insert(index, line);
+  return lines;
+}
+QStringList appended(QStringList lines, const QStringList& more) { return lines + more; }
+
+enum class Form { Cp1250CrLf, Cp1250Lf, Utf8BomCrLf, Cp1250NoFinalEnd };
+
+QByteArray fileBytes(const QStringList& lines, Form form) {
+  const QString eol = form == Form::Cp1250Lf ? QStringLiteral("\n") : QStringLiteral("\r\n");
+  QString text = lines.join(eol);
+  if (form != Form::Cp1250NoFinalEnd) text += eol;
+  if (form == Form::Utf8BomCrLf) return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+  return scripting::encode1250(text);
+}
+
+struct Counts {
+  int aktiva, pasiva, vynosy, naklady, otazky;
+  bool operator==(const Counts&) const = default;
+};
+Counts counts() {
+  return {int(Uloha.SeznamAktiv.size()), int(Uloha.SeznamPasiv.size()),
+          int(Uloha.SeznamVynosu.size()), int(Uloha.SeznamNakladu.size()),
+          int(Uloha.SeznamOtazek.size())};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Form)
+
+namespace QTest {
+template <>
+char* toString(const Counts& c) {
+  return qstrdup(QStringLiteral("A%1 P%2 V%3 N%4 Q%5")
+                     .arg(c.aktiva)
+                     .arg(c.pasiva)
+                     .arg(c.vynosy)
+                     .arg(c.naklady)
+                     .arg(c.otazky)
+                     .toLatin1()
+                     .constData());
+}
+}  // namespace QTest
+
+class TestTaskLoader : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  scripting::FileSystemObject fso_;
+
+  QString write(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(QStringLiteral("Otazky/") + name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
+    f.write(bytes);
+    return path;
+  }
+  QString writeTask(const QString& name, const QStringList& lines, Form form = Form::Cp1250CrLf) {
+    return write(name, fileBytes(lines, form));
+  }
+
+ private slots:
+  void initTestCase() {
+    QDir(dir_.path()).mkpath(QStringLiteral("Otazky"));
+    setSlozkaProgramu(dir_.path());
+  }
+  void init() {
+    resetState();
+    fso = &fso_;
+  }
+
+  void loadsTheMinimalTask_data() {
+    QTest::addColumn<Form>("form");
+    QTest::newRow("Windows-1250, CR LF") << Form::Cp1250CrLf;
+    QTest::newRow("Windows-1250, LF") << Form::Cp1250Lf;
+    QTest::newRow("UTF-8 with mark") << Form::Utf8BomCrLf;
+    QTest::newRow("no line end at the end") << Form::Cp1250NoFinalEnd;
+  }
+  void loadsTheMinimalTask() {
+    QFETCH(Form, form);
+    QCOMPARE(NactiUlohu(writeTask("a.txt", minimalTask(), form)), VysledekOK);
+    QCOMPARE(counts(), (Counts{2, 1, 0, 0, 1}));
+    QCOMPARE(Uloha.TypUlohy, QString());
+    const PolozkaUlohy& ucet = Uloha.SeznamAktiv[1];
+    QCOMPARE(ucet.Nazev, QStringLiteral("Bankovní účet"));
+    QCOMPARE(ucet.CastkaText, QStringLiteral("15000"));
+    QCOMPARE(ucet.Castka, 15000);
+    QCOMPARE(ucet.Doplnek, QStringLiteral("běžný"));
+    QCOMPARE(Uloha.SeznamPasiv[0].Nazev, QStringLiteral("Základní kapitál"));
+    QCOMPARE(Uloha.SeznamPasiv[0].Doplnek, QString());
+    const Otazka& q = Uloha.SeznamOtazek[0];
+    QCOMPARE(q.Zadani, QStringLiteral("Výběr z bankovního účtu do pokladny"));
+    QCOMPARE(q.Ucty[1], QStringLiteral("Pokladna"));
+    QCOMPARE(q.Ucty[2], QStringLiteral("Bankovní účet"));
+    QCOMPARE(q.Castka[1], QStringLiteral("3000"));
+    QCOMPARE(q.Castka[2], QStringLiteral("-3000"));
+    QCOMPARE(q.PopisChyby, QStringLiteral("Peníze v pokladně přibývají, na bankovním účtu ubývají."));
+    QCOMPARE(lastLoadError(), QString());
+  }
+
+  void results_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<Counts>("expected");
+    const QStringList t = minimalTask();
+    const Counts ok{2, 1, 0, 0, 1};
+    const QString q2 = QStringLiteral("Druhá#Pokladna#Bankovní účet#1#-1#x");
+    const QString error = VysledekChyba;
+    // After a failure, _ marks the section being read: its content is not defined.
+    constexpr int _ = -1;
+    const Counts inAssets{_, 0, 0, 0, 0};
+
+    QTest::newRow("first line in other case") << edited(t, 0, "typ") << "" << Counts{};
+    QTest::newRow("blank before Typ") << edited(t, 0, " Typ") << "" << Counts{};
+    QTest::newRow("empty first line") << edited(t, 0, "") << "" << Counts{};
+    QTest::newRow("type line then Aktiva") << inserted(t, 1, "Rozvaha") << "OK" << ok;
+    QTest::newRow("type line then an item: the item is skipped")
+        << edited(t, 1, "Rozvaha") << "OK" << Counts{1, 1, 0, 0, 1};
+    QTest::newRow("no items, no questions")
+        << QStringList{"Typ", "Aktiva", "Pasiva", QStringLiteral("Výnosy"), QStringLiteral("Náklady"),
+                       QStringLiteral("Otázky")}
+        << "OK" << Counts{};
+    QTest::newRow("revenues and costs")
+        << inserted(inserted(t, 8, QStringLiteral("Spotřeba#0#")), 7, QStringLiteral("Tržby#0#"))
+        << "OK" << Counts{2, 1, 1, 1, 1};
+    QTest::newRow("empty line right after Otázky")
+        << inserted(t, 9, "") << "OK" << Counts{2, 1, 0, 0, 0};
+    QTest::newRow("empty line between questions: the rest ignored")
+        << appended(t, {"", q2, "anything#at all"}) << "OK" << ok;
+    QTest::newRow("two questions") << appended(t, {q2}) << "OK" << Counts{2, 1, 0, 0, 2};
+    QTest::newRow("empty line in an item section") << inserted(t, 3, "") << error << Counts{_, 0, 0, 0, 0};
+    QTest::newRow("amount with blanks") << edited(t, 2, "Pokladna# 5000 #") << "OK" << ok;
+    QTest::newRow("negative amount") << edited(t, 2, "Pokladna#-300#") << "OK" << ok;
+    QTest::newRow("smallest amount") << edited(t, 2, "Pokladna#-2147483648#") << "OK" << ok;
+    QTest::newRow("thousands dot") << edited(t, 2, "Pokladna#20.000#") << error << inAssets;
+    QTest::newRow("letters") << edited(t, 2, "Pokladna#pět#") << error << inAssets;
+    QTest::newRow("empty amount") << edited(t, 2, "Pokladna##") << error << inAssets;
+    QTest::newRow("above the range") << edited(t, 2, "Pokladna#2147483648#") << error << inAssets;
+    QTest::newRow("error in the liabilities")
+        << edited(t, 5, QStringLiteral("Základní kapitál#x#")) << error << Counts{2, _, 0, 0, 0};
+    // Every line is split on its own: a wrong number of fields fails the load.
+    QTest::newRow("item with two fields") << edited(t, 2, "Pokladna#5000") << error << inAssets;
+    QTest::newRow("item with four fields") << edited(t, 2, "Pokladna#5000##") << error << inAssets;
+    QTest::newRow("question with five fields")
+        << appended(t, {"Text#Pokladna#Banka#1#-1"}) << error << Counts{2, 1, 0, 0, _};
+    QTest::newRow("'#' inside a question text")
+        << appended(t, {"Text # more#Pokladna#Banka#1#-1#x"}) << error << Counts{2, 1, 0, 0, _};
+    QTest::newRow("file ends before Otázky") << t.mid(0, 8) << error << Counts{2, 1, 0, _, 0};
+    QTest::newRow("misspelt keyword") << edited(t, 6, "Vynosy") << error << Counts{2, _, 0, 0, 0};
+    QTest::newRow("keyword with a blank after it") << edited(t, 4, "Pasiva ") << error << inAssets;
+    QTest::newRow("only Typ") << QStringList{"Typ"} << error << Counts{};
+    QTest::newRow("item line over 32767 characters")
+        << edited(t, 2, "Pokladna#5000#" + QString(32767 - 13, u'x')) << error << inAssets;
+    QTest::newRow("question line of 32767 characters")
+        << appended(t, {q2 + QString(32767 - q2.size(), u'x')}) << "OK" << Counts{2, 1, 0, 0, 2};
+    QTest::newRow("question line over 32767 characters")
+        << appended(t, {q2 + QString(32768 - q2.size(), u'x')}) << error << Counts{2, 1, 0, 0, _};
+    QTest::newRow("long type line is not split")
+        << inserted(t, 1, QString(40000, u't')) << "OK" << ok;
+  }
+  void results() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, result);
+    QFETCH(Counts, expected);
+    QCOMPARE(NactiUlohu(writeTask("r.txt", lines)), result);
+    if (result != VysledekOK) QVERIFY(!lastLoadError().isEmpty());
+    Counts c = counts();
+    for (auto field : {&Counts::aktiva, &Counts::pasiva, &Counts::vynosy, &Counts::naklady, &Counts::otazky})
+      if (expected.*field < 0) c.*field = -1;
+    QCOMPARE(c, expected);
+  }
+
+  void keepsBlanksAndSign() {
+    QCOMPARE(NactiUlohu(writeTask("b.txt", edited(edited(minimalTask(), 2, "Pokladna# 5000 #"), 3,
+                                                     "Banka#-300#"))),
+             VysledekOK);
+    QCOMPARE(Uloha.SeznamAktiv[0].CastkaText, QStringLiteral(" 5000 "));
+    QCOMPARE(Uloha.SeznamAktiv[0].Castka, 5000);
+    QCOMPARE(Uloha.SeznamAktiv[1].Castka, -300);
+  }
+
+  void typeLine() {
+    QCOMPARE(NactiUlohu(writeTask("t.txt", inserted(minimalTask(), 1, "Rozvaha"))), VysledekOK);
+    QCOMPARE(Uloha.TypUlohy, QStringLiteral("Rozvaha"));
+    QCOMPARE(Uloha.SeznamAktiv[0].Nazev, QStringLiteral("Pokladna"));
+    // A later file without a type line leaves no type behind.
+    QCOMPARE(NactiUlohu(writeTask("u.txt", minimalTask())), VysledekOK);
+    QCOMPARE(Uloha.TypUlohy, QString());
+  }
+
+  void sectionsReplacedInFileOrder() {
+    const QString big = writeTask("big.txt", appended(inserted(minimalTask(), 4, "Zboží#7#"),
+                                                      {"Q2#Pokladna#Zboží#1#-1#x"}));
+    QCOMPARE(NactiUlohu(big), VysledekOK);
+    QCOMPARE(counts(), (Counts{3, 1, 0, 0, 2}));
+    // Fails in the liabilities: the assets are the new ones, the questions the old ones.
+    const QStringList failing = edited(edited(minimalTask(), 2, "Nová#1#"), 5, "Kapitál#x#");
+    QCOMPARE(NactiUlohu(writeTask("fail.txt", failing)), VysledekChyba);
+    QCOMPARE(Uloha.SeznamAktiv.size(), 2);
+    QCOMPARE(Uloha.SeznamAktiv[0].Nazev, QStringLiteral("Nová"));
+    QCOMPARE(Uloha.SeznamOtazek.size(), 2);
+    // A smaller task after a bigger one keeps nothing of it.
+    QCOMPARE(NactiUlohu(big), VysledekOK);
+    QCOMPARE(NactiUlohu(writeTask("small.txt", minimalTask())), VysledekOK);
+    QCOMPARE(counts(), (Counts{2, 1, 0, 0, 1}));
+    QCOMPARE(Uloha.SeznamAktiv[1].Nazev, QStringLiteral("Bankovní účet"));
+  }
+
+  void sameFileTwiceGivesTheSameModel() {
+    const QString path = writeTask("twice.txt", minimalTask());
+    QCOMPARE(NactiUlohu(path), VysledekOK);
+    Uloha.SeznamAktiv[0].Castka = 1;  // an exercise posted something
+    QCOMPARE(NactiUlohu(path), VysledekOK);
+    QCOMPARE(Uloha.SeznamAktiv[0].Castka, 5000);
+    QCOMPARE(counts(), (Counts{2, 1, 0, 0, 1}));
+  }
+
+  void leavesTheModelAlone_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("missing file") << "missing.txt" << VysledekChyba;
+    QTest::newRow("a folder") << "folder" << VysledekChyba;
+    QTest::newRow("empty file") << "empty.txt" << VysledekChyba;
+    QTest::newRow("not a task") << "letter.txt" << QString();
+  }
+  void leavesTheModelAlone() {
+    QFETCH(QString, name);
+    QFETCH(QString, result);
+    QDir(dir_.path()).mkpath(QStringLiteral("Otazky/folder"));
+    write("empty.txt", {});
+    write("letter.txt", "Dear Sir\r\nAktiva\r\n");
+    QCOMPARE(NactiUlohu(writeTask("m.txt", minimalTask())), VysledekOK);
+    QCOMPARE(NactiUlohu(CestaUlohy(name)), result);
+    QCOMPARE(counts(), (Counts{2, 1, 0, 0, 1}));
+  }
+
+  void splitterStateDoesNotReachTheLoader() {
+    DalsiPolozka(QStringLiteral("abcdefgh#x#y"), QStringLiteral("#"));  // position left at 9
+    QCOMPARE(NactiUlohu(writeTask("s.txt", minimalTask())), VysledekOK);
+    QCOMPARE(Uloha.SeznamAktiv[0].Nazev, QStringLiteral("Pokladna"));
+  }
+
+  // DalsiPolozka keeps one position between calls, whatever the line.
+  void splitter_data() {
+    QTest::addColumn<QStringList>("calls");  // the line of each call
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("three fields")
+        << QStringList{"a#b#c", "a#b#c", "a#b#c", "a#b#c"} << QStringList{"a", "b", "c", "a"};
+    QTest::newRow("empty fields")
+        << QStringList{"Pokladna#5000#", "Pokladna#5000#", "Pokladna#5000#"}
+        << QStringList{"Pokladna", "5000", ""};
+    QTest::newRow("two fields taken three times shift the next line")
+        << QStringList{"Name#5000", "Name#5000", "Name#5000", "Pokladna#100#x", "Pokladna#100#x",
+                       "Pokladna#100#x"}
+        << QStringList{"Name", "5000", "Name", "dna", "100", "x"};
+    QTest::newRow("four fields taken three times")
+        << QStringList{"a#b#c#d", "a#b#c#d", "a#b#c#d", "xxxxxxx#y#z", "xxxxxxx#y#z"}
+        << QStringList{"a", "b", "c", "x", "y"};
+    QTest::newRow("position beyond the next line")
+        << QStringList{"abcdefghij#k", "ab", "ab"} << QStringList{"abcdefghij", "", "ab"};
+    QTest::newRow("position at the end of the next line")
+        << QStringList{"abc#x", "abc", "abc"} << QStringList{"abc", "", "abc"};
+    QTest::newRow("empty line") << QStringList{"", ""} << QStringList{"", ""};
+  }
+  void splitter() {
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, fields);
+    QStringList got;
+    for (const QString& line : calls) got << DalsiPolozka(line, QStringLiteral("#"));
+    QCOMPARE(got, fields);
+  }
+
+  void splitterFailsOnAnOverlongLine() {
+    QVERIFY_THROWS_EXCEPTION(std::overflow_error,
+                             DalsiPolozka(QString(32768, u'a'), QStringLiteral("#")));
+    QCOMPARE(DalsiPolozka(QString(32766, u'a') + "#", QStringLiteral("#")), QString(32766, u'a'));
+  }
+
+  void splitsWholeLines_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("item") << "Pokladna#5000#" << QStringList{"Pokladna", "5000", ""};
+    QTest::newRow("blanks kept") << " a # b " << QStringList{" a ", " b "};
+    QTest::newRow("empty") << "" << QStringList{""};
+    QTest::newRow("only separators") << "##" << QStringList{"", "", ""};
+  }
+  void splitsWholeLines() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    QCOMPARE(rozdelRadek(line), fields);
+  }
+
+  void checksBeforeAnExercise_data() {
+    QTest::addColumn<QStringList>("lines");  // empty: no file
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("problem");  // part of the message; empty: it runs
+    QStringList many = minimalTask();
+    for (int i = 0; i < 24; ++i) many.insert(3, QStringLiteral("Účet %1#1#").arg(i));  // 27 items
+    QTest::newRow("runs") << minimalTask() << int(CviceniRozvaha) << "";
+    QTest::newRow("runs on the board") << minimalTask() << int(CviceniTucty) << "";
+    QTest::newRow("missing") << QStringList{} << int(CviceniRozvaha) << "neexistuje";
+    QTest::newRow("not a task") << QStringList{"Dopis"} << int(CviceniTucty) << "Typ";
+    QTest::newRow("does not load") << edited(minimalTask(), 2, "Pokladna#20.000#")
+                                   << int(CviceniRozvaha) << "nelze načíst";
+    QTest::newRow("no questions") << minimalTask().mid(0, 9) << int(CviceniRozvaha)
+                                  << "žádné otázky";
+    QTest::newRow("27 items on the board") << many << int(CviceniTucty) << "26";
+    QTest::newRow("27 items in the balance sheet") << many << int(CviceniRozvaha) << "";
+  }
+  void checksBeforeAnExercise() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, kind);
+    QFETCH(QString, problem);
+    QFile::remove(CestaUlohy("ex.txt"));
+    if (!lines.isEmpty()) writeTask("ex.txt", lines);
+    const QString message = NactiUlohuProCviceni(QStringLiteral("ex.txt"), kind);
+    if (problem.isEmpty()) {
+      QCOMPARE(message, QString());
+    } else {
+      QVERIFY2(message.contains(QStringLiteral("„ex.txt“")), qPrintable(message));
+      QVERIFY2(message.contains(problem), qPrintable(message));
+    }
+  }
+
+  void findsTheCatalogueWhateverItsCase() {
+    const QString otazky = dir_.filePath(QStringLiteral("Otazky"));
+    QCOMPARE(CestaKatalogu(), otazky + QStringLiteral("/Ukoly.cfg"));
+    write("ukoly.CFG", {});
+    QCOMPARE(CestaKatalogu(), otazky + QStringLiteral("/ukoly.CFG"));
+    QFile::remove(otazky + QStringLiteral("/ukoly.CFG"));
+    QCOMPARE(CestaUlohy("a.txt"), otazky + QStringLiteral("/a.txt"));
+  }
+
+  void resetsTheState() {
+    DruhCviceni = CviceniTucty;
+    Zkouseni = PRAVDA;
+    SouborUlohy = "x";
+    NazevUlohy = "y";
+    CisloOtazky = KrokOtazky = PocetKroku = PocetZodpovezenych = PocetChyb = 2;
+    Zauctovano[1] = Zauctovano[2] = PRAVDA;
+    Odecist = CelkemAktiv = CelkemPasiv = 7;
+    QCOMPARE(NactiUlohu(writeTask("z.txt", minimalTask())), VysledekOK);
+    resetState();
+    QCOMPARE(DruhCviceni, 0);
+    QCOMPARE(Zkouseni, NEPRAVDA);
+    QVERIFY(SouborUlohy.isEmpty() && NazevUlohy.isEmpty());
+    QCOMPARE(CisloOtazky + KrokOtazky + PocetKroku + PocetZodpovezenych + PocetChyb, 0);
+    QCOMPARE(Zauctovano[1] + Zauctovano[2], 0);
+    QCOMPARE(Odecist + CelkemAktiv + CelkemPasiv, 0);
+    QCOMPARE(counts(), Counts{});
+  }
+};
+
+QTEST_GUILESS_MAIN(TestTaskLoader)
+#include "test_task_loader.moc"
