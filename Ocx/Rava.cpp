@@ -7,9 +7,9 @@
 #include "usrAnalitickyUcet.h"
 #include "usrRava.h"
 
+#include <dlfcn.h>
 #include <QApplication>
 #include <QFileInfo>
-#include <dlfcn.h>
 
 #define RAVA_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -48,9 +48,10 @@ class ClassFactory final : public IClassFactory {
 
 std::vector<ClassEntry> classes(const QString& library) {
   return {{QString::fromLatin1(Project1::ClassName_usrRava), Project1::CLSID_usrRava, library},
-          {QString::fromLatin1(Project1::ClassName_usrAktivniRava), Project1::CLSID_usrAktivniRava, library},
-          {QString::fromLatin1(Project1::ClassName_usrAnalitickyUcet), Project1::CLSID_usrAnalitickyUcet,
-           library}};
+          {QString::fromLatin1(Project1::ClassName_usrAktivniRava), Project1::CLSID_usrAktivniRava,
+           library},
+          {QString::fromLatin1(Project1::ClassName_usrAnalitickyUcet),
+           Project1::CLSID_usrAnalitickyUcet, library}};
 }
 
 // This library's own file, wherever it was loaded from.

@@ -29,7 +29,9 @@ QString FormatujCastku(const QString& castka, bool vzdyZnamenko) {
 namespace {
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-[[noreturn]] void fail(int number) { throw automation::AutomationError(number, automation::errorText(number)); }
+[[noreturn]] void fail(int number) {
+  throw automation::AutomationError(number, automation::errorText(number));
+}
 }  // namespace
 
 int32_t TextNaCastku(const QString& text) {
@@ -59,7 +61,8 @@ int32_t TextNaCastku(const QString& text) {
     }
   }
   if (negative) value = -value;
-  if (overflow || value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min())
+  if (overflow || value > std::numeric_limits<int32_t>::max() ||
+      value < std::numeric_limits<int32_t>::min())
     fail(automation::ErrOverflow);
   return static_cast<int32_t>(value);
 }

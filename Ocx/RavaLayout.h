@@ -52,8 +52,8 @@ inline constexpr int ButtonHeight = 20;
 inline constexpr int TLineWidth = 3;
 
 struct UcetGeometry {
-  QLine line3, line4, line5, line6;   // outer frame: top, right, bottom, left
-  int lblMDpLeft, lblDpLeft;          // headings; tops stay at HeadingTop
+  QLine line3, line4, line5, line6;  // outer frame: top, right, bottom, left
+  int lblMDpLeft, lblDpLeft;         // headings; tops stay at HeadingTop
   QRect txtMD, txtD;
   QRect lblProuzek;
   QLine line7, line8, line9, line10;  // frame around the stripe

@@ -15,8 +15,8 @@
 namespace rava {
 
 using automation::InvokeKind;
-using automation::Variant;
 using automation::toQColor;
+using automation::Variant;
 
 namespace {
 
@@ -142,9 +142,17 @@ usrAnalitickyUcet::usrAnalitickyUcet() {
     area->setReadOnly(true);
     area->setFocusPolicy(Qt::NoFocus);
     area->setTextInteractionFlags(Qt::NoTextInteraction);
-    area->setLineWrapMode(QPlainTextEdit::NoWrap);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setUndoRedoEnabled(false);
+    // The blanks in front of an entry right-align it for the font they were
+    // counted for; this font is wider, so the lines are also aligned right,
+    // unbroken, and a line too long loses its leading blanks from view first.
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area->setWordWrapMode(QTextOption::NoWrap);
+    QTextOption option = area->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    area->document()->setDefaultTextOption(option);
+    area->document()->setDocumentMargin(2);
     return area;
   };
   md_.area = makeArea("txtMD", QStringLiteral("MD"), QRect(210, 615, 1905, 1560));
@@ -191,8 +199,7 @@ usrAnalitickyUcet::usrAnalitickyUcet() {
 void usrAnalitickyUcet::fireClick(bool stranaMD) {
   // Fresh arguments for every event; what the host writes into them is ignored.
   automation::Args args{Variant::fromString(jmenoUctu_), Variant::fromBool(stranaMD)};
-  if (automation::IEventSink* s = sink())
-    s->FireEvent(Project1::usrAnalitickyUcet::Click, args);
+  if (automation::IEventSink* s = sink()) s->FireEvent(Project1::usrAnalitickyUcet::Click, args);
   // The host may have released this control: nothing may follow.
 }
 
@@ -200,14 +207,16 @@ void usrAnalitickyUcet::ensureLayout(bool force) {
   UcetSurface* s = surface();
   if (!s || (!force && s->size() == laidOutSize_)) return;
   laidOutSize_ = s->size();
-  const layout::UcetGeometry g = layout::ucetLayout(s->width(), s->height(), md_.total->size(), d_.total->size());
+  const layout::UcetGeometry g =
+      layout::ucetLayout(s->width(), s->height(), md_.total->size(), d_.total->size());
   s->geometry = g;
   lblMDp_->move(g.lblMDpLeft, lblMDp_->y());
   lblDp_->move(g.lblDpLeft, lblDp_->y());
   md_.area->setGeometry(g.txtMD);
   d_.area->setGeometry(g.txtD);
   lblProuzek_->setGeometry(g.lblProuzek);
-  lblPopisek_->setGeometry(g.lblPopisek.x(), g.lblPopisek.y(), g.lblPopisek.width(), lblPopisek_->height());
+  lblPopisek_->setGeometry(g.lblPopisek.x(), g.lblPopisek.y(), g.lblPopisek.width(),
+                           lblPopisek_->height());
   line1_->setGeometry(thickLine(g.line1, layout::TLineWidth));
   line2_->setGeometry(thickLine(g.line2, layout::TLineWidth));
   md_.total->move(g.lblVysledekMD);
@@ -256,8 +265,9 @@ void usrAnalitickyUcet::setPopisek(const QString& text) {
 void usrAnalitickyUcet::post(Side& side, const Variant& castka) {
   // Everything that can reject the posting is checked before anything
   // changes: a rejected posting leaves the side as it was.
-  if (side.zapisy.size() >= MaxEntries || side.castky.size() >= MaxEntries) fail(automation::ErrOverflow);
-  const double value = castka.toDouble();                            // type mismatch
+  if (side.zapisy.size() >= MaxEntries || side.castky.size() >= MaxEntries)
+    fail(automation::ErrOverflow);
+  const double value = castka.toDouble();                             // type mismatch
   const int32_t signedAmount = Variant::fromDouble(value).toInt32();  // overflow
   const Variant entry = Variant::fromDouble(std::fabs(value));
   // Rounding is symmetric, so the entry (the absolute value) converts to
@@ -388,12 +398,15 @@ void usrAnalitickyUcet::initNew() {
 
 void usrAnalitickyUcet::load(automation::IPropertyBag& bag) {
   auto text = [](const Variant& v) { return v.toString(); };
-  setPopisek(readSetting(bag, QStringLiteral("Popisek"), Variant::fromString(StoredCaptionDefault), text));
+  setPopisek(
+      readSetting(bag, QStringLiteral("Popisek"), Variant::fromString(StoredCaptionDefault), text));
   setAreaText(md_, readSetting(bag, QStringLiteral("AddItemMD"), Variant::fromI4(0), text));
   autoRedraw_ = readSetting(bag, QStringLiteral("Autoredraw"), Variant::fromBool(true),
                             [](const Variant& v) { return v.toBool(); });
-  setTotalCaption(md_, readSetting(bag, QStringLiteral("VyslednaCastkaMD"), Variant::fromI4(0), text));
-  setTotalCaption(d_, readSetting(bag, QStringLiteral("VyslednaCastkaD"), Variant::fromI4(0), text));
+  setTotalCaption(md_,
+                  readSetting(bag, QStringLiteral("VyslednaCastkaMD"), Variant::fromI4(0), text));
+  setTotalCaption(d_,
+                  readSetting(bag, QStringLiteral("VyslednaCastkaD"), Variant::fromI4(0), text));
   ensureLayout(true);
 }
 
@@ -402,8 +415,10 @@ void usrAnalitickyUcet::save(automation::IPropertyBag& bag) {
             Variant::fromString(StoredCaptionDefault));
   bag.Write(QStringLiteral("AddItemMD"), Variant::fromString(md_.text), Variant::fromI4(0));
   bag.Write(QStringLiteral("AutoRedraw"), Variant::fromBool(autoRedraw_), Variant::fromBool(true));
-  bag.Write(QStringLiteral("VyslednaCastkaMD"), Variant::fromString(md_.total->text()), Variant::fromI4(0));
-  bag.Write(QStringLiteral("VyslednaCastkaD"), Variant::fromString(d_.total->text()), Variant::fromI4(0));
+  bag.Write(QStringLiteral("VyslednaCastkaMD"), Variant::fromString(md_.total->text()),
+            Variant::fromI4(0));
+  bag.Write(QStringLiteral("VyslednaCastkaD"), Variant::fromString(d_.total->text()),
+            Variant::fromI4(0));
 }
 
 }  // namespace rava

@@ -10,8 +10,8 @@
 namespace rava {
 
 using automation::InvokeKind;
-using automation::Variant;
 using automation::toQColor;
+using automation::Variant;
 
 namespace {
 
@@ -106,7 +106,8 @@ Variant usrRava::invokeMember(int32_t dispId, InvokeKind kind, automation::Args&
       autoRedraw_ = newValue(args).toBool();
       return {};
     case id::Enabled:
-      if (kind == InvokeKind::PropertyGet) return Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled));
+      if (kind == InvokeKind::PropertyGet)
+        return Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled));
       if (kind != InvokeKind::PropertyPut) break;
       surface()->setEnabled(newValue(args).toBool());
       propertyChanged(QStringLiteral("Enabled"));
@@ -131,14 +132,19 @@ void usrRava::initNew() {
 }
 
 void usrRava::load(automation::IPropertyBag& bag) {
-  surface()->setBackColor(readSetting(bag, QStringLiteral("BackColor"), Variant::fromColor(LightGrey), toColor));
-  surface()->setEnabled(readSetting(bag, QStringLiteral("Enabled"), Variant::fromBool(true), toBool));
+  surface()->setBackColor(
+      readSetting(bag, QStringLiteral("BackColor"), Variant::fromColor(LightGrey), toColor));
+  surface()->setEnabled(
+      readSetting(bag, QStringLiteral("Enabled"), Variant::fromBool(true), toBool));
   autoRedraw_ = readSetting(bag, QStringLiteral("Autoredraw"), Variant::fromBool(true), toBool);
 }
 
 void usrRava::save(automation::IPropertyBag& bag) {
-  bag.Write(QStringLiteral("BackColor"), Variant::fromColor(surface()->backColor()), Variant::fromColor(LightGrey));
-  bag.Write(QStringLiteral("Enabled"), Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled)), Variant::fromBool(true));
+  bag.Write(QStringLiteral("BackColor"), Variant::fromColor(surface()->backColor()),
+            Variant::fromColor(LightGrey));
+  bag.Write(QStringLiteral("Enabled"),
+            Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled)),
+            Variant::fromBool(true));
   bag.Write(QStringLiteral("AutoRedraw"), Variant::fromBool(autoRedraw_), Variant::fromBool(true));
 }
 
@@ -156,7 +162,9 @@ usrAktivniRava::usrAktivniRava() {
   lblPopisek_->setPalette(pal);
   lblPopisek_->setAutoFillBackground(false);
   QLabel* label = lblPopisek_;
-  surface->onResize = [label](int w) { label->resize(layout::aktivniDrawing(w, 0).popisekWidth, label->height()); };
+  surface->onResize = [label](int w) {
+    label->resize(layout::aktivniDrawing(w, 0).popisekWidth, label->height());
+  };
   surface->setAccessibleName(lblPopisek_->text());
 }
 
@@ -180,7 +188,8 @@ Variant usrAktivniRava::invokeMember(int32_t dispId, InvokeKind kind, automation
       autoRedraw_ = newValue(args).toBool();
       return {};
     case id::Enabled:
-      if (kind == InvokeKind::PropertyGet) return Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled));
+      if (kind == InvokeKind::PropertyGet)
+        return Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled));
       if (kind != InvokeKind::PropertyPut) break;
       surface()->setEnabled(newValue(args).toBool());
       propertyChanged(QStringLiteral("Enabled"));
@@ -211,17 +220,23 @@ void usrAktivniRava::initNew() {
 }
 
 void usrAktivniRava::load(automation::IPropertyBag& bag) {
-  setPopisek(readSetting(bag, QStringLiteral("Popisek"), Variant::fromString(QStringLiteral("Window")), toText));
-  surface()->setBackColor(readSetting(bag, QStringLiteral("BackColor"), Variant::fromColor(LightGrey), toColor));
-  surface()->setEnabled(readSetting(bag, QStringLiteral("Enabled"), Variant::fromBool(true), toBool));
+  setPopisek(readSetting(bag, QStringLiteral("Popisek"),
+                         Variant::fromString(QStringLiteral("Window")), toText));
+  surface()->setBackColor(
+      readSetting(bag, QStringLiteral("BackColor"), Variant::fromColor(LightGrey), toColor));
+  surface()->setEnabled(
+      readSetting(bag, QStringLiteral("Enabled"), Variant::fromBool(true), toBool));
   autoRedraw_ = readSetting(bag, QStringLiteral("Autoredraw"), Variant::fromBool(true), toBool);
 }
 
 void usrAktivniRava::save(automation::IPropertyBag& bag) {
   bag.Write(QStringLiteral("Popisek"), Variant::fromString(lblPopisek_->text()),
             Variant::fromString(QStringLiteral("Window")));
-  bag.Write(QStringLiteral("BackColor"), Variant::fromColor(surface()->backColor()), Variant::fromColor(LightGrey));
-  bag.Write(QStringLiteral("Enabled"), Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled)), Variant::fromBool(true));
+  bag.Write(QStringLiteral("BackColor"), Variant::fromColor(surface()->backColor()),
+            Variant::fromColor(LightGrey));
+  bag.Write(QStringLiteral("Enabled"),
+            Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled)),
+            Variant::fromBool(true));
   bag.Write(QStringLiteral("AutoRedraw"), Variant::fromBool(autoRedraw_), Variant::fromBool(true));
 }
 

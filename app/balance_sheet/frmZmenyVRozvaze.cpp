@@ -73,7 +73,13 @@ void zacniNacitani() {
   md::KrokOtazky = 0;
 }
 
-void umisti(QWidget* w, const rozvaha::Obdelnik& r) { ui::setGeometryTwips(w, r.left, r.top, r.width, r.height); }
+// Rounds the edges rather than the sizes, so that controls which abut in
+// twips abut on screen too.
+void umisti(QWidget* w, const rozvaha::Obdelnik& r) {
+  const int x = ui::px(r.left);
+  const int y = ui::px(r.top);
+  w->setGeometry(x, y, ui::px(r.left + r.width) - x, ui::px(r.top + r.height) - y);
+}
 
 }  // namespace
 

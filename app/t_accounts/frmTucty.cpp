@@ -98,7 +98,7 @@ QString frmTucty::sestavOvladace() {
 
     Image1 = new QLabel(usrRava1->container());
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/taccounts/tucty.svg")));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/exercise/hlavicka.svg")));
     Image1->setAccessibleName(QStringLiteral("T účty"));
     ui::setGeometryTwips(Image1, 270, 375, 855, 750);
 
@@ -370,13 +370,10 @@ void frmTucty::zavri() {
   nastavPolozkuMenu(&frmZaklad::miRestart, false);
   nastavPolozkuMenu(&frmZaklad::miKonec, true);
   hide();
+  // The main window's frame around the form closes when the form is gone.
+  if (auto* okno = qobject_cast<QMdiSubWindow*>(parentWidget())) okno->hide();
   // Deferred: this may run inside a T account's own button press.
-  if (auto* okno = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    okno->hide();
-    okno->deleteLater();
-  } else {
-    deleteLater();
-  }
+  deleteLater();
 }
 
 void frmTucty::resizeEvent(QResizeEvent* event) {

@@ -24,9 +24,7 @@ namespace {
 
 [[noreturn]] void fail(int number) { throw AutomationError(number, errorText(number)); }
 
-bool isBlank(QChar c) {
-  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 // A number as automation reads it from text: blanks around it, a sign that
 // blanks may follow, digits with an optional fraction and exponent.
@@ -41,10 +39,16 @@ bool parseNumber(const QString& text, double* out) {
     while (i < n && isBlank(text[i])) ++i;
   }
   bool digits = false;
-  while (i < n && text[i].isDigit() && text[i].unicode() < 128) { plain += text[i++]; digits = true; }
+  while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+    plain += text[i++];
+    digits = true;
+  }
   if (i < n && text[i] == u'.') {
     plain += text[i++];
-    while (i < n && text[i].unicode() < 128 && text[i].isDigit()) { plain += text[i++]; digits = true; }
+    while (i < n && text[i].unicode() < 128 && text[i].isDigit()) {
+      plain += text[i++];
+      digits = true;
+    }
   }
   if (!digits) return false;
   if (i < n && (text[i] == u'e' || text[i] == u'E')) {
@@ -52,7 +56,10 @@ bool parseNumber(const QString& text, double* out) {
     ++i;
     if (i < n && (text[i] == u'-' || text[i] == u'+')) plain += text[i++];
     bool expDigits = false;
-    while (i < n && text[i].unicode() < 128 && text[i].isDigit()) { plain += text[i++]; expDigits = true; }
+    while (i < n && text[i].unicode() < 128 && text[i].isDigit()) {
+      plain += text[i++];
+      expDigits = true;
+    }
     if (!expDigits) return false;
   }
   if (i != n) return false;
@@ -124,7 +131,8 @@ double Variant::toDouble() const {
   switch (type_) {
     case VarType::Empty: return 0;
     case VarType::Double: return double_;
-    case VarType::Color: return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(int_)));
+    case VarType::Color:
+      return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(int_)));
     case VarType::String: {
       double d = 0;
       if (!parseNumber(string_, &d)) fail(ErrTypeMismatch);
@@ -135,7 +143,8 @@ double Variant::toDouble() const {
 }
 
 int32_t Variant::toInt32() const {
-  constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+  constexpr double lo = std::numeric_limits<int32_t>::min(),
+                   hi = std::numeric_limits<int32_t>::max();
   switch (type_) {
     case VarType::Empty: return 0;
     case VarType::Bool:
@@ -147,7 +156,8 @@ int32_t Variant::toInt32() const {
 }
 
 int16_t Variant::toInt16() const {
-  constexpr double lo = std::numeric_limits<int16_t>::min(), hi = std::numeric_limits<int16_t>::max();
+  constexpr double lo = std::numeric_limits<int16_t>::min(),
+                   hi = std::numeric_limits<int16_t>::max();
   if (type_ == VarType::Double || type_ == VarType::String)
     return static_cast<int16_t>(roundedInRange(toDouble(), lo, hi));
   const int32_t v = toInt32();
@@ -199,7 +209,8 @@ QString Variant::toString() const {
 bool Variant::operator==(const Variant& other) const {
   if (type_ == VarType::Empty || other.type_ == VarType::Empty) return type_ == other.type_;
   if (isNumeric(type_) && isNumeric(other.type_)) {
-    if (type_ == VarType::Double || other.type_ == VarType::Double) return toDouble() == other.toDouble();
+    if (type_ == VarType::Double || other.type_ == VarType::Double)
+      return toDouble() == other.toDouble();
     if (type_ == VarType::Color || other.type_ == VarType::Color)
       return static_cast<uint32_t>(int_) == static_cast<uint32_t>(other.int_);
     return int_ == other.int_;
@@ -217,7 +228,8 @@ bool Guid::operator==(const Guid& o) const {
 }
 
 QString Guid::toString() const {
-  QString s = QStringLiteral("{%1-%2-%3-").arg(data1, 8, 16, QLatin1Char('0'))
+  QString s = QStringLiteral("{%1-%2-%3-")
+                  .arg(data1, 8, 16, QLatin1Char('0'))
                   .arg(data2, 4, 16, QLatin1Char('0'))
                   .arg(data3, 4, 16, QLatin1Char('0'));
   for (int i = 0; i < 8; ++i) {

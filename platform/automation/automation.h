@@ -19,7 +19,7 @@ enum ErrorNumber : int {
   ErrOverflow = 6,
   ErrSubscriptOutOfRange = 9,
   ErrTypeMismatch = 13,
-  ErrObjectGone = 91,  // the control's widget no longer exists
+  ErrObjectGone = 91,           // the control's widget no longer exists
   ErrClassNotRegistered = 429,  // "can't create object"
   ErrMemberNotFound = 438,
   ErrLibraryNotLoaded = 48,

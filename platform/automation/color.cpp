@@ -25,14 +25,14 @@ static QColor systemColor(uint32_t index) {
     case 0x0C: return pal.color(QPalette::Mid);              // application workspace
     case 0x0D: return pal.color(QPalette::Highlight);
     case 0x0E: return pal.color(QPalette::HighlightedText);
-    case 0x0F: return pal.color(QPalette::Button);           // button face
-    case 0x10: return pal.color(QPalette::Dark);             // button shadow
+    case 0x0F: return pal.color(QPalette::Button);                    // button face
+    case 0x10: return pal.color(QPalette::Dark);                      // button shadow
     case 0x11: return pal.color(QPalette::Disabled, QPalette::Text);  // grey text
     case 0x12: return pal.color(QPalette::ButtonText);
     case 0x13: return pal.color(QPalette::Disabled, QPalette::WindowText);
-    case 0x14: return pal.color(QPalette::Light);            // 3-D highlight
-    case 0x15: return pal.color(QPalette::Shadow);           // 3-D dark shadow
-    case 0x16: return pal.color(QPalette::Midlight);         // 3-D light
+    case 0x14: return pal.color(QPalette::Light);     // 3-D highlight
+    case 0x15: return pal.color(QPalette::Shadow);    // 3-D dark shadow
+    case 0x16: return pal.color(QPalette::Midlight);  // 3-D light
     case 0x17: return pal.color(QPalette::ToolTipText);
     case 0x18: return pal.color(QPalette::ToolTipBase);
     default: return pal.color(QPalette::Button);

@@ -30,7 +30,8 @@ Variant MemoryPropertyBag::Read(const QString& key, const Variant& defaultValue)
   return defaultValue;
 }
 
-void MemoryPropertyBag::Write(const QString& key, const Variant& value, const Variant& defaultValue) {
+void MemoryPropertyBag::Write(const QString& key, const Variant& value,
+                              const Variant& defaultValue) {
   auto it = std::find_if(values_.begin(), values_.end(), [&](const auto& kv) {
     return kv.first.compare(key, Qt::CaseInsensitive) == 0;
   });
@@ -82,8 +83,9 @@ QLibrary* loadLibrary(const QString& path) {
   if (!lib->load()) {
     const QString why = lib->errorString();
     delete lib;
-    throw AutomationError(ErrLibraryNotLoaded,
-                          QStringLiteral("Knihovnu %1 nelze načíst: %2").arg(QDir::toNativeSeparators(path), why));
+    throw AutomationError(
+        ErrLibraryNotLoaded,
+        QStringLiteral("Knihovnu %1 nelze načíst: %2").arg(QDir::toNativeSeparators(path), why));
   }
   libraries->insert(path, lib);
   return lib;
@@ -123,17 +125,19 @@ HostedControl* HostedControl::create(const QString& className, QWidget* parent,
   void* out = nullptr;
   int hr = getClassObject(&entry->clsid, &iidClassFactory, &out);
   if (hr != S_Ok || !out)
-    throw AutomationError(ErrClassNotRegistered,
-                          QStringLiteral("Třídu %1 nelze vytvořit: knihovna %2 ji nenabízí (kód %3)")
-                              .arg(className, entry->library)
-                              .arg(hr));
+    throw AutomationError(
+        ErrClassNotRegistered,
+        QStringLiteral("Třídu %1 nelze vytvořit: knihovna %2 ji nenabízí (kód %3)")
+            .arg(className, entry->library)
+            .arg(hr));
   auto* factory = static_cast<IClassFactory*>(out);
   IControl* control = nullptr;
   hr = factory->CreateInstance(&control);
   factory->Release();
   if (hr != S_Ok || !control)
-    throw AutomationError(ErrClassNotRegistered,
-                          QStringLiteral("Třídu %1 nelze vytvořit (kód %2)").arg(className).arg(hr));
+    throw AutomationError(
+        ErrClassNotRegistered,
+        QStringLiteral("Třídu %1 nelze vytvořit (kód %2)").arg(className).arg(hr));
 
   auto* hosted = new HostedControl(control, parent);
   control->SetSite(hosted);
@@ -171,21 +175,26 @@ QWidget* HostedControl::container() const {
   return control_->Container();
 }
 
-Variant HostedControl::get(int32_t dispId, Args args) { return invoke(dispId, InvokeKind::PropertyGet, args); }
+Variant HostedControl::get(int32_t dispId, Args args) {
+  return invoke(dispId, InvokeKind::PropertyGet, args);
+}
 
 void HostedControl::let(int32_t dispId, const Variant& value, Args args) {
   args.push_back(value);
   invoke(dispId, InvokeKind::PropertyPut, args);
 }
 
-Variant HostedControl::call(int32_t dispId, Args args) { return invoke(dispId, InvokeKind::Method, args); }
+Variant HostedControl::call(int32_t dispId, Args args) {
+  return invoke(dispId, InvokeKind::Method, args);
+}
 
 Variant HostedControl::invoke(int32_t dispId, InvokeKind kind, Args& args) {
   if (!control_) throw AutomationError(ErrObjectGone, errorText(ErrObjectGone));
   Variant result;
   ExcepInfo info;
   const int hr = control_->Invoke(dispId, kind, args, &result, &info);
-  if (hr != NoError) throw AutomationError(hr, info.description.isEmpty() ? errorText(hr) : info.description);
+  if (hr != NoError)
+    throw AutomationError(hr, info.description.isEmpty() ? errorText(hr) : info.description);
   return result;
 }
 

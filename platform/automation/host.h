@@ -45,8 +45,8 @@ class HostedControl : public QObject, private IControlSite, private IEventSink {
   // Creates the control of a registered class, places its widget in parent
   // and hands it stored settings (InitNew when settings is null).
   // Throws AutomationError naming the class or the library when that fails.
-  static HostedControl* create(const QString& className, QWidget* parent,
-                               const QString& objectName, IPropertyBag* settings = nullptr);
+  static HostedControl* create(const QString& className, QWidget* parent, const QString& objectName,
+                               IPropertyBag* settings = nullptr);
   ~HostedControl() override;
 
   QWidget* widget() const;     // the control's widget (objectName set)

@@ -13,7 +13,8 @@ namespace {
 QByteArray serialize(const std::vector<ClassEntry>& entries) {
   QByteArray out;
   for (const ClassEntry& e : entries) {
-    out += e.className.toUtf8() + '\t' + e.clsid.toString().toUtf8() + '\t' + e.library.toUtf8() + '\n';
+    out += e.className.toUtf8() + '\t' + e.clsid.toString().toUtf8() + '\t' + e.library.toUtf8() +
+           '\n';
   }
   return out;
 }
@@ -55,9 +56,12 @@ bool writeEntries(const QString& folder, const std::vector<ClassEntry>& entries,
 
 }  // namespace
 
-QString registryPath(const QString& folder) { return QDir(folder).filePath(QStringLiteral("Rava.classes")); }
+QString registryPath(const QString& folder) {
+  return QDir(folder).filePath(QStringLiteral("Rava.classes"));
+}
 
-bool registerClasses(const QString& folder, const std::vector<ClassEntry>& entries, QString* error) {
+bool registerClasses(const QString& folder, const std::vector<ClassEntry>& entries,
+                     QString* error) {
   std::vector<ClassEntry> all;
   QByteArray old;
   if (!readEntries(folder, &all, &old, error)) return false;
@@ -81,7 +85,8 @@ bool unregisterClasses(const QString& folder, const QString& library, QString* e
   return writeEntries(folder, all, old, error);
 }
 
-std::optional<ClassEntry> lookupClass(const QString& folder, const QString& className, QString* error) {
+std::optional<ClassEntry> lookupClass(const QString& folder, const QString& className,
+                                      QString* error) {
   std::vector<ClassEntry> all;
   QByteArray raw;
   if (!readEntries(folder, &all, &raw, error)) return std::nullopt;

@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
-  const bool unregister = !args.isEmpty() && (args.first() == QLatin1String("/u") || args.first() == QLatin1String("-u"));
+  const bool unregister = !args.isEmpty() && (args.first() == QLatin1String("/u") ||
+                                              args.first() == QLatin1String("-u"));
   if (unregister) args.removeFirst();
   if (args.size() != 1) {
     std::fprintf(stderr, "usage: kontira_regsvr [/u] LIBRARY\n");

@@ -1,0 +1,104 @@
+// Loading a large task file with NactiUlohu against reading the same file's
+// lines with plain buffered reading, in one run. Prints the ratio of the two
+// times (target: at most 3).
+
+#include "modDeklarace.h"
+#include "scripting.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int kQuestions = 200000;
+
+QString taskPath() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    const QString p = dir.filePath(QStringLiteral("velka.txt"));
+    QStringList head = {QStringLiteral("Typ"),
+                        QStringLiteral("Aktiva"),
+                        QStringLiteral("Pokladna (211)#25000#"),
+                        QStringLiteral("Bankovní účty (221)#180000#"),
+                        QStringLiteral("Pasiva"),
+                        QStringLiteral("Základní kapitál (411)#205000#"),
+                        QStringLiteral("Výnosy"),
+                        QStringLiteral("Náklady"),
+                        QStringLiteral("Otázky")};
+    QByteArray bytes = scripting::encode1250(head.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    // About 100 bytes a question: 200,000 of them make some 20 MB.
+    const QByteArray line = scripting::encode1250(QStringLiteral(
+        "Výběr hotovosti z bankovního účtu do pokladny %1 Kč.#Pokladna (211)#Bankovní účty (221)#"
+        "%1#-%1#Peněz v pokladně přibývá, na účtu ubývá.\r\n"));
+    bytes.reserve(bytes.size() + qsizetype(kQuestions) * (line.size() + 8));
+    for (int i = 0; i < kQuestions; ++i) bytes += QByteArray(line).replace("%1", QByteArray::number(1000 + i));
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(p));
+    std::printf("task file: %lld bytes, %d questions\n", static_cast<long long>(bytes.size()), kQuestions);
+    return p;
+  }();
+  return path;
+}
+
+void BM_NactiUlohu(benchmark::State& state) {
+  const QString path = taskPath();
+  for (auto _ : state) {
+    const QString result = modDeklarace::NactiUlohu(path);
+    if (result != modDeklarace::VysledekOK || modDeklarace::Uloha.SeznamOtazek.size() != kQuestions)
+      state.SkipWithError("the task did not load");
+    benchmark::DoNotOptimize(modDeklarace::Uloha.SeznamOtazek.data());
+  }
+}
+
+// The baseline: the file's lines read with a buffered stream, nothing else.
+void BM_PlainLines(benchmark::State& state) {
+  const std::string path = taskPath().toStdString();
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    size_t lines = 0, bytes = 0;
+    while (std::getline(in, line)) {
+      ++lines;
+      bytes += line.size();
+    }
+    benchmark::DoNotOptimize(lines);
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
+BENCHMARK(BM_NactiUlohu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlainLines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps the mean real time per iteration of each benchmark, for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      const double perIteration = run.GetAdjustedRealTime();
+      if (run.benchmark_name().find("NactiUlohu") != std::string::npos) loader = perIteration;
+      if (run.benchmark_name().find("PlainLines") != std::string::npos) plain = perIteration;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double loader = 0;
+  double plain = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);  // the loader lets events run
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (reporter.loader > 0 && reporter.plain > 0)
+    std::printf("NactiUlohu / plain line reading: %.2f (target: at most 3)\n", reporter.loader / reporter.plain);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,132 @@
+// A whole practice run of the built-in task "A Změny v rozvaze", from the
+// task list through every question to the results overview and back.
+#include "TestSupport.h"
+#include "frmMenu.h"
+#include "frmZaklad.h"
+#include "frmZmenyVRozvaze.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace md = modDeklarace;
+
+class TstRozvahaCelaUloha : public QObject {
+  Q_OBJECT
+ private slots:
+  void procvicovaniOdSeznamuUlohKPrehledu();
+};
+
+namespace {
+
+QTreeWidgetItem* radekPolozky(QTreeWidget* s, const QString& nazev) {
+  for (int i = 0; i < s->topLevelItemCount(); ++i)
+    if (s->topLevelItem(i)->text(0) == nazev && s->topLevelItem(i)->text(1) != QLatin1String(" "))
+      return s->topLevelItem(i);
+  return nullptr;
+}
+
+void dvojklik(QTreeWidget* s, QTreeWidgetItem* item) {
+  s->scrollToItem(item);
+  const QPoint p = s->visualItemRect(item).center();
+  QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, p);
+  QTest::mouseDClick(s->viewport(), Qt::LeftButton, {}, p);
+}
+
+QString zustatek(qint64 v) { return md::FormatujCastku(QString::number(v), false); }
+
+}  // namespace
+
+void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
+  testsupport::ProgramFolder folder;
+  testsupport::Messages messages;
+  testsupport::Modals modals;
+  QVERIFY2(QFile::exists(folder.task(QStringLiteral("ZmenyVRozvazeA.txt"))), "the built-in task is missing");
+
+  frmZaklad hlavni;
+  hlavni.resize(1024, 740);
+  hlavni.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+
+  int otevreniSeznamu = 0;
+  modals.handlers[QStringLiteral("frmMenu")] = [&](QDialog& d) {
+    // First opening: start "A Změny v rozvaze" for practice; later: close.
+    if (++otevreniSeznamu > 1) return int(QDialog::Rejected);
+    auto& menu = static_cast<frmMenu&>(d);
+    if (!menu.vyberUzel(QStringLiteral("x11"))) return int(QDialog::Rejected);
+    menu.cmdOK->click();
+    return int(QDialog::Accepted);
+  };
+  bool odecist = false;
+  modals.handlers[QStringLiteral("frmRubLic")] = [&](QDialog& d) {
+    d.findChild<QPushButton*>(odecist ? QStringLiteral("cmdMinus") : QStringLiteral("cmdPlus"))->click();
+    return int(QDialog::Accepted);
+  };
+  // The overview as the student sees it at the end.
+  QMap<QString, QString> soucty;
+  QStringList zalozky;
+  modals.handlers[QStringLiteral("frmVysledekRozvahy")] = [&](QDialog& d) {
+    for (const char* name : {"lblCelkemAktiv", "lblCelkemPasiv", "lblCelkemAktivNovy", "lblCelkemPasivNovy"})
+      soucty[QString::fromLatin1(name)] = d.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+    for (int i = 0; i < tabs->count(); ++i) zalozky << tabs->tabText(i);
+    return int(QDialog::Rejected);
+  };
+  messages.answers.push_back(ui::Answer::Cancel);  // no repeat
+
+  hlavni.ukazSeznamUloh();
+  frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance();
+  QVERIFY(form);
+  QCOMPARE(md::DruhCviceni, md::CviceniRozvaha);
+  QCOMPARE(md::SouborUlohy, QStringLiteral("ZmenyVRozvazeA.txt"));
+  QCOMPARE(form->windowTitle(), QStringLiteral("A Změny v rozvaze"));
+  QVERIFY(form->isVisible());
+  auto* aktiva = form->findChild<QTreeWidget*>(QStringLiteral("lstViewAktiva"));
+  auto* pasiva = form->findChild<QTreeWidget*>(QStringLiteral("lstViewPasiva"));
+
+  qint64 pocatekAktiv = 0, pocatekPasiv = 0;
+  for (const auto& p : md::Uloha.SeznamAktiv) pocatekAktiv += p.Castka;
+  for (const auto& p : md::Uloha.SeznamPasiv) pocatekPasiv += p.Castka;
+
+  const int n = md::Uloha.SeznamOtazek.size();
+  QVERIFY(n > 0);
+  for (int q = 1; q <= n; ++q) {
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblOtazkaC"))->text(),
+             QStringLiteral("Otázka číslo %1/%2").arg(q).arg(n));
+    const md::Otazka o = md::Uloha.SeznamOtazek[q - 1];
+    for (int k : {1, 2}) {
+      QTreeWidgetItem* r = radekPolozky(aktiva, o.Ucty[k]);
+      QTreeWidget* s = aktiva;
+      if (!r) {
+        r = radekPolozky(pasiva, o.Ucty[k]);
+        s = pasiva;
+      }
+      QVERIFY2(r, qPrintable(o.Ucty[k]));
+      odecist = md::TextNaCastku(o.Castka[k]) < 0;
+      dvojklik(s, r);
+    }
+  }
+  QVERIFY2(!modals.seen.contains(QStringLiteral("frmChyba")), "a right answer was judged wrong");
+
+  qint64 konecAktiv = 0, konecPasiv = 0;
+  for (const auto& p : md::Uloha.SeznamAktiv) konecAktiv += p.Castka;
+  for (const auto& p : md::Uloha.SeznamPasiv) konecPasiv += p.Castka;
+  QCOMPARE(soucty.value(QStringLiteral("lblCelkemAktiv")), zustatek(pocatekAktiv));
+  QCOMPARE(soucty.value(QStringLiteral("lblCelkemPasiv")), zustatek(pocatekPasiv));
+  QCOMPARE(soucty.value(QStringLiteral("lblCelkemAktivNovy")), zustatek(konecAktiv));
+  if (md::Uloha.SeznamVynosu.isEmpty()) QCOMPARE(soucty.value(QStringLiteral("lblCelkemPasivNovy")), zustatek(konecPasiv));
+  QCOMPARE(zalozky.mid(0, 2), (QStringList{QStringLiteral("Rozvaha k 1.1"), QStringLiteral("Rozvaha k 31. 12.")}));
+
+  // Cancel on the repeat question: the form closes and the task list opens.
+  QCOMPARE(messages.seen.last().text,
+           QStringLiteral("Test A Změny v rozvaze byl dokončen. Chcete procvičování opakovat?"));
+  QCOMPARE(otevreniSeznamu, 2);
+  QCOMPARE(frmZmenyVRozvaze::instance(), nullptr);
+  QVERIFY(!hlavni.miRestart->isEnabled());
+  QVERIFY(hlavni.miKonec->isEnabled());
+}
+
+QTEST_MAIN(TstRozvahaCelaUloha)
+#include "tst_rozvaha_cela_uloha.moc"

@@ -1,0 +1,565 @@
+// The balance-sheet changes exercise on its real widgets, with a small task.
+#include "TestSupport.h"
+#include "frmZmenyVRozvaze.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+namespace md = modDeklarace;
+using testsupport::Messages;
+using testsupport::Modals;
+using testsupport::ProgramFolder;
+
+namespace {
+
+const QStringList Uloha = {
+    QStringLiteral("Typ"),
+    QStringLiteral("Aktiva"),
+    QStringLiteral("Pokladna#5000#"),
+    QStringLiteral("Bankovní účet#15000#"),
+    QStringLiteral("Materiál# 2000 #"),  // blanks around the amount
+    QStringLiteral("Pasiva"),
+    QStringLiteral("Základní kapitál#20000#"),
+    QStringLiteral("Dodavatelé#2000#"),
+    QStringLiteral("Výnosy"),
+    QStringLiteral("Náklady"),
+    QStringLiteral("Otázky"),
+    QStringLiteral("Výběr z účtu do pokladny#Pokladna#Bankovní účet#3000#-3000#Hotovosti přibývá, na účtu ubývá."),
+    QStringLiteral("Nákup materiálu na fakturu#Materiál#Dodavatelé#1000#1000#Materiálu i dluhů přibývá."),
+    QStringLiteral("Úhrada dodavateli z účtu#Dodavatelé#Bankovní účet#-500#-500#Dluhů i peněz ubývá."),
+};
+
+const QStringList AktivaNaZacatku = {
+    QStringLiteral("Pokladna|5.000"),  QStringLiteral("    5.000| "), QStringLiteral("Bankovní účet|15.000"),
+    QStringLiteral("    15.000| "),    QStringLiteral("Materiál|2.000"), QStringLiteral("    2.000| "),
+};
+const QStringList PasivaNaZacatku = {
+    QStringLiteral("Základní kapitál|20.000"),
+    QStringLiteral("    20.000| "),
+    QStringLiteral("Dodavatelé|2.000"),
+    QStringLiteral("    2.000| "),
+};
+
+QStringList radky(QTreeWidget* s) {
+  QStringList r;
+  for (int i = 0; i < s->topLevelItemCount(); ++i)
+    r << s->topLevelItem(i)->text(0) + QLatin1Char('|') + s->topLevelItem(i)->text(1);
+  return r;
+}
+
+}  // namespace
+
+class TstZmenyVRozvaze : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+
+  void nactenaRozvaha();
+  void zauctovaniPodPolozkyASoucty();
+  void enterOdpovidaJakoDvojklik();
+  void dvojklikBezUcinku_data();
+  void dvojklikBezUcinku();
+  void spatnyUcet_data();
+  void spatnyUcet();
+  void nulovaCastka_data();
+  void nulovaCastka();
+  void spatnaOdpovedNaDruheZauctovani_data();
+  void spatnaOdpovedNaDruheZauctovani();
+  void konecProcvicovani_data();
+  void konecProcvicovani();
+  void konecTestu_data();
+  void konecTestu();
+  void zkouseniNulujePocitadla();
+  void zauctovaniMimoRozsahSeOdmitne();
+  void ulohaKteraNejdeNacist_data();
+  void ulohaKteraNejdeNacist();
+  void rozvrzeniPriZmeneVelikosti();
+
+ private:
+  void nactiFormular(const QStringList& uloha = Uloha, bool test = false);
+  QTreeWidget* seznam(bool aktiva) const {
+    return form_->findChild<QTreeWidget*>(aktiva ? QStringLiteral("lstViewAktiva") : QStringLiteral("lstViewPasiva"));
+  }
+  QString text(const char* name) const { return form_->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+  void dvojklik(QTreeWidget* s, int radek);
+  // Double-clicks the item row of an account, answering the add-or-subtract
+  // question with "Odečíst" when odecist is set.
+  void zvol(const QString& ucet, bool odecist);
+  void odpovezSpravne();
+  void overSoucty();
+  void zavritOdlozene() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  std::unique_ptr<ProgramFolder> folder_;
+  std::unique_ptr<Messages> messages_;
+  std::unique_ptr<Modals> modals_;
+  std::deque<bool> odpovedi_;  // answers to the add-or-subtract question: true subtracts
+  bool chybiOdpoved_ = false;
+  QPointer<frmZmenyVRozvaze> form_;
+};
+
+void TstZmenyVRozvaze::init() {
+  folder_ = std::make_unique<ProgramFolder>();
+  messages_ = std::make_unique<Messages>();
+  modals_ = std::make_unique<Modals>();
+  odpovedi_.clear();
+  chybiOdpoved_ = false;
+  modals_->handlers[QStringLiteral("frmRubLic")] = [this](QDialog& d) {
+    if (odpovedi_.empty()) {
+      chybiOdpoved_ = true;
+      return int(QDialog::Rejected);
+    }
+    const bool odecist = odpovedi_.front();
+    odpovedi_.pop_front();
+    auto* tlacitko = d.findChild<QPushButton*>(odecist ? QStringLiteral("cmdMinus") : QStringLiteral("cmdPlus"));
+    if (tlacitko) {
+      tlacitko->click();
+    } else {
+      md::Odecist = odecist ? 1 : 0;
+    }
+    return int(QDialog::Accepted);
+  };
+}
+
+void TstZmenyVRozvaze::cleanup() {
+  QVERIFY2(!chybiOdpoved_, "an add-or-subtract question without an answer");
+  zavritOdlozene();
+  delete form_.data();
+  modals_.reset();
+  messages_.reset();
+  folder_.reset();
+}
+
+void TstZmenyVRozvaze::nactiFormular(const QStringList& uloha, bool test) {
+  testsupport::writeFile(folder_->task(QStringLiteral("uloha.txt")), testsupport::taskBytes(uloha));
+  md::SouborUlohy = QStringLiteral("uloha.txt");
+  md::NazevUlohy = QStringLiteral("Cvičná úloha");
+  md::DruhCviceni = md::CviceniRozvaha;
+  md::Zkouseni = test ? md::PRAVDA : md::NEPRAVDA;
+  form_ = frmZmenyVRozvaze::nacti(nullptr);
+  QVERIFY(form_);
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_));
+}
+
+void TstZmenyVRozvaze::dvojklik(QTreeWidget* s, int radek) {
+  QTreeWidgetItem* item = s->topLevelItem(radek);
+  QVERIFY(item);
+  s->scrollToItem(item);
+  const QPoint p = s->visualItemRect(item).center();
+  QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, p);
+  QTest::mouseDClick(s->viewport(), Qt::LeftButton, {}, p);
+}
+
+void TstZmenyVRozvaze::zvol(const QString& ucet, bool odecist) {
+  for (bool aktiva : {true, false}) {
+    QTreeWidget* s = seznam(aktiva);
+    for (int i = 0; i < s->topLevelItemCount(); ++i) {
+      if (s->topLevelItem(i)->text(0) == ucet && s->topLevelItem(i)->text(1) != QLatin1String(" ")) {
+        odpovedi_.push_back(odecist);
+        dvojklik(s, i);
+        return;
+      }
+    }
+  }
+  QFAIL(qPrintable(QStringLiteral("no item row ") + ucet));
+}
+
+void TstZmenyVRozvaze::odpovezSpravne() {
+  const md::Otazka o = md::Uloha.SeznamOtazek[md::CisloOtazky - 1];
+  for (int k : {1, 2}) zvol(o.Ucty[k], md::TextNaCastku(o.Castka[k]) < 0);
+}
+
+// After every posting: each total is the sum of its item balances, and each
+// balance shown is the item's amount in the task model.
+void TstZmenyVRozvaze::overSoucty() {
+  for (bool aktiva : {true, false}) {
+    QTreeWidget* s = seznam(aktiva);
+    const auto& polozky = aktiva ? md::Uloha.SeznamAktiv : md::Uloha.SeznamPasiv;
+    qint64 soucet = 0;
+    int polozka = 0;
+    for (int i = 0; i < s->topLevelItemCount(); ++i) {
+      const QString zustatek = s->topLevelItem(i)->text(1);
+      if (zustatek == QLatin1String(" ")) continue;
+      QCOMPARE(md::TextNaCastku(zustatek), polozky[polozka++].Castka);
+      soucet += md::TextNaCastku(zustatek);
+    }
+    QCOMPARE(polozka, polozky.size());
+    QCOMPARE(md::TextNaCastku(text(aktiva ? "lblCelkemAktiv" : "lblCelkemPasiv")), soucet);
+  }
+}
+
+void TstZmenyVRozvaze::nactenaRozvaha() {
+  nactiFormular();
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Cvičná úloha"));
+  QCOMPARE(frmZmenyVRozvaze::instance(), form_.data());
+  QCOMPARE(radky(seznam(true)), AktivaNaZacatku);
+  QCOMPARE(radky(seznam(false)), PasivaNaZacatku);
+  QCOMPARE(seznam(true)->accessibleName(), QStringLiteral("Aktiva"));
+  QCOMPARE(seznam(false)->accessibleName(), QStringLiteral("Pasiva"));
+  QCOMPARE(seznam(true)->headerItem()->text(0), QStringLiteral("Název analytického účtu"));
+  QCOMPARE(seznam(true)->headerItem()->text(1), QStringLiteral("Zůstatek"));
+
+  // Keys, bold item rows with the icon, plain opening-amount rows.
+  QTreeWidget* s = seznam(true);
+  for (int i = 0; i < s->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* r = s->topLevelItem(i);
+    const bool polozka = i % 2 == 0;
+    const QString klic = (polozka ? QStringLiteral("Aktiva") : QStringLiteral("AktivaCastky")) + QString::number(i / 2 + 1);
+    QCOMPARE(r->data(0, Qt::UserRole).toString(), klic);
+    QCOMPARE(r->font(0).bold(), polozka);
+    QCOMPARE(r->font(1).bold(), polozka);
+    QCOMPARE(r->icon(0).isNull(), !polozka);
+    QVERIFY(r->textAlignment(1) & Qt::AlignRight);
+  }
+  QCOMPARE(seznam(false)->topLevelItem(2)->data(0, Qt::UserRole).toString(), QStringLiteral("Pasiva2"));
+  QCOMPARE(seznam(false)->topLevelItem(3)->data(0, Qt::UserRole).toString(), QStringLiteral("PasivaCastky2"));
+
+  QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("22.000"));
+  QCOMPARE(text("lblCelkemPasiv"), QStringLiteral("22.000"));
+  QCOMPARE(md::CelkemAktiv, 22000);
+  QCOMPARE(md::CelkemPasiv, 22000);
+  QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 1/3"));
+  QCOMPARE(text("lblUkol"), md::Uloha.SeznamOtazek[0].Zadani);
+  QCOMPARE(md::CisloOtazky, 1);
+  QCOMPARE(md::KrokOtazky, 0);
+  QCOMPARE(md::PocetKroku, 0);
+  QVERIFY(messages_->seen.isEmpty());
+}
+
+void TstZmenyVRozvaze::zauctovaniPodPolozkyASoucty() {
+  nactiFormular();
+  // Question 1: on the first item the movement goes above the next item row.
+  zvol(QStringLiteral("Pokladna"), false);
+  QCOMPARE(md::PocetKroku, 1);
+  QCOMPARE(md::Zauctovano[1], md::PRAVDA);
+  QCOMPARE(radky(seznam(true)).mid(0, 4), (QStringList{QStringLiteral("Pokladna|8.000"), QStringLiteral("    5.000| "),
+                                                       QStringLiteral("+ 3.000| "), QStringLiteral("Bankovní účet|15.000")}));
+  QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("25.000"));
+  QCOMPARE(text("lblCelkemPasiv"), QStringLiteral("22.000"));
+  overSoucty();
+  zvol(QStringLiteral("Bankovní účet"), true);
+  QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 2/3"));
+  QCOMPARE(text("lblUkol"), md::Uloha.SeznamOtazek[1].Zadani);
+  QCOMPARE(md::PocetKroku, 0);
+  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+  QCOMPARE(md::Zauctovano[2], md::NEPRAVDA);
+  QCOMPARE(md::PocetZodpovezenych, 1);
+  overSoucty();
+
+  // Question 2: the last item of each list gets its movement appended with
+  // two blanks in front.
+  odpovezSpravne();
+  QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 3/3"));
+  overSoucty();
+
+  // Question 3, the last: a second movement on the bank account goes under
+  // the first; then the run ends (overview, repeat question answered Cancel).
+  zvol(QStringLiteral("Dodavatelé"), true);
+  QCOMPARE(radky(seznam(false)), (QStringList{QStringLiteral("Základní kapitál|20.000"), QStringLiteral("    20.000| "),
+                                              QStringLiteral("Dodavatelé|2.500"), QStringLiteral("    2.000| "),
+                                              QStringLiteral("  + 1.000| "), QStringLiteral("   - 500| ")}));
+  overSoucty();
+  messages_->answers.push_back(ui::Answer::Ok);  // repeat the practice, but look at the lists first
+  QTreeWidget* aktiva = seznam(true);
+  QStringList predKoncem;
+  modals_->handlers[QStringLiteral("frmVysledekRozvahy")] = [&](QDialog&) {
+    predKoncem = radky(aktiva);
+    return int(QDialog::Rejected);
+  };
+  zvol(QStringLiteral("Bankovní účet"), true);
+  QCOMPARE(predKoncem, (QStringList{QStringLiteral("Pokladna|8.000"), QStringLiteral("    5.000| "),
+                                    QStringLiteral("+ 3.000| "), QStringLiteral("Bankovní účet|11.500"),
+                                    QStringLiteral("    15.000| "), QStringLiteral(" - 3.000| "),
+                                    QStringLiteral(" - 500| "), QStringLiteral("Materiál|3.000"),
+                                    QStringLiteral("    2.000| "), QStringLiteral("  + 1.000| ")}));
+  QCOMPARE(md::PocetZodpovezenych, 3);
+}
+
+void TstZmenyVRozvaze::enterOdpovidaJakoDvojklik() {
+  nactiFormular();
+  QTreeWidget* s = seznam(true);
+  s->setFocus();
+  s->setCurrentItem(s->topLevelItem(0));
+  odpovedi_.push_back(false);
+  QTest::keyClick(s, Qt::Key_Return);
+  QCOMPARE(md::PocetKroku, 1);
+  QCOMPARE(s->topLevelItem(2)->text(0), QStringLiteral("+ 3.000"));
+  s->setCurrentItem(s->topLevelItem(3));
+  odpovedi_.push_back(true);
+  QTest::keyClick(s, Qt::Key_Enter);
+  QCOMPARE(md::CisloOtazky, 2);
+}
+
+// Rows and accounts that a double-click must leave alone, in both modes.
+void TstZmenyVRozvaze::dvojklikBezUcinku_data() {
+  QTest::addColumn<bool>("test");
+  QTest::addColumn<int>("radek");  // after "Pokladna" is posted
+  for (bool test : {false, true}) {
+    const char* rezim = test ? "test" : "practice";
+    QTest::addRow("%s: opening-amount row", rezim) << test << 1;
+    QTest::addRow("%s: movement row", rezim) << test << 2;
+    QTest::addRow("%s: account already posted", rezim) << test << 0;
+  }
+}
+
+void TstZmenyVRozvaze::dvojklikBezUcinku() {
+  QFETCH(bool, test);
+  QFETCH(int, radek);
+  nactiFormular(Uloha, test);
+  zvol(QStringLiteral("Pokladna"), false);
+  const QStringList predtim = radky(seznam(true));
+  const int dialogu = modals_->seen.size();
+  dvojklik(seznam(true), radek);
+  QCOMPARE(radky(seznam(true)), predtim);
+  QCOMPARE(modals_->seen.size(), dialogu);
+  QVERIFY(messages_->seen.isEmpty());
+  QCOMPARE(md::PocetKroku, 1);
+  QCOMPARE(md::Zauctovano[1], md::PRAVDA);
+  QCOMPARE(md::Zauctovano[2], md::NEPRAVDA);
+  QCOMPARE(md::CisloOtazky, 1);
+  QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, 8000);
+}
+
+void TstZmenyVRozvaze::spatnyUcet_data() {
+  QTest::addColumn<bool>("test");
+  QTest::newRow("practice: explanation, same question") << false;
+  QTest::newRow("test: question abandoned") << true;
+}
+
+void TstZmenyVRozvaze::spatnyUcet() {
+  QFETCH(bool, test);
+  nactiFormular(Uloha, test);
+  dvojklik(seznam(false), 0);  // "Základní kapitál" is not in question 1
+  QVERIFY(!modals_->seen.contains(QStringLiteral("frmRubLic")));
+  QCOMPARE(modals_->seen.contains(QStringLiteral("frmChyba")), !test);
+  QCOMPARE(md::CisloOtazky, test ? 2 : 1);
+  QCOMPARE(md::PocetChyb, test ? 1 : 0);
+  QCOMPARE(radky(seznam(false)), PasivaNaZacatku);
+}
+
+// A zero amount accepts neither answer.
+void TstZmenyVRozvaze::nulovaCastka_data() {
+  QTest::addColumn<bool>("test");
+  QTest::addColumn<bool>("odecist");
+  QTest::newRow("practice, add") << false << false;
+  QTest::newRow("practice, subtract") << false << true;
+  QTest::newRow("test, add") << true << false;
+  QTest::newRow("test, subtract") << true << true;
+}
+
+void TstZmenyVRozvaze::nulovaCastka() {
+  QFETCH(bool, test);
+  QFETCH(bool, odecist);
+  QStringList uloha = Uloha;
+  uloha[11] = QStringLiteral("Nic se neděje#Pokladna#Bankovní účet#0#0#Částka je nulová.");
+  nactiFormular(uloha, test);
+  zvol(QStringLiteral("Pokladna"), odecist);
+  QCOMPARE(radky(seznam(true)), AktivaNaZacatku);
+  QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, 5000);
+  if (test) {
+    QCOMPARE(md::CisloOtazky, 2);
+    QCOMPARE(md::PocetChyb, 1);
+    QVERIFY(!modals_->seen.contains(QStringLiteral("frmChyba")));
+  } else {
+    QCOMPARE(md::CisloOtazky, 1);
+    QCOMPARE(modals_->seen.count(QStringLiteral("frmChyba")), 1);
+    QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+    // Each new attempt opens the explanation again.
+    zvol(QStringLiteral("Pokladna"), !odecist);
+    QCOMPARE(modals_->seen.count(QStringLiteral("frmChyba")), 2);
+  }
+}
+
+void TstZmenyVRozvaze::spatnaOdpovedNaDruheZauctovani_data() {
+  QTest::addColumn<bool>("test");
+  QTest::newRow("practice") << false;
+  QTest::newRow("test") << true;
+}
+
+void TstZmenyVRozvaze::spatnaOdpovedNaDruheZauctovani() {
+  QFETCH(bool, test);
+  nactiFormular(Uloha, test);
+  zvol(QStringLiteral("Pokladna"), false);
+  zvol(QStringLiteral("Bankovní účet"), false);  // wrong: the bank account decreases
+  // The first posting stays in the list, the total and the task model.
+  QCOMPARE(seznam(true)->topLevelItem(0)->text(1), QStringLiteral("8.000"));
+  QCOMPARE(seznam(true)->topLevelItem(3)->text(1), QStringLiteral("15.000"));
+  QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("25.000"));
+  QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, 8000);
+  QCOMPARE(md::Uloha.SeznamAktiv[1].Castka, 15000);
+  if (test) {
+    QCOMPARE(md::CisloOtazky, 2);
+    QCOMPARE(md::PocetChyb, 1);
+    QCOMPARE(md::PocetZodpovezenych, 0);
+    QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+    QVERIFY(!modals_->seen.contains(QStringLiteral("frmChyba")));
+    QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 2/3"));
+    return;
+  }
+  QCOMPARE(modals_->seen.count(QStringLiteral("frmChyba")), 1);
+  QCOMPARE(md::Zauctovano[1], md::PRAVDA);
+  QCOMPARE(md::Zauctovano[2], md::NEPRAVDA);
+  QCOMPARE(md::PocetKroku, 1);
+  // Only the second account can be chosen again; then the question completes.
+  const int dialogu = modals_->seen.size();
+  dvojklik(seznam(true), 0);
+  QCOMPARE(modals_->seen.size(), dialogu);
+  zvol(QStringLiteral("Bankovní účet"), true);
+  QCOMPARE(md::CisloOtazky, 2);
+  QCOMPARE(md::PocetZodpovezenych, 1);
+  overSoucty();
+}
+
+void TstZmenyVRozvaze::konecProcvicovani_data() {
+  QTest::addColumn<bool>("opakovat");
+  QTest::newRow("OK repeats") << true;
+  QTest::newRow("Cancel ends") << false;
+}
+
+void TstZmenyVRozvaze::konecProcvicovani() {
+  QFETCH(bool, opakovat);
+  nactiFormular();
+  messages_->answers.push_back(opakovat ? ui::Answer::Ok : ui::Answer::Cancel);
+  for (int q = 1; q <= 3; ++q) {
+    QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo %1/3").arg(q));
+    odpovezSpravne();
+  }
+  QCOMPARE(messages_->seen.size(), 1);
+  QCOMPARE(messages_->seen[0].text,
+           QStringLiteral("Test Cvičná úloha byl dokončen. Chcete procvičování opakovat?"));
+  QCOMPARE(messages_->seen[0].icon, ui::Icon::Exclamation);
+  QCOMPARE(messages_->seen[0].buttons, ui::Buttons::OkCancel);
+  QVERIFY(!modals_->seen.contains(QStringLiteral("dlgKonecTestu")));
+  if (opakovat) {
+    QCOMPARE(modals_->seen.filter(QStringLiteral("frmVysledekRozvahy")).size(), 1);
+    QVERIFY(!modals_->seen.contains(QStringLiteral("frmMenu")));
+    QCOMPARE(frmZmenyVRozvaze::instance(), form_.data());
+    QCOMPARE(radky(seznam(true)), AktivaNaZacatku);
+    QCOMPARE(radky(seznam(false)), PasivaNaZacatku);
+    QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("22.000"));
+    QCOMPARE(text("lblCelkemPasiv"), QStringLiteral("22.000"));
+    QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 1/3"));
+    QCOMPARE(md::Uloha.SeznamAktiv[1].Castka, 15000);
+    QCOMPARE(md::Uloha.SeznamPasiv[1].Castka, 2000);
+    return;
+  }
+  QCOMPARE(modals_->seen.mid(modals_->seen.size() - 2),
+           (QStringList{QStringLiteral("frmVysledekRozvahy"), QStringLiteral("frmMenu")}));
+  QCOMPARE(frmZmenyVRozvaze::instance(), nullptr);
+  QCOMPARE(md::DruhCviceni, md::ZadneCviceni);
+  zavritOdlozene();
+  QVERIFY(!form_);
+}
+
+void TstZmenyVRozvaze::konecTestu_data() {
+  QTest::addColumn<bool>("posledniSpatne");
+  QTest::addColumn<int>("chyb");
+  QTest::addColumn<QStringList>("zpravy");
+  QTest::newRow("all right") << false << 0 << QStringList{QStringLiteral("Zkoušení bylo dokončeno")};
+  // A failed last question counts, and no message follows.
+  QTest::newRow("last question wrong") << true << 1 << QStringList{};
+}
+
+void TstZmenyVRozvaze::konecTestu() {
+  QFETCH(bool, posledniSpatne);
+  QFETCH(int, chyb);
+  QFETCH(QStringList, zpravy);
+  nactiFormular(Uloha, true);
+  int16_t chybVDialogu = -1;
+  modals_->handlers[QStringLiteral("dlgKonecTestu")] = [&](QDialog&) {
+    chybVDialogu = md::PocetChyb;
+    return int(QDialog::Accepted);
+  };
+  odpovezSpravne();
+  odpovezSpravne();
+  if (posledniSpatne)
+    zvol(QStringLiteral("Dodavatelé"), false);
+  else
+    odpovezSpravne();
+  QCOMPARE(md::PocetChyb, chyb);
+  QCOMPARE(chybVDialogu, chyb);
+  QCOMPARE(md::PocetZodpovezenych, posledniSpatne ? 2 : 3);
+  QCOMPARE(modals_->seen.filter(QRegularExpression(QStringLiteral("^(frmVysledekRozvahy|dlgKonecTestu|frmMenu)$"))),
+           (QStringList{QStringLiteral("frmVysledekRozvahy"), QStringLiteral("dlgKonecTestu"), QStringLiteral("frmMenu")}));
+  QCOMPARE(messages_->texts(), zpravy);
+  if (!posledniSpatne) QCOMPARE(messages_->seen[0].icon, ui::Icon::Information);
+  QCOMPARE(frmZmenyVRozvaze::instance(), nullptr);
+  QCOMPARE(md::DruhCviceni, md::ZadneCviceni);
+  zavritOdlozene();
+  QVERIFY(!form_);
+}
+
+void TstZmenyVRozvaze::zkouseniNulujePocitadla() {
+  md::PocetZodpovezenych = 7;
+  md::PocetChyb = 4;
+  nactiFormular(Uloha, true);
+  QCOMPARE(md::PocetZodpovezenych, 0);
+  QCOMPARE(md::PocetChyb, 0);
+  delete form_.data();
+  // Practice leaves them as they are.
+  md::PocetZodpovezenych = 7;
+  nactiFormular(Uloha, false);
+  QCOMPARE(md::PocetZodpovezenych, 7);
+}
+
+void TstZmenyVRozvaze::zauctovaniMimoRozsahSeOdmitne() {
+  QStringList uloha = Uloha;
+  uloha[2] = QStringLiteral("Pokladna#2147483000#");
+  uloha[3] = QStringLiteral("Bankovní účet#-2147480000#");
+  nactiFormular(uloha);
+  const QStringList predtim = radky(seznam(true));
+  const QString celkem = text("lblCelkemAktiv");
+  zvol(QStringLiteral("Pokladna"), false);  // 2147483000 + 3000 leaves the range
+  QCOMPARE(messages_->seen.size(), 1);
+  QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
+  QCOMPARE(radky(seznam(true)), predtim);
+  QCOMPARE(text("lblCelkemAktiv"), celkem);
+  QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, 2147483000);
+  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+  QCOMPARE(md::PocetKroku, 0);
+}
+
+void TstZmenyVRozvaze::ulohaKteraNejdeNacist_data() {
+  QTest::addColumn<QStringList>("uloha");
+  QTest::newRow("missing file") << QStringList{};
+  QTest::newRow("not a task") << QStringList{QStringLiteral("Nic")};
+  QTest::newRow("bad amount") << QStringList{QStringLiteral("Typ"), QStringLiteral("Aktiva"),
+                                             QStringLiteral("Pokladna#5.000#")};
+  QTest::newRow("no questions") << Uloha.mid(0, 11);
+}
+
+void TstZmenyVRozvaze::ulohaKteraNejdeNacist() {
+  QFETCH(QStringList, uloha);
+  if (!uloha.isEmpty())
+    testsupport::writeFile(folder_->task(QStringLiteral("uloha.txt")), testsupport::taskBytes(uloha));
+  md::SouborUlohy = QStringLiteral("uloha.txt");
+  md::NazevUlohy = QStringLiteral("Vadná úloha");
+  QCOMPARE(frmZmenyVRozvaze::nacti(nullptr), nullptr);
+  QCOMPARE(frmZmenyVRozvaze::instance(), nullptr);
+  QCOMPARE(messages_->seen.size(), 1);
+  QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
+  QVERIFY(messages_->seen[0].text.contains(QStringLiteral("uloha.txt")));
+}
+
+void TstZmenyVRozvaze::rozvrzeniPriZmeneVelikosti() {
+  nactiFormular();
+  for (int sirka : {ui::px(9000), ui::px(16000)}) {
+    form_->resize(sirka, ui::px(9000));
+    QTreeWidget* a = seznam(true);
+    QTreeWidget* p = seznam(false);
+    QCOMPARE(p->x(), a->x() + a->width());
+    QVERIFY(qAbs(a->columnWidth(0) - (a->width() - ui::px(1650))) <= 1);
+    QVERIFY(qAbs(p->columnWidth(0) - (p->width() - ui::px(1650))) <= 1);
+    QCOMPARE(a->columnWidth(1), ui::px(1300));
+    QCOMPARE(p->columnWidth(1), ui::px(1200));
+    auto* bar = form_->findChild<QWidget*>(QStringLiteral("usrAktivaCelkem"));
+    QCOMPARE(bar->y(), a->y() + a->height());
+  }
+}
+
+QTEST_MAIN(TstZmenyVRozvaze)
+#include "tst_zmeny_v_rozvaze.moc"

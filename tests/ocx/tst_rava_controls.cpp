@@ -1,0 +1,459 @@
+// The library's controls on screen, hosted as the program hosts them: the
+// T account's postings, totals and layout, the panels' frames, stored
+// settings, keyboard and accessibility.
+
+#include "Project1_tlb.h"
+#include "host.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace automation;
+namespace U = Project1::usrAnalitickyUcet;
+
+Q_DECLARE_METATYPE(automation::Variant)
+
+namespace {
+
+Variant S(const QString& text) { return Variant::fromString(text); }
+Variant I2(int16_t v) { return Variant::fromI2(v); }
+
+// A form holding one control of the library at a size in pixels.
+struct Hosted {
+  QWidget form;
+  HostedControl* control = nullptr;
+
+  Hosted(const char* className, QSize size, IPropertyBag* settings = nullptr) {
+    form.resize(size + QSize(40, 40));
+    control = HostedControl::create(QString::fromLatin1(className), &form,
+                                    QStringLiteral("Ucet(1)"), settings);
+    control->widget()->setGeometry(QRect(QPoint(10, 10), size));
+    form.show();
+  }
+  QWidget* w() const { return control->widget(); }
+  template <typename T = QWidget>
+  T* child(const char* name) const {
+    T* c = w()->findChild<T*>(QLatin1String(name));
+    if (!c) qFatal("no element %s", name);
+    return c;
+  }
+  QPlainTextEdit* area(bool md) const { return child<QPlainTextEdit>(md ? "txtMD" : "txtD"); }
+  QLabel* total(bool md) const { return child<QLabel>(md ? "lblVysledekMD" : "lblVysledekD"); }
+  void post(bool md, const QString& amount) {
+    control->let(md ? U::AddItemMD : U::AddItemD, S(amount));
+  }
+  int error(bool md, const QString& amount) {
+    try {
+      post(md, amount);
+    } catch (const AutomationError& e) {
+      return e.number();
+    }
+    return 0;
+  }
+  int32_t value(int32_t id, Args args = {}) { return control->get(id, std::move(args)).toInt32(); }
+  // The side area's exact text, CR LF included, as the control stores it.
+  QString storedText() {
+    MemoryPropertyBag bag;
+    control->save(bag);
+    return bag.value(QStringLiteral("AddItemMD")).toString();
+  }
+};
+
+QString blanks(int k) { return QString(k, QLatin1Char(' ')); }
+
+}  // namespace
+
+class TestRavaControls : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { setLibraryFolder(qEnvironmentVariable("KONTIRA_BIN_DIR")); }
+
+  // ---- Postings -------------------------------------------------------------
+
+  void postingOnANewControl_data() {
+    QTest::addColumn<bool>("md");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("line");  // as the area shows it
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("element");
+    // Side areas of 85 (MD) and 84 (D) pixels: k = width / 3.5 - 1.8 * length.
+    QTest::newRow("150000 on MD") << true << "150000" << blanks(11) + "150.000"
+                                  << "150.000" << 150000;
+    QTest::newRow("-5000 on D") << false << "-5000" << blanks(9) + " - 5.000"
+                                << "5.000" << -5000;
+    QTest::newRow("-5000 on MD") << true << "-5000" << blanks(9) + " - 5.000"
+                                 << "5.000" << -5000;
+  }
+  void postingOnANewControl() {
+    QFETCH(bool, md);
+    QFETCH(QString, amount);
+    QFETCH(QString, line);
+    QFETCH(QString, caption);
+    QFETCH(int, element);
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    h.post(md, amount);
+    QCOMPARE(h.area(md)->toPlainText(), line);
+    QCOMPARE(h.area(!md)->toPlainText(), QString());
+    QCOMPARE(h.total(md)->text(), caption);
+    QCOMPARE(h.value(md ? U::VyslednaCastkaMD : U::VyslednaCastkaD), std::abs(element));
+    QCOMPARE(h.value(md ? U::UcetCountMD : U::UcetCountD), 1);
+    QCOMPARE(h.value(md ? U::UcetMD : U::UcetD, {I2(1)}), element);
+    if (md) QCOMPARE(h.storedText(), line + "\r\n");
+    // The total label stands under the right end of its area.
+    const QRect area = h.area(md)->geometry();
+    QCOMPARE(h.total(md)->geometry().right(), area.left() + area.width() - 7 - 1);
+    QCOMPARE(h.total(md)->y(), area.bottom() + 2);
+  }
+
+  void sideTotalOverflowKeepsBothLines() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    h.post(true, QStringLiteral("2000000000"));
+    QCOMPARE(h.error(true, QStringLiteral("200000000")), int(ErrOverflow));
+    QCOMPARE(h.area(true)->toPlainText().split('\n').size(), 2);
+    QVERIFY(h.area(true)->toPlainText().endsWith(QStringLiteral("200.000.000")));
+    QCOMPARE(h.total(true)->text(), QStringLiteral("2.000.000.000"));
+    QCOMPARE(h.value(U::VyslednaCastkaMD), 2000000000);
+    QCOMPARE(h.value(U::UcetCountMD), 2);
+    // The sum stays beyond the range: later postings fail the same way.
+    QCOMPARE(h.error(true, QStringLiteral("1")), int(ErrOverflow));
+    QCOMPARE(h.total(true)->text(), QStringLiteral("2.000.000.000"));
+  }
+
+  void clearKeepsTheAmountLists() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    h.control->let(U::Popisek, S(QStringLiteral("Pokladna")));
+    h.control->let(U::JmenoUctu, S(QStringLiteral("Pokladna")));
+    h.post(true, QStringLiteral("100"));
+    h.post(true, QStringLiteral("200"));
+    h.post(false, QStringLiteral("300"));
+    const QPoint totalAt = h.total(true)->pos();
+    h.control->call(U::Clear);
+    QCOMPARE(h.total(true)->text(), QString());
+    QCOMPARE(h.total(false)->text(), QString());
+    QCOMPARE(h.area(true)->toPlainText(), QString());
+    QCOMPARE(h.value(U::VyslednaCastkaMD), 0);
+    QCOMPARE(h.value(U::UcetCountMD), 2);
+    QCOMPARE(h.value(U::UcetCountD), 1);
+    QCOMPARE(h.total(true)->pos(), totalAt);  // nothing is moved
+    QCOMPARE(h.control->get(U::Popisek).toString(), QStringLiteral("Pokladna"));
+    QCOMPARE(h.control->get(U::JmenoUctu).toString(), QStringLiteral("Pokladna"));
+    h.post(true, QStringLiteral("50"));
+    QCOMPARE(h.value(U::UcetCountMD), 3);
+    QCOMPARE(h.value(U::UcetMD, {I2(3)}), 50);
+    QCOMPARE(h.value(U::UcetMD, {I2(1)}), 100);
+    QCOMPARE(h.value(U::VyslednaCastkaMD), 50);
+    QCOMPARE(h.area(true)->toPlainText().trimmed(), QStringLiteral("50"));
+  }
+
+  void firstPostingRemovesTheStoredText() {
+    MemoryPropertyBag settings{{QStringLiteral("Popisek"), S(QStringLiteral("Banka"))},
+                               {QStringLiteral("AddItemMD"), S(QStringLiteral("1.000"))},
+                               {QStringLiteral("VyslednaCastkaMD"), S(QStringLiteral("1.000"))}};
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150), &settings);
+    QCOMPARE(h.area(true)->toPlainText(), QStringLiteral("1.000"));
+    QCOMPARE(h.value(U::VyslednaCastkaMD), 1000);  // the stored caption until a posting
+    QCOMPARE(h.control->get(U::AddItemMD).toString(), QStringLiteral("1000"));
+    h.post(true, QStringLiteral("5000"));
+    h.post(true, QStringLiteral("7000"));
+    QCOMPARE(h.storedText(), blanks(15) + "5.000\r\n" + blanks(15) + "7.000\r\n");
+    QCOMPARE(h.value(U::VyslednaCastkaMD), 12000);
+  }
+
+  void narrowAreaHasNoBlanks() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(60, 150));
+    h.post(true, QStringLiteral("1234567"));
+    QCOMPARE(h.area(true)->toPlainText(), QStringLiteral("1.234.567"));
+  }
+
+  // A rejected posting changes nothing at all.
+  void rejectedPosting_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<int>("error");
+    QTest::newRow("not a number") << "sto" << int(ErrTypeMismatch);
+    QTest::newRow("empty") << "" << int(ErrTypeMismatch);
+    QTest::newRow("display text") << "1.000.000" << int(ErrTypeMismatch);
+    QTest::newRow("beyond 32 bits") << "-2147483649" << int(ErrOverflow);
+  }
+  void rejectedPosting() {
+    QFETCH(QString, amount);
+    QFETCH(int, error);
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    h.post(true, QStringLiteral("700"));
+    const QString text = h.storedText();
+    QCOMPARE(h.error(true, amount), error);
+    QCOMPARE(h.storedText(), text);
+    QCOMPARE(h.total(true)->text(), QStringLiteral("700"));
+    QCOMPARE(h.value(U::UcetCountMD), 1);
+    QCOMPARE(h.control->get(U::AddItemMD).toString(), QStringLiteral("700"));
+  }
+
+  // At most 32767 postings per side in a control's lifetime: Clear empties
+  // the entries but not the amount list.
+  void postingsPerSideAreLimited() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    for (int i = 0; i < 32767; ++i) h.post(false, QStringLiteral("1"));
+    QCOMPARE(h.value(U::UcetCountD), 32767);
+    QCOMPARE(h.value(U::VyslednaCastkaD), 32767);
+    QCOMPARE(h.error(false, QStringLiteral("1")), int(ErrOverflow));
+    QCOMPARE(h.value(U::VyslednaCastkaD), 32767);
+    h.control->call(U::Clear);
+    QCOMPARE(h.error(false, QStringLiteral("1")), int(ErrOverflow));
+    QCOMPARE(h.area(false)->toPlainText(), QString());
+    h.post(true, QStringLiteral("1"));  // the other side is free
+  }
+
+  void totalFromAStoredCaption_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("error");
+    QTest::newRow("display text") << " - 1.234" << -1234 << 0;
+    QTest::newRow("empty") << "" << 0 << 0;
+    QTest::newRow("words") << "nic" << 0 << int(ErrTypeMismatch);
+  }
+  void totalFromAStoredCaption() {
+    QFETCH(QString, caption);
+    QFETCH(int, value);
+    QFETCH(int, error);
+    MemoryPropertyBag settings{{QStringLiteral("VyslednaCastkaD"), S(caption)}};
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150), &settings);
+    try {
+      QCOMPARE(h.value(U::VyslednaCastkaD), value);
+      QCOMPARE(error, 0);
+    } catch (const AutomationError& e) {
+      QCOMPARE(e.number(), error);
+    }
+  }
+
+  // ---- Layout on screen ---------------------------------------------------------
+
+  void layoutAtTheExerciseSize() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    QCOMPARE(h.child("lblMDp")->x(), 37);
+    QCOMPARE(h.child("lblDp")->x(), 131);
+    QCOMPARE(h.child("lblMDp")->y(), 24);
+    QCOMPARE(h.area(true)->geometry(), QRect(9, 41, 85, 59));
+    QCOMPARE(h.area(false)->geometry(), QRect(95, 41, 84, 59));
+    QCOMPARE(h.child("lblProuzek")->geometry(), QRect(3, 3, 184, 16));
+    QCOMPARE(h.child("lblPopisek")->geometry().topLeft(), QPoint(12, 4));
+    QCOMPARE(h.child("lblPopisek")->width(), 181);
+    QCOMPARE(h.total(true)->y(), 101);
+    QCOMPARE(h.total(true)->geometry().right() + 1, 87);
+    QCOMPARE(h.total(false)->geometry().right() + 1, 172);
+    const int belowTotals = 101 + h.total(true)->height() + 5;
+    QCOMPARE(h.child("cmdMD")->geometry(), QRect(24, belowTotals, 55, 20));
+    QCOMPARE(h.child("cmdD")->geometry(), QRect(110, belowTotals, 54, 20));
+    // The T: a 3-pixel bar at y 39 from 11 to 177, a stem at x 94 down to 97.
+    QCOMPARE(h.child("Line1")->geometry(), QRect(QPoint(10, 38), QPoint(178, 40)));
+    QCOMPARE(h.child("Line2")->geometry(), QRect(QPoint(93, 39), QPoint(95, 98)));
+  }
+
+  void captionChangeRunsTheLayout() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    QStringList changed;
+    h.control->onPropertyChanged = [&](const QString& p) { changed << p; };
+    h.w()->setUpdatesEnabled(false);
+    h.control->let(U::Popisek, S(QStringLiteral("Základní kapitál (411)")));
+    QCOMPARE(changed, QStringList{QStringLiteral("Popisek")});
+    QCOMPARE(h.child<QLabel>("lblPopisek")->text(), QStringLiteral("Základní kapitál (411)"));
+    QCOMPARE(h.w()->accessibleName(), QStringLiteral("Základní kapitál (411)"));
+    h.control->let(U::AutoRedraw, Variant::fromBool(false));  // notifies nothing
+    QCOMPARE(changed.size(), 1);
+  }
+
+  void resizingMovesEveryElement() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    h.post(true, QStringLiteral("1000"));
+    h.w()->resize(376, 300);
+    QCOMPARE(h.area(true)->geometry(), QRect(9, 41, 179, 209));
+    QCOMPARE(h.area(false)->geometry(), QRect(189, 41, 178, 209));
+    QCOMPARE(h.child("lblMDp")->pos(), QPoint(84, 24));
+    QCOMPARE(h.total(true)->geometry().right() + 1, 9 + 179 - 7);
+    QCOMPARE(h.total(true)->y(), 251);
+  }
+
+  // ---- Keyboard, events, accessibility --------------------------------------------
+
+  void sideButtonsRaiseClick_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("stranaMD");
+    QTest::newRow("+ MD by Space") << "cmdMD" << int(Qt::Key_Space) << true;
+    QTest::newRow("+ MD by Enter") << "cmdMD" << int(Qt::Key_Return) << true;
+    QTest::newRow("+ D by keypad Enter") << "cmdD" << int(Qt::Key_Enter) << false;
+    QTest::newRow("+ D by Space") << "cmdD" << int(Qt::Key_Space) << false;
+  }
+  void sideButtonsRaiseClick() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(bool, stranaMD);
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    h.control->let(U::JmenoUctu, S(QStringLiteral("Materiál")));
+    std::vector<Args> events;
+    h.control->onEvent = [&](int32_t id, Args& args) {
+      QCOMPARE(id, int32_t(U::Click));
+      events.push_back(args);
+    };
+    QApplication::setActiveWindow(&h.form);
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+    auto* b = h.w()->findChild<QPushButton*>(button);
+    b->setFocus();
+    QVERIFY(b->hasFocus());
+    QTest::keyClick(b, Qt::Key(key));
+    QCOMPARE(events.size(), size_t(1));
+    QCOMPARE(events[0][0].toString(), QStringLiteral("Materiál"));
+    QCOMPARE(events[0][1].type(), VarType::Bool);
+    QCOMPARE(events[0][1].toBool(), stranaMD);
+    QCOMPARE(h.value(U::UcetCountMD), 0);  // the control judges nothing, posts nothing
+  }
+
+  void tabMovesBetweenTheSideButtons() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    auto* md = h.child("cmdMD");
+    md->setFocus();
+    QCOMPARE(md->nextInFocusChain(), h.child("cmdD"));
+    QCOMPARE(h.area(true)->focusPolicy(), Qt::NoFocus);
+    QVERIFY(h.area(true)->isReadOnly());
+  }
+
+  void accessibleNames() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    h.control->let(U::Popisek, S(QStringLiteral("Pokladna (211)")));
+    QCOMPARE(h.w()->accessibleName(), QStringLiteral("Pokladna (211)"));
+    QCOMPARE(h.area(true)->accessibleName(), QStringLiteral("MD"));
+    QCOMPARE(h.area(false)->accessibleName(), QStringLiteral("D"));
+    QCOMPARE(h.child<QPushButton>("cmdD")->text(), QStringLiteral("+ D"));
+  }
+
+  // ---- Stored settings ------------------------------------------------------------
+
+  void storedSettings_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("setId");
+    QTest::addColumn<Variant>("setValue");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("usrRava placed new stores its button face")
+        << Project1::ClassName_usrRava << 0 << Variant() << QStringList{"BackColor"};
+    QTest::newRow("usrRava in light grey stores nothing")
+        << Project1::ClassName_usrRava << int(Project1::usrRava::BackColor)
+        << Variant::fromColor(0xC0C0C0) << QStringList{};
+    QTest::newRow("usrRava disabled, no redraw")
+        << Project1::ClassName_usrRava << int(Project1::usrRava::Enabled)
+        << Variant::fromBool(false) << QStringList{"BackColor", "Enabled"};
+    QTest::newRow("usrAktivniRava Window stores no caption")
+        << Project1::ClassName_usrAktivniRava << 0 << Variant() << QStringList{};
+    QTest::newRow("usrAktivniRava caption")
+        << Project1::ClassName_usrAktivniRava << int(Project1::usrAktivniRava::Popisek)
+        << S(QStringLiteral("Aktiva")) << QStringList{"Popisek"};
+    QTest::newRow("usrAnalitickyUcet new: caption, MD text, totals")
+        << Project1::ClassName_usrAnalitickyUcet << 0 << Variant()
+        << QStringList{"Popisek", "AddItemMD"};
+    QTest::newRow("usrAnalitickyUcet after Clear")
+        << Project1::ClassName_usrAnalitickyUcet << int(U::Clear) << Variant()
+        << QStringList{"Popisek", "AddItemMD", "VyslednaCastkaMD", "VyslednaCastkaD"};
+  }
+  void storedSettings() {
+    QFETCH(QString, className);
+    QFETCH(int, setId);
+    QFETCH(Variant, setValue);
+    QFETCH(QStringList, stored);
+    QWidget form;
+    auto* c = HostedControl::create(className, &form, QStringLiteral("x"));  // placed new
+    if (setId == int(U::Clear) && className.endsWith(QLatin1String("Ucet")))
+      c->call(U::Clear);
+    else if (setId)
+      c->let(setId, setValue);
+    MemoryPropertyBag bag;
+    c->save(bag);
+    QCOMPARE(bag.keys(), stored);
+    // Loaded back, the control is as it was saved.
+    auto* back = HostedControl::create(className, &form, QStringLiteral("y"), &bag);
+    MemoryPropertyBag again;
+    back->save(again);
+    QCOMPARE(again.keys(), stored);
+    for (const QString& key : stored)
+      QCOMPARE(again.value(key).toString(), bag.value(key).toString());
+  }
+
+  void panelSettingsLoaded() {
+    MemoryPropertyBag settings{{QStringLiteral("backcolor"), Variant::fromColor(0x8000000F)},
+                               {QStringLiteral("AUTOREDRAW"), Variant::fromBool(false)}};
+    QWidget form;
+    auto* c = HostedControl::create(QString::fromLatin1(Project1::ClassName_usrRava), &form,
+                                    QStringLiteral("p"), &settings);
+    QCOMPARE(c->get(Project1::usrRava::BackColor).toColor(), 0x8000000Fu);
+    QCOMPARE(c->get(Project1::usrRava::AutoRedraw).toBool(), false);
+    QCOMPARE(c->get(Project1::usrRava::Enabled).toBool(), true);
+    MemoryPropertyBag empty;
+    auto* d = HostedControl::create(QString::fromLatin1(Project1::ClassName_usrRava), &form,
+                                    QStringLiteral("q"), &empty);
+    QCOMPARE(d->get(Project1::usrRava::BackColor).toColor(),
+             0x00C0C0C0u);  // a missing key: light grey
+  }
+
+  // ---- Panels on screen -------------------------------------------------------------
+
+  void ravaFrameAt100x50() {
+    Hosted h(Project1::ClassName_usrRava, QSize(100, 50));
+    h.control->let(Project1::usrRava::BackColor, Variant::fromColor(0x00C0C0C0));
+    const QImage img = h.w()->grab().toImage();
+    const QColor grey(0x80, 0x80, 0x80), light = toQColor(0x80000005), back(0xC0, 0xC0, 0xC0);
+    QCOMPARE(img.pixel(50, 0), light.rgb());  // top
+    QCOMPARE(img.pixelColor(98, 25), grey);   // right edge at W - 2
+    QCOMPARE(img.pixelColor(50, 49), grey);   // bottom at H - 1
+    QCOMPARE(img.pixelColor(0, 25), QColor(Qt::white));
+    QCOMPARE(img.pixelColor(99, 25), back);  // right of the frame: background
+    QCOMPARE(img.pixelColor(50, 25), back);
+    // A new colour repaints the background; disabling leaves frame and colours.
+    h.control->let(Project1::usrRava::BackColor, Variant::fromColor(0x000000FF));
+    h.control->let(Project1::usrRava::Enabled, Variant::fromBool(false));
+    const QImage after = h.w()->grab().toImage();
+    QCOMPARE(after.pixelColor(50, 25), QColor(Qt::red));
+    QCOMPARE(after.pixelColor(98, 25), grey);
+  }
+
+  void aktivniRavaDrawsForItsSizeOnly() {
+    Hosted h(Project1::ClassName_usrAktivniRava, QSize(200, 100));
+    QImage img = h.w()->grab().toImage();
+    QCOMPARE(img.pixelColor(100, 12), QColor(0, 0, 0x80));  // stripe
+    QCOMPARE(img.pixel(198, 50), toQColor(0x8000000C).rgb());
+    h.w()->resize(260, 140);
+    QCOMPARE(h.child("lblPopisek")->width(), 260);
+    img = h.w()->grab().toImage();
+    QCOMPARE(img.pixelColor(198, 50), QColor(0xC0, 0xC0, 0xC0));  // the earlier edge is gone
+    QCOMPARE(img.pixel(258, 50), toQColor(0x8000000C).rgb());
+    QCOMPARE(img.pixelColor(250, 12), QColor(0, 0, 0x80));
+  }
+
+  // ---- Picture ------------------------------------------------------------------------
+
+  // Set KONTIRA_SCREENSHOTS to a folder to keep pictures of a T account.
+  void screenshots_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("188x150") << QSize(188, 150);
+    QTest::newRow("376x300") << QSize(376, 300);
+  }
+  void screenshots() {
+    QFETCH(QSize, size);
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, size);
+    h.control->let(U::Popisek, S(QStringLiteral("Bankovní účty (221)")));
+    for (const char* a : {"150000", "-25000", "3500"}) h.post(true, QString::fromLatin1(a));
+    for (const char* a : {"40000", "1200", "-800"}) h.post(false, QString::fromLatin1(a));
+    const QImage img = h.w()->grab().toImage();
+    QCOMPARE(img.size(), size);
+    QCOMPARE(img.pixelColor(size.width() / 2, 39), QColor(Qt::black));  // the T's bar
+    const QString folder = qEnvironmentVariable("KONTIRA_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+      QDir().mkpath(folder);
+      QVERIFY(img.save(QDir(folder).filePath(
+          QStringLiteral("usrAnalitickyUcet-%1x%2.png").arg(size.width()).arg(size.height()))));
+    }
+  }
+};
+
+QTEST_MAIN(TestRavaControls)
+#include "tst_rava_controls.moc"

@@ -1,0 +1,96 @@
+// The end-of-test dialog: figures, share and mark.
+#include "TestSupport.h"
+#include "dlgKonecTestu.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace md = modDeklarace;
+
+class TstKonecTestu : public QObject {
+  Q_OBJECT
+ private slots:
+  void znamka_data();
+  void znamka();
+  void dialog_data();
+  void dialog();
+  void zavritZavira();
+};
+
+void TstKonecTestu::znamka_data() {
+  QTest::addColumn<int>("spravne");
+  QTest::addColumn<int>("otazek");
+  QTest::addColumn<QString>("procenta");
+  QTest::addColumn<int>("znamka");
+  QTest::newRow("all") << 12 << 12 << "100 %" << 1;
+  QTest::newRow("exactly 90") << 9 << 10 << "90 %" << 1;
+  QTest::newRow("just under 90") << 26 << 29 << "89,6 %" << 2;
+  QTest::newRow("exactly 75") << 3 << 4 << "75 %" << 2;
+  QTest::newRow("just under 75") << 8 << 11 << "72,7 %" << 3;
+  QTest::newRow("exactly 50") << 6 << 12 << "50 %" << 3;
+  QTest::newRow("two of three cut, not rounded") << 2 << 3 << "66,6 %" << 3;
+  QTest::newRow("exactly 30") << 3 << 10 << "30 %" << 4;
+  QTest::newRow("under 30") << 2 << 7 << "28,5 %" << 5;
+  QTest::newRow("none") << 0 << 12 << "0 %" << 5;
+  QTest::newRow("no questions") << 0 << 0 << "0 %" << 5;
+}
+
+void TstKonecTestu::znamka() {
+  QFETCH(int, spravne);
+  QFETCH(int, otazek);
+  QFETCH(QString, procenta);
+  QFETCH(int, znamka);
+  QCOMPARE(textProcent(spravne, otazek), procenta);
+  QCOMPARE(znamkaZaProcenta(podilSpravnych(spravne, otazek)), znamka);
+}
+
+void TstKonecTestu::dialog_data() {
+  QTest::addColumn<int>("spravne");
+  QTest::addColumn<int>("chyb");
+  QTest::addColumn<QString>("procenta");
+  QTest::addColumn<QString>("znamka");
+  QTest::newRow("3 of 4") << 3 << 1 << "75 %" << "2";
+  QTest::newRow("1 of 4") << 1 << 3 << "25 %" << "5";
+}
+
+void TstKonecTestu::dialog() {
+  QFETCH(int, spravne);
+  QFETCH(int, chyb);
+  QFETCH(QString, procenta);
+  QFETCH(QString, znamka);
+  testsupport::ProgramFolder folder;
+  md::Uloha.SeznamOtazek.resize(4);
+  md::NazevUlohy = QStringLiteral("A Změny v rozvaze");
+  md::PocetZodpovezenych = int16_t(spravne);
+  md::PocetChyb = int16_t(chyb);
+  dlgKonecTestu d;
+  QCOMPARE(d.windowTitle(), QStringLiteral("Kontira"));
+  const auto text = [&](const char* name) { return d.findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+  QCOMPARE(text("lblUloha"), QStringLiteral("A Změny v rozvaze"));
+  QCOMPARE(text("lblPocetOtazek"), QStringLiteral("4"));
+  QCOMPARE(text("lblZodpovezeno"), QString::number(spravne));
+  QCOMPARE(text("lblChyby"), QString::number(chyb));
+  QCOMPARE(text("lblUspesnost"), procenta);
+  QCOMPARE(text("lblZnamka"), znamka);
+  const auto tlacitka = d.findChildren<QPushButton*>();
+  QCOMPARE(tlacitka.size(), 1);
+  QCOMPARE(tlacitka[0]->text(), QStringLiteral("Zavřít"));
+}
+
+void TstKonecTestu::zavritZavira() {
+  testsupport::ProgramFolder folder;
+  testsupport::Modals modals;
+  bool zavreno = false;
+  modals.handlers[QStringLiteral("dlgKonecTestu")] = [&](QDialog& d) {
+    d.findChild<QPushButton*>(QStringLiteral("cmdZavrit"))->click();
+    zavreno = !d.isVisible();
+    return d.result();
+  };
+  dlgKonecTestu::ukazModalne();
+  QVERIFY(zavreno);
+  QCOMPARE(modals.seen, QStringList{QStringLiteral("dlgKonecTestu")});
+}
+
+QTEST_MAIN(TstKonecTestu)
+#include "tst_konec_testu.moc"

@@ -1,0 +1,233 @@
+// The small dialogs: add-or-subtract, explanation, about box, pre-test.
+
+#include "ShellTestSupport.h"
+#include "dlgPredTestem.h"
+#include "frmAplikace.h"
+#include "frmChyba.h"
+#include "frmRubLic.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace modDeklarace;
+
+namespace {
+
+Otazka otazka(const QString& ucet1, const QString& castka1, const QString& ucet2, const QString& castka2,
+              const QString& popis = {}) {
+  Otazka o;
+  o.Zadani = QStringLiteral("Zadání");
+  o.Ucty[1] = ucet1;
+  o.Ucty[2] = ucet2;
+  o.Castka[1] = castka1;
+  o.Castka[2] = castka2;
+  o.PopisChyby = popis;
+  return o;
+}
+
+}  // namespace
+
+class tst_dialogy : public QObject {
+  Q_OBJECT
+ private slots:
+  void rubLicText_data();
+  void rubLicText();
+  void rubLicOdpoved_data();
+  void rubLicOdpoved();
+  void rubLicNelzeZavritBezOdpovedi();
+  void chybaUkazujePopisOtazky_data();
+  void chybaUkazujePopisOtazky();
+  void chybaDlouhyTextSeOrizne();
+  void chybaPokracovat();
+  void aplikace();
+  void predTestem_data();
+  void predTestem();
+};
+
+void tst_dialogy::rubLicText_data() {
+  QTest::addColumn<QString>("castka");
+  QTest::addColumn<int>("krok");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("-5000") << "-5000" << 1 << "Chcete částku 5.000 na účet X přičíst nebo odečíst?";
+  QTest::newRow("999") << "999" << 2 << "Chcete částku 999 na účet Pokladna (211) přičíst nebo odečíst?";
+  QTest::newRow("1234567") << "1234567" << 1 << "Chcete částku 1.234.567 na účet X přičíst nebo odečíst?";
+  QTest::newRow("-999") << "-999" << 2 << "Chcete částku 999 na účet Pokladna (211) přičíst nebo odečíst?";
+  QTest::newRow("nejmenší") << "-2147483648" << 1
+                            << "Chcete částku 2.147.483.648 na účet X přičíst nebo odečíst?";
+}
+
+void tst_dialogy::rubLicText() {
+  QFETCH(QString, castka);
+  QFETCH(int, krok);
+  QFETCH(QString, text);
+  testsupport::ProgramFolder pf;
+  Uloha.SeznamOtazek = {otazka("Y", "1", "Z", "1"),
+                        otazka("X", castka, QStringLiteral("Pokladna (211)"), castka)};
+  CisloOtazky = 2;
+  KrokOtazky = int16_t(krok);
+  frmRubLic dlg;
+  QCOMPARE(dlg.lblText->text(), text);
+  QVERIFY(dlg.lblText->wordWrap());
+  QCOMPARE(dlg.windowTitle(), QStringLiteral("Otázka?"));
+}
+
+void tst_dialogy::rubLicOdpoved_data() {
+  QTest::addColumn<int>("predtim");
+  QTest::addColumn<QString>("tlacitko");
+  QTest::addColumn<int>("odecist");
+  for (int predtim : {0, 1, 7}) {
+    QTest::addRow("%d, Přičíst", predtim) << predtim << "cmdPlus" << 0;
+    QTest::addRow("%d, Odečíst", predtim) << predtim << "cmdMinus" << 1;
+  }
+}
+
+void tst_dialogy::rubLicOdpoved() {
+  QFETCH(int, predtim);
+  QFETCH(QString, tlacitko);
+  QFETCH(int, odecist);
+  testsupport::ProgramFolder pf;
+  Uloha.SeznamOtazek = {otazka("X", "-5000", "Y", "5000")};
+  CisloOtazky = 1;
+  KrokOtazky = 1;
+  Odecist = predtim;
+  testsupport::Modals modaly;
+  modaly.handlers["frmRubLic"] = [&](QDialog& d) {
+    d.findChild<QPushButton*>(tlacitko)->click();
+    return int(QDialog::Rejected);  // not used: the button closed the dialog
+  };
+  frmRubLic::ukazModalne();
+  QCOMPARE(modaly.seen, QStringList{"frmRubLic"});
+  QCOMPARE(Odecist, odecist);
+}
+
+void tst_dialogy::rubLicNelzeZavritBezOdpovedi() {
+  testsupport::ProgramFolder pf;
+  Uloha.SeznamOtazek = {otazka("X", "-5000", "Y", "5000")};
+  CisloOtazky = 1;
+  KrokOtazky = 1;
+  Odecist = 1;
+  frmRubLic dlg;
+  QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
+  QVERIFY(!(dlg.windowFlags() & Qt::WindowSystemMenuHint));
+  QVERIFY(!dlg.cmdPlus->isDefault() && !dlg.cmdPlus->autoDefault());
+  QVERIFY(!dlg.cmdMinus->isDefault() && !dlg.cmdMinus->autoDefault());
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  QTest::keyClick(&dlg, Qt::Key_Escape);
+  QVERIFY(dlg.isVisible());
+  QVERIFY(!dlg.close());  // Alt+F4 and the window manager end here
+  QVERIFY(dlg.isVisible());
+  QTest::keyClick(&dlg, Qt::Key_Return);
+  QVERIFY(dlg.isVisible());
+  QCOMPARE(Odecist, 1);
+  dlg.cmdPlus->click();
+  QVERIFY(!dlg.isVisible());
+  QCOMPARE(Odecist, 0);
+}
+
+void tst_dialogy::chybaUkazujePopisOtazky_data() {
+  QTest::addColumn<int>("cislo");
+  QTest::addColumn<QString>("popis");
+  QTest::newRow("první") << 1 << "Pokladna je aktivum: přírůstek přičtěte.";
+  QTest::newRow("druhá") << 2 << "Úbytek závazku se zapisuje na stranu MD.";
+  QTest::newRow("prázdný popis") << 3 << "";
+}
+
+void tst_dialogy::chybaUkazujePopisOtazky() {
+  QFETCH(int, cislo);
+  QFETCH(QString, popis);
+  testsupport::ProgramFolder pf;
+  Uloha.SeznamOtazek = {otazka("A", "1", "B", "1", "Pokladna je aktivum: přírůstek přičtěte."),
+                        otazka("A", "1", "B", "1", "Úbytek závazku se zapisuje na stranu MD."),
+                        otazka("A", "1", "B", "1", "")};
+  CisloOtazky = int16_t(cislo);
+  frmChyba dlg;
+  QCOMPARE(dlg.windowTitle(), QStringLiteral("Chyba"));
+  QCOMPARE(dlg.lblPopisChyby->text(), popis);
+}
+
+void tst_dialogy::chybaDlouhyTextSeOrizne() {
+  testsupport::ProgramFolder pf;
+  QString dlouhy;
+  for (int i = 1; i <= 40; ++i) dlouhy += QStringLiteral("Věta číslo %1 vysvětluje, proč je odpověď chybná. ").arg(i);
+  Uloha.SeznamOtazek = {otazka("A", "1", "B", "1", dlouhy)};
+  CisloOtazky = 1;
+  frmChyba dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  const QSize velikost = dlg.size();
+  QCOMPARE(dlg.lblPopisChyby->text(), dlouhy);
+  QVERIFY(dlg.lblPopisChyby->wordWrap());
+  QCOMPARE(dlg.lblPopisChyby->size(), QSize(ui::px(5655), ui::px(1455)));
+  QVERIFY(dlg.lblPopisChyby->heightForWidth(dlg.lblPopisChyby->width()) > dlg.lblPopisChyby->height());
+  QCOMPARE(dlg.size(), velikost);
+  QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
+}
+
+void tst_dialogy::chybaPokracovat() {
+  testsupport::ProgramFolder pf;
+  Uloha.SeznamOtazek = {otazka("A", "1", "B", "1", "Popis")};
+  CisloOtazky = 1;
+  for (bool enter : {false, true}) {
+    frmChyba dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    if (enter) QTest::keyClick(&dlg, Qt::Key_Return);
+    else dlg.findChild<QPushButton*>("cmdPokracovat")->click();
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+  }
+}
+
+void tst_dialogy::aplikace() {
+  testsupport::ProgramFolder pf;
+  frmAplikace dlg;
+  QCOMPARE(dlg.windowTitle(), QStringLiteral("O aplikaci"));
+  QStringList texty;
+  for (QLabel* l : dlg.findChildren<QLabel*>()) texty << l->text();
+  const QString vse = texty.join('\n');
+  QCOMPARE(dlg.findChild<QLabel*>("Label1")->text() + dlg.findChild<QLabel*>("Label2")->text(),
+           QStringLiteral("Kontira"));
+  QVERIFY(vse.contains(QStringLiteral("Tým Kontira")));
+  for (const char* popisek : {"Odborný asistent:", "Naprogramoval:", "Kontakt:", "Mobil:", "E-mail:"})
+    QVERIFY2(vse.contains(QString::fromUtf8(popisek)), popisek);
+  QVERIFY(!vse.contains('@'));  // no real contact details
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  dlg.findChild<QPushButton*>("Command1")->click();
+  QVERIFY(!dlg.isVisible());
+}
+
+void tst_dialogy::predTestem_data() {
+  QTest::addColumn<QString>("jak");
+  QTest::addColumn<int>("zkouseni");
+  QTest::newRow("Spustit test") << "Spustit" << -1;
+  QTest::newRow("Enter") << "Enter" << -1;
+  QTest::newRow("Zpět") << "Zpět" << 0;
+  QTest::newRow("Esc") << "Esc" << 0;
+  QTest::newRow("zavírací pole") << "close" << 0;
+}
+
+void tst_dialogy::predTestem() {
+  QFETCH(QString, jak);
+  QFETCH(int, zkouseni);
+  Zkouseni = PRAVDA;
+  testsupport::ProgramFolder pf;
+  Zkouseni = PRAVDA;
+  dlgPredTestem dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  const QStringList vety = dlg.lblText->text().split(QStringLiteral(". "));
+  QVERIFY(vety.size() >= 2 && vety.size() <= 3);
+  if (jak == "Spustit") dlg.cmdSpustit->click();
+  else if (jak == "Enter") QTest::keyClick(&dlg, Qt::Key_Return);
+  else if (jak == "Zpět") dlg.cmdZpet->click();
+  else if (jak == "Esc") QTest::keyClick(&dlg, Qt::Key_Escape);
+  else dlg.close();
+  QVERIFY(!dlg.isVisible());
+  QCOMPARE(int(Zkouseni), zkouseni);
+}
+
+QTEST_MAIN(tst_dialogy)
+#include "tst_dialogy.moc"

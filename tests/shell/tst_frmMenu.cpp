@@ -1,0 +1,441 @@
+// The task list: its tree, the buttons, starting a task for practice or as
+// a test, and the menu states and caption it leaves behind.
+
+#include "ShellTestSupport.h"
+#include "dlgPredTestem.h"
+#include "frmMenu.h"
+#include "frmTucty.h"
+#include "frmZaklad.h"
+#include "frmZmenyVRozvaze.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace modDeklarace;
+using shelltest::uzel;
+
+namespace {
+
+struct MenuStav {
+  bool navrat, restart, konec, soubor;
+};
+
+MenuStav stavMenu(const frmZaklad& z) {
+  return {z.miNavrat->isEnabled(), z.miRestart->isEnabled(), z.miKonec->isEnabled(),
+          z.miSoubor->isEnabled()};
+}
+
+void nastavMenu(frmZaklad& z, MenuStav s) {
+  z.miNavrat->setEnabled(s.navrat);
+  z.miRestart->setEnabled(s.restart);
+  z.miKonec->setEnabled(s.konec);
+  z.miSoubor->setEnabled(s.soubor);
+}
+
+// Closes whatever exercise form a start left open.
+void zavriCviceni() {
+  if (frmZmenyVRozvaze* f = frmZmenyVRozvaze::instance()) f->zavri();
+  if (frmTucty* f = frmTucty::instance()) f->zavri();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class tst_frmMenu : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { Zkouseni = NEPRAVDA; }
+  void cleanup() { zavriCviceni(); }
+
+  void stromVestavenychUloh();
+  void uzivatelskeUlohy_data();
+  void uzivatelskeUlohy();
+  void chybejiciKatalogSeVytvori();
+  void klikNaUzel_data();
+  void klikNaUzel();
+  void klikMimoUzelNicNemeni();
+  void enterSeSkupinouNicNedela();
+  void dvojklikNaSkupinu();
+  void spusteni_data();
+  void spusteni();
+  void uloha_kterou_nelze_spustit();
+  void predTestemZpet();
+  void zavreni_data();
+  void zavreni();
+  void ukazModalneJdeKrozExecModal();
+};
+
+void tst_frmMenu::stromVestavenychUloh() {
+  testsupport::ProgramFolder pf;
+  frmMenu dlg;
+  QCOMPARE(dlg.windowTitle(), QStringLiteral("Seznam úkolů"));
+  QCOMPARE(dlg.lstSeznam->accessibleName(), QStringLiteral("Seznam úkolů"));
+  QCOMPARE(dlg.lstSeznam->topLevelItemCount(), 3);  // no user tasks: no user group
+
+  const QList<std::tuple<QString, QString, QString>> ocekavane{
+      {"x1", "I. Změny v rozvaze", ""},
+      {"x11", "A Změny v rozvaze", "x1"},
+      {"x2", "II. Změny v rozvaze na T účty", ""},
+      {"x22", "B Změny v rozvaze na T účty", "x2"},
+      {"x3", "III. Rozvahové a výsledkové účty", ""},
+      {"x31", "A Využití účtu Výsledek hospodaření", "x3"},
+  };
+  QStringList poradi;
+  for (QTreeWidgetItemIterator it(dlg.lstSeznam); *it; ++it) poradi << (*it)->data(0, Qt::UserRole).toString();
+  QCOMPARE(poradi, (QStringList{"x1", "x11", "x2", "x22", "x3", "x31"}));
+  for (const auto& [key, text, rodic] : ocekavane) {
+    QTreeWidgetItem* u = uzel(dlg.lstSeznam, key);
+    QVERIFY2(u, qPrintable(key));
+    QCOMPARE(u->text(0), text);
+    QCOMPARE(u->parent() ? u->parent()->data(0, Qt::UserRole).toString() : QString(), rodic);
+    QVERIFY(!u->icon(0).isNull());
+  }
+  // Group and task pictures differ.
+  QVERIFY(uzel(dlg.lstSeznam, "x1")->icon(0).cacheKey() != uzel(dlg.lstSeznam, "x11")->icon(0).cacheKey());
+  QVERIFY(uzel(dlg.lstSeznam, "x1")->isExpanded());  // x11 made visible
+  QVERIFY(!dlg.cmdOK->isEnabled());
+  QVERIFY(!dlg.cmdZkouset->isEnabled());
+  QVERIFY(!dlg.cmdVymazat->isEnabled());
+  QVERIFY(dlg.cmdStorno->isEnabled());
+  QVERIFY(dlg.cmdOK->isDefault());
+  QCOMPARE(DruhCviceni, 0);
+}
+
+void tst_frmMenu::uzivatelskeUlohy_data() {
+  QTest::addColumn<QByteArray>("katalog");
+  QTest::addColumn<QStringList>("uzly");
+  QTest::newRow("v pořadí katalogu") << shelltest::katalogBajty({"Zásoby", "Banka", "Mzdy"})
+                                     << QStringList{"Zásoby", "Banka", "Mzdy"};
+  QTest::newRow("do prvního prázdného řádku") << shelltest::katalogBajty({"A", "B", "", "C"}) << QStringList{"A", "B"};
+  QTest::newRow("řádek bez konce řádku") << QByteArray("A\r\nB") << QStringList{"A", "B"};
+  QTest::newRow("prázdný katalog") << QByteArray() << QStringList{};
+  QTest::newRow("začíná prázdným řádkem") << QByteArray("\r\nA\r\n") << QStringList{};
+}
+
+void tst_frmMenu::uzivatelskeUlohy() {
+  QFETCH(QByteArray, katalog);
+  QFETCH(QStringList, uzly);
+  testsupport::ProgramFolder pf;
+  testsupport::writeFile(pf.task("Ukoly.cfg"), katalog);
+  frmMenu dlg;
+  QTreeWidgetItem* skupina = uzel(dlg.lstSeznam, "u");
+  if (uzly.isEmpty()) {
+    QVERIFY(!skupina);
+    return;
+  }
+  QVERIFY(skupina);
+  QCOMPARE(dlg.lstSeznam->indexOfTopLevelItem(skupina), 3);  // after the built-in tree
+  QCOMPARE(skupina->text(0), QStringLiteral("Uživatelské příklady"));
+  QStringList texty;
+  for (int i = 0; i < skupina->childCount(); ++i) {
+    texty << skupina->child(i)->text(0);
+    QCOMPARE(skupina->child(i)->data(0, Qt::UserRole).toString(), QStringLiteral("u%1").arg(i + 1));
+    QCOMPARE(skupina->child(i)->childCount(), 0);
+  }
+  QCOMPARE(texty, uzly);
+}
+
+void tst_frmMenu::chybejiciKatalogSeVytvori() {
+  testsupport::ProgramFolder pf;
+  QFile::remove(pf.task("Ukoly.cfg"));
+  testsupport::Messages zpravy;
+  frmMenu dlg;
+  QVERIFY(QFile::exists(pf.task("Ukoly.cfg")));
+  QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), QByteArray());
+  QVERIFY(zpravy.seen.isEmpty());
+}
+
+void tst_frmMenu::klikNaUzel_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<bool>("ok");
+  QTest::addColumn<bool>("vymazat");
+  QTest::newRow("skupina x1") << "x1" << false << false;
+  QTest::newRow("úloha x11") << "x11" << true << false;
+  QTest::newRow("skupina x2") << "x2" << false << false;
+  QTest::newRow("úloha x22") << "x22" << true << false;
+  QTest::newRow("úloha x31") << "x31" << true << false;
+  QTest::newRow("skupina uživatelských") << "u" << false << false;
+  QTest::newRow("uživatelská úloha") << "u2" << true << true;
+}
+
+void tst_frmMenu::klikNaUzel() {
+  QFETCH(QString, key);
+  QFETCH(bool, ok);
+  QFETCH(bool, vymazat);
+  testsupport::ProgramFolder pf;
+  testsupport::writeFile(pf.task("Ukoly.cfg"), shelltest::katalogBajty({"Jedna", "Dva"}));
+  frmMenu dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  dlg.lstSeznam->expandAll();
+  // From a user task (all on) and from a group (all off) alike.
+  for (const QString& predtim : {QStringLiteral("u1"), QStringLiteral("x3")}) {
+    shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, predtim));
+    shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, key));
+    QCOMPARE(dlg.cmdOK->isEnabled(), ok);
+    QCOMPARE(dlg.cmdZkouset->isEnabled(), ok);
+    QCOMPARE(dlg.cmdVymazat->isEnabled(), vymazat);
+  }
+  QVERIFY(dlg.isVisible());
+  QCOMPARE(DruhCviceni, 0);
+}
+
+void tst_frmMenu::klikMimoUzelNicNemeni() {
+  testsupport::ProgramFolder pf;
+  frmMenu dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x11"));
+  QVERIFY(dlg.cmdOK->isEnabled());
+  QTest::mouseClick(dlg.lstSeznam->viewport(), Qt::LeftButton, {},
+                    QPoint(5, dlg.lstSeznam->viewport()->height() - 5));
+  QVERIFY(dlg.cmdOK->isEnabled());
+  QVERIFY(dlg.cmdZkouset->isEnabled());
+}
+
+void tst_frmMenu::enterSeSkupinouNicNedela() {
+  testsupport::ProgramFolder pf;
+  frmZaklad zaklad;
+  NazevUlohy = QStringLiteral("předtím");
+  frmMenu dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x2"));
+  dlg.lstSeznam->setFocus();
+  QTest::keyClick(dlg.lstSeznam, Qt::Key_Return);
+  QTest::keyClick(&dlg, Qt::Key_Enter);
+  QVERIFY(dlg.isVisible());
+  QCOMPARE(NazevUlohy, QStringLiteral("předtím"));
+  QCOMPARE(DruhCviceni, 0);
+  QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira"));
+}
+
+void tst_frmMenu::dvojklikNaSkupinu() {
+  testsupport::ProgramFolder pf;
+  frmZaklad zaklad;
+  frmMenu dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  QTreeWidgetItem* x2 = uzel(dlg.lstSeznam, "x2");
+  QVERIFY(!x2->isExpanded());
+  shelltest::dvojklik(dlg.lstSeznam, x2);
+  QVERIFY(x2->isExpanded());
+  QCOMPARE(NazevUlohy, x2->text(0));  // the title is taken
+  QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira"));
+  QCOMPARE(DruhCviceni, 0);
+  QVERIFY(dlg.isVisible());
+  QVERIFY(!zaklad.miSoubor->isEnabled());
+  QVERIFY(!dlg.cmdOK->isEnabled());
+  shelltest::dvojklik(dlg.lstSeznam, x2);
+  QVERIFY(!x2->isExpanded());
+}
+
+void tst_frmMenu::spusteni_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("akce");  // OK, Zkoušet, dvojklik, Enter
+  QTest::addColumn<int>("predtim");   // Zkouseni before
+  QTest::addColumn<QByteArray>("uzivatelska");  // the user task "Vlastní" (when a user key)
+  QTest::addColumn<int>("zkouseni");
+  QTest::addColumn<int>("druh");
+  QTest::addColumn<QString>("soubor");
+  QTest::addColumn<bool>("test");
+
+  const QByteArray zadna;
+  QTest::newRow("OK x11") << "x11" << "OK" << -1 << zadna << 0 << 1 << "ZmenyVRozvazeA.txt" << false;
+  QTest::newRow("Zkoušet x22") << "x22" << "Zkoušet" << 0 << zadna << -1 << 3 << "ZmenyVRozvazeB.txt" << true;
+  QTest::newRow("Enter x31") << "x31" << "Enter" << -1 << zadna << 0 << 3 << "RozAVyslA.txt" << false;
+  QTest::newRow("dvojklik po Zkoušet") << "x11" << "dvojklik" << -1 << zadna << -1 << 1 << "ZmenyVRozvazeA.txt" << true;
+  QTest::newRow("dvojklik po OK") << "x31" << "dvojklik" << 0 << zadna << 0 << 3 << "RozAVyslA.txt" << false;
+  QTest::newRow("uživatelská: T účty") << "u1" << "OK" << 0 << shelltest::uloha("T účty") << 0 << 3
+                                       << "Vlastní.txt" << false;
+  QTest::newRow("uživatelská: Změny v rozvaze") << "u1" << "Zkoušet" << 0
+                                                << shelltest::uloha("Změny v rozvaze", true) << -1 << 1
+                                                << "Vlastní.txt" << true;
+  QTest::newRow("uživatelská s výnosy a náklady") << "u1" << "OK" << 0 << shelltest::uloha("", true) << 0
+                                                  << 3 << "Vlastní.txt" << false;
+  QTest::newRow("uživatelská jen rozvahová") << "u1" << "OK" << 0 << shelltest::uloha("Jiný typ") << 0 << 1
+                                             << "Vlastní.txt" << false;
+}
+
+void tst_frmMenu::spusteni() {
+  QFETCH(QString, key);
+  QFETCH(QString, akce);
+  QFETCH(int, predtim);
+  QFETCH(QByteArray, uzivatelska);
+  QFETCH(int, zkouseni);
+  QFETCH(int, druh);
+  QFETCH(QString, soubor);
+  QFETCH(bool, test);
+
+  testsupport::ProgramFolder pf;
+  if (!uzivatelska.isEmpty()) {
+    testsupport::writeFile(pf.task("Vlastní.txt"), uzivatelska);
+    testsupport::writeFile(pf.task("Ukoly.cfg"), shelltest::katalogBajty({"Vlastní"}));
+  }
+  testsupport::Messages zpravy;
+  testsupport::Modals modaly;
+  modaly.handlers["dlgPredTestem"] = [](QDialog& d) {
+    static_cast<dlgPredTestem&>(d).cmdSpustit->click();
+    return int(QDialog::Accepted);
+  };
+  frmZaklad zaklad;
+  Zkouseni = int16_t(predtim);
+  Zauctovano[1] = Zauctovano[2] = PRAVDA;
+
+  frmMenu dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  dlg.lstSeznam->expandAll();
+  QTreeWidgetItem* u = uzel(dlg.lstSeznam, key);
+  shelltest::klikni(dlg.lstSeznam, u);
+  const QString text = u->text(0);
+  if (akce == "OK") dlg.cmdOK->click();
+  else if (akce == "Zkoušet") dlg.cmdZkouset->click();
+  else if (akce == "Enter") QTest::keyClick(dlg.lstSeznam, Qt::Key_Return);
+  else shelltest::dvojklik(dlg.lstSeznam, u);
+
+  QVERIFY2(zpravy.seen.isEmpty(), qPrintable(zpravy.texts().join('|')));
+  QCOMPARE(int(Zkouseni), zkouseni);
+  QCOMPARE(NazevUlohy, text);
+  QCOMPARE(SouborUlohy, soubor);
+  QCOMPARE(DruhCviceni, druh);
+  QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira - ") + text);
+  QVERIFY(!dlg.isVisible());
+  QCOMPARE(dlg.result(), int(QDialog::Accepted));
+  QCOMPARE(zaklad.mdiArea()->subWindowList().size(), 1);
+  QWidget* form = druh == 1 ? static_cast<QWidget*>(frmZmenyVRozvaze::instance())
+                            : static_cast<QWidget*>(frmTucty::instance());
+  QVERIFY(form);
+  QVERIFY(form->isVisible());
+  const MenuStav m = stavMenu(zaklad);
+  QCOMPARE(m.navrat, !test);
+  QCOMPARE(m.restart, !test);
+  QCOMPARE(m.konec, !test);
+  QCOMPARE(m.soubor, false);
+  QCOMPARE(int(Zauctovano[1]), 0);
+  QCOMPARE(int(Zauctovano[2]), 0);
+  const QStringList dialogy = modaly.seen;
+  QCOMPARE(dialogy, akce == "Zkoušet" ? QStringList{"dlgPredTestem"} : QStringList{});
+}
+
+void tst_frmMenu::uloha_kterou_nelze_spustit() {
+  // A user task whose file is gone: the form says why, the list stays.
+  testsupport::ProgramFolder pf;
+  testsupport::writeFile(pf.task("Ukoly.cfg"), shelltest::katalogBajty({"Ztracená"}));
+  testsupport::Messages zpravy;
+  frmZaklad zaklad;
+  frmMenu dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  dlg.lstSeznam->expandAll();
+  shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "u1"));
+  dlg.cmdOK->click();
+
+  QCOMPARE(zpravy.seen.size(), 1);
+  QVERIFY2(zpravy.seen.first().text.contains(QStringLiteral("Ztracená.txt")), qPrintable(zpravy.seen.first().text));
+  QVERIFY(dlg.isVisible());
+  QCOMPARE(DruhCviceni, 0);
+  QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira"));
+  QVERIFY(dlg.lstSeznam->isEnabled());
+  QVERIFY(dlg.cmdOK->isEnabled());
+  QVERIFY(dlg.cmdZkouset->isEnabled());
+  QVERIFY(zaklad.mdiArea()->subWindowList().isEmpty());
+
+  dlg.cmdStorno->click();
+  const MenuStav m = stavMenu(zaklad);
+  QVERIFY(m.navrat && !m.restart && m.konec && m.soubor);
+}
+
+void tst_frmMenu::predTestemZpet() {
+  testsupport::ProgramFolder pf;
+  testsupport::Modals modaly;  // no handler: the pre-test dialog is cancelled
+  frmZaklad zaklad;
+  NazevUlohy.clear();
+  frmMenu dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x11"));
+  dlg.cmdZkouset->click();
+  QCOMPARE(modaly.seen, QStringList{"dlgPredTestem"});
+  QCOMPARE(int(Zkouseni), 0);
+  QVERIFY(NazevUlohy.isEmpty());
+  QCOMPARE(DruhCviceni, 0);
+  QVERIFY(dlg.isVisible());
+  QVERIFY(dlg.lstSeznam->isEnabled());
+  QVERIFY(dlg.cmdOK->isEnabled());
+  QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira"));
+}
+
+void tst_frmMenu::zavreni_data() {
+  QTest::addColumn<QString>("jak");
+  QTest::addColumn<bool>("navrat");
+  QTest::addColumn<bool>("restart");
+  QTest::addColumn<bool>("konec");
+  QTest::addColumn<bool>("soubor");
+  QTest::newRow("Storno") << "Storno" << true << false << true << true;
+  QTest::newRow("Esc") << "Esc" << true << false << true << true;
+  QTest::newRow("zavírací pole") << "close" << true << false << true << true;
+  QTest::newRow("cvičení") << "OK" << true << true << true << false;
+  QTest::newRow("test") << "Zkoušet" << false << false << false << false;
+}
+
+void tst_frmMenu::zavreni() {
+  QFETCH(QString, jak);
+  QFETCH(bool, navrat);
+  QFETCH(bool, restart);
+  QFETCH(bool, konec);
+  QFETCH(bool, soubor);
+  testsupport::ProgramFolder pf;
+  testsupport::Modals modaly;
+  modaly.handlers["dlgPredTestem"] = [](QDialog&) { return int(QDialog::Accepted); };
+  frmZaklad zaklad;
+  // Every item the opposite of what the closing should leave.
+  nastavMenu(zaklad, {!navrat, !restart, !konec, !soubor});
+  Zauctovano[1] = Zauctovano[2] = PRAVDA;
+
+  frmMenu dlg;
+  QVERIFY(zaklad.miSoubor->isEnabled());  // the list enables it as it opens
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x11"));
+  if (jak == "Storno") dlg.cmdStorno->click();
+  else if (jak == "Esc") QTest::keyClick(&dlg, Qt::Key_Escape);
+  else if (jak == "close") dlg.close();
+  else if (jak == "OK") dlg.cmdOK->click();
+  else dlg.cmdZkouset->click();
+
+  QVERIFY(!dlg.isVisible());
+  const MenuStav m = stavMenu(zaklad);
+  QCOMPARE(m.navrat, navrat);
+  QCOMPARE(m.restart, restart);
+  QCOMPARE(m.konec, konec);
+  QCOMPARE(m.soubor, soubor);
+  QCOMPARE(int(Zauctovano[1]), 0);
+  QCOMPARE(int(Zauctovano[2]), 0);
+  QCOMPARE(zaklad.windowTitle(), jak.startsWith("OK") || jak == "Zkoušet"
+                                     ? QStringLiteral("Kontira - A Změny v rozvaze")
+                                     : QStringLiteral("Kontira"));
+}
+
+void tst_frmMenu::ukazModalneJdeKrozExecModal() {
+  testsupport::ProgramFolder pf;
+  testsupport::Modals modaly;
+  bool videno = false, okPoVyberu = false;
+  modaly.handlers["frmMenu"] = [&](QDialog& d) {
+    videno = true;
+    auto& menu = static_cast<frmMenu&>(d);
+    okPoVyberu = menu.vyberUzel("x22") && menu.cmdOK->isEnabled();
+    menu.cmdStorno->click();
+    return int(QDialog::Rejected);
+  };
+  DruhCviceni = 3;
+  frmMenu::ukazModalne();
+  QVERIFY(videno);
+  QVERIFY(okPoVyberu);
+  QCOMPARE(DruhCviceni, 0);
+}
+
+QTEST_MAIN(tst_frmMenu)
+#include "tst_frmMenu.moc"

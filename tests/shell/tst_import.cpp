@@ -1,0 +1,143 @@
+// Importing a task file: the file-open loop, the check, the copy into
+// Otazky, the duplicate test and the catalogue line.
+
+#include "ImportUlohy.h"
+#include "ShellTestSupport.h"
+
+#include <QtTest>
+
+using shelltest::katalogBajty;
+
+namespace {
+const QByteArray Neplatny = "Toto není úloha\r\n";
+}
+
+class tst_import : public QObject {
+  Q_OBJECT
+ private slots:
+  void cleanup() { nastavVyberSouboru({}); }
+  void importovat_data();
+  void importovat();
+};
+
+void tst_import::importovat_data() {
+  // Files: "z:" a file in the chosen folder, "o:" a file already in Otazky;
+  // content "platná", "platná 2" (another valid task) or "neplatná".
+  QTest::addColumn<QStringList>("soubory");
+  QTest::addColumn<QByteArray>("katalogPred");  // null: no catalogue
+  QTest::addColumn<QStringList>("vybery");      // what the file dialog returns, in turn ("" cancels)
+  QTest::addColumn<QList<int>>("odpovedi");     // 0 OK, 1 Cancel
+  QTest::addColumn<QStringList>("zpravy");
+  QTest::addColumn<QByteArray>("katalogPo");    // null: no catalogue
+  QTest::addColumn<QStringList>("vOtazkach");   // "name=content"
+  QTest::addColumn<bool>("seznam");             // the task list opened
+
+  const QString exist = QStringLiteral("Soubor %1 již existuje\r\nChcete jej přepsat?");
+  QTest::newRow("platný soubor") << QStringList{"z:Moje.txt=platná"} << QByteArray("") << QStringList{"z:Moje.txt"}
+                                 << QList<int>{} << QStringList{} << katalogBajty({"Moje"})
+                                 << QStringList{"Moje.txt=platná"} << true;
+  QTest::newRow("neplatný, pak zrušit")
+      << QStringList{"z:Spatny.txt=neplatná"} << katalogBajty({"Alfa"}) << QStringList{"z:Spatny.txt", ""}
+      << QList<int>{} << QStringList{"Soubor neobsahuje správný formát textu"} << katalogBajty({"Alfa"})
+      << QStringList{} << false;
+  QTest::newRow("neplatný, pak platný")
+      << QStringList{"z:Spatny.txt=neplatná", "z:Dobry.txt=platná"} << QByteArray("")
+      << QStringList{"z:Spatny.txt", "z:Dobry.txt"} << QList<int>{}
+      << QStringList{"Soubor neobsahuje správný formát textu"} << katalogBajty({"Dobry"})
+      << QStringList{"Dobry.txt=platná"} << true;
+  QTest::newRow("zrušeno hned") << QStringList{} << QByteArray("") << QStringList{""} << QList<int>{}
+                                << QStringList{} << QByteArray("") << QStringList{} << false;
+  QTest::newRow("přímo soubor v Otazky")
+      << QStringList{"o:Vlastni.txt=platná"} << QByteArray("") << QStringList{"o:Vlastni.txt"} << QList<int>{0}
+      << QStringList{exist.arg("Vlastni.txt")} << katalogBajty({"Vlastni"}) << QStringList{"Vlastni.txt=platná"}
+      << true;
+  QTest::newRow("přípona .TXT") << QStringList{"z:Velka.TXT=platná"} << QByteArray("")
+                                << QStringList{"z:Velka.TXT"} << QList<int>{} << QStringList{}
+                                << katalogBajty({"Velka.TXT"}) << QStringList{"Velka.TXT=platná"} << true;
+  QTest::newRow("už uvedený: přepsat")
+      << QStringList{"z:Moje.txt=platná 2", "o:Moje.txt=platná"} << katalogBajty({"Alfa", "Moje"})
+      << QStringList{"z:Moje.txt"} << QList<int>{0} << QStringList{exist.arg("Moje.txt")}
+      << katalogBajty({"Alfa", "Moje"}) << QStringList{"Moje.txt=platná 2"} << false;
+  QTest::newRow("už uvedený: nepřepsat, zrušit")
+      << QStringList{"z:Moje.txt=platná 2", "o:Moje.txt=platná"} << katalogBajty({"Moje"})
+      << QStringList{"z:Moje.txt", ""} << QList<int>{1} << QStringList{exist.arg("Moje.txt")} << katalogBajty({"Moje"})
+      << QStringList{"Moje.txt=platná"} << false;
+  QTest::newRow("katalog s prázdným řádkem")
+      << QStringList{"z:Moje.txt=platná"} << katalogBajty({"Alfa", "", "Moje"}) << QStringList{"z:Moje.txt"}
+      << QList<int>{} << QStringList{} << katalogBajty({"Alfa", "", "Moje", "Moje"})
+      << QStringList{"Moje.txt=platná"} << true;
+  QTest::newRow("katalog bez konce posledního řádku")
+      << QStringList{"z:Moje.txt=platná"} << QByteArray("Alfa") << QStringList{"z:Moje.txt"} << QList<int>{}
+      << QStringList{} << katalogBajty({"Alfa", "Moje"}) << QStringList{"Moje.txt=platná"} << true;
+  QTest::newRow("katalog chybí")
+      << QStringList{"z:Moje.txt=platná"} << QByteArray() << QStringList{"z:Moje.txt"} << QList<int>{}
+      << QStringList{"Došlo k chybě při otevírání souboru"} << QByteArray() << QStringList{"Moje.txt=platná"}
+      << false;
+  QTest::newRow("název mimo kódovou stránku")
+      << QStringList{"z:Úloha ☃.txt=platná"} << QByteArray("") << QStringList{"z:Úloha ☃.txt", ""}
+      << QList<int>{}
+      << QStringList{"Název souboru Úloha ☃.txt obsahuje znaky, které seznam úloh neumí uložit. "
+                     "Přejmenujte prosím soubor."}
+      << QByteArray("") << QStringList{} << false;
+}
+
+void tst_import::importovat() {
+  QFETCH(QStringList, soubory);
+  QFETCH(QByteArray, katalogPred);
+  QFETCH(QStringList, vybery);
+  QFETCH(QList<int>, odpovedi);
+  QFETCH(QStringList, zpravy);
+  QFETCH(QByteArray, katalogPo);
+  QFETCH(QStringList, vOtazkach);
+  QFETCH(bool, seznam);
+
+  testsupport::ProgramFolder pf;
+  QTemporaryDir zdroj;
+  const QMap<QString, QByteArray> obsahy{{"platná", shelltest::uloha("Změny v rozvaze")},
+                                         {"platná 2", shelltest::uloha("T účty", true)},
+                                         {"neplatná", Neplatny}};
+  auto cesta = [&](const QString& s) {
+    if (s.startsWith("z:")) return zdroj.path() + '/' + s.mid(2);
+    if (s.startsWith("o:")) return pf.task(s.mid(2));
+    return QString();
+  };
+  for (const QString& s : soubory) {
+    const QStringList p = s.split('=');
+    testsupport::writeFile(cesta(p[0]), obsahy.value(p[1]));
+  }
+  if (katalogPred.isNull()) QFile::remove(pf.task("Ukoly.cfg"));
+  else testsupport::writeFile(pf.task("Ukoly.cfg"), katalogPred);
+  const QStringList pred = QDir(pf.otazky()).entryList(QDir::Files);
+
+  QStringList fronta;
+  for (const QString& v : vybery) fronta << cesta(v);
+  int dialogu = 0;
+  nastavVyberSouboru([&]() -> QString {
+    ++dialogu;
+    return fronta.isEmpty() ? QString() : fronta.takeFirst();
+  });
+  testsupport::Messages zpravyBox;
+  for (int o : odpovedi) zpravyBox.answers.push_back(o == 0 ? ui::Answer::Ok : ui::Answer::Cancel);
+  testsupport::Modals modaly;
+
+  importZeSouboru();
+
+  QCOMPARE(dialogu, vybery.size());
+  QCOMPARE(zpravyBox.texts(), zpravy);
+  for (const auto& z : zpravyBox.seen) QCOMPARE(z.icon, ui::Icon::Critical);
+  if (katalogPo.isNull()) QVERIFY(!QFile::exists(pf.task("Ukoly.cfg")));
+  else QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogPo);
+  QStringList nove = QDir(pf.otazky()).entryList(QDir::Files);
+  for (const QString& s : pred) nove.removeAll(s);
+  QStringList ocekavaneNove;
+  for (const QString& v : vOtazkach) {
+    const QStringList p = v.split('=');
+    QCOMPARE(testsupport::readFile(pf.task(p[0])), obsahy.value(p[1]));
+    if (!pred.contains(p[0])) ocekavaneNove << p[0];
+  }
+  QCOMPARE(nove, ocekavaneNove);
+  QCOMPARE(modaly.seen.contains("frmMenu"), seznam);
+}
+
+QTEST_MAIN(tst_import)
+#include "tst_import.moc"

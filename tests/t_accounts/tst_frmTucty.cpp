@@ -1,0 +1,509 @@
+// The T-account board on its own: loading, answering, wrong answers, the
+// end of a run, restart, failures.
+#include "TestSupport.h"
+#include "frmTucty.h"
+#include "modDeklarace.h"
+#include "Project1_tlb.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace md = modDeklarace;
+namespace ucet = Project1::usrAnalitickyUcet;
+using automation::HostedControl;
+
+namespace {
+
+// Seven accounts, one of each kind with an opening amount; the second asset
+// is written with blanks around its amount.
+const QStringList kUloha = {
+    "Typ",
+    "T účty",
+    "Aktiva",
+    "Pokladna#5000#",
+    "Banka# 2500 #",
+    "Zboží#0#",
+    "Pasiva",
+    "Kapitál#20000#",
+    "Dodavatelé#0#",
+    "Výnosy",
+    "Tržby#700#",
+    "Náklady",
+    "Spotřeba#1000#",
+    "Otázky",
+    "Nákup zboží na fakturu#Zboží#Dodavatelé#4000#4000#Zboží je aktivum, dodavatelé pasivum.",
+    "Výběr z banky do pokladny#Pokladna#Banka#300#-300#Pokladna roste, banka klesá.",
+    "Přeúčtování nulové částky#Tržby#Spotřeba#0#0#Nula patří na kteroukoli stranu.",
+    "Úhrada dodavateli z banky#Dodavatelé#Banka#-3000#-3000#Závazek i peníze ubývají.",
+};
+
+enum { Pokladna = 1, Banka, Zbozi, Kapital, Dodavatele, Trzby, Spotreba };
+
+// The right presses of each question, in order.
+const QList<QList<std::pair<int, bool>>> kSpravne = {
+    {{Zbozi, true}, {Dodavatele, false}},
+    {{Pokladna, true}, {Banka, false}},
+    {{Trzby, true}, {Spotreba, false}},
+    {{Dodavatele, true}, {Banka, false}},
+};
+
+}  // namespace
+
+class TestFrmTucty : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void poNacteni_data();
+  void poNacteni();
+  void netknutyUcet_data();
+  void netknutyUcet();
+  void spatnaStranaPakSpravna();
+  void zauctovanaStranaZnovu();
+  void nulovaCastka_data();
+  void nulovaCastka();
+  void druhyUcetPrvni();
+  void chybaNaPosledniOtazceTestu();
+  void zapisNeuspesneOtazkyZustava();
+  void konecneZustatky_data();
+  void konecneZustatky();
+  void konecProcviceni_data();
+  void konecProcviceni();
+  void restart();
+  void ulohaNelzeSpustit_data();
+  void ulohaNelzeSpustit();
+  void chybaOvladaceSeUkaze();
+  void klavesnice();
+  void rozlozeniAPosun();
+
+ private:
+  frmTucty* otevri(const QString& soubor = "tucty.txt");
+  HostedControl* ucetN(int n) const;
+  QPushButton* tlacitko(int n, bool md) const;
+  void stiskni(int n, bool md) { QTest::mouseClick(tlacitko(n, md), Qt::LeftButton); }
+  int32_t soucet(int n, bool md) { return ucetN(n)->get(md ? ucet::VyslednaCastkaMD : ucet::VyslednaCastkaD).toInt32(); }
+  int pocet(int n, bool md) { return ucetN(n)->get(md ? ucet::UcetCountMD : ucet::UcetCountD).toInt16(); }
+  QString text(const char* name) const { return form_->findChild<QLabel*>(name)->text(); }
+  void odpovezSpravne(int otazka);
+  void uklid();
+
+  std::unique_ptr<testsupport::ProgramFolder> folder_;
+  std::unique_ptr<testsupport::Messages> messages_;
+  std::unique_ptr<testsupport::Modals> modals_;
+  frmTucty* form_ = nullptr;
+};
+
+void TestFrmTucty::init() {
+  folder_ = std::make_unique<testsupport::ProgramFolder>();
+  messages_ = std::make_unique<testsupport::Messages>();
+  modals_ = std::make_unique<testsupport::Modals>();
+  testsupport::writeFile(folder_->task("tucty.txt"), testsupport::taskBytes(kUloha));
+  md::DruhCviceni = md::CviceniTucty;
+  md::NazevUlohy = "Zkušební T účty";
+  md::Zkouseni = md::NEPRAVDA;
+}
+
+void TestFrmTucty::uklid() {
+  if (frmTucty* f = frmTucty::instance()) f->zavri();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  form_ = nullptr;
+}
+
+void TestFrmTucty::cleanup() {
+  uklid();
+  modals_.reset();
+  messages_.reset();
+  folder_.reset();
+}
+
+frmTucty* TestFrmTucty::otevri(const QString& soubor) {
+  md::SouborUlohy = soubor;
+  form_ = frmTucty::nacti();
+  if (form_) {
+    form_->resize(ui::px(11610), ui::px(11055));
+    form_->show();
+  }
+  return form_;
+}
+
+HostedControl* TestFrmTucty::ucetN(int n) const {
+  const QString name = QString("Ucet(%1)").arg(n);
+  for (HostedControl* c : form_->findChildren<HostedControl*>())
+    if (c->widget() && c->widget()->objectName() == name) return c;
+  qFatal("no %s", qPrintable(name));
+}
+
+QPushButton* TestFrmTucty::tlacitko(int n, bool md) const {
+  const QString caption = md ? "+ MD" : "+ D";
+  for (QPushButton* b : ucetN(n)->widget()->findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  qFatal("no button");
+}
+
+void TestFrmTucty::odpovezSpravne(int otazka) {
+  for (const auto& [n, md] : kSpravne[otazka - 1]) stiskni(n, md);
+}
+
+void TestFrmTucty::poNacteni_data() {
+  QTest::addColumn<int>("n");
+  QTest::addColumn<QString>("nazev");
+  QTest::addColumn<int>("pocetMD");
+  QTest::addColumn<int>("soucetMD");
+  QTest::addColumn<int>("pocetD");
+  QTest::addColumn<int>("soucetD");
+  QTest::newRow("asset") << int(Pokladna) << "Pokladna" << 1 << 5000 << 0 << 0;
+  QTest::newRow("amount with blanks") << int(Banka) << "Banka" << 1 << 2500 << 0 << 0;
+  QTest::newRow("zero asset") << int(Zbozi) << "Zboží" << 0 << 0 << 0 << 0;
+  QTest::newRow("liability") << int(Kapital) << "Kapitál" << 0 << 0 << 1 << 20000;
+  QTest::newRow("zero liability") << int(Dodavatele) << "Dodavatelé" << 0 << 0 << 0 << 0;
+  QTest::newRow("revenue") << int(Trzby) << "Tržby" << 0 << 0 << 1 << 700;
+  QTest::newRow("cost") << int(Spotreba) << "Spotřeba" << 1 << 1000 << 0 << 0;
+}
+
+void TestFrmTucty::poNacteni() {
+  QFETCH(int, n);
+  QFETCH(QString, nazev);
+  QFETCH(int, pocetMD);
+  QFETCH(int, soucetMD);
+  QFETCH(int, pocetD);
+  QFETCH(int, soucetD);
+  QVERIFY(otevri());
+  QCOMPARE(text("lblOtazkaC"), QString("Otázka číslo 1/4"));
+  QCOMPARE(text("lblUkol"), QString("Nákup zboží na fakturu"));
+  QCOMPARE(ucetN(n)->get(ucet::Popisek).toString(), nazev);
+  QCOMPARE(ucetN(n)->get(ucet::JmenoUctu).toString(), nazev);
+  QCOMPARE(pocet(n, true), pocetMD);
+  QCOMPARE(soucet(n, true), soucetMD);
+  QCOMPARE(pocet(n, false), pocetD);
+  QCOMPARE(soucet(n, false), soucetD);
+  QVERIFY(ucetN(n)->widget()->isVisible());
+  // The amount " 2500 " shows as 2.500, not grouped with its blanks.
+  if (n == Banka) {
+    const QStringList texty = [&] {
+      QStringList t;
+      for (QWidget* w : ucetN(n)->widget()->findChildren<QWidget*>())
+        if (w->objectName() == "txtMD") t << w->property("plainText").toString();
+      return t;
+    }();
+    QCOMPARE(texty.size(), 1);
+    QCOMPARE(texty[0].trimmed(), QString("2.500"));
+  }
+  for (int k = Spotreba + 1; k <= 26; ++k) QVERIFY(!ucetN(k)->widget()->isVisible());
+  QCOMPARE(md::CisloOtazky, int16_t(1));
+  QVERIFY(messages_->seen.isEmpty());
+}
+
+void TestFrmTucty::netknutyUcet_data() {
+  QTest::addColumn<bool>("test");
+  QTest::newRow("practice") << false;
+  QTest::newRow("test") << true;
+}
+
+void TestFrmTucty::netknutyUcet() {
+  QFETCH(bool, test);
+  md::Zkouseni = test ? md::PRAVDA : md::NEPRAVDA;
+  md::PocetChyb = 5;  // a test run counts from zero
+  QVERIFY(otevri());
+  stiskni(Kapital, false);
+  QCOMPARE(pocet(Kapital, false), 1);
+  if (test) {
+    QCOMPARE(md::PocetChyb, int16_t(1));
+    QCOMPARE(md::CisloOtazky, int16_t(2));
+    QCOMPARE(text("lblOtazkaC"), QString("Otázka číslo 2/4"));
+    QCOMPARE(text("lblUkol"), QString("Výběr z banky do pokladny"));
+    QVERIFY(modals_->seen.isEmpty());
+  } else {
+    QCOMPARE(modals_->seen, QStringList{"frmChyba"});
+    QCOMPARE(md::CisloOtazky, int16_t(1));
+    QCOMPARE(md::PocetChyb, int16_t(5));
+    QCOMPARE(md::PocetKroku, int16_t(0));
+  }
+}
+
+void TestFrmTucty::spatnaStranaPakSpravna() {
+  QVERIFY(otevri());
+  stiskni(Zbozi, false);
+  QCOMPARE(modals_->seen, QStringList{"frmChyba"});
+  QCOMPARE(pocet(Zbozi, false), 0);
+  QCOMPARE(pocet(Zbozi, true), 0);
+  QCOMPARE(md::PocetKroku, int16_t(0));
+  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+  stiskni(Zbozi, true);
+  QCOMPARE(soucet(Zbozi, true), 4000);
+  QCOMPARE(md::PocetKroku, int16_t(1));
+  QCOMPARE(md::Zauctovano[1], md::PRAVDA);
+  stiskni(Dodavatele, false);
+  QCOMPARE(soucet(Dodavatele, false), 4000);
+  QCOMPARE(md::CisloOtazky, int16_t(2));
+  QCOMPARE(md::PocetZodpovezenych, int16_t(1));
+  QCOMPARE(modals_->seen.size(), 1);
+}
+
+void TestFrmTucty::zauctovanaStranaZnovu() {
+  QVERIFY(otevri());
+  stiskni(Zbozi, true);
+  stiskni(Zbozi, true);  // again: nothing at all
+  QVERIFY(modals_->seen.isEmpty());
+  QVERIFY(messages_->seen.isEmpty());
+  QCOMPARE(pocet(Zbozi, true), 1);
+  QCOMPARE(md::PocetKroku, int16_t(1));
+  stiskni(Zbozi, false);  // its other side: wrong
+  QCOMPARE(modals_->seen, QStringList{"frmChyba"});
+  QCOMPARE(pocet(Zbozi, false), 0);
+  QCOMPARE(md::PocetKroku, int16_t(1));
+  stiskni(Dodavatele, false);
+  QCOMPARE(md::CisloOtazky, int16_t(2));
+}
+
+void TestFrmTucty::nulovaCastka_data() {
+  QTest::addColumn<bool>("trzbyMD");
+  QTest::addColumn<bool>("spotrebaMD");
+  QTest::newRow("MD, D") << true << false;
+  QTest::newRow("D, MD") << false << true;
+  QTest::newRow("D, D") << false << false;
+}
+
+void TestFrmTucty::nulovaCastka() {
+  QFETCH(bool, trzbyMD);
+  QFETCH(bool, spotrebaMD);
+  QVERIFY(otevri());
+  odpovezSpravne(1);
+  odpovezSpravne(2);
+  QCOMPARE(md::CisloOtazky, int16_t(3));
+  const int predTrzby = pocet(Trzby, trzbyMD);
+  const int predSpotreba = pocet(Spotreba, spotrebaMD);
+  stiskni(Trzby, trzbyMD);
+  stiskni(Spotreba, spotrebaMD);
+  QVERIFY(modals_->seen.isEmpty());
+  QCOMPARE(pocet(Trzby, trzbyMD), predTrzby + 1);
+  QCOMPARE(ucetN(Trzby)->get(trzbyMD ? ucet::UcetMD : ucet::UcetD, {automation::Variant::fromI2(int16_t(predTrzby + 1))}).toInt32(), 0);
+  QCOMPARE(pocet(Spotreba, spotrebaMD), predSpotreba + 1);
+  QCOMPARE(md::CisloOtazky, int16_t(4));
+}
+
+void TestFrmTucty::druhyUcetPrvni() {
+  QVERIFY(otevri());
+  stiskni(Dodavatele, false);
+  QCOMPARE(md::KrokOtazky, int16_t(2));
+  QCOMPARE(md::Zauctovano[2], md::PRAVDA);
+  QCOMPARE(md::CisloOtazky, int16_t(1));
+  stiskni(Zbozi, true);
+  QCOMPARE(md::KrokOtazky, int16_t(1));
+  QCOMPARE(md::CisloOtazky, int16_t(2));
+  QCOMPARE(md::PocetKroku, int16_t(0));
+  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+  QCOMPARE(md::Zauctovano[2], md::NEPRAVDA);
+}
+
+void TestFrmTucty::chybaNaPosledniOtazceTestu() {
+  md::Zkouseni = md::PRAVDA;
+  QVERIFY(otevri());
+  QPointer<frmTucty> form = form_;
+  for (int q = 1; q <= 3; ++q) odpovezSpravne(q);
+  QStringList poradi;
+  int zustatekBanky = 0;
+  modals_->handlers["frmVysledekRozvahy"] = [&](QDialog&) {
+    zustatekBanky = md::Uloha.SeznamAktiv[1].Castka;
+    poradi << "overview";
+    return int(QDialog::Accepted);
+  };
+  modals_->handlers["dlgKonecTestu"] = [&](QDialog&) {
+    // The board is still there behind the dialog.
+    poradi << (frmTucty::instance() ? "end of test" : "end of test without board");
+    return int(QDialog::Accepted);
+  };
+  modals_->handlers["frmMenu"] = [&](QDialog&) {
+    poradi << (!frmTucty::instance() && md::DruhCviceni == md::ZadneCviceni ? "task list"
+                                                                           : "task list over the board");
+    return int(QDialog::Rejected);
+  };
+  stiskni(Pokladna, true);  // not an account of the last question
+  QCOMPARE(poradi, QStringList({"overview", "end of test", "task list"}));
+  QCOMPARE(md::PocetChyb, int16_t(1));
+  QCOMPARE(md::PocetZodpovezenych, int16_t(3));
+  QCOMPARE(zustatekBanky, 2200);  // 2500 - 300; the failed question posted nothing here
+  QVERIFY(messages_->seen.isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(form.isNull());
+}
+
+void TestFrmTucty::zapisNeuspesneOtazkyZustava() {
+  md::Zkouseni = md::PRAVDA;
+  QVERIFY(otevri());
+  stiskni(Zbozi, true);     // accepted
+  stiskni(Kapital, true);   // wrong: the question fails
+  QCOMPARE(md::CisloOtazky, int16_t(2));
+  QCOMPARE(soucet(Zbozi, true), 4000);
+  for (int q = 2; q <= 4; ++q) odpovezSpravne(q);
+  QCOMPARE(md::PocetChyb, int16_t(1));
+  QCOMPARE(md::PocetZodpovezenych, int16_t(3));
+  QCOMPARE(md::Uloha.SeznamAktiv[2].Castka, 4000);
+  QCOMPARE(md::Uloha.SeznamPasiv[1].Castka, -3000);  // the failed posting to Dodavatelé is missing
+}
+
+void TestFrmTucty::konecneZustatky_data() {
+  QTest::addColumn<int>("seznam");  // 0 assets, 1 liabilities, 2 revenues, 3 costs
+  QTest::addColumn<int>("index");
+  QTest::addColumn<int>("zustatek");
+  QTest::newRow("asset") << 0 << 0 << 5300;
+  QTest::newRow("asset overdrawn") << 0 << 1 << -800;
+  QTest::newRow("asset from zero") << 0 << 2 << 4000;
+  QTest::newRow("liability untouched") << 1 << 0 << 20000;
+  QTest::newRow("liability") << 1 << 1 << 1000;
+  QTest::newRow("revenue") << 2 << 0 << 700;
+  QTest::newRow("cost") << 3 << 0 << 1000;
+}
+
+void TestFrmTucty::konecneZustatky() {
+  QFETCH(int, seznam);
+  QFETCH(int, index);
+  QFETCH(int, zustatek);
+  QVERIFY(otevri());
+  for (int q = 1; q <= 4; ++q) odpovezSpravne(q);
+  const QVector<md::PolozkaUlohy>* seznamy[] = {&md::Uloha.SeznamAktiv, &md::Uloha.SeznamPasiv,
+                                                &md::Uloha.SeznamVynosu, &md::Uloha.SeznamNakladu};
+  QCOMPARE((*seznamy[seznam])[index].Castka, zustatek);
+  QCOMPARE(md::PocetZodpovezenych, int16_t(4));
+}
+
+void TestFrmTucty::konecProcviceni_data() {
+  QTest::addColumn<int>("odpoved");
+  QTest::addColumn<QStringList>("dialogy");
+  QTest::newRow("Cancel: no printout") << int(ui::Answer::Cancel)
+                                       << QStringList{"frmVysledekRozvahy", "frmMenu"};
+  QTest::newRow("OK: print preview") << int(ui::Answer::Ok)
+                                     << QStringList{"frmVysledekRozvahy", "QPrintPreviewDialog", "frmMenu"};
+}
+
+void TestFrmTucty::konecProcviceni() {
+  QFETCH(int, odpoved);
+  QFETCH(QStringList, dialogy);
+  QVERIFY(otevri());
+  messages_->answers.push_back(ui::Answer(odpoved));
+  for (int q = 1; q <= 4; ++q) odpovezSpravne(q);
+  QCOMPARE(modals_->seen, dialogy);
+  QCOMPARE(messages_->seen.size(), 1);
+  const ui::MessageRequest& m = messages_->seen[0];
+  QCOMPARE(m.text, QString("Test Zkušební T účty byl dokončen. Chcete vytisknout výsledek T účtů?"));
+  QCOMPARE(m.icon, ui::Icon::Exclamation);
+  QCOMPARE(m.buttons, ui::Buttons::OkCancel);
+  QVERIFY(!frmTucty::instance());
+  QCOMPARE(md::DruhCviceni, int32_t(md::ZadneCviceni));
+  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+}
+
+void TestFrmTucty::restart() {
+  QVERIFY(otevri());
+  odpovezSpravne(1);
+  stiskni(Pokladna, true);
+  auto* scroll = form_->findChild<QScrollBar*>("vscScroll");
+  form_->resize(ui::px(11610), ui::px(6000));
+  QVERIFY(scroll->isVisible());
+  scroll->setValue(scroll->maximum());
+  QVERIFY(form_->findChild<QWidget*>("picPozadi")->y() < 0);
+
+  // What the main window's Restart does.
+  form_->VymazUcty();
+  form_->NactiRozvahu(md::SouborUlohy);
+  form_->posunNahoru();
+  md::Zauctovano[1] = md::Zauctovano[2] = md::NEPRAVDA;
+  QCOMPARE(md::CisloOtazky, int16_t(1));
+  QCOMPARE(md::PocetKroku, int16_t(0));
+  QCOMPARE(text("lblOtazkaC"), QString("Otázka číslo 1/4"));
+  QCOMPARE(soucet(Pokladna, true), 5000);
+  QCOMPARE(soucet(Zbozi, true), 0);
+  QCOMPARE(soucet(Dodavatele, false), 0);
+  QCOMPARE(soucet(Kapital, false), 20000);
+  QCOMPARE(scroll->value(), 0);
+  QCOMPARE(form_->findChild<QWidget*>("picPozadi")->y(), 0);
+  odpovezSpravne(1);
+  QCOMPARE(md::CisloOtazky, int16_t(2));
+}
+
+void TestFrmTucty::ulohaNelzeSpustit_data() {
+  QTest::addColumn<QStringList>("radky");
+  QTest::addColumn<QString>("vMessage");
+  QStringList mnoho = {"Typ", "Aktiva"};
+  for (int i = 1; i <= 27; ++i) mnoho << QString("Účet %1#%2#").arg(i).arg(i * 100);
+  mnoho << "Pasiva" << "Výnosy" << "Náklady" << "Otázky" << "Otázka#Účet 1#Účet 2#1#-1#Vysvětlení";
+  QTest::newRow("more than 26 items") << mnoho << "26";
+  QTest::newRow("no questions") << QStringList{"Typ", "Aktiva", "A#1#", "Pasiva", "Výnosy", "Náklady", "Otázky"} << "";
+  QTest::newRow("not a task") << QStringList{"Něco jiného"} << "";
+  QTest::newRow("bad amount") << QStringList{"Typ", "Aktiva", "A#1.000#", "Pasiva"} << "";
+}
+
+void TestFrmTucty::ulohaNelzeSpustit() {
+  QFETCH(QStringList, radky);
+  QFETCH(QString, vMessage);
+  testsupport::writeFile(folder_->task("spatna.txt"), testsupport::taskBytes(radky));
+  QVERIFY(!otevri("spatna.txt"));
+  QVERIFY(!frmTucty::instance());
+  QCOMPARE(messages_->seen.size(), 1);
+  QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
+  QVERIFY2(messages_->seen[0].text.contains("spatna.txt"), qPrintable(messages_->seen[0].text));
+  QVERIFY(messages_->seen[0].text.contains(vMessage));
+}
+
+void TestFrmTucty::chybaOvladaceSeUkaze() {
+  // A total beyond the 32-bit range: the control refuses it, the student is
+  // told, and the run goes on.
+  testsupport::writeFile(folder_->task("velke.txt"),
+                         testsupport::taskBytes({"Typ", "Aktiva", "Banka#2000000000#", "Pokladna#0#",
+                                                 "Pasiva", "Výnosy", "Náklady", "Otázky",
+                                                 "Vklad#Banka#Pokladna#200000000#-200000000#Vysvětlení",
+                                                 "Druhá#Pokladna#Banka#5#-5#Vysvětlení"}));
+  QVERIFY(otevri("velke.txt"));
+  stiskni(1, true);
+  QCOMPARE(messages_->seen.size(), 1);
+  QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
+  QCOMPARE(md::PocetKroku, int16_t(1));
+  stiskni(2, false);
+  QCOMPARE(md::CisloOtazky, int16_t(2));
+  QCOMPARE(text("lblOtazkaC"), QString("Otázka číslo 2/2"));
+}
+
+void TestFrmTucty::klavesnice() {
+  QVERIFY(otevri());
+  QPushButton* md = tlacitko(Zbozi, true);
+  QPushButton* d = tlacitko(Dodavatele, false);
+  QVERIFY(md->focusPolicy() & Qt::TabFocus);
+  QTest::keyClick(md, Qt::Key_Space);
+  QCOMPARE(soucet(Zbozi, true), 4000);
+  QTest::keyClick(d, Qt::Key_Return);
+  QCOMPARE(md::CisloOtazky, int16_t(2));
+}
+
+void TestFrmTucty::rozlozeniAPosun() {
+  QVERIFY(otevri());
+  // 1024 pixels wide (15360 twips) and low: two rows of five columns do not
+  // fit the viewport.
+  form_->resize(1024, 400);
+  auto* scroll = form_->findChild<QScrollBar*>("vscScroll");
+  QWidget* pozadi = form_->findChild<QWidget*>("picPozadi");
+  QWidget* plocha = form_->findChild<QWidget*>("picPlocha");
+  QCOMPARE(plocha->geometry(), QRect(0, 98, 1024, ui::px(6000 - 1470 - 200)));
+  QCOMPARE(pozadi->geometry(), QRect(13, 0, ui::px(15360 - 400), ui::px(2 * 2250 + 60)));
+  QVERIFY(scroll->isVisible());
+  QCOMPARE(scroll->geometry(), QRect(1024 - 17, 98, 17, plocha->height()));
+  QCOMPARE(scroll->maximum(), 8);  // (4330 - 4560) / 30 = -7.67
+  // Margin (14960 - 5 * 2820 - 200) / 2 = 330 twips; no gaps between accounts.
+  QCOMPARE(ucetN(1)->widget()->geometry(), QRect(ui::px(330), 0, 188, 150));
+  QCOMPARE(ucetN(5)->widget()->geometry().topLeft(), QPoint(ui::px(330 + 4 * 2820), 0));
+  QCOMPARE(ucetN(6)->widget()->geometry().topLeft(), QPoint(ui::px(330), 150));
+  // One step moves the board 30 twips (2 pixels) up; the bottom shows the last row.
+  scroll->setValue(1);
+  QCOMPARE(pozadi->y(), -2);
+  scroll->setValue(scroll->maximum());
+  QCOMPARE(pozadi->y(), -16);
+  QVERIFY(qAbs(pozadi->geometry().bottom() + 1 - plocha->height()) <= 2);
+  // A tall window: everything fits, no scroll bar, the board at the top.
+  form_->resize(1024, 1000);
+  QVERIFY(!scroll->isVisible());
+  QCOMPARE(pozadi->y(), 0);
+  QCOMPARE(scroll->value(), 0);
+}
+
+QTEST_MAIN(TestFrmTucty)
+#include "tst_frmTucty.moc"

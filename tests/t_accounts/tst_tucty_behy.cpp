@@ -1,0 +1,167 @@
+// Whole runs of the built-in T-account tasks, from the task list in the main
+// window to the results overview, answered on the T accounts' own buttons.
+#include "TestSupport.h"
+#include "TuctyPravidla.h"
+#include "frmMenu.h"
+#include "frmTucty.h"
+#include "frmZaklad.h"
+#include "dlgPredTestem.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace md = modDeklarace;
+using automation::HostedControl;
+
+namespace {
+
+QPushButton* tlacitko(int n, bool naMD) {
+  frmTucty* form = frmTucty::instance();
+  const QString name = QString("Ucet(%1)").arg(n);
+  const QString caption = naMD ? "+ MD" : "+ D";
+  for (HostedControl* c : form->findChildren<HostedControl*>()) {
+    if (!c->widget() || c->widget()->objectName() != name) continue;
+    for (QPushButton* b : c->widget()->findChildren<QPushButton*>())
+      if (b->text() == caption) return b;
+  }
+  return nullptr;
+}
+
+// Board index and right side of posting k of the current question.
+std::pair<int, bool> spravnyStisk(int k) {
+  const md::Otazka& o = md::Uloha.SeznamOtazek[md::CisloOtazky - 1];
+  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
+  for (int i = 0; i < poradi.size(); ++i) {
+    if (tucty::polozka(md::Uloha, poradi[i]).Nazev != o.Ucty[k]) continue;
+    const bool zvyseni = !o.Castka[k].startsWith('-');
+    return {i + 1, tucty::rosteNaMD(poradi[i].druh) == zvyseni};
+  }
+  return {0, true};
+}
+
+// The amount shown beside a row of an overview list, or "" when missing.
+QString radekPrehledu(QDialog& d, const char* seznam, const QString& nazev) {
+  auto* tree = d.findChild<QTreeWidget*>(seznam);
+  if (!tree) return "no list";
+  for (int i = 0; i < tree->topLevelItemCount(); ++i)
+    if (tree->topLevelItem(i)->text(0) == nazev) return tree->topLevelItem(i)->text(1);
+  return {};
+}
+
+}  // namespace
+
+class TestTuctyBehy : public QObject {
+  Q_OBJECT
+ private slots:
+  void celyBeh_data();
+  void celyBeh();
+};
+
+void TestTuctyBehy::celyBeh_data() {
+  QTest::addColumn<QString>("uzel");
+  QTest::addColumn<bool>("test");
+  QTest::addColumn<int>("spatnaOtazka");  // 0: every answer right
+  QTest::addColumn<QString>("banka");     // closing balance of the bank account
+  QTest::addColumn<QString>("zisk");      // "" when the task has no revenues
+  QTest::newRow("B Změny v rozvaze na T účty") << "x22" << false << 0 << "105.000" << "";
+  QTest::newRow("A Využití účtu Výsledek hospodaření") << "x31" << false << 0 << "320.000" << "73.000";
+  // Question 5 fails: the wages are never paid out, the bank keeps 45.000 more.
+  QTest::newRow("A as a test, one wrong answer") << "x31" << true << 5 << "365.000" << "73.000";
+}
+
+void TestTuctyBehy::celyBeh() {
+  QFETCH(QString, uzel);
+  QFETCH(bool, test);
+  QFETCH(int, spatnaOtazka);
+  QFETCH(QString, banka);
+  QFETCH(QString, zisk);
+
+  testsupport::ProgramFolder folder;
+  testsupport::Messages messages;
+  testsupport::Modals modals;
+  frmZaklad zaklad;
+  zaklad.resize(1024, 768);
+  zaklad.show();
+
+  int otevreniSeznamu = 0;
+  modals.handlers["frmMenu"] = [&](QDialog& d) {
+    if (++otevreniSeznamu > 1) return int(QDialog::Rejected);
+    auto& menu = static_cast<frmMenu&>(d);
+    menu.vyberUzel(uzel);
+    (test ? menu.cmdZkouset : menu.cmdOK)->click();
+    qDebug() << "after click" << frmZaklad::instance()->miKonec->isEnabled() << d.isVisible() << d.result();
+    return d.result();
+  };
+  modals.handlers["dlgPredTestem"] = [](QDialog& d) {
+    static_cast<dlgPredTestem&>(d).cmdSpustit->click();
+    return d.result();
+  };
+  QString bankaVPrehledu, ziskVNakladech, ziskVPasivech;
+  modals.handlers["frmVysledekRozvahy"] = [&](QDialog& d) {
+    bankaVPrehledu = radekPrehledu(d, "lstViewAktivaNovy", "Bankovní účty (221)");
+    ziskVNakladech = radekPrehledu(d, "lstViewNaklady", "Zisk");
+    ziskVPasivech = radekPrehledu(d, "lstViewPasivaNovy", "Zisk");
+    return int(QDialog::Accepted);
+  };
+  QString chyby;
+  modals.handlers["dlgKonecTestu"] = [&](QDialog& d) {
+    if (auto* l = d.findChild<QLabel*>("lblChyby")) chyby = l->text();
+    return int(QDialog::Accepted);
+  };
+
+  zaklad.ukazSeznamUloh();
+  QPointer<frmTucty> form = frmTucty::instance();
+  QVERIFY(form);
+  QVERIFY(form->isVisible());
+  QCOMPARE(md::DruhCviceni, int32_t(md::CviceniTucty));
+  QCOMPARE(zaklad.miRestart->isEnabled(), !test);
+  QCOMPARE(zaklad.miNavrat->isEnabled(), !test);
+  QCOMPARE(zaklad.miKonec->isEnabled(), !test);
+  // The board fills the main window's client area.
+  QCOMPARE(form->size(), zaklad.mdiArea()->viewport()->size());
+
+  const int pocet = int(md::Uloha.SeznamOtazek.size());
+  QVERIFY(pocet > 0);
+  for (int q = 1; q <= pocet; ++q) {
+    QCOMPARE(md::CisloOtazky, int16_t(q));
+    if (q == spatnaOtazka) {
+      // A press on the first account's other side.
+      const auto [n, naMD] = spravnyStisk(1);
+      QTest::mouseClick(tlacitko(n, !naMD), Qt::LeftButton);
+      continue;
+    }
+    for (int k = 1; k <= 2; ++k) {
+      const auto [n, naMD] = spravnyStisk(k);
+      QVERIFY2(n > 0, qPrintable(md::Uloha.SeznamOtazek[q - 1].Ucty[k]));
+      QTest::mouseClick(tlacitko(n, naMD), Qt::LeftButton);
+    }
+  }
+
+  const QStringList ocekavane = test ? QStringList{"frmMenu", "dlgPredTestem", "frmVysledekRozvahy",
+                                                   "dlgKonecTestu", "frmMenu"}
+                                     : QStringList{"frmMenu", "frmVysledekRozvahy", "frmMenu"};
+  QCOMPARE(modals.seen, ocekavane);
+  QCOMPARE(bankaVPrehledu, banka);
+  QCOMPARE(ziskVNakladech, zisk);
+  QCOMPARE(ziskVPasivech, zisk);
+  QCOMPARE(md::PocetZodpovezenych, int16_t(spatnaOtazka ? pocet - 1 : pocet));
+  if (test) {
+    QCOMPARE(chyby, QString("1"));
+    QVERIFY(messages.seen.isEmpty());
+  } else {
+    QCOMPARE(messages.seen.size(), 1);  // the printout question, answered Cancel
+  }
+  QVERIFY(!frmTucty::instance());
+  QCOMPARE(md::DruhCviceni, int32_t(md::ZadneCviceni));
+  QVERIFY(!zaklad.miRestart->isEnabled());
+  QVERIFY(zaklad.miKonec->isEnabled());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(form.isNull());
+}
+
+QTEST_MAIN(TestTuctyBehy)
+#include "tst_tucty_behy.moc"
