@@ -3,6 +3,9 @@
 #include "modDeklarace.h"
 #include "scripting.h"
 
+#include <QFileInfo>
+#include <QSaveFile>
+
 namespace katalog {
 
 namespace {
@@ -19,6 +22,18 @@ QStringList nactiVsechnyRadky(const QString& cesta) {
   while (!stream->AtEndOfStream()) radky << stream->ReadLine();
   stream->Close();
   return radky;
+}
+
+// Rewrites the whole catalogue atomically (Windows-1250, CR LF). Unbuffered:
+// a buffered QSaveFile takes a short write (disk full) for success and
+// would commit a truncated catalogue.
+void zapisKatalog(const QString& cesta, const QStringList& radky) {
+  QByteArray bajty;
+  for (const QString& radek : radky) bajty += scripting::encode1250(radek) + "\r\n";
+  QSaveFile soubor(QFileInfo(cesta).absoluteFilePath());
+  if (!soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+      soubor.write(bajty) != bajty.size() || !soubor.commit())
+    throw scripting::FileError(QStringLiteral("Katalog %1 nelze zapsat: %2").arg(cesta, soubor.errorString()));
 }
 
 }  // namespace
@@ -43,7 +58,7 @@ QStringList nactiNazvy(const QString& cesta) {
 
 void zajistiKatalog() {
   const QString cesta = modDeklarace::CestaKatalogu();
-  if (!fs().FileExists(cesta)) fs().WriteAllLines(cesta, {});
+  if (!fs().FileExists(cesta)) zapisKatalog(cesta, {});
 }
 
 bool jeUveden(const QString& cesta, const QString& titulekSouboru) {
@@ -63,7 +78,7 @@ void pripisNazev(const QString& cesta, const QString& nazev) {
   if (!fs().FileExists(cesta)) throw scripting::FileError(QStringLiteral("Katalog chybí: ") + cesta);
   QStringList radky = nactiVsechnyRadky(cesta);
   radky << nazev;
-  fs().WriteAllLines(cesta, radky);
+  zapisKatalog(cesta, radky);
 }
 
 VysledekMazani smazUlohu(const QString& nazev) {
@@ -79,7 +94,7 @@ VysledekMazani smazUlohu(const QString& nazev) {
     QStringList ponechane;
     for (const QString& radek : nazvy)
       if (radek != nazev) ponechane << radek;
-    fs().WriteAllLines(cesta, ponechane);
+    zapisKatalog(cesta, ponechane);
     return VysledekMazani::Smazano;
   } catch (const scripting::FileError&) {
     return VysledekMazani::Chyba;

@@ -143,10 +143,16 @@ void kresliUcet(QPainter& p, const QRectF& r, const Dil& d, const Miry& m) {
   const QRectF pruh(r.left(), r.top(), r.width(), m.pruh);
   p.fillRect(pruh, QColor(0x00, 0x00, 0x80));
   p.setPen(Qt::white);
-  p.setFont(m.tucne);
   const QString popisek = d.prvni ? u.popisek : QStringLiteral("%1 (pokračování)").arg(u.popisek);
+  // A long caption gets a smaller font before it is cut short.
+  QFont pismoPopisku = m.tucne;
+  const int sirkaPopisku = int(pruh.width() - 2 * pad);
+  while (pismoPopisku.pointSizeF() > 6 &&
+         QFontMetricsF(pismoPopisku, p.device()).horizontalAdvance(popisek) > sirkaPopisku)
+    pismoPopisku.setPointSizeF(pismoPopisku.pointSizeF() - 0.5);
+  p.setFont(pismoPopisku);
   p.drawText(pruh.adjusted(pad, 0, -pad, 0), Qt::AlignLeft | Qt::AlignVCenter,
-             p.fontMetrics().elidedText(popisek, Qt::ElideRight, int(pruh.width() - 2 * pad)));
+             p.fontMetrics().elidedText(popisek, Qt::ElideRight, sirkaPopisku));
 
   double y = pruh.bottom() + pad;
   p.setPen(Qt::black);

@@ -73,68 +73,88 @@ struct LoadFailure {
   QString reason;
 };
 
+// Walks the lines of a task file as bytes; fields become strings only when
+// they go into the model, so large files load fast.
 class TaskReader {
  public:
-  explicit TaskReader(scripting::TextStream& stream) : stream_(stream) { slice_.start(); }
+  explicit TaskReader(scripting::ByteLineReader& file) : file_(file) { slice_.start(); }
 
   // The next line; the file ending here fails the load.
-  QString next(const QString& expecting) {
+  QByteArrayView next(const QString& expecting) {
     letEventsRun();
-    if (stream_.AtEndOfStream()) throw LoadFailure{QStringLiteral("soubor končí před %1").arg(expecting)};
+    if (file_.AtEndOfStream()) throw LoadFailure{QStringLiteral("soubor končí před %1").arg(expecting)};
     ++lineNumber_;
-    return stream_.ReadLine();
+    const QByteArrayView line = file_.ReadLine();
+    bytesSinceCheck_ += line.size();
+    return line;
   }
   bool atEndOrEmptyLine() {
     letEventsRun();
-    return stream_.AtEndOfStream() || stream_.AtEndOfLine();
+    return file_.AtEndOfLine();
   }
   int lineNumber() const { return lineNumber_; }
+  QString text(QByteArrayView bytes) const { return file_.decode(bytes); }
+  QByteArray keyword(const QString& word) const { return file_.encode(word); }
 
-  // The fields of a line that must have exactly count of them.
-  QStringList fields(const QString& line, int count, const QString& what) const {
-    if (line.size() > kLongestLine)
+  // Splits a line that must have exactly count fields into out[0..count-1].
+  void fields(QByteArrayView line, int count, const QString& what, QByteArrayView* out) const {
+    if (line.size() > kLongestLine && file_.textLength(line) > kLongestLine)
       throw LoadFailure{QStringLiteral("řádek %1 je delší než %2 znaků").arg(lineNumber_).arg(kLongestLine)};
-    QStringList parts = rozdelRadek(line);
-    if (parts.size() != count)
+    // "#" is one byte in both encodings and never part of another character.
+    const qsizetype found = line.count('#') + 1;
+    if (found != count)
       throw LoadFailure{QStringLiteral("řádek %1 (%2) má %3 polí oddělených znakem #, má jich mít %4")
                             .arg(lineNumber_)
                             .arg(what)
-                            .arg(parts.size())
+                            .arg(found)
                             .arg(count)};
-    return parts;
+    qsizetype from = 0;
+    for (int i = 0; i < count - 1; ++i) {
+      const qsizetype hash = line.indexOf('#', from);
+      out[i] = line.sliced(from, hash - from);
+      from = hash + 1;
+    }
+    out[count - 1] = line.sliced(from);
   }
 
  private:
-  // Time-sliced: large files load fast and windows still repaint.
+  // Time-sliced: windows still repaint. The clock is read every few lines,
+  // or sooner after long ones.
   void letEventsRun() {
+    if (++linesSinceCheck_ < 64 && bytesSinceCheck_ < (1 << 16)) return;
+    linesSinceCheck_ = 0;
+    bytesSinceCheck_ = 0;
     if (slice_.elapsed() >= kEventSliceMs) {
       ui::doEvents();
       slice_.restart();
     }
   }
 
-  scripting::TextStream& stream_;
+  scripting::ByteLineReader& file_;
   QElapsedTimer slice_;
   int lineNumber_ = 0;
+  int linesSinceCheck_ = 0;
+  qsizetype bytesSinceCheck_ = 0;
 };
 
 // Reads the item lines of a section into list, up to the keyword that ends it.
 void readSection(TaskReader& reader, QVector<PolozkaUlohy>& list, const QString& endKeyword) {
   list.clear();
   const QString expecting = QStringLiteral("řádkem „%1“").arg(endKeyword);
+  const QByteArray keyword = reader.keyword(endKeyword);
+  QByteArrayView f[3];
   for (;;) {
-    const QString line = reader.next(expecting);
-    if (line == endKeyword) return;
-    const QStringList f = reader.fields(line, 3, QStringLiteral("položka"));
-    PolozkaUlohy item;
-    item.Nazev = f[0];
-    item.CastkaText = f[1];
-    item.Doplnek = f[2];
+    const QByteArrayView line = reader.next(expecting);
+    if (line == keyword) return;
+    reader.fields(line, 3, QStringLiteral("položka"), f);
+    PolozkaUlohy& item = list.emplaceBack();
+    item.Nazev = reader.text(f[0]);
+    item.CastkaText = reader.text(f[1]);
+    item.Doplnek = reader.text(f[2]);
     if (!parseWholeNumber(item.CastkaText, &item.Castka))
       throw LoadFailure{QStringLiteral("řádek %1: částka „%2“ není celé číslo v povoleném rozsahu")
                             .arg(reader.lineNumber())
                             .arg(item.CastkaText)};
-    list.append(std::move(item));
   }
 }
 
@@ -149,23 +169,16 @@ const scripting::FileSystemObject& fileSystem() {
 
 QString NactiUlohu(const QString& cesta) {
   lastError.clear();
-  std::unique_ptr<scripting::TextStream> stream;
   try {
-    stream = fileSystem().OpenTextFile(cesta, scripting::IOMode::ForReading);
-  } catch (const scripting::FileError& e) {
-    lastError = QString::fromStdString(e.what());
-    return VysledekChyba;
-  }
-
-  TaskReader reader(*stream);
-  try {
-    if (reader.next(QStringLiteral("prvním řádkem")) != QLatin1String("Typ")) {
+    scripting::ByteLineReader file(cesta);
+    TaskReader reader(file);
+    if (reader.next(QStringLiteral("prvním řádkem")) != QByteArrayView("Typ")) {
       lastError = QStringLiteral("první řádek není „Typ“");
       return QString();
     }
-    const QString second = reader.next(QStringLiteral("řádkem „Aktiva“"));
-    if (second != QLatin1String("Aktiva")) {
-      Uloha.TypUlohy = second;
+    const QByteArrayView second = reader.next(QStringLiteral("řádkem „Aktiva“"));
+    if (second != QByteArrayView("Aktiva")) {
+      Uloha.TypUlohy = reader.text(second);
       reader.next(QStringLiteral("řádkem „Aktiva“"));  // by convention "Aktiva"; not read
     } else {
       Uloha.TypUlohy.clear();
@@ -176,16 +189,16 @@ QString NactiUlohu(const QString& cesta) {
     readSection(reader, Uloha.SeznamNakladu, QStringLiteral("Otázky"));
 
     Uloha.SeznamOtazek.clear();
+    QByteArrayView f[6];
     while (!reader.atEndOrEmptyLine()) {
-      const QStringList f = reader.fields(reader.next(QStringLiteral("otázkou")), 6, QStringLiteral("otázka"));
-      Otazka q;
-      q.Zadani = f[0];
-      q.Ucty[1] = f[1];
-      q.Ucty[2] = f[2];
-      q.Castka[1] = f[3];
-      q.Castka[2] = f[4];
-      q.PopisChyby = f[5];
-      Uloha.SeznamOtazek.append(std::move(q));
+      reader.fields(reader.next(QStringLiteral("otázkou")), 6, QStringLiteral("otázka"), f);
+      Otazka& q = Uloha.SeznamOtazek.emplaceBack();
+      q.Zadani = reader.text(f[0]);
+      q.Ucty[1] = reader.text(f[1]);
+      q.Ucty[2] = reader.text(f[2]);
+      q.Castka[1] = reader.text(f[3]);
+      q.Castka[2] = reader.text(f[4]);
+      q.PopisChyby = reader.text(f[5]);
     }
   } catch (const LoadFailure& failure) {
     lastError = failure.reason;

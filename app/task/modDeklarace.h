@@ -29,6 +29,15 @@ struct Otazka {
   QString PopisChyby;
 };
 
+}  // namespace modDeklarace
+
+// Records of strings and numbers move in memory as they are: lists of many
+// thousand questions grow without copying them one by one.
+Q_DECLARE_TYPEINFO(modDeklarace::PolozkaUlohy, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(modDeklarace::Otazka, Q_RELOCATABLE_TYPE);
+
+namespace modDeklarace {
+
 // Lists are 0-based here: item k of a section (from 1) is element k - 1.
 struct TaskModel {
   QString TypUlohy;

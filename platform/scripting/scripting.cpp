@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <array>
+#include <cstring>
 
 namespace scripting {
 
@@ -92,6 +93,11 @@ class ReadingStream final : public TextStream {
     }
     return line;
   }
+  QString ReadAll() override {
+    QString rest = pos_ == 0 ? text_ : text_.mid(pos_);  // the whole text is shared, not copied
+    pos_ = text_.size();
+    return rest;
+  }
   bool AtEndOfStream() const override { return pos_ >= text_.size(); }
   bool AtEndOfLine() const override {
     if (AtEndOfStream()) return true;
@@ -122,6 +128,7 @@ class WritingStream final : public TextStream {
   }
 
   QString ReadLine() override { throw FileError(QStringLiteral("Soubor je otevřen jen pro zápis.")); }
+  QString ReadAll() override { throw FileError(QStringLiteral("Soubor je otevřen jen pro zápis.")); }
   bool AtEndOfStream() const override { return true; }
   bool AtEndOfLine() const override { return true; }
   void WriteLine(const QString& line) override {
@@ -144,13 +151,18 @@ class WritingStream final : public TextStream {
 
 }  // namespace
 
-QString decode1250(const QByteArray& bytes) {
+QString decode1250(QByteArrayView bytes) {
+  // One lookup a byte, no branches: task files of many megabytes decode fast.
+  static constexpr auto table = [] {
+    std::array<char16_t, 256> t{};
+    for (int i = 0; i < 128; ++i) t[i] = char16_t(i);
+    for (int i = 0; i < 128; ++i) t[128 + i] = kHighHalf[i];
+    return t;
+  }();
   QString text(bytes.size(), Qt::Uninitialized);
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    *out++ = b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80];
-  }
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (qsizetype i = 0, n = bytes.size(); i < n; ++i) out[i] = table[in[i]];
   return text;
 }
 
@@ -178,6 +190,116 @@ QString decodeFileText(const QByteArray& bytes) {
   QString text;
   if (hasUtf8Bom(bytes) && decodeUtf8(bytes, &text)) return text;
   return decode1250(bytes);
+}
+
+// ---- ByteLineReader ---------------------------------------------------------
+
+struct ByteLineReader::Private {
+  QFile file;
+};
+
+namespace {
+constexpr qsizetype kBlock = 1 << 20;
+}
+
+ByteLineReader::ByteLineReader(const QString& path) : d_(std::make_unique<Private>()) {
+  const QString resolved = resolvePath(path);
+  const QFileInfo info(resolved);
+  if (!info.exists()) throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(path)));
+  if (info.isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
+  d_->file.setFileName(resolved);
+  if (!d_->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    throw FileError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(path), d_->file.errorString()));
+  const QByteArray head = d_->file.peek(kUtf8Bom.size());
+  if (head == kUtf8Bom) {
+    // Only a whole file tells whether it is valid UTF-8.
+    buffer_ = readWholeFile(resolved);
+    end_ = buffer_.size();
+    eof_ = true;
+    utf8_ = isUtf8File(buffer_);
+    if (utf8_) begin_ = kUtf8Bom.size();
+  }
+}
+
+ByteLineReader::~ByteLineReader() = default;
+
+bool ByteLineReader::fill() {
+  if (eof_) return false;
+  if (begin_ > 0) {
+    // Keep the unread part at the front of the block.
+    std::memmove(buffer_.data(), buffer_.constData() + begin_, size_t(end_ - begin_));
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (buffer_.size() - end_ < kBlock / 2) buffer_.resize(std::max(buffer_.size() * 2, kBlock));
+  const qint64 got = d_->file.read(buffer_.data() + end_, buffer_.size() - end_);
+  if (got < 0)
+    throw FileError(QStringLiteral("Soubor %1 nelze přečíst: %2")
+                        .arg(quoted(d_->file.fileName()), d_->file.errorString()));
+  if (got == 0) {
+    eof_ = true;
+    return false;
+  }
+  end_ += got;
+  return true;
+}
+
+bool ByteLineReader::AtEndOfStream() {
+  while (begin_ >= end_) {
+    if (!fill()) return true;
+  }
+  return false;
+}
+
+bool ByteLineReader::AtEndOfLine() {
+  if (AtEndOfStream()) return true;
+  const char c = buffer_.at(begin_);
+  if (c == '\n') return true;
+  if (c != '\r') return false;
+  if (begin_ + 1 >= end_) fill();
+  return begin_ + 1 < end_ && buffer_.at(begin_ + 1) == '\n';
+}
+
+QByteArrayView ByteLineReader::ReadLine() {
+  if (AtEndOfStream()) throw FileError(QStringLiteral("Čtení za koncem souboru."));
+  qsizetype searched = begin_;
+  for (;;) {
+    const void* found = std::memchr(buffer_.constData() + searched, '\n', size_t(end_ - searched));
+    if (found) {
+      const qsizetype nl = static_cast<const char*>(found) - buffer_.constData();
+      qsizetype length = nl - begin_;
+      if (length > 0 && buffer_.at(nl - 1) == '\r') --length;
+      const QByteArrayView line(buffer_.constData() + begin_, length);
+      begin_ = nl + 1;
+      return line;
+    }
+    searched = end_ - begin_;  // offset of the unsearched part after fill moves it
+    if (!fill()) {
+      const QByteArrayView line(buffer_.constData() + begin_, end_ - begin_);
+      begin_ = end_;
+      return line;
+    }
+    searched += begin_;
+  }
+}
+
+QString ByteLineReader::decode(QByteArrayView bytes) const {
+  if (utf8_) return QString::fromUtf8(bytes);
+  return decode1250(bytes);
+}
+
+qsizetype ByteLineReader::textLength(QByteArrayView bytes) const {
+  if (!utf8_) return bytes.size();
+  qsizetype units = 0;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b & 0xC0) != 0x80) units += b >= 0xF0 ? 2 : 1;  // lead bytes; four-byte ones make a pair
+  }
+  return units;
+}
+
+QByteArray ByteLineReader::encode(const QString& text) const {
+  return utf8_ ? text.toUtf8() : encode1250(text);
 }
 
 QString resolvePath(const QString& path) {

@@ -22,7 +22,7 @@ class FileError : public std::runtime_error {
 // Windows-1250 <-> Unicode. Characters the code page lacks encode as '?'.
 // The five bytes the code page leaves undefined decode to the C1 controls of
 // the same number and encode back to those bytes, so no byte is lost.
-QString decode1250(const QByteArray& bytes);
+QString decode1250(QByteArrayView bytes);
 QByteArray encode1250(const QString& text);
 
 // Decodes a file's bytes: valid UTF-8 after a UTF-8 byte-order mark is read
@@ -39,6 +39,7 @@ class TextStream {
  public:
   virtual ~TextStream() = default;
   virtual QString ReadLine() = 0;        // throws FileError at the end of the stream
+  virtual QString ReadAll() = 0;         // the rest of the stream; empty at its end
   virtual bool AtEndOfStream() const = 0;
   virtual bool AtEndOfLine() const = 0;  // true at a line end or at the end of the stream
   virtual void WriteLine(const QString& line) = 0;
@@ -60,6 +61,42 @@ class FileSystemObject {
   void DeleteFile(const QString& path) const;  // throws FileError
   // Atomic rewrite of a whole text file (Windows-1250, CR LF); throws FileError.
   void WriteAllLines(const QString& path, const QStringList& lines) const;
+};
+
+// Reads a text file's lines as bytes, a block at a time, for loaders of large
+// files: only the fields they keep become text (decode). Line ends and the
+// choice of encoding as for TextStream; the file is read whole only when it
+// starts with a UTF-8 byte-order mark (to check that it is valid UTF-8).
+class ByteLineReader {
+ public:
+  explicit ByteLineReader(const QString& path);  // throws FileError
+  ~ByteLineReader();
+  ByteLineReader(const ByteLineReader&) = delete;
+  ByteLineReader& operator=(const ByteLineReader&) = delete;
+
+  bool AtEndOfStream();
+  bool AtEndOfLine();  // true at a line end or at the end of the stream
+  // The next line without its line end; valid until the next call. Throws
+  // FileError at the end of the stream or when reading fails.
+  QByteArrayView ReadLine();
+
+  bool isUtf8() const { return utf8_; }
+  // Bytes of the file (a line or part of one) as text.
+  QString decode(QByteArrayView bytes) const;
+  // The length of decoded bytes in UTF-16 units, without decoding them.
+  qsizetype textLength(QByteArrayView bytes) const;
+  // Text in the file's encoding, for comparing lines with keywords.
+  QByteArray encode(const QString& text) const;
+
+ private:
+  bool fill();  // reads more; false at the end of the file
+  struct Private;
+  std::unique_ptr<Private> d_;
+  QByteArray buffer_;
+  qsizetype begin_ = 0;  // first unread byte
+  qsizetype end_ = 0;    // end of the bytes read
+  bool eof_ = false;
+  bool utf8_ = false;
 };
 
 // The path of an existing file or folder, its last part matched without

@@ -93,7 +93,6 @@ void TestTuctyBehy::celyBeh() {
     auto& menu = static_cast<frmMenu&>(d);
     menu.vyberUzel(uzel);
     (test ? menu.cmdZkouset : menu.cmdOK)->click();
-    qDebug() << "after click" << frmZaklad::instance()->miKonec->isEnabled() << d.isVisible() << d.result();
     return d.result();
   };
   modals.handlers["dlgPredTestem"] = [](QDialog& d) {

@@ -1,0 +1,30 @@
+# Shortcuts for the scripts in scripts/. Each one installs the Debian packages
+# that are missing first (through sudo unless run as root).
+
+.PHONY: all run test test-sanitize bench deps clean
+
+all:
+	scripts/install-deps.sh --if-missing
+	scripts/build.sh build
+
+# Build and start the program.
+run:
+	scripts/run.sh
+
+# Build and run every test, the end-to-end scenarios included.
+test:
+	scripts/test.sh
+
+# The test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize:
+	scripts/test.sh --sanitize
+
+# The benchmarks (speed ratios measured in one run).
+bench: all
+	build/bin/bench_loader
+
+deps:
+	scripts/install-deps.sh
+
+clean:
+	rm -rf build build-sanitize
