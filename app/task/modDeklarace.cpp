@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <cstring>
 #include <limits>
 
 namespace modDeklarace {
@@ -96,26 +97,29 @@ class TaskReader {
   QString text(QByteArrayView bytes) const { return file_.decode(bytes); }
   QByteArray keyword(const QString& word) const { return file_.encode(word); }
 
-  // Splits a line that must have exactly count fields into out[0..count-1].
-  void fields(QByteArrayView line, int count, const QString& what, QByteArrayView* out) const {
+  // Finds the separators of a line that must have exactly count fields: their
+  // positions go to at[0..count-2]. "#" is one byte in both encodings and
+  // never part of another character.
+  void separators(QByteArrayView line, int count, const QString& what, qsizetype* at) const {
     if (line.size() > kLongestLine && file_.textLength(line) > kLongestLine)
       throw LoadFailure{QStringLiteral("řádek %1 je delší než %2 znaků").arg(lineNumber_).arg(kLongestLine)};
-    // "#" is one byte in both encodings and never part of another character.
-    const qsizetype found = line.count('#') + 1;
-    if (found != count)
+    int found = 0;
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '#', size_t(end - p))));
+         ++p) {
+      if (found < count - 1) at[found] = p - begin;
+      ++found;
+    }
+    if (found != count - 1)
       throw LoadFailure{QStringLiteral("řádek %1 (%2) má %3 polí oddělených znakem #, má jich mít %4")
                             .arg(lineNumber_)
                             .arg(what)
-                            .arg(found)
+                            .arg(found + 1)
                             .arg(count)};
-    qsizetype from = 0;
-    for (int i = 0; i < count - 1; ++i) {
-      const qsizetype hash = line.indexOf('#', from);
-      out[i] = line.sliced(from, hash - from);
-      from = hash + 1;
-    }
-    out[count - 1] = line.sliced(from);
   }
+  bool sameOffsets() const { return !file_.isUtf8(); }  // one byte a character
+  qsizetype bytesLeft() const { return file_.bytesLeft(); }
 
  private:
   // Time-sliced: windows still repaint. The clock is read every few lines,
@@ -137,20 +141,40 @@ class TaskReader {
   qsizetype bytesSinceCheck_ = 0;
 };
 
+// The fields of a line, all sharing one block of text: a question costs one
+// allocation instead of six, which is most of the time a large file takes.
+// Each field is an ordinary QString over its part of the block, ended by a
+// '\0' where its separator stood (Qt keeps text '\0'-terminated); changing
+// one copies it first, as for any shared string. at[] holds the separators.
+void shareFields(QString text, const qsizetype* at, QString* const* out, int count) {
+  auto* base = reinterpret_cast<char16_t*>(text.data());  // not shared yet: no copy
+  for (int i = 0; i < count - 1; ++i) base[at[i]] = u'\0';
+  const QString::DataPointer& block = text.data_ptr();
+  qsizetype from = 0;
+  for (int i = 0; i < count; ++i) {
+    const qsizetype end = i + 1 < count ? at[i] : text.size();
+    QString::DataPointer part = block;  // one more reference to the block
+    part.ptr = base + from;
+    part.size = end - from;
+    *out[i] = QString(std::move(part));
+    from = end + 1;
+  }
+}
+
 // Reads the item lines of a section into list, up to the keyword that ends it.
 void readSection(TaskReader& reader, QVector<PolozkaUlohy>& list, const QString& endKeyword) {
   list.clear();
   const QString expecting = QStringLiteral("řádkem „%1“").arg(endKeyword);
   const QByteArray keyword = reader.keyword(endKeyword);
-  QByteArrayView f[3];
+  qsizetype at[2];
   for (;;) {
     const QByteArrayView line = reader.next(expecting);
     if (line == keyword) return;
-    reader.fields(line, 3, QStringLiteral("položka"), f);
+    reader.separators(line, 3, QStringLiteral("položka"), at);
     PolozkaUlohy& item = list.emplaceBack();
-    item.Nazev = reader.text(f[0]);
-    item.CastkaText = reader.text(f[1]);
-    item.Doplnek = reader.text(f[2]);
+    item.Nazev = reader.text(line.first(at[0]));
+    item.CastkaText = reader.text(line.sliced(at[0] + 1, at[1] - at[0] - 1));
+    item.Doplnek = reader.text(line.sliced(at[1] + 1));
     if (!parseWholeNumber(item.CastkaText, &item.Castka))
       throw LoadFailure{QStringLiteral("řádek %1: částka „%2“ není celé číslo v povoleném rozsahu")
                             .arg(reader.lineNumber())
@@ -189,16 +213,26 @@ QString NactiUlohu(const QString& cesta) {
     readSection(reader, Uloha.SeznamNakladu, QStringLiteral("Otázky"));
 
     Uloha.SeznamOtazek.clear();
-    QByteArrayView f[6];
+    qsizetype bytesRead = 0;
+    qsizetype at[5];
     while (!reader.atEndOrEmptyLine()) {
-      reader.fields(reader.next(QStringLiteral("otázkou")), 6, QStringLiteral("otázka"), f);
+      const QByteArrayView line = reader.next(QStringLiteral("otázkou"));
+      reader.separators(line, 6, QStringLiteral("otázka"), at);
+      QString text = reader.text(line);
+      if (!reader.sameOffsets()) {
+        qsizetype from = 0;
+        for (qsizetype& a : at) from = (a = text.indexOf(u'#', from)) + 1;
+      }
+      // A large file: room for the rest at once, by the length of the lines so far.
+      if (Uloha.SeznamOtazek.size() == 64) {
+        const qsizetype average = std::max<qsizetype>(1, bytesRead / 64);
+        Uloha.SeznamOtazek.reserve(64 + std::min<qsizetype>(reader.bytesLeft() / average + 64, 1 << 20));
+      }
+      bytesRead += line.size() + 1;
       Otazka& q = Uloha.SeznamOtazek.emplaceBack();
-      q.Zadani = reader.text(f[0]);
-      q.Ucty[1] = reader.text(f[1]);
-      q.Ucty[2] = reader.text(f[2]);
-      q.Castka[1] = reader.text(f[3]);
-      q.Castka[2] = reader.text(f[4]);
-      q.PopisChyby = reader.text(f[5]);
+      QString* const fields[6] = {&q.Zadani,    &q.Ucty[1],   &q.Ucty[2],
+                                  &q.Castka[1], &q.Castka[2], &q.PopisChyby};
+      shareFields(std::move(text), at, fields, 6);
     }
   } catch (const LoadFailure& failure) {
     lastError = failure.reason;

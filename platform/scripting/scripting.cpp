@@ -283,6 +283,11 @@ QByteArrayView ByteLineReader::ReadLine() {
   }
 }
 
+qint64 ByteLineReader::bytesLeft() const {
+  const qint64 unread = eof_ ? 0 : std::max<qint64>(0, d_->file.size() - d_->file.pos());
+  return unread + (end_ - begin_);
+}
+
 QString ByteLineReader::decode(QByteArrayView bytes) const {
   if (utf8_) return QString::fromUtf8(bytes);
   return decode1250(bytes);

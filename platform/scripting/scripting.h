@@ -81,6 +81,8 @@ class ByteLineReader {
   QByteArrayView ReadLine();
 
   bool isUtf8() const { return utf8_; }
+  // Bytes not read yet (an estimate of what is to come).
+  qint64 bytesLeft() const;
   // Bytes of the file (a line or part of one) as text.
   QString decode(QByteArrayView bytes) const;
   // The length of decoded bytes in UTF-16 units, without decoding them.

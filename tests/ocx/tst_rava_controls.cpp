@@ -431,26 +431,38 @@ class TestRavaControls : public QObject {
 
   // ---- Picture ------------------------------------------------------------------------
 
-  // Set KONTIRA_SCREENSHOTS to a folder to keep pictures of a T account.
+  // Set KONTIRA_SCREENSHOTS to a folder to keep pictures of the controls.
   void screenshots_data() {
+    QTest::addColumn<QString>("className");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("188x150") << QSize(188, 150);
-    QTest::newRow("376x300") << QSize(376, 300);
+    const QString ucet = QString::fromLatin1(Project1::ClassName_usrAnalitickyUcet);
+    QTest::newRow("T account 188x150") << ucet << QSize(188, 150);
+    QTest::newRow("T account 376x300") << ucet << QSize(376, 300);
+    QTest::newRow("usrRava") << QString::fromLatin1(Project1::ClassName_usrRava) << QSize(172, 111);
+    QTest::newRow("usrAktivniRava")
+        << QString::fromLatin1(Project1::ClassName_usrAktivniRava) << QSize(320, 240);
   }
   void screenshots() {
+    QFETCH(QString, className);
     QFETCH(QSize, size);
-    Hosted h(Project1::ClassName_usrAnalitickyUcet, size);
-    h.control->let(U::Popisek, S(QStringLiteral("Bankovní účty (221)")));
-    for (const char* a : {"150000", "-25000", "3500"}) h.post(true, QString::fromLatin1(a));
-    for (const char* a : {"40000", "1200", "-800"}) h.post(false, QString::fromLatin1(a));
+    Hosted h(className.toLatin1().constData(), size);
+    const bool ucet = className == QLatin1String(Project1::ClassName_usrAnalitickyUcet);
+    if (ucet) {
+      h.control->let(U::Popisek, S(QStringLiteral("Bankovní účty (221)")));
+      for (const char* a : {"150000", "-25000", "3500"}) h.post(true, QString::fromLatin1(a));
+      for (const char* a : {"40000", "1200", "-800"}) h.post(false, QString::fromLatin1(a));
+    }
     const QImage img = h.w()->grab().toImage();
     QCOMPARE(img.size(), size);
-    QCOMPARE(img.pixelColor(size.width() / 2, 39), QColor(Qt::black));  // the T's bar
+    if (ucet) QCOMPARE(img.pixelColor(size.width() / 2, 39), QColor(Qt::black));  // the T's bar
     const QString folder = qEnvironmentVariable("KONTIRA_SCREENSHOTS");
     if (!folder.isEmpty()) {
       QDir().mkpath(folder);
-      QVERIFY(img.save(QDir(folder).filePath(
-          QStringLiteral("usrAnalitickyUcet-%1x%2.png").arg(size.width()).arg(size.height()))));
+      const QString name = QStringLiteral("%1-%2x%3.png")
+                               .arg(className.section(QLatin1Char('.'), 1))
+                               .arg(size.width())
+                               .arg(size.height());
+      QVERIFY(img.save(QDir(folder).filePath(name)));
     }
   }
 };

@@ -10,6 +10,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -59,7 +64,30 @@ class TestTuctyBehy : public QObject {
  private slots:
   void celyBeh_data();
   void celyBeh();
+  void tiskPoProcviceni();
+
+ private:
+  void odpovezVse(int spatnaOtazka = 0);
 };
+
+void TestTuctyBehy::odpovezVse(int spatnaOtazka) {
+  const int pocet = int(md::Uloha.SeznamOtazek.size());
+  QVERIFY(pocet > 0);
+  for (int q = 1; q <= pocet; ++q) {
+    QCOMPARE(md::CisloOtazky, int16_t(q));
+    if (q == spatnaOtazka) {
+      // A press on the first account's other side.
+      const auto [n, naMD] = spravnyStisk(1);
+      QTest::mouseClick(tlacitko(n, !naMD), Qt::LeftButton);
+      continue;
+    }
+    for (int k = 1; k <= 2; ++k) {
+      const auto [n, naMD] = spravnyStisk(k);
+      QVERIFY2(n > 0, qPrintable(md::Uloha.SeznamOtazek[q - 1].Ucty[k]));
+      QTest::mouseClick(tlacitko(n, naMD), Qt::LeftButton);
+    }
+  }
+}
 
 void TestTuctyBehy::celyBeh_data() {
   QTest::addColumn<QString>("uzel");
@@ -124,21 +152,8 @@ void TestTuctyBehy::celyBeh() {
   QCOMPARE(form->size(), zaklad.mdiArea()->viewport()->size());
 
   const int pocet = int(md::Uloha.SeznamOtazek.size());
-  QVERIFY(pocet > 0);
-  for (int q = 1; q <= pocet; ++q) {
-    QCOMPARE(md::CisloOtazky, int16_t(q));
-    if (q == spatnaOtazka) {
-      // A press on the first account's other side.
-      const auto [n, naMD] = spravnyStisk(1);
-      QTest::mouseClick(tlacitko(n, !naMD), Qt::LeftButton);
-      continue;
-    }
-    for (int k = 1; k <= 2; ++k) {
-      const auto [n, naMD] = spravnyStisk(k);
-      QVERIFY2(n > 0, qPrintable(md::Uloha.SeznamOtazek[q - 1].Ucty[k]));
-      QTest::mouseClick(tlacitko(n, naMD), Qt::LeftButton);
-    }
-  }
+  odpovezVse(spatnaOtazka);
+  if (QTest::currentTestFailed()) return;
 
   const QStringList ocekavane = test ? QStringList{"frmMenu", "dlgPredTestem", "frmVysledekRozvahy",
                                                    "dlgKonecTestu", "frmMenu"}
@@ -160,6 +175,81 @@ void TestTuctyBehy::celyBeh() {
   QVERIFY(zaklad.miKonec->isEnabled());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(form.isNull());
+}
+
+void TestTuctyBehy::tiskPoProcviceni() {
+  // OK in the end-of-practice message: the preview prints the whole board.
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+  testsupport::ProgramFolder folder;
+  testsupport::Messages messages;
+  messages.answers.push_back(ui::Answer::Ok);
+  testsupport::Modals modals;
+  frmZaklad zaklad;
+  zaklad.show();
+  const QString pdf = folder.path() + "/tucty.pdf";
+
+  int otevreniSeznamu = 0;
+  modals.handlers["frmMenu"] = [&](QDialog& d) {
+    if (++otevreniSeznamu > 1) return int(QDialog::Rejected);
+    auto& menu = static_cast<frmMenu&>(d);
+    menu.vyberUzel("x22");
+    menu.cmdOK->click();
+    return d.result();
+  };
+  modals.handlers["frmVysledekRozvahy"] = [](QDialog&) { return int(QDialog::Accepted); };
+  modals.handlers["QPrintPreviewDialog"] = [&](QDialog& d) {
+    QPrinter* printer = static_cast<QPrintPreviewDialog&>(d).printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    d.findChild<QPrintPreviewWidget*>()->print();
+    return int(QDialog::Accepted);
+  };
+
+  // Both totals of every T account, worked out from the task itself.
+  zaklad.ukazSeznamUloh();
+  QVERIFY(frmTucty::instance());
+  QMap<QString, std::pair<qint64, qint64>> obraty;
+  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
+  for (const tucty::PolozkaTabule& p : poradi) {
+    const md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, p);
+    auto& o = obraty[polozka.Nazev];
+    (tucty::rosteNaMD(p.druh) ? o.first : o.second) += polozka.CastkaText.trimmed().toLongLong();
+  }
+  for (const md::Otazka& q : md::Uloha.SeznamOtazek) {
+    for (int k = 1; k <= 2; ++k) {
+      const tucty::DruhUctu druh = *tucty::druhUctu(md::Uloha, q.Ucty[k]);
+      const qint64 c = q.Castka[k].toLongLong();
+      auto& o = obraty[q.Ucty[k]];
+      (tucty::rosteNaMD(druh) == (c >= 0) ? o.first : o.second) += qAbs(c);
+    }
+  }
+  odpovezVse();
+  QCOMPARE(modals.seen, QStringList({"frmMenu", "frmVysledekRozvahy", "QPrintPreviewDialog", "frmMenu"}));
+
+  // In drawing order each T account's text stands between its caption and
+  // the next account's caption.
+  QProcess p;
+  p.start("pdftotext", {"-raw", pdf, "-"});
+  QVERIFY(p.waitForFinished(60000));
+  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  QVERIFY(text.contains("Změny v rozvaze na T účty"));
+  int od = 0;
+  for (int i = 0; i < poradi.size(); ++i) {
+    const md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, poradi[i]);
+    const int u = text.indexOf(polozka.Nazev, od);
+    QVERIFY2(u >= 0, qPrintable(polozka.Nazev));
+    const int dalsi = i + 1 < poradi.size() ? text.indexOf(tucty::polozka(md::Uloha, poradi[i + 1]).Nazev, u)
+                                            : int(text.size());
+    QVERIFY(dalsi > u);
+    const QString ucet = text.mid(u, dalsi - u);
+    const auto [obratMD, obratD] = obraty[polozka.Nazev];
+    for (qint64 castka : {obratMD, obratD, qint64(polozka.Castka)}) {
+      const QString t = md::FormatujCastku(QString::number(castka), false);
+      QVERIFY2(ucet.contains(t), qPrintable(polozka.Nazev + ": " + t + "\n" + ucet));
+    }
+    QVERIFY(ucet.contains("Obrat MD") && ucet.contains("Konečný zůstatek"));
+    od = dalsi;
+  }
 }
 
 QTEST_MAIN(TestTuctyBehy)
