@@ -51,6 +51,7 @@ QString controlLibraryProblem() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  modDeklarace::keepFreedMemoryForReuse();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kontira"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/kontira.svg")));

@@ -5,6 +5,7 @@
 #include "modDeklarace.h"
 #include "ui.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,17 @@ QString castkaBezZnamenka(const QString& castka) {
     if (text.startsWith(QLatin1Char('-'))) text.remove(0, 1);
     return text.trimmed();
   }
+}
+
+// A long account name would wrap onto a third line that the label cannot
+// show: such a text gets a slightly smaller font instead of being cut off.
+void prizpusobPismo(QLabel* label) {
+  QFont font = label->font();
+  const QRect plocha(0, 0, label->width(), 100000);
+  while (font.pointSizeF() > 6.5 &&
+         QFontMetrics(font).boundingRect(plocha, Qt::TextWordWrap, label->text()).height() > label->height())
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  label->setFont(font);
 }
 
 }  // namespace
@@ -79,6 +91,7 @@ frmRubLic::frmRubLic(QWidget* parent) : QDialog(parent) {
     lblText->setText(QStringLiteral("Chcete částku ") + castkaBezZnamenka(o.Castka[krok]) +
                      QStringLiteral(" na účet ") + o.Ucty[krok] +
                      QStringLiteral(" přičíst nebo odečíst?"));
+    prizpusobPismo(lblText);
   }
   lblText->setAccessibleName(lblText->text());
   cmdPlus->setFocus();

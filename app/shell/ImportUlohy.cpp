@@ -72,6 +72,14 @@ void importZeSouboru() {
       continue;
     }
 
+    if (katalog::jeVestavenaUloha(titulek)) {
+      ui::zprava(QStringLiteral("Soubor %1 je vestavěná úloha programu a nelze jej nahradit. "
+                                "Přejmenujte prosím svůj soubor.")
+                     .arg(titulek),
+                 ui::Icon::Critical);
+      continue;
+    }
+
     try {
       const QString cil = SlozkaOtazek() + titulek;
       if (fs.FileExists(cil)) {

@@ -44,6 +44,12 @@ bool jeProstyNazev(const QString& nazev) {
          !nazev.contains(QLatin1String("..")) && !nazev.contains(QChar(0));
 }
 
+bool jeVestavenaUloha(const QString& nazevSouboru) {
+  for (const char* vestavena : {"ZmenyVRozvazeA.txt", "ZmenyVRozvazeB.txt", "RozAVyslA.txt"})
+    if (nazevSouboru.compare(QLatin1String(vestavena), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 QStringList nactiNazvy(const QString& cesta) {
   auto stream = fs().OpenTextFile(cesta, scripting::IOMode::ForReading);
   QStringList nazvy;
@@ -82,7 +88,8 @@ void pripisNazev(const QString& cesta, const QString& nazev) {
 }
 
 VysledekMazani smazUlohu(const QString& nazev) {
-  if (!jeProstyNazev(nazev)) return VysledekMazani::Chyba;
+  if (!jeProstyNazev(nazev) || jeVestavenaUloha(nazev + QStringLiteral(".txt")))
+    return VysledekMazani::Chyba;
   try {
     const QString soubor = modDeklarace::CestaUlohy(nazev + QStringLiteral(".txt"));
     if (!fs().FileExists(soubor)) return VysledekMazani::Chyba;

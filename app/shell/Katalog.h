@@ -12,6 +12,10 @@ namespace katalog {
 // empty, no "/", "\" or "..", no leading dot.
 bool jeProstyNazev(const QString& nazev);
 
+// Whether a file name is one of the built-in task files (letter case
+// ignored, as file names compare). User tasks never replace or delete them.
+bool jeVestavenaUloha(const QString& nazevSouboru);
+
 // The listed names: the lines up to the end or the first empty line.
 QStringList nactiNazvy(const QString& cesta);
 
@@ -37,8 +41,8 @@ enum class VysledekMazani {
 };
 
 // Deletes the user task nazev: its file Otazky/<nazev>.txt, then every
-// catalogue line equal to it. A name that is not a plain file name touches
-// nothing and fails.
+// catalogue line equal to it. A name that is not a plain file name, or that
+// names a built-in task file, touches nothing and fails.
 VysledekMazani smazUlohu(const QString& nazev);
 
 }  // namespace katalog

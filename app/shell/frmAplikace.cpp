@@ -31,18 +31,19 @@ frmAplikace::frmAplikace(QWidget* parent) : QDialog(parent) {
 
   auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 240, 240, 5055, 975,
                                   Project1::ColorButtonFace, false);
-  // The name in two tones: a small "Kon" and a large orange "tira".
-  auto* Label1 = new QLabel(QStringLiteral("Kon"), usrRava1->container());
+  // The name is Label2's, large and orange; Label1, a smaller label under
+  // its left end, stays empty so the name reads as one word.
+  auto* Label1 = new QLabel(usrRava1->container());
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(ui::sansSerif(13.5, true));
-  Label1->setAlignment(Qt::AlignRight | Qt::AlignBottom);
   ui::setGeometryTwips(Label1, 840, 120, 975, 495);
 
-  auto* Label2 = new QLabel(QStringLiteral("tira"), usrRava1->container());
+  auto* Label2 = new QLabel(QStringLiteral("Kontira"), usrRava1->container());
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(arialBlack(24));
   Label2->setAttribute(Qt::WA_TranslucentBackground);
   Label2->setStyleSheet(QStringLiteral("color: #C04000; background: transparent;"));
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   ui::setGeometryTwips(Label2, 1560, 240, 2895, 735);
   usrRava1->container()->setAccessibleName(QStringLiteral("Kontira"));
 

@@ -235,7 +235,6 @@ void frmMenu::spustUlohu() {
       return;
     }
     soubor = uzel->text(0) + QStringLiteral(".txt");
-    druh = druhUzivatelskeUlohy(CestaUlohy(soubor));
   } else {
     return;
   }
@@ -243,6 +242,8 @@ void frmMenu::spustUlohu() {
   nastavTitulek(QStringLiteral("Kontira - ") + uzel->text(0));
   lstSeznam->setEnabled(false);
   nastavOK(false);
+  // The loader lets events run: the tree is already disabled by then.
+  if (druh == ZadneCviceni) druh = druhUzivatelskeUlohy(CestaUlohy(soubor));
 
   DruhCviceni = druh;
   SouborUlohy = soubor;

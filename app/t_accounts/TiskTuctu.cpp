@@ -120,8 +120,8 @@ void kresliHlavicku(QPainter& p, const Sestava& s, const Miry& m, int strana, in
              QStringLiteral("Datum: %1").arg(s.datum.toString(QStringLiteral("d. M. yyyy"))));
   const QRectF radek2(0, 9 * m.mm, m.sirka, 7 * m.mm);
   p.drawText(radek2, Qt::AlignLeft | Qt::AlignVCenter,
-             p.fontMetrics().elidedText(QStringLiteral("Úloha: %1").arg(s.nazevUlohy), Qt::ElideRight,
-                                        int(m.sirka)));
+             p.fontMetrics().elidedText(QStringLiteral("Úloha: %1").arg(s.nazevUlohy),
+                                        Qt::ElideRight, int(m.sirka)));
   p.setPen(QPen(Qt::black, 0.3 * m.mm));
   p.drawLine(QPointF(0, 17.5 * m.mm), QPointF(m.sirka, 17.5 * m.mm));
   p.setFont(m.male);

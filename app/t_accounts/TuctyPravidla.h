@@ -14,7 +14,9 @@ namespace tucty {
 enum class DruhUctu { Aktivum, Pasivum, Vynos, Naklad };
 
 // Assets and costs grow on MD; liabilities and revenues on D.
-inline bool rosteNaMD(DruhUctu druh) { return druh == DruhUctu::Aktivum || druh == DruhUctu::Naklad; }
+inline bool rosteNaMD(DruhUctu druh) {
+  return druh == DruhUctu::Aktivum || druh == DruhUctu::Naklad;
+}
 
 struct PolozkaTabule {
   DruhUctu druh;
@@ -46,9 +48,9 @@ struct StavOtazky {
 
 struct Posouzeni {
   enum Druh {
-    Nic,        // a repeated press on the side already posted
-    Chyba,      // a wrong answer
-    Zauctovat,  // post castka on the pressed side
+    Nic,          // a repeated press on the side already posted
+    Chyba,        // a wrong answer
+    Zauctovat,    // post castka on the pressed side
     ChybnaCastka  // the question's amount is not a number; nothing changed
   } druh = Nic;
   int krok = 0;

@@ -99,7 +99,6 @@ QString frmTucty::sestavOvladace() {
     Image1 = new QLabel(usrRava1->container());
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QPixmap(QStringLiteral(":/exercise/hlavicka.svg")));
-    Image1->setAccessibleName(QStringLiteral("T účty"));
     ui::setGeometryTwips(Image1, 270, 375, 855, 750);
 
     picPlocha = new QWidget(this);
@@ -114,8 +113,12 @@ QString frmTucty::sestavOvladace() {
     ui::setGeometryTwips(picPozadi, 0, 15, 9525, 9765);
 
     for (int n = 1; n <= tucty::PocetUctu; ++n) {
+      // As the designer saved them: the caption, empty side areas, no
+      // persistent drawing.
       automation::MemoryPropertyBag nastaveni{
-          {QStringLiteral("Popisek"), Variant::fromString(QStringLiteral("Investiční majetek (041)"))},
+          {QStringLiteral("Popisek"),
+           Variant::fromString(QStringLiteral("Investiční majetek (041)"))},
+          {QStringLiteral("AddItemMD"), Variant::fromString(QString())},
           {QStringLiteral("Autoredraw"), Variant::fromBool(false)}};
       auto* c = automation::HostedControl::create(
           QString::fromLatin1(Project1::ClassName_usrAnalitickyUcet), picPozadi,
@@ -289,8 +292,9 @@ void frmTucty::konecBehu() {
       if (const std::optional<int32_t> z = tucty::konecnyZustatek(p.druh, soucetMD, soucetD))
         polozka.Castka = *z;
       else
-        ui::zprava(QStringLiteral("Konečný zůstatek účtu %1 je mimo rozsah částek.").arg(polozka.Nazev),
-                   ui::Icon::Critical);
+        ui::zprava(
+            QStringLiteral("Konečný zůstatek účtu %1 je mimo rozsah částek.").arg(polozka.Nazev),
+            ui::Icon::Critical);
     } catch (const AutomationError& e) {
       ui::zprava(QStringLiteral("%1: %2").arg(polozka.Nazev, textChyby(e)), ui::Icon::Critical);
     }
@@ -303,9 +307,10 @@ void frmTucty::konecBehu() {
   if (md::Zkouseni != md::NEPRAVDA) {
     dlgKonecTestu::ukazModalne();
   } else {
-    const ui::Answer a = ui::zprava(QStringLiteral("Test %1 byl dokončen. Chcete vytisknout výsledek T účtů?")
-                                        .arg(md::NazevUlohy),
-                                    ui::Icon::Exclamation, ui::Buttons::OkCancel);
+    const ui::Answer a =
+        ui::zprava(QStringLiteral("Test %1 byl dokončen. Chcete vytisknout výsledek T účtů?")
+                       .arg(md::NazevUlohy),
+                   ui::Icon::Exclamation, ui::Buttons::OkCancel);
     if (a == ui::Answer::Ok) TiskTuctu::ukazNahled(sestavaTisku(), this);
   }
   // Both kinds of run leave the board for the task list: after a test the
@@ -397,7 +402,8 @@ void frmTucty::rozloz() {
   v.sirka = ui::twips(width());
   v.vyska = ui::twips(height());
   v.sirkaHlavnihoOkna = v.sirka;
-  if (frmZaklad* hlavni = frmZaklad::instance()) v.sirkaHlavnihoOkna = hlavni->clientSizeTwips().width();
+  if (frmZaklad* hlavni = frmZaklad::instance())
+    v.sirkaHlavnihoOkna = hlavni->clientSizeTwips().width();
   v.pocetPolozek = pocetPolozek_;
   const tucty::Rozlozeni r = tucty::rozlozTabuli(v);
 
@@ -406,8 +412,10 @@ void frmTucty::rozloz() {
   ui::setGeometryTwips(usrRava4->widget(), 1200, 315, r.rava4Width, 780);
   ui::setGeometryTwips(lblUkol, 210, 150, r.lblUkolWidth, 555);
 
-  ui::setGeometryTwips(picPlocha, r.plochaLeft, r.plochaTop, r.plochaWidth, std::max(0, r.plochaHeight));
-  ui::setGeometryTwips(picPozadi, r.pozadiLeft, r.pozadiTop, std::max(0, r.pozadiWidth), r.pozadiHeight);
+  ui::setGeometryTwips(picPlocha, r.plochaLeft, r.plochaTop, r.plochaWidth,
+                       std::max(0, r.plochaHeight));
+  ui::setGeometryTwips(picPozadi, r.pozadiLeft, r.pozadiTop, std::max(0, r.pozadiWidth),
+                       r.pozadiHeight);
 
   for (int n = 1; n <= tucty::PocetUctu; ++n) {
     const tucty::UmisteniUctu& u = r.ucty[n - 1];
@@ -416,6 +424,10 @@ void frmTucty::rozloz() {
     w->setVisible(u.viditelny);
   }
 
+  // The board starts at the top again; the thumb goes with it so that the two
+  // never disagree (a narrower range would otherwise move the board).
+  const QSignalBlocker blokace(vscScroll);
+  vscScroll->setValue(0);
   if (r.posuvnikViditelny) {
     ui::setGeometryTwips(vscScroll, r.posuvnikLeft, r.posuvnikTop, tucty::SirkaPosuvniku,
                          r.posuvnikHeight);
@@ -425,10 +437,6 @@ void frmTucty::rozloz() {
   } else {
     vscScroll->hide();
   }
-  // The board starts at the top again; the thumb goes with it so that the two
-  // never disagree.
-  const QSignalBlocker blokace(vscScroll);
-  vscScroll->setValue(0);
 }
 
 void frmTucty::posunTabuli(int hodnota) {

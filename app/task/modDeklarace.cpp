@@ -6,8 +6,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <bit>
 #include <cstring>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace modDeklarace {
 
@@ -104,13 +111,24 @@ class TaskReader {
     if (line.size() > kLongestLine && file_.textLength(line) > kLongestLine)
       throw LoadFailure{QStringLiteral("řádek %1 je delší než %2 znaků").arg(lineNumber_).arg(kLongestLine)};
     int found = 0;
-    const char* const begin = line.data();
-    const char* const end = begin + line.size();
-    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '#', size_t(end - p))));
-         ++p) {
-      if (found < count - 1) at[found] = p - begin;
+    const auto note = [&](qsizetype position) {
+      if (found < count - 1) at[found] = position;
       ++found;
+    };
+    const char* const bytes = line.data();
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes a step: the separators of a line in one pass.
+    const __m128i hash = _mm_set1_epi8('#');
+    for (; i + 16 <= n; i += 16) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+      for (auto mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, hash))); mask; mask &= mask - 1)
+        note(i + std::countr_zero(mask));
     }
+#endif
+    for (; i < n; ++i)
+      if (bytes[i] == '#') note(i);
     if (found != count - 1)
       throw LoadFailure{QStringLiteral("řádek %1 (%2) má %3 polí oddělených znakem #, má jich mít %4")
                             .arg(lineNumber_)
@@ -141,25 +159,51 @@ class TaskReader {
   qsizetype bytesSinceCheck_ = 0;
 };
 
-// The fields of a line, all sharing one block of text: a question costs one
-// allocation instead of six, which is most of the time a large file takes.
-// Each field is an ordinary QString over its part of the block, ended by a
-// '\0' where its separator stood (Qt keeps text '\0'-terminated); changing
-// one copies it first, as for any shared string. at[] holds the separators.
-void shareFields(QString text, const qsizetype* at, QString* const* out, int count) {
-  auto* base = reinterpret_cast<char16_t*>(text.data());  // not shared yet: no copy
-  for (int i = 0; i < count - 1; ++i) base[at[i]] = u'\0';
-  const QString::DataPointer& block = text.data_ptr();
-  qsizetype from = 0;
-  for (int i = 0; i < count; ++i) {
-    const qsizetype end = i + 1 < count ? at[i] : text.size();
-    QString::DataPointer part = block;  // one more reference to the block
-    part.ptr = base + from;
-    part.size = end - from;
-    *out[i] = QString(std::move(part));
-    from = end + 1;
+// Question fields share blocks of text: the fields of many questions lie in
+// one allocation, which is most of the time a large file would otherwise
+// take. Each field is an ordinary QString over its part of a block, ended by
+// a '\0' where its separator stood (Qt keeps text '\0'-terminated); changing
+// one copies it first, as for any shared string. A block lives as long as one
+// of its fields does.
+class SharedText {
+ public:
+  // Room for a line of length characters and its '\0'; where it goes.
+  char16_t* reserve(qsizetype length) {
+    if (left_ < length + 1) {
+      const qsizetype size = std::max<qsizetype>(kBlockChars, length + 1);
+      block_ = QString(size, Qt::Uninitialized);
+      // Taken while the block is not shared: data() would copy it later.
+      base_ = reinterpret_cast<char16_t*>(block_.data());
+      used_ = 0;
+      left_ = size;
+    }
+    char16_t* at = base_ + used_;
+    used_ += length + 1;
+    left_ -= length + 1;
+    return at;
   }
-}
+  // The fields of a line placed at line: separators at at[0..count-2].
+  void share(char16_t* line, qsizetype length, const qsizetype* at, QString* const* out, int count) {
+    QTypedArrayData<char16_t>* block = std::as_const(block_).data_ptr().d;
+    // One reference for each field, taken at once: atomic counting is most of
+    // what sharing costs.
+    block->ref_.fetchAndAddRelaxed(count);
+    qsizetype from = 0;
+    for (int i = 0; i < count; ++i) {
+      const qsizetype end = i + 1 < count ? at[i] : length;
+      line[end] = u'\0';
+      *out[i] = QString(QString::DataPointer(block, line + from, end - from));
+      from = end + 1;
+    }
+  }
+
+ private:
+  static constexpr qsizetype kBlockChars = 16 * 1024;
+  QString block_;
+  char16_t* base_ = nullptr;
+  qsizetype used_ = 0;
+  qsizetype left_ = 0;
+};
 
 // Reads the item lines of a section into list, up to the keyword that ends it.
 void readSection(TaskReader& reader, QVector<PolozkaUlohy>& list, const QString& endKeyword) {
@@ -215,14 +259,10 @@ QString NactiUlohu(const QString& cesta) {
     Uloha.SeznamOtazek.clear();
     qsizetype bytesRead = 0;
     qsizetype at[5];
+    SharedText shared;
     while (!reader.atEndOrEmptyLine()) {
       const QByteArrayView line = reader.next(QStringLiteral("otázkou"));
       reader.separators(line, 6, QStringLiteral("otázka"), at);
-      QString text = reader.text(line);
-      if (!reader.sameOffsets()) {
-        qsizetype from = 0;
-        for (qsizetype& a : at) from = (a = text.indexOf(u'#', from)) + 1;
-      }
       // A large file: room for the rest at once, by the length of the lines so far.
       if (Uloha.SeznamOtazek.size() == 64) {
         const qsizetype average = std::max<qsizetype>(1, bytesRead / 64);
@@ -232,7 +272,19 @@ QString NactiUlohu(const QString& cesta) {
       Otazka& q = Uloha.SeznamOtazek.emplaceBack();
       QString* const fields[6] = {&q.Zadani,    &q.Ucty[1],   &q.Ucty[2],
                                   &q.Castka[1], &q.Castka[2], &q.PopisChyby};
-      shareFields(std::move(text), at, fields, 6);
+      if (reader.sameOffsets()) {
+        char16_t* text = shared.reserve(line.size());
+        scripting::decode1250Into(line, text);
+        shared.share(text, line.size(), at, fields, 6);
+      } else {
+        // UTF-8: the line decoded on its own, separators found again in the text.
+        const QString decoded = reader.text(line);
+        qsizetype from = 0;
+        for (qsizetype& a : at) from = (a = decoded.indexOf(u'#', from)) + 1;
+        char16_t* text = shared.reserve(decoded.size());
+        std::memcpy(text, decoded.utf16(), size_t(decoded.size()) * sizeof(char16_t));
+        shared.share(text, decoded.size(), at, fields, 6);
+      }
     }
   } catch (const LoadFailure& failure) {
     lastError = failure.reason;
@@ -321,6 +373,15 @@ void resetState() {
   Uloha = TaskModel();
   Pozice = 0;
   lastError.clear();
+}
+
+void keepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+  // Freed heap up to this size stays with the process; blocks below the
+  // mapping threshold come from the heap, so they are reused too.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
 }
 
 // ---- Program folder ------------------------------------------------------------

@@ -58,6 +58,8 @@ inline const QString VysledekOK = QStringLiteral("OK");
 inline const QString VysledekChyba = QStringLiteral("Error");
 
 // Loads a task file into Uloha: "OK", "Error" or "" (first line not "Typ").
+// Lines are read as bytes and split on their own; the fields of the questions
+// share blocks of text (see the loader), so large files load fast.
 QString NactiUlohu(const QString& cesta);
 
 // Why the last NactiUlohu did not return "OK", in Czech for a message
@@ -109,6 +111,11 @@ extern scripting::FileSystemObject* fso;
 // Back to the state at program start (tests): the exercise state, the task
 // model and the splitter's position. fso is left as it is.
 void resetState();
+
+// Lets the memory of a replaced task model serve the next load instead of
+// going back to the system and being faulted in again (a large task file
+// loads several times faster on the second run). Called once at start-up.
+void keepFreedMemoryForReuse();
 
 // ---- Program folder --------------------------------------------------------
 

@@ -94,7 +94,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);  // the loader lets events run
+  modDeklarace::keepFreedMemoryForReuse();  // as the program does at start-up
+  QCoreApplication app(argc, argv);          // the loader lets events run
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -37,7 +37,10 @@ QByteArray ulohaSe26Polozkami() {
   sekce("Náklad", 23, 26);
   lines << "Otázky";
   for (int q = 1; q <= 12; ++q)
-    lines << QString("Otázka %1#Aktivum %1#Pasivum %2#%3#%3#Vysvětlení").arg(q % 10 + 1).arg(q % 8 + 11).arg(q * 100);
+    lines << QString("Otázka %1#Aktivum %1#Pasivum %2#%3#%3#Vysvětlení")
+                 .arg(q % 10 + 1)
+                 .arg(q % 8 + 11)
+                 .arg(q * 100);
   return scripting::encode1250(lines.join("\r\n") + "\r\n");
 }
 
@@ -72,7 +75,8 @@ void OtevreniTabule(benchmark::State& state) {
     frmTucty* form = otevriTabuli();
     const QPixmap prvniVykresleni = form->grab();
     benchmark::DoNotOptimize(prvniVykresleni);
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    total +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     zavriTabuli(form);
     state.ResumeTiming();
@@ -93,7 +97,8 @@ void Zauctovani(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     md->click();
     form->repaint();
-    total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    total +=
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     if (md::PocetKroku != 1) qFatal("the posting was not accepted");
     md::PocetKroku = 0;
@@ -115,7 +120,8 @@ int main(int argc, char** argv) {
   QTemporaryDir slozka;
   QDir().mkpath(slozka.filePath("Otazky"));
   QFile f(slozka.filePath("Otazky/Tucty26.txt"));
-  if (!f.open(QIODevice::WriteOnly) || f.write(ulohaSe26Polozkami()) < 0) qFatal("cannot write the task");
+  if (!f.open(QIODevice::WriteOnly) || f.write(ulohaSe26Polozkami()) < 0)
+    qFatal("cannot write the task");
   f.close();
   scripting::FileSystemObject fso;
   md::fso = &fso;
@@ -126,7 +132,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("opening the board of 26 T accounts (load, layout, first paint): %.1f ms\n", msOpening);
+  std::printf("opening the board of 26 T accounts (load, layout, first paint): %.1f ms\n",
+              msOpening);
   std::printf("one posting on a T account (press, judge, post, repaint): %.1f us\n", usPosting);
   return 0;
 }

@@ -7,6 +7,9 @@
 #include <QStringDecoder>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace scripting {
 
@@ -151,18 +154,36 @@ class WritingStream final : public TextStream {
 
 }  // namespace
 
-QString decode1250(QByteArrayView bytes) {
-  // One lookup a byte, no branches: task files of many megabytes decode fast.
+void decode1250Into(QByteArrayView bytes, char16_t* out) {
   static constexpr auto table = [] {
     std::array<char16_t, 256> t{};
     for (int i = 0; i < 128; ++i) t[i] = char16_t(i);
     for (int i = 0; i < 128; ++i) t[128 + i] = kHighHalf[i];
     return t;
   }();
-  QString text(bytes.size(), Qt::Uninitialized);
-  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  // Task files of many megabytes are mostly ASCII: blocks of it widen as they
+  // are; the rest is one lookup a byte.
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-  for (qsizetype i = 0, n = bytes.size(); i < n; ++i) out[i] = table[in[i]];
+  const qsizetype n = bytes.size();
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (_mm_movemask_epi8(chunk) == 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+    } else {
+      for (qsizetype k = i; k < i + 16; ++k) out[k] = table[in[k]];
+    }
+  }
+#endif
+  for (; i < n; ++i) out[i] = table[in[i]];
+}
+
+QString decode1250(QByteArrayView bytes) {
+  QString text(bytes.size(), Qt::Uninitialized);
+  decode1250Into(bytes, reinterpret_cast<char16_t*>(text.data()));
   return text;
 }
 

@@ -23,6 +23,8 @@ class FileError : public std::runtime_error {
 // The five bytes the code page leaves undefined decode to the C1 controls of
 // the same number and encode back to those bytes, so no byte is lost.
 QString decode1250(QByteArrayView bytes);
+// Decodes into out, which has room for bytes.size() characters.
+void decode1250Into(QByteArrayView bytes, char16_t* out);
 QByteArray encode1250(const QString& text);
 
 // Decodes a file's bytes: valid UTF-8 after a UTF-8 byte-order mark is read

@@ -99,6 +99,7 @@ def scenario(k):
         raise e2e.E2EError("opening assets total")
 
     for number, question in enumerate(questions, start=1):
+        print("question", number, flush=True)
         k.find("label", "Otázka číslo %d/%d" % (number, n), window)
         k.find("label", question["text"], window)
         for step in range(2):

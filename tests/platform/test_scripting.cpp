@@ -83,6 +83,18 @@ class TestScripting : public QObject {
     QCOMPARE(undefined, 5);
   }
 
+  // Long texts go through the block-wise path; it must agree with byte by byte.
+  void decodesLongTextLikeSingleBytes() {
+    QByteArray bytes;
+    for (int round = 0; round < 3; ++round)
+      for (int b = 0; b < 256; ++b) bytes += char((b * 7 + round) % 256);
+    bytes += QByteArray(40, 'a') + "\xE8" + QByteArray(33, 'b');
+    QString expected;
+    for (const char c : bytes) expected += scripting::decode1250(QByteArray(1, c));
+    for (int offset = 0; offset < 17; ++offset)
+      QCOMPARE(scripting::decode1250(bytes.mid(offset)), expected.mid(offset));
+  }
+
   void encodesMissingCharactersAsQuestionMark() {
     QCOMPARE(scripting::encode1250(QStringLiteral("Ω€ř日")), QByteArray("?\x80\xF8?"));
   }
@@ -117,6 +129,44 @@ class TestScripting : public QObject {
     QCOMPARE(readAllLines(*s), lines);
     QVERIFY_THROWS_EXCEPTION(FileError, s->ReadLine());
     s->Close();
+  }
+
+  // The block-wise byte reader sees the same lines as the text stream, also
+  // where a line or its CR LF straddles the blocks it reads.
+  void byteReaderMatchesTextStream_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray big;
+    for (int i = 0; big.size() < (3 << 20); ++i) {
+      big += QByteArray(i % 997, char('a' + i % 26)) + "\xE8#" + QByteArray::number(i);
+      big += i % 3 ? "\r\n" : "\n";
+      if (i % 500 == 0) big += "\r\n";  // an empty line now and then
+    }
+    QByteArray straddling(1 << 20, 'x');
+    straddling[(1 << 20) - 1] = '\r';
+    straddling += "\nnext\r\n";
+    QTest::newRow("three megabytes") << big;
+    QTest::newRow("one line over a megabyte") << QByteArray(1536 * 1024, 'y') + "\r\nz";
+    QTest::newRow("CR LF across blocks") << straddling;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF\xC5\x99\r\n\r\nb");
+    QTest::newRow("empty") << QByteArray();
+  }
+  void byteReaderMatchesTextStream() {
+    QFETCH(QByteArray, bytes);
+    writeBytes(path("f.txt"), bytes);
+    auto stream = fso_.OpenTextFile(path("f.txt"), IOMode::ForReading);
+    scripting::ByteLineReader reader(path("f.txt"));
+    int line = 0;
+    while (!stream->AtEndOfStream()) {
+      QCOMPARE(reader.AtEndOfStream(), false);
+      QCOMPARE(reader.AtEndOfLine(), stream->AtEndOfLine());
+      const QString expected = stream->ReadLine();
+      QCOMPARE(reader.decode(reader.ReadLine()), expected);
+      ++line;
+    }
+    QVERIFY(reader.AtEndOfStream());
+    QVERIFY(reader.AtEndOfLine());
+    QVERIFY_THROWS_EXCEPTION(FileError, reader.ReadLine());
+    QVERIFY(line > 0 || bytes.isEmpty());
   }
 
   void atEndOfLine() {

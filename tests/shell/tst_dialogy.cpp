@@ -55,6 +55,9 @@ void tst_dialogy::rubLicText_data() {
   QTest::newRow("-999") << "-999" << 2 << "Chcete částku 999 na účet Pokladna (211) přičíst nebo odečíst?";
   QTest::newRow("nejmenší") << "-2147483648" << 1
                             << "Chcete částku 2.147.483.648 na účet X přičíst nebo odečíst?";
+  QTest::newRow("dlouhý název") << "-1234567" << 2
+                                << "Chcete částku 1.234.567 na účet Nerozdělený zisk minulých let (428) "
+                                   "přičíst nebo odečíst?";
 }
 
 void tst_dialogy::rubLicText() {
@@ -63,12 +66,18 @@ void tst_dialogy::rubLicText() {
   QFETCH(QString, text);
   testsupport::ProgramFolder pf;
   Uloha.SeznamOtazek = {otazka("Y", "1", "Z", "1"),
-                        otazka("X", castka, QStringLiteral("Pokladna (211)"), castka)};
+                        otazka("X", castka,
+                               QString::fromUtf8(QTest::currentDataTag() == QByteArray("dlouhý název")
+                                                     ? "Nerozdělený zisk minulých let (428)"
+                                                     : "Pokladna (211)"),
+                               castka)};
   CisloOtazky = 2;
   KrokOtazky = int16_t(krok);
   frmRubLic dlg;
   QCOMPARE(dlg.lblText->text(), text);
   QVERIFY(dlg.lblText->wordWrap());
+  // The whole question can be read: nothing is cut off.
+  QVERIFY(dlg.lblText->heightForWidth(dlg.lblText->width()) <= dlg.lblText->height());
   QCOMPARE(dlg.windowTitle(), QStringLiteral("Otázka?"));
 }
 

@@ -308,7 +308,7 @@ void tst_frmMenu::spusteni() {
   QWidget* form = druh == 1 ? static_cast<QWidget*>(frmZmenyVRozvaze::instance())
                             : static_cast<QWidget*>(frmTucty::instance());
   QVERIFY(form);
-  QVERIFY(form->isVisible());
+  QVERIFY(!form->isHidden());  // shown (the main window itself is not)
   const MenuStav m = stavMenu(zaklad);
   QCOMPARE(m.navrat, !test);
   QCOMPARE(m.restart, !test);

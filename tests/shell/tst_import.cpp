@@ -73,6 +73,12 @@ void tst_import::importovat_data() {
       << QStringList{"z:Moje.txt=platná"} << QByteArray() << QStringList{"z:Moje.txt"} << QList<int>{}
       << QStringList{"Došlo k chybě při otevírání souboru"} << QByteArray() << QStringList{"Moje.txt=platná"}
       << false;
+  QTest::newRow("název vestavěné úlohy")
+      << QStringList{"z:zmenyvrozvazea.TXT=platná"} << QByteArray("") << QStringList{"z:zmenyvrozvazea.TXT", ""}
+      << QList<int>{}
+      << QStringList{"Soubor zmenyvrozvazea.TXT je vestavěná úloha programu a nelze jej nahradit. "
+                     "Přejmenujte prosím svůj soubor."}
+      << QByteArray("") << QStringList{} << false;
   QTest::newRow("název mimo kódovou stránku")
       << QStringList{"z:Úloha ☃.txt=platná"} << QByteArray("") << QStringList{"z:Úloha ☃.txt", ""}
       << QList<int>{}

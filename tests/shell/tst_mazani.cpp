@@ -79,6 +79,9 @@ void tst_mazani::vymazat_data() {
   QTest::newRow("katalog začíná prázdným řádkem")
       << katalogBajty({"Alfa"}) << "u1" << QStringList{"Alfa.txt"} << QByteArray("\r\nAlfa\r\n") << 0 << "Chyba"
       << QByteArray("\r\nAlfa\r\n") << QStringList{} << false;
+  QTest::newRow("vestavěná úloha") << katalogBajty({"RozAVyslA"}) << "u1" << QStringList{} << beze << 0
+                                  << "Došlo k neočekávané chybě" << katalogBajty({"RozAVyslA"})
+                                  << QStringList{} << false;
   QTest::newRow("název s cestou") << katalogBajty({"../Venku"}) << "u1" << QStringList{} << beze << 0
                                   << "Došlo k neočekávané chybě" << katalogBajty({"../Venku"}) << QStringList{}
                                   << false;

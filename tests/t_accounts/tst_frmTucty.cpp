@@ -1,9 +1,9 @@
 // The T-account board on its own: loading, answering, wrong answers, the
 // end of a run, restart, failures.
+#include "Project1_tlb.h"
 #include "TestSupport.h"
 #include "frmTucty.h"
 #include "modDeklarace.h"
-#include "Project1_tlb.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -83,8 +83,12 @@ class TestFrmTucty : public QObject {
   HostedControl* ucetN(int n) const;
   QPushButton* tlacitko(int n, bool md) const;
   void stiskni(int n, bool md) { QTest::mouseClick(tlacitko(n, md), Qt::LeftButton); }
-  int32_t soucet(int n, bool md) { return ucetN(n)->get(md ? ucet::VyslednaCastkaMD : ucet::VyslednaCastkaD).toInt32(); }
-  int pocet(int n, bool md) { return ucetN(n)->get(md ? ucet::UcetCountMD : ucet::UcetCountD).toInt16(); }
+  int32_t soucet(int n, bool md) {
+    return ucetN(n)->get(md ? ucet::VyslednaCastkaMD : ucet::VyslednaCastkaD).toInt32();
+  }
+  int pocet(int n, bool md) {
+    return ucetN(n)->get(md ? ucet::UcetCountMD : ucet::UcetCountD).toInt16();
+  }
   QString text(const char* name) const { return form_->findChild<QLabel*>(name)->text(); }
   void odpovezSpravne(int otazka);
   void uklid();
@@ -278,7 +282,11 @@ void TestFrmTucty::nulovaCastka() {
   stiskni(Spotreba, spotrebaMD);
   QVERIFY(modals_->seen.isEmpty());
   QCOMPARE(pocet(Trzby, trzbyMD), predTrzby + 1);
-  QCOMPARE(ucetN(Trzby)->get(trzbyMD ? ucet::UcetMD : ucet::UcetD, {automation::Variant::fromI2(int16_t(predTrzby + 1))}).toInt32(), 0);
+  QCOMPARE(ucetN(Trzby)
+               ->get(trzbyMD ? ucet::UcetMD : ucet::UcetD,
+                     {automation::Variant::fromI2(int16_t(predTrzby + 1))})
+               .toInt32(),
+           0);
   QCOMPARE(pocet(Spotreba, spotrebaMD), predSpotreba + 1);
   QCOMPARE(md::CisloOtazky, int16_t(4));
 }
@@ -315,8 +323,9 @@ void TestFrmTucty::chybaNaPosledniOtazceTestu() {
     return int(QDialog::Accepted);
   };
   modals_->handlers["frmMenu"] = [&](QDialog&) {
-    poradi << (!frmTucty::instance() && md::DruhCviceni == md::ZadneCviceni ? "task list"
-                                                                           : "task list over the board");
+    poradi << (!frmTucty::instance() && md::DruhCviceni == md::ZadneCviceni
+                   ? "task list"
+                   : "task list over the board");
     return int(QDialog::Rejected);
   };
   stiskni(Pokladna, true);  // not an account of the last question
@@ -332,8 +341,8 @@ void TestFrmTucty::chybaNaPosledniOtazceTestu() {
 void TestFrmTucty::zapisNeuspesneOtazkyZustava() {
   md::Zkouseni = md::PRAVDA;
   QVERIFY(otevri());
-  stiskni(Zbozi, true);     // accepted
-  stiskni(Kapital, true);   // wrong: the question fails
+  stiskni(Zbozi, true);    // accepted
+  stiskni(Kapital, true);  // wrong: the question fails
   QCOMPARE(md::CisloOtazky, int16_t(2));
   QCOMPARE(soucet(Zbozi, true), 4000);
   for (int q = 2; q <= 4; ++q) odpovezSpravne(q);
@@ -371,10 +380,10 @@ void TestFrmTucty::konecneZustatky() {
 void TestFrmTucty::konecProcviceni_data() {
   QTest::addColumn<int>("odpoved");
   QTest::addColumn<QStringList>("dialogy");
-  QTest::newRow("Cancel: no printout") << int(ui::Answer::Cancel)
-                                       << QStringList{"frmVysledekRozvahy", "frmMenu"};
-  QTest::newRow("OK: print preview") << int(ui::Answer::Ok)
-                                     << QStringList{"frmVysledekRozvahy", "QPrintPreviewDialog", "frmMenu"};
+  QTest::newRow("Cancel: no printout")
+      << int(ui::Answer::Cancel) << QStringList{"frmVysledekRozvahy", "frmMenu"};
+  QTest::newRow("OK: print preview")
+      << int(ui::Answer::Ok) << QStringList{"frmVysledekRozvahy", "QPrintPreviewDialog", "frmMenu"};
 }
 
 void TestFrmTucty::konecProcviceni() {
@@ -386,7 +395,8 @@ void TestFrmTucty::konecProcviceni() {
   QCOMPARE(modals_->seen, dialogy);
   QCOMPARE(messages_->seen.size(), 1);
   const ui::MessageRequest& m = messages_->seen[0];
-  QCOMPARE(m.text, QString("Test Zkušební T účty byl dokončen. Chcete vytisknout výsledek T účtů?"));
+  QCOMPARE(m.text,
+           QString("Test Zkušební T účty byl dokončen. Chcete vytisknout výsledek T účtů?"));
   QCOMPARE(m.icon, ui::Icon::Exclamation);
   QCOMPARE(m.buttons, ui::Buttons::OkCancel);
   QVERIFY(!frmTucty::instance());
@@ -427,9 +437,15 @@ void TestFrmTucty::ulohaNelzeSpustit_data() {
   QTest::addColumn<QString>("vMessage");
   QStringList mnoho = {"Typ", "Aktiva"};
   for (int i = 1; i <= 27; ++i) mnoho << QString("Účet %1#%2#").arg(i).arg(i * 100);
-  mnoho << "Pasiva" << "Výnosy" << "Náklady" << "Otázky" << "Otázka#Účet 1#Účet 2#1#-1#Vysvětlení";
+  mnoho << "Pasiva"
+        << "Výnosy"
+        << "Náklady"
+        << "Otázky"
+        << "Otázka#Účet 1#Účet 2#1#-1#Vysvětlení";
   QTest::newRow("more than 26 items") << mnoho << "26";
-  QTest::newRow("no questions") << QStringList{"Typ", "Aktiva", "A#1#", "Pasiva", "Výnosy", "Náklady", "Otázky"} << "";
+  QTest::newRow("no questions") << QStringList{"Typ",    "Aktiva",  "A#1#",  "Pasiva",
+                                               "Výnosy", "Náklady", "Otázky"}
+                                << "";
   QTest::newRow("not a task") << QStringList{"Něco jiného"} << "";
   QTest::newRow("bad amount") << QStringList{"Typ", "Aktiva", "A#1.000#", "Pasiva"} << "";
 }
@@ -449,11 +465,12 @@ void TestFrmTucty::ulohaNelzeSpustit() {
 void TestFrmTucty::chybaOvladaceSeUkaze() {
   // A total beyond the 32-bit range: the control refuses it, the student is
   // told, and the run goes on.
-  testsupport::writeFile(folder_->task("velke.txt"),
-                         testsupport::taskBytes({"Typ", "Aktiva", "Banka#2000000000#", "Pokladna#0#",
-                                                 "Pasiva", "Výnosy", "Náklady", "Otázky",
-                                                 "Vklad#Banka#Pokladna#200000000#-200000000#Vysvětlení",
-                                                 "Druhá#Pokladna#Banka#5#-5#Vysvětlení"}));
+  testsupport::writeFile(
+      folder_->task("velke.txt"),
+      testsupport::taskBytes({"Typ", "Aktiva", "Banka#2000000000#", "Pokladna#0#", "Pasiva",
+                              "Výnosy", "Náklady", "Otázky",
+                              "Vklad#Banka#Pokladna#200000000#-200000000#Vysvětlení",
+                              "Druhá#Pokladna#Banka#5#-5#Vysvětlení"}));
   QVERIFY(otevri("velke.txt"));
   stiskni(1, true);
   QCOMPARE(messages_->seen.size(), 1);
@@ -498,6 +515,13 @@ void TestFrmTucty::rozlozeniAPosun() {
   scroll->setValue(scroll->maximum());
   QCOMPARE(pozadi->y(), -16);
   QVERIFY(qAbs(pozadi->geometry().bottom() + 1 - plocha->height()) <= 2);
+  // A little taller, still scrolling over a shorter range: board and thumb
+  // both back at the top.
+  form_->resize(1024, 410);
+  QVERIFY(scroll->isVisible());
+  QCOMPARE(scroll->maximum(), 3);  // (4480 - 4560) / 30 = -2.67
+  QCOMPARE(scroll->value(), 0);
+  QCOMPARE(pozadi->y(), 0);
   // A tall window: everything fits, no scroll bar, the board at the top.
   form_->resize(1024, 1000);
   QVERIFY(!scroll->isVisible());

@@ -30,8 +30,10 @@ int pdfPages(const QString& pdf) {
 Ucet ucet(const QString& popisek, int zapisuMD, int zapisuD, int zaklad) {
   Ucet u;
   u.popisek = popisek;
-  for (int i = 0; i < zapisuMD; ++i) u.zapisyMD.push_back({QString("%1.%2").arg(zaklad).arg(100 + i), i == 0});
-  for (int i = 0; i < zapisuD; ++i) u.zapisyD.push_back({QString(" - %1.%2").arg(zaklad + 1).arg(200 + i), false});
+  for (int i = 0; i < zapisuMD; ++i)
+    u.zapisyMD.push_back({QString("%1.%2").arg(zaklad).arg(100 + i), i == 0});
+  for (int i = 0; i < zapisuD; ++i)
+    u.zapisyD.push_back({QString(" - %1.%2").arg(zaklad + 1).arg(200 + i), false});
   u.soucetMD = QString("%1.111").arg(zaklad);
   u.soucetD = QString("%1.222").arg(zaklad);
   u.zustatek = QString("%1.333").arg(zaklad);
@@ -49,19 +51,24 @@ class TestTiskTuctu : public QObject {
 };
 
 void TestTiskTuctu::initTestCase() {
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    QSKIP("pdftotext (poppler-utils) is not installed");
 }
 
 void TestTiskTuctu::celaTabule_data() {
   QTest::addColumn<QVector<Ucet>>("ucty");
   QTest::addColumn<int>("nejmeneStran");
   QVector<Ucet> plna;
-  for (int i = 1; i <= 26; ++i) plna << ucet(QString("Účet číslo %1 (%2)").arg(i).arg(300 + i), i % 5, i % 3, 10 + i);
+  for (int i = 1; i <= 26; ++i)
+    plna << ucet(QString("Účet číslo %1 (%2)").arg(i).arg(300 + i), i % 5, i % 3, 10 + i);
   QTest::newRow("26 accounts") << plna << 2;
   QTest::newRow("one account, no entries") << QVector<Ucet>{ucet("Pokladna (211)", 0, 0, 5)} << 1;
   // More entries than a page holds: the account goes on over the next page.
   QTest::newRow("very long account") << QVector<Ucet>{ucet("Bankovní účty (221)", 150, 3, 7)} << 2;
-  QTest::newRow("long caption") << QVector<Ucet>{ucet("Nerozdělený zisk minulých let a neuhrazená ztráta minulých let (428)", 1, 1, 9)} << 1;
+  QTest::newRow("long caption")
+      << QVector<Ucet>{ucet("Nerozdělený zisk minulých let a neuhrazená ztráta minulých let (428)",
+                            1, 1, 9)}
+      << 1;
   QTest::newRow("nothing") << QVector<Ucet>{} << 1;
 }
 
@@ -96,7 +103,8 @@ void TestTiskTuctu::celaTabule() {
     QVERIFY2(text.contains(u.soucetMD), qPrintable(u.soucetMD));
     QVERIFY2(text.contains(u.soucetD), qPrintable(u.soucetD));
     QVERIFY2(text.contains(u.zustatek), qPrintable(u.zustatek));
-    for (const Zapis& z : u.zapisyMD + u.zapisyD) QVERIFY2(text.contains(z.castka), qPrintable(z.castka));
+    for (const Zapis& z : u.zapisyMD + u.zapisyD)
+      QVERIFY2(text.contains(z.castka), qPrintable(z.castka));
   }
 }
 

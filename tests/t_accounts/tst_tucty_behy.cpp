@@ -2,10 +2,10 @@
 // window to the results overview, answered on the T accounts' own buttons.
 #include "TestSupport.h"
 #include "TuctyPravidla.h"
+#include "dlgPredTestem.h"
 #include "frmMenu.h"
 #include "frmTucty.h"
 #include "frmZaklad.h"
-#include "dlgPredTestem.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,8 +14,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -65,6 +66,8 @@ class TestTuctyBehy : public QObject {
   void celyBeh_data();
   void celyBeh();
   void tiskPoProcviceni();
+  void tabuleVOkne_data();
+  void tabuleVOkne();
 
  private:
   void odpovezVse(int spatnaOtazka = 0);
@@ -95,10 +98,13 @@ void TestTuctyBehy::celyBeh_data() {
   QTest::addColumn<int>("spatnaOtazka");  // 0: every answer right
   QTest::addColumn<QString>("banka");     // closing balance of the bank account
   QTest::addColumn<QString>("zisk");      // "" when the task has no revenues
-  QTest::newRow("B Změny v rozvaze na T účty") << "x22" << false << 0 << "105.000" << "";
-  QTest::newRow("A Využití účtu Výsledek hospodaření") << "x31" << false << 0 << "320.000" << "73.000";
+  QTest::newRow("B Změny v rozvaze na T účty") << "x22" << false << 0 << "105.000"
+                                               << "";
+  QTest::newRow("A Využití účtu Výsledek hospodaření") << "x31" << false << 0 << "320.000"
+                                                       << "73.000";
   // Question 5 fails: the wages are never paid out, the bank keeps 45.000 more.
-  QTest::newRow("A as a test, one wrong answer") << "x31" << true << 5 << "365.000" << "73.000";
+  QTest::newRow("A as a test, one wrong answer") << "x31" << true << 5 << "365.000"
+                                                 << "73.000";
 }
 
 void TestTuctyBehy::celyBeh() {
@@ -179,7 +185,8 @@ void TestTuctyBehy::celyBeh() {
 
 void TestTuctyBehy::tiskPoProcviceni() {
   // OK in the end-of-practice message: the preview prints the whole board.
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    QSKIP("pdftotext (poppler-utils) is not installed");
   testsupport::ProgramFolder folder;
   testsupport::Messages messages;
   messages.answers.push_back(ui::Answer::Ok);
@@ -224,7 +231,8 @@ void TestTuctyBehy::tiskPoProcviceni() {
     }
   }
   odpovezVse();
-  QCOMPARE(modals.seen, QStringList({"frmMenu", "frmVysledekRozvahy", "QPrintPreviewDialog", "frmMenu"}));
+  QCOMPARE(modals.seen,
+           QStringList({"frmMenu", "frmVysledekRozvahy", "QPrintPreviewDialog", "frmMenu"}));
 
   // In drawing order each T account's text stands between its caption and
   // the next account's caption.
@@ -238,8 +246,9 @@ void TestTuctyBehy::tiskPoProcviceni() {
     const md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, poradi[i]);
     const int u = text.indexOf(polozka.Nazev, od);
     QVERIFY2(u >= 0, qPrintable(polozka.Nazev));
-    const int dalsi = i + 1 < poradi.size() ? text.indexOf(tucty::polozka(md::Uloha, poradi[i + 1]).Nazev, u)
-                                            : int(text.size());
+    const int dalsi = i + 1 < poradi.size()
+                          ? text.indexOf(tucty::polozka(md::Uloha, poradi[i + 1]).Nazev, u)
+                          : int(text.size());
     QVERIFY(dalsi > u);
     const QString ucet = text.mid(u, dalsi - u);
     const auto [obratMD, obratD] = obraty[polozka.Nazev];
@@ -250,6 +259,101 @@ void TestTuctyBehy::tiskPoProcviceni() {
     QVERIFY(ucet.contains("Obrat MD") && ucet.contains("Konečný zůstatek"));
     od = dalsi;
   }
+  if (qEnvironmentVariableIsSet("KONTIRA_SCREENSHOTS"))
+    QFile::copy(pdf, qEnvironmentVariable("KONTIRA_SCREENSHOTS") + "/tisk-tuctu.pdf");
+}
+
+void TestTuctyBehy::tabuleVOkne_data() {
+  QTest::addColumn<QSize>("okno");
+  QTest::addColumn<bool>("posuvnik");
+  QTest::newRow("1024x768") << QSize(1024, 768) << true;
+  QTest::newRow("1920x1080") << QSize(1920, 1080) << false;
+}
+
+void TestTuctyBehy::tabuleVOkne() {
+  // A full board of 26 T accounts in the main window: it fills the client
+  // area, scrolls where it does not fit, and the bottom shows the last row.
+  QFETCH(QSize, okno);
+  QFETCH(bool, posuvnik);
+  testsupport::ProgramFolder folder;
+  testsupport::Messages messages;
+  testsupport::Modals modals;
+  QStringList radky = {"Typ", "T účty", "Aktiva"};
+  radky
+      << "Pozemky (031)#500000#"
+      << "Stavby (021)#1200000#"
+      << "Samostatné movité věci (022)#150000#"
+      << "Materiál na skladě (112)#30000#"
+      << "Zboží na skladě (132)#50000#"
+      << "Pokladna (211)#20000#"
+      << "Ceniny (213)#2000#"
+      << "Bankovní účty (221)#200000#"
+      << "Odběratelé (311)#50000#"
+      << "Poskytnuté provozní zálohy (314)#0#"
+      << "Pasiva"
+      << "Základní kapitál (411)#1500000#"
+      << "Zákonný rezervní fond (421)#100000#"
+      << "Nerozdělený zisk minulých let (428)#300000#"
+      << "Krátkodobé bankovní úvěry (231)#200000#"
+      << "Dodavatelé (321)#85000#"
+      << "Zaměstnanci (331)#15000#"
+      << "Daň z příjmů (341)#2000#"
+      << "Výnosy"
+      << "Tržby za vlastní výrobky (601)#0#"
+      << "Tržby z prodeje služeb (602)#0#"
+      << "Tržby za zboží (604)#0#"
+      << "Úroky (662)#0#"
+      << "Náklady"
+      << "Spotřeba materiálu (501)#0#"
+      << "Spotřeba energie (502)#0#"
+      << "Prodané zboží (504)#0#"
+      << "Mzdové náklady (521)#0#"
+      << "Nákladové úroky (562)#0#"
+      << "Otázky"
+      << "Výdej materiálu do spotřeby 12 000 Kč.#Spotřeba materiálu (501)#Materiál na skladě "
+         "(112)#12000#-12000#-"
+      << "Tržba za zboží v hotovosti 25 000 Kč.#Pokladna (211)#Tržby za zboží (604)#25000#25000#-"
+      << "Úhrada dodavateli z banky 40 000 Kč.#Dodavatelé (321)#Bankovní účty (221)#-40000#-40000#-"
+      << "Úroky z úvěru 1 500 Kč.#Nákladové úroky (562)#Bankovní účty (221)#1500#-1500#-";
+  testsupport::writeFile(folder.task("Plna.txt"), testsupport::taskBytes(radky));
+
+  frmZaklad zaklad;
+  zaklad.resize(okno);
+  zaklad.show();
+  md::DruhCviceni = md::CviceniTucty;
+  md::Zkouseni = md::NEPRAVDA;
+  md::SouborUlohy = "Plna.txt";
+  md::NazevUlohy = "Plná tabule";
+  frmTucty* form = frmTucty::nacti();
+  QVERIFY(form);
+  zaklad.placeExercise(form);
+  form->show();
+  QCOMPARE(form->size(), zaklad.mdiArea()->viewport()->size());
+  odpovezVse(4);  // three questions answered, the fourth one open
+  QCOMPARE(md::CisloOtazky, int16_t(4));
+
+  auto* scroll = form->findChild<QScrollBar*>("vscScroll");
+  QWidget* plocha = form->findChild<QWidget*>("picPlocha");
+  const auto dole = [&](int n) {
+    QWidget* w = tlacitko(n, true)->parentWidget();
+    while (w && !w->objectName().startsWith("Ucet(")) w = w->parentWidget();
+    return w->mapTo(plocha, QPoint(0, w->height())).y();
+  };
+  QCOMPARE(scroll->isVisible(), posuvnik);
+  const QString slozka = qEnvironmentVariable("KONTIRA_SCREENSHOTS");
+  const QString jmeno = QString("tucty-%1x%2").arg(okno.width()).arg(okno.height());
+  if (!slozka.isEmpty())
+    zaklad.grab().save(slozka + "/" + jmeno + (posuvnik ? "-nahore.png" : ".png"));
+  if (posuvnik) {
+    QVERIFY(dole(26) > plocha->height());
+    scroll->setValue(scroll->maximum());
+    if (!slozka.isEmpty()) zaklad.grab().save(slozka + "/" + jmeno + "-dole.png");
+  }
+  QVERIFY(dole(26) <= plocha->height() + 2);
+  // Scrolled down, the last row sits at the bottom of the viewport.
+  if (posuvnik) QVERIFY(dole(26) >= plocha->height() - 8);
+  form->zavri();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TestTuctyBehy)

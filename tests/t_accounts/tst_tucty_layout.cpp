@@ -84,7 +84,8 @@ void TestTuctyLayout::umisteni() {
   // holds only Ucet(25) and Ucet(26).
   const Rozlozeni r = rozlozTabuli({12000, 12000, 11055, 26});
   const QList<std::tuple<int, int, int>> ocekavano = {
-      {1, 60, 0}, {2, 2880, 0}, {4, 8520, 0}, {5, 60, 2250}, {24, 8520, 11250}, {25, 60, 13500}, {26, 2880, 13500}};
+      {1, 60, 0},        {2, 2880, 0},    {4, 8520, 0},     {5, 60, 2250},
+      {24, 8520, 11250}, {25, 60, 13500}, {26, 2880, 13500}};
   for (const auto& [n, left, top] : ocekavano) {
     QCOMPARE(r.ucty[n - 1].left, left);
     QCOMPARE(r.ucty[n - 1].top, top);
@@ -99,9 +100,9 @@ void TestTuctyLayout::posuvnik_data() {
   QTest::newRow("fits") << 11055 << 10 << false << 0;
   QTest::newRow("exactly fits") << 9060 + 1670 << 10 << false << 0;
   QTest::newRow("one twip short") << 9060 + 1669 << 10 << true << 0;  // -1/30 rounds to 0
-  QTest::newRow("too tall") << 8000 << 10 << true << -91;              // (6330 - 9060) / 30
-  QTest::newRow("half to even") << 9015 + 1670 << 10 << true << -2;    // -1.5
-  QTest::newRow("half to zero") << 9045 + 1670 << 10 << true << 0;     // -0.5
+  QTest::newRow("too tall") << 8000 << 10 << true << -91;             // (6330 - 9060) / 30
+  QTest::newRow("half to even") << 9015 + 1670 << 10 << true << -2;   // -1.5
+  QTest::newRow("half to zero") << 9045 + 1670 << 10 << true << 0;    // -0.5
   QTest::newRow("no items") << 2000 << 0 << false << 0;
 }
 

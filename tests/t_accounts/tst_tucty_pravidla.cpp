@@ -25,7 +25,8 @@ TaskModel uloha() {
   return u;
 }
 
-Otazka otazka(const QString& ucet1, const QString& ucet2, const QString& castka1, const QString& castka2) {
+Otazka otazka(const QString& ucet1, const QString& ucet2, const QString& castka1,
+              const QString& castka2) {
   Otazka o;
   o.Zadani = "?";
   o.Ucty[1] = ucet1;
@@ -126,27 +127,39 @@ void TestTuctyPravidla::stisky_data() {
   QTest::addColumn<QStringList>("stisky");  // "name:MD" or "name:D"
   QTest::addColumn<QStringList>("vysledky");
   const QStringList vyber = {"Pokladna", "Banka", "3000", "-3000"};
-  QTest::newRow("both right") << vyber << QStringList{"Pokladna:MD", "Banka:D"} << QStringList{"Z1", "Z2H"};
-  QTest::newRow("second first") << vyber << QStringList{"Banka:D", "Pokladna:MD"} << QStringList{"Z2", "Z1H"};
-  QTest::newRow("untouched account") << vyber << QStringList{"Tržby:D", "Pokladna:MD"} << QStringList{"C", "Z1"};
-  QTest::newRow("wrong side, then right") << vyber << QStringList{"Pokladna:D", "Pokladna:MD", "Banka:D"}
-                                          << QStringList{"C", "Z1", "Z2H"};
-  QTest::newRow("posted side again") << vyber << QStringList{"Pokladna:MD", "Pokladna:MD"} << QStringList{"Z1", "N"};
+  QTest::newRow("both right") << vyber << QStringList{"Pokladna:MD", "Banka:D"}
+                              << QStringList{"Z1", "Z2H"};
+  QTest::newRow("second first") << vyber << QStringList{"Banka:D", "Pokladna:MD"}
+                                << QStringList{"Z2", "Z1H"};
+  QTest::newRow("untouched account")
+      << vyber << QStringList{"Tržby:D", "Pokladna:MD"} << QStringList{"C", "Z1"};
+  QTest::newRow("wrong side, then right")
+      << vyber << QStringList{"Pokladna:D", "Pokladna:MD", "Banka:D"}
+      << QStringList{"C", "Z1", "Z2H"};
+  QTest::newRow("posted side again")
+      << vyber << QStringList{"Pokladna:MD", "Pokladna:MD"} << QStringList{"Z1", "N"};
   QTest::newRow("posted account, other side")
-      << vyber << QStringList{"Pokladna:MD", "Pokladna:D", "Banka:D"} << QStringList{"Z1", "C", "Z2H"};
-  QTest::newRow("zero amount, MD") << QStringList{"Tržby", "Dodavatelé", "0", "0"}
-                                   << QStringList{"Tržby:MD", "Dodavatelé:MD"} << QStringList{"Z1", "Z2H"};
+      << vyber << QStringList{"Pokladna:MD", "Pokladna:D", "Banka:D"}
+      << QStringList{"Z1", "C", "Z2H"};
+  QTest::newRow("zero amount, MD")
+      << QStringList{"Tržby", "Dodavatelé", "0", "0"} << QStringList{"Tržby:MD", "Dodavatelé:MD"}
+      << QStringList{"Z1", "Z2H"};
   QTest::newRow("zero amount, D") << QStringList{"Tržby", "Dodavatelé", "0", "0"}
-                                  << QStringList{"Dodavatelé:D", "Tržby:D"} << QStringList{"Z2", "Z1H"};
-  QTest::newRow("liability decrease") << QStringList{"Dodavatelé", "Banka", "-500", "-500"}
-                                      << QStringList{"Dodavatelé:D", "Dodavatelé:MD", "Banka:MD", "Banka:D"}
-                                      << QStringList{"C", "Z1", "C", "Z2H"};
-  QTest::newRow("revenue and cost") << QStringList{"Tržby", "Spotřeba materiálu", "800", "800"}
-                                    << QStringList{"Tržby:D", "Spotřeba materiálu:MD"} << QStringList{"Z1", "Z2H"};
-  QTest::newRow("one account twice") << QStringList{"Banka", "Banka", "100", "-100"}
-                                     << QStringList{"Banka:MD", "Banka:D"} << QStringList{"Z1", "Z2H"};
-  QTest::newRow("amount not a number") << QStringList{"Pokladna", "Banka", "tisíc", "-3000"}
-                                       << QStringList{"Pokladna:MD", "Banka:D"} << QStringList{"A", "Z2"};
+                                  << QStringList{"Dodavatelé:D", "Tržby:D"}
+                                  << QStringList{"Z2", "Z1H"};
+  QTest::newRow("liability decrease")
+      << QStringList{"Dodavatelé", "Banka", "-500", "-500"}
+      << QStringList{"Dodavatelé:D", "Dodavatelé:MD", "Banka:MD", "Banka:D"}
+      << QStringList{"C", "Z1", "C", "Z2H"};
+  QTest::newRow("revenue and cost")
+      << QStringList{"Tržby", "Spotřeba materiálu", "800", "800"}
+      << QStringList{"Tržby:D", "Spotřeba materiálu:MD"} << QStringList{"Z1", "Z2H"};
+  QTest::newRow("one account twice")
+      << QStringList{"Banka", "Banka", "100", "-100"} << QStringList{"Banka:MD", "Banka:D"}
+      << QStringList{"Z1", "Z2H"};
+  QTest::newRow("amount not a number")
+      << QStringList{"Pokladna", "Banka", "tisíc", "-3000"} << QStringList{"Pokladna:MD", "Banka:D"}
+      << QStringList{"A", "Z2"};
   QTest::newRow("amount with blanks") << QStringList{"Pokladna", "Banka", " 3000 ", "-3000"}
                                       << QStringList{"Pokladna:MD"} << QStringList{"Z1"};
 }

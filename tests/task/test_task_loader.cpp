@@ -202,6 +202,34 @@ class TestTaskLoader : public QObject {
     QCOMPARE(c, expected);
   }
 
+  // The fields of a question share memory; each must still behave as a string
+  // of its own, before and after the model is replaced.
+  void fieldsAreIndependentStrings() {
+    const QString longText(20000, u'd');  // longer than one shared block
+    const QStringList lines = appended(minimalTask(), {"Druhá#A#B#1#-1#" + longText, "Třetí#C#D#2#-2#"});
+    QCOMPARE(NactiUlohu(writeTask("f.txt", lines)), VysledekOK);
+    QCOMPARE(Uloha.SeznamOtazek.size(), 3);
+    for (const Otazka& q : Uloha.SeznamOtazek)
+      for (const QString* field : {&q.Zadani, &q.Ucty[1], &q.Ucty[2], &q.Castka[1], &q.Castka[2], &q.PopisChyby})
+        QCOMPARE(field->utf16()[field->size()], u'\0');  // terminated where the text ends
+    QCOMPARE(Uloha.SeznamOtazek[1].PopisChyby, longText);
+    QCOMPARE(Uloha.SeznamOtazek[2].Zadani, QStringLiteral("Třetí"));
+    QCOMPARE(Uloha.SeznamOtazek[2].PopisChyby, QString());
+
+    const QString kept = Uloha.SeznamOtazek[0].Ucty[2];
+    Otazka& q = Uloha.SeznamOtazek[0];
+    q.Ucty[1] += QStringLiteral(" navíc");
+    q.Zadani.replace(0, 1, QStringLiteral("X"));
+    QCOMPARE(q.Ucty[1], QStringLiteral("Pokladna navíc"));
+    QCOMPARE(q.Ucty[2], QStringLiteral("Bankovní účet"));
+    QVERIFY(q.Zadani.startsWith(QStringLiteral("Xýběr")));
+    QCOMPARE(q.Castka[1], QStringLiteral("3000"));
+
+    QCOMPARE(NactiUlohu(writeTask("g.txt", minimalTask())), VysledekOK);
+    resetState();
+    QCOMPARE(kept, QStringLiteral("Bankovní účet"));  // outlives the model it came from
+  }
+
   void keepsBlanksAndSign() {
     QCOMPARE(NactiUlohu(writeTask("b.txt", edited(edited(minimalTask(), 2, "Pokladna# 5000 #"), 3,
                                                      "Banka#-300#"))),
