@@ -32,7 +32,8 @@ void prizpusobPismo(QLabel* label) {
   QFont font = label->font();
   const QRect plocha(0, 0, label->width(), 100000);
   while (font.pointSizeF() > 6.5 &&
-         QFontMetrics(font).boundingRect(plocha, Qt::TextWordWrap, label->text()).height() > label->height())
+         QFontMetrics(font).boundingRect(plocha, Qt::TextWordWrap, label->text()).height() >
+             label->height())
     font.setPointSizeF(font.pointSizeF() - 0.25);
   label->setFont(font);
 }

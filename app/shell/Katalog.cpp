@@ -33,7 +33,8 @@ void zapisKatalog(const QString& cesta, const QStringList& radky) {
   QSaveFile soubor(QFileInfo(cesta).absoluteFilePath());
   if (!soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
       soubor.write(bajty) != bajty.size() || !soubor.commit())
-    throw scripting::FileError(QStringLiteral("Katalog %1 nelze zapsat: %2").arg(cesta, soubor.errorString()));
+    throw scripting::FileError(
+        QStringLiteral("Katalog %1 nelze zapsat: %2").arg(cesta, soubor.errorString()));
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ QString nazevZTitulku(const QString& titulekSouboru) {
 }
 
 void pripisNazev(const QString& cesta, const QString& nazev) {
-  if (!fs().FileExists(cesta)) throw scripting::FileError(QStringLiteral("Katalog chybí: ") + cesta);
+  if (!fs().FileExists(cesta))
+    throw scripting::FileError(QStringLiteral("Katalog chybí: ") + cesta);
   QStringList radky = nactiVsechnyRadky(cesta);
   radky << nazev;
   zapisKatalog(cesta, radky);

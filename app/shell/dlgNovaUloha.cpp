@@ -173,6 +173,7 @@ QString dlgNovaUloha::zkontroluj(QString* nazev, QStringList* radky) const {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QStringList lines = text.split(QLatin1Char('\n'));
   while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  if (lines.isEmpty()) return QStringLiteral("Text úlohy musí začínat řádkem „Typ“.");
   if (const QString missing = charactersOutside1250(lines.join(QLatin1Char('\n'))); !missing.isEmpty())
     return QStringLiteral("Text úlohy obsahuje znaky, které soubor úlohy neumí uložit: %1").arg(missing);
 

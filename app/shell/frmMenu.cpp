@@ -33,7 +33,7 @@ int32_t druhUzivatelskeUlohy(const QString& cesta) {
   if (Uloha.TypUlohy == QStringLiteral("T účty")) return CviceniTucty;
   if (Uloha.TypUlohy == QStringLiteral("Změny v rozvaze")) return CviceniRozvaha;
   return Uloha.SeznamVynosu.isEmpty() && Uloha.SeznamNakladu.isEmpty() ? CviceniRozvaha
-                                                                         : CviceniTucty;
+                                                                       : CviceniTucty;
 }
 
 void nastavTitulek(const QString& text) {
@@ -61,8 +61,9 @@ frmMenu::frmMenu(QWidget* parent) : QDialog(parent) {
   Image1->setPixmap(QIcon(QStringLiteral(":/shell/seznam.svg")).pixmap(ui::px(855), ui::px(750)));
   ui::setGeometryTwips(Image1, 90, 60, 855, 750);
 
-  Label1 = new QLabel(QStringLiteral("Pomocí tohoto seznamu si můžete zvolit druh úkolu, který chcete spustit."),
-                      hlavicka);
+  Label1 = new QLabel(
+      QStringLiteral("Pomocí tohoto seznamu si můžete zvolit druh úkolu, který chcete spustit."),
+      hlavicka);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -148,9 +149,11 @@ QTreeWidgetItem* frmMenu::pridejUzel(QTreeWidgetItem* rodic, const QString& key,
 void frmMenu::pridejVestaveneUlohy() {
   auto* x1 = pridejUzel(nullptr, QStringLiteral("x1"), QStringLiteral("I. Změny v rozvaze"), 1);
   pridejUzel(x1, QStringLiteral("x11"), QStringLiteral("A Změny v rozvaze"), 2);
-  auto* x2 = pridejUzel(nullptr, QStringLiteral("x2"), QStringLiteral("II. Změny v rozvaze na T účty"), 1);
+  auto* x2 =
+      pridejUzel(nullptr, QStringLiteral("x2"), QStringLiteral("II. Změny v rozvaze na T účty"), 1);
   pridejUzel(x2, QStringLiteral("x22"), QStringLiteral("B Změny v rozvaze na T účty"), 2);
-  auto* x3 = pridejUzel(nullptr, QStringLiteral("x3"), QStringLiteral("III. Rozvahové a výsledkové účty"), 1);
+  auto* x3 = pridejUzel(nullptr, QStringLiteral("x3"),
+                        QStringLiteral("III. Rozvahové a výsledkové účty"), 1);
   pridejUzel(x3, QStringLiteral("x31"), QStringLiteral("A Využití účtu Výsledek hospodaření"), 2);
 }
 
@@ -160,8 +163,9 @@ void frmMenu::pridejUzivatelskeUlohy() {
     katalog::zajistiKatalog();
     nazvy = katalog::nactiNazvy(modDeklarace::CestaKatalogu());
   } catch (const scripting::FileError&) {
-    ui::zprava(QStringLiteral("Seznam uživatelských příkladů (Ukoly.cfg) nelze přečíst ani vytvořit."),
-               ui::Icon::Critical);
+    ui::zprava(
+        QStringLiteral("Seznam uživatelských příkladů (Ukoly.cfg) nelze přečíst ani vytvořit."),
+        ui::Icon::Critical);
     return;
   }
   // Without user tasks the group would look like a task of its own.

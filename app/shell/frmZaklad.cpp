@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -144,8 +145,11 @@ void frmZaklad::placeExercise(QWidget* form) {
   sub->setSystemMenu(nullptr);
   mdi_->addSubWindow(sub);
   sub->setGeometry(QRect(QPoint(0, 0), mdi_->viewport()->size()));
-  // The form's own close handling discards it; its frame goes with it.
-  connect(form, &QObject::destroyed, sub, [sub] { sub->close(); });
+  // A form discarded on its own takes its frame along. The frame may be the
+  // one being destroyed (with the form as its child): deleteLater is safe then.
+  connect(form, &QObject::destroyed, this, [frame = QPointer<QMdiSubWindow>(sub)] {
+    if (frame) frame->deleteLater();
+  });
 }
 
 QWidget* frmZaklad::runningExerciseForm() const {

@@ -209,7 +209,10 @@ void frmTucty::zauctuj(int index, bool naMD, const QString& castka, bool pocatec
     Ucet[index]->let(naMD ? ucet::AddItemMD : ucet::AddItemD, Variant::fromString(castka));
   } catch (const AutomationError& e) {
     // The entry stands on the T account; only its total could not follow.
-    ui::zprava(textChyby(e), ui::Icon::Critical);
+    ui::zprava(QStringLiteral("Částku %1 nelze připsat na účet %2: %3.")
+                   .arg(md::FormatujCastku(castka, false), Ucet[index]->widget()->accessibleName(),
+                        textChyby(e)),
+               ui::Icon::Critical);
   }
 }
 

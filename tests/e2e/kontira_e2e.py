@@ -23,7 +23,7 @@ A scenario looks like this::
         k.expect_exit(0)
 
     if __name__ == "__main__":
-        e2e.run(scenario)
+        e2e.run(scenario)            # or run(first, second, ...): one program each
 
 Conventions:
 
@@ -444,28 +444,31 @@ class Kontira:
         return path
 
 
-def run(scenario, name=None):
-    """Runs scenario(k) with a fresh Kontira; exits 0 on success, 1 on failure."""
-    name = name or os.path.splitext(os.path.basename(sys.argv[0]))[0]
-    k = Kontira(name)
-    try:
-        scenario(k)
-    except Exception:
-        traceback.print_exc()
+def run(*scenarios, name=None):
+    """Runs each scenario(k) with a fresh Kontira, one after the other; exits 0
+    when all pass, 1 at the first failure (with its screenshot, tree and output)."""
+    script = name or os.path.splitext(os.path.basename(sys.argv[0]))[0]
+    for scenario in scenarios:
+        label = script if len(scenarios) == 1 else "%s-%s" % (script, scenario.__name__)
+        k = Kontira(label)
         try:
-            print("screenshot:", k.screenshot("failure"))
-        except Exception as error:
-            print("no screenshot:", error)
-        try:
-            os.makedirs(k.artifacts, exist_ok=True)
-            with open(os.path.join(k.artifacts, "failure-tree.txt"), "w") as f:
-                f.write(k.dump())
+            scenario(k)
         except Exception:
-            pass
-        print("---- program output ----")
-        print(k.program_output())
+            traceback.print_exc()
+            try:
+                print("screenshot:", k.screenshot("failure"))
+            except Exception as error:
+                print("no screenshot:", error)
+            try:
+                os.makedirs(k.artifacts, exist_ok=True)
+                with open(os.path.join(k.artifacts, "failure-tree.txt"), "w") as f:
+                    f.write(k.dump())
+            except Exception:
+                pass
+            print("---- program output ----")
+            print(k.program_output())
+            k.stop()
+            sys.exit(1)
         k.stop()
-        sys.exit(1)
-    k.stop()
-    print("PASS", name)
+        print("PASS", label)
     sys.exit(0)

@@ -7,7 +7,8 @@ Screenshots of the exercise mid-run and of every page of the overview are
 saved in the artifacts folder at whatever size the screen has."""
 
 import os
-import re
+import subprocess
+import time
 
 import kontira_e2e as e2e
 
@@ -52,6 +53,22 @@ def total_next_to(k, caption, root):
     raise e2e.E2EError("no total next to %r\n%s" % (caption, k.dump(root)))
 
 
+def click_at(x, y, button=1, repeat=1):
+    """Moves the pointer and clicks. The move does not wait for the pointer to
+    get there (xdotool's --sync can wait for ever when it is there already);
+    the server handles the click after the move all the same."""
+    subprocess.run([str(a) for a in ("xdotool", "mousemove", x, y, "click", "--repeat", repeat,
+                                     "--delay", 80, button)], check=True, timeout=20)
+
+
+def double_click(k, acc):
+    """Presses a list row, then double-clicks it."""
+    x, y, w, h = k.extents(acc)
+    click_at(x + w // 2, y + h // 2)
+    time.sleep(0.3)  # so that the next two clicks are not a triple click
+    click_at(x + w // 2, y + h // 2, repeat=2)
+
+
 def row_cell(k, lists, account):
     """The first-column cell of an account's item row, scrolled into view."""
     for tree in lists:
@@ -62,16 +79,16 @@ def row_cell(k, lists, account):
         x, y, w, h = k.extents(tree)
         for _ in range(40):
             cx, cy, cw, ch = k.extents(cell)
-            if k.find_all("table cell", account, tree) and y + 30 <= cy and cy + ch <= y + h - 5:
+            if k.find_all("table cell", account, tree) and y + 15 <= cy and cy + ch <= y + h:
                 return cell
             # Wheel over the list towards the row.
-            k.click_at(x + w // 2, y + h // 2, button=5 if cy > y + h // 2 else 4)
+            click_at(x + w // 2, y + h // 2, button=5 if cy > y + h // 2 else 4)
         raise e2e.E2EError("cannot scroll %r into view" % account)
     raise e2e.E2EError("no row %r" % account)
 
 
 def answer(k, lists, account, subtract):
-    k.double_click(row_cell(k, lists, account))
+    double_click(k, row_cell(k, lists, account))
     question = k.find("dialog", "Otázka?")
     k.click(k.find("push button", "Odečíst" if subtract else "Přičíst", root=question))
     k.wait_gone("dialog", "Otázka?")
@@ -99,7 +116,6 @@ def scenario(k):
         raise e2e.E2EError("opening assets total")
 
     for number, question in enumerate(questions, start=1):
-        print("question", number, flush=True)
         k.find("label", "Otázka číslo %d/%d" % (number, n), window)
         k.find("label", question["text"], window)
         for step in range(2):
@@ -122,7 +138,7 @@ def scenario(k):
                 balances[account] += amount
             else:
                 # The last posting ends the run; the overview opens.
-                k.double_click(row_cell(k, lists, account))
+                double_click(k, row_cell(k, lists, account))
                 question_box = k.find("dialog", "Otázka?")
                 k.click(k.find("push button", "Odečíst" if amount < 0 else "Přičíst", root=question_box))
                 balances[account] += amount

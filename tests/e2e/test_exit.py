@@ -1,10 +1,13 @@
-"""Start-up and exit: splash, main window, task list, "Soubor" > "Konec",
-the about box once, exit code 0."""
+"""Start-up and exit: splash, task list, main window, "Soubor" > "Konec", the
+about box once, exit code 0. And a program folder without Otazky: a message,
+then a non-zero exit code."""
+
+import shutil
 
 import kontira_e2e as e2e
 
 
-def scenario(k):
+def konec(k):
     k.start()
     k.task_list()
     k.screenshot("01-task-list")
@@ -24,5 +27,18 @@ def scenario(k):
     k.expect_exit(0)
 
 
+def missing_tasks(k):
+    shutil.rmtree(k.otazky)
+    k.start()
+    box, text = k.message_box()
+    if "Otazky" not in text:
+        raise e2e.E2EError("the message does not name Otazky: %r" % text)
+    k.screenshot("missing-otazky")
+    k.click(k.find("push button", "OK", root=box))
+    code = k.wait_exit()
+    if code == 0:
+        raise e2e.E2EError("exit code 0 without Otazky")
+
+
 if __name__ == "__main__":
-    e2e.run(scenario)
+    e2e.run(konec, missing_tasks)

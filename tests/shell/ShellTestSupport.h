@@ -46,8 +46,9 @@ inline QByteArray uloha(const QString& typ, bool vysledkove = false) {
   l << QStringLiteral("Náklady");
   if (vysledkove) l << QStringLiteral("Spotřeba materiálu (501)#0#");
   l << QStringLiteral("Otázky")
-    << QStringLiteral("Výběr z bankovního účtu do pokladny#Pokladna (211)#Bankovní účty (221)#3000#-3000#"
-                      "Peníze v pokladně přibývají, na bankovním účtu ubývají.");
+    << QStringLiteral(
+           "Výběr z bankovního účtu do pokladny#Pokladna (211)#Bankovní účty (221)#3000#-3000#"
+           "Peníze v pokladně přibývají, na bankovním účtu ubývají.");
   return testsupport::taskBytes(l);
 }
 

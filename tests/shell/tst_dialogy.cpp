@@ -14,8 +14,8 @@ using namespace modDeklarace;
 
 namespace {
 
-Otazka otazka(const QString& ucet1, const QString& castka1, const QString& ucet2, const QString& castka2,
-              const QString& popis = {}) {
+Otazka otazka(const QString& ucet1, const QString& castka1, const QString& ucet2,
+              const QString& castka2, const QString& popis = {}) {
   Otazka o;
   o.Zadani = QStringLiteral("Zadání");
   o.Ucty[1] = ucet1;
@@ -50,14 +50,18 @@ void tst_dialogy::rubLicText_data() {
   QTest::addColumn<int>("krok");
   QTest::addColumn<QString>("text");
   QTest::newRow("-5000") << "-5000" << 1 << "Chcete částku 5.000 na účet X přičíst nebo odečíst?";
-  QTest::newRow("999") << "999" << 2 << "Chcete částku 999 na účet Pokladna (211) přičíst nebo odečíst?";
-  QTest::newRow("1234567") << "1234567" << 1 << "Chcete částku 1.234.567 na účet X přičíst nebo odečíst?";
-  QTest::newRow("-999") << "-999" << 2 << "Chcete částku 999 na účet Pokladna (211) přičíst nebo odečíst?";
+  QTest::newRow("999") << "999" << 2
+                       << "Chcete částku 999 na účet Pokladna (211) přičíst nebo odečíst?";
+  QTest::newRow("1234567") << "1234567" << 1
+                           << "Chcete částku 1.234.567 na účet X přičíst nebo odečíst?";
+  QTest::newRow("-999") << "-999" << 2
+                        << "Chcete částku 999 na účet Pokladna (211) přičíst nebo odečíst?";
   QTest::newRow("nejmenší") << "-2147483648" << 1
                             << "Chcete částku 2.147.483.648 na účet X přičíst nebo odečíst?";
-  QTest::newRow("dlouhý název") << "-1234567" << 2
-                                << "Chcete částku 1.234.567 na účet Nerozdělený zisk minulých let (428) "
-                                   "přičíst nebo odečíst?";
+  QTest::newRow("dlouhý název")
+      << "-1234567" << 2
+      << "Chcete částku 1.234.567 na účet Nerozdělený zisk minulých let (428) "
+         "přičíst nebo odečíst?";
 }
 
 void tst_dialogy::rubLicText() {
@@ -65,12 +69,13 @@ void tst_dialogy::rubLicText() {
   QFETCH(int, krok);
   QFETCH(QString, text);
   testsupport::ProgramFolder pf;
-  Uloha.SeznamOtazek = {otazka("Y", "1", "Z", "1"),
-                        otazka("X", castka,
-                               QString::fromUtf8(QTest::currentDataTag() == QByteArray("dlouhý název")
-                                                     ? "Nerozdělený zisk minulých let (428)"
-                                                     : "Pokladna (211)"),
-                               castka)};
+  Uloha.SeznamOtazek = {
+      otazka("Y", "1", "Z", "1"),
+      otazka("X", castka,
+             QString::fromUtf8(QTest::currentDataTag() == QByteArray("dlouhý název")
+                                   ? "Nerozdělený zisk minulých let (428)"
+                                   : "Pokladna (211)"),
+             castka)};
   CisloOtazky = 2;
   KrokOtazky = int16_t(krok);
   frmRubLic dlg;
@@ -159,7 +164,8 @@ void tst_dialogy::chybaUkazujePopisOtazky() {
 void tst_dialogy::chybaDlouhyTextSeOrizne() {
   testsupport::ProgramFolder pf;
   QString dlouhy;
-  for (int i = 1; i <= 40; ++i) dlouhy += QStringLiteral("Věta číslo %1 vysvětluje, proč je odpověď chybná. ").arg(i);
+  for (int i = 1; i <= 40; ++i)
+    dlouhy += QStringLiteral("Věta číslo %1 vysvětluje, proč je odpověď chybná. ").arg(i);
   Uloha.SeznamOtazek = {otazka("A", "1", "B", "1", dlouhy)};
   CisloOtazky = 1;
   frmChyba dlg;
@@ -169,7 +175,8 @@ void tst_dialogy::chybaDlouhyTextSeOrizne() {
   QCOMPARE(dlg.lblPopisChyby->text(), dlouhy);
   QVERIFY(dlg.lblPopisChyby->wordWrap());
   QCOMPARE(dlg.lblPopisChyby->size(), QSize(ui::px(5655), ui::px(1455)));
-  QVERIFY(dlg.lblPopisChyby->heightForWidth(dlg.lblPopisChyby->width()) > dlg.lblPopisChyby->height());
+  QVERIFY(dlg.lblPopisChyby->heightForWidth(dlg.lblPopisChyby->width()) >
+          dlg.lblPopisChyby->height());
   QCOMPARE(dlg.size(), velikost);
   QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
 }
@@ -182,8 +189,10 @@ void tst_dialogy::chybaPokracovat() {
     frmChyba dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    if (enter) QTest::keyClick(&dlg, Qt::Key_Return);
-    else dlg.findChild<QPushButton*>("cmdPokracovat")->click();
+    if (enter)
+      QTest::keyClick(&dlg, Qt::Key_Return);
+    else
+      dlg.findChild<QPushButton*>("cmdPokracovat")->click();
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
   }
@@ -199,7 +208,8 @@ void tst_dialogy::aplikace() {
   QCOMPARE(dlg.findChild<QLabel*>("Label1")->text() + dlg.findChild<QLabel*>("Label2")->text(),
            QStringLiteral("Kontira"));
   QVERIFY(vse.contains(QStringLiteral("Tým Kontira")));
-  for (const char* popisek : {"Odborný asistent:", "Naprogramoval:", "Kontakt:", "Mobil:", "E-mail:"})
+  for (const char* popisek :
+       {"Odborný asistent:", "Naprogramoval:", "Kontakt:", "Mobil:", "E-mail:"})
     QVERIFY2(vse.contains(QString::fromUtf8(popisek)), popisek);
   QVERIFY(!vse.contains('@'));  // no real contact details
   dlg.show();
@@ -229,11 +239,16 @@ void tst_dialogy::predTestem() {
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   const QStringList vety = dlg.lblText->text().split(QStringLiteral(". "));
   QVERIFY(vety.size() >= 2 && vety.size() <= 3);
-  if (jak == "Spustit") dlg.cmdSpustit->click();
-  else if (jak == "Enter") QTest::keyClick(&dlg, Qt::Key_Return);
-  else if (jak == "Zpět") dlg.cmdZpet->click();
-  else if (jak == "Esc") QTest::keyClick(&dlg, Qt::Key_Escape);
-  else dlg.close();
+  if (jak == "Spustit")
+    dlg.cmdSpustit->click();
+  else if (jak == "Enter")
+    QTest::keyClick(&dlg, Qt::Key_Return);
+  else if (jak == "Zpět")
+    dlg.cmdZpet->click();
+  else if (jak == "Esc")
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+  else
+    dlg.close();
   QVERIFY(!dlg.isVisible());
   QCOMPARE(int(Zkouseni), zkouseni);
 }

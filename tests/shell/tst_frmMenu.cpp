@@ -83,7 +83,8 @@ void tst_frmMenu::stromVestavenychUloh() {
       {"x31", "A Využití účtu Výsledek hospodaření", "x3"},
   };
   QStringList poradi;
-  for (QTreeWidgetItemIterator it(dlg.lstSeznam); *it; ++it) poradi << (*it)->data(0, Qt::UserRole).toString();
+  for (QTreeWidgetItemIterator it(dlg.lstSeznam); *it; ++it)
+    poradi << (*it)->data(0, Qt::UserRole).toString();
   QCOMPARE(poradi, (QStringList{"x1", "x11", "x2", "x22", "x3", "x31"}));
   for (const auto& [key, text, rodic] : ocekavane) {
     QTreeWidgetItem* u = uzel(dlg.lstSeznam, key);
@@ -93,7 +94,8 @@ void tst_frmMenu::stromVestavenychUloh() {
     QVERIFY(!u->icon(0).isNull());
   }
   // Group and task pictures differ.
-  QVERIFY(uzel(dlg.lstSeznam, "x1")->icon(0).cacheKey() != uzel(dlg.lstSeznam, "x11")->icon(0).cacheKey());
+  QVERIFY(uzel(dlg.lstSeznam, "x1")->icon(0).cacheKey() !=
+          uzel(dlg.lstSeznam, "x11")->icon(0).cacheKey());
   QVERIFY(uzel(dlg.lstSeznam, "x1")->isExpanded());  // x11 made visible
   QVERIFY(!dlg.cmdOK->isEnabled());
   QVERIFY(!dlg.cmdZkouset->isEnabled());
@@ -108,7 +110,8 @@ void tst_frmMenu::uzivatelskeUlohy_data() {
   QTest::addColumn<QStringList>("uzly");
   QTest::newRow("v pořadí katalogu") << shelltest::katalogBajty({"Zásoby", "Banka", "Mzdy"})
                                      << QStringList{"Zásoby", "Banka", "Mzdy"};
-  QTest::newRow("do prvního prázdného řádku") << shelltest::katalogBajty({"A", "B", "", "C"}) << QStringList{"A", "B"};
+  QTest::newRow("do prvního prázdného řádku")
+      << shelltest::katalogBajty({"A", "B", "", "C"}) << QStringList{"A", "B"};
   QTest::newRow("řádek bez konce řádku") << QByteArray("A\r\nB") << QStringList{"A", "B"};
   QTest::newRow("prázdný katalog") << QByteArray() << QStringList{};
   QTest::newRow("začíná prázdným řádkem") << QByteArray("\r\nA\r\n") << QStringList{};
@@ -234,8 +237,8 @@ void tst_frmMenu::dvojklikNaSkupinu() {
 
 void tst_frmMenu::spusteni_data() {
   QTest::addColumn<QString>("key");
-  QTest::addColumn<QString>("akce");  // OK, Zkoušet, dvojklik, Enter
-  QTest::addColumn<int>("predtim");   // Zkouseni before
+  QTest::addColumn<QString>("akce");            // OK, Zkoušet, dvojklik, Enter
+  QTest::addColumn<int>("predtim");             // Zkouseni before
   QTest::addColumn<QByteArray>("uzivatelska");  // the user task "Vlastní" (when a user key)
   QTest::addColumn<int>("zkouseni");
   QTest::addColumn<int>("druh");
@@ -243,20 +246,31 @@ void tst_frmMenu::spusteni_data() {
   QTest::addColumn<bool>("test");
 
   const QByteArray zadna;
-  QTest::newRow("OK x11") << "x11" << "OK" << -1 << zadna << 0 << 1 << "ZmenyVRozvazeA.txt" << false;
-  QTest::newRow("Zkoušet x22") << "x22" << "Zkoušet" << 0 << zadna << -1 << 3 << "ZmenyVRozvazeB.txt" << true;
-  QTest::newRow("Enter x31") << "x31" << "Enter" << -1 << zadna << 0 << 3 << "RozAVyslA.txt" << false;
-  QTest::newRow("dvojklik po Zkoušet") << "x11" << "dvojklik" << -1 << zadna << -1 << 1 << "ZmenyVRozvazeA.txt" << true;
-  QTest::newRow("dvojklik po OK") << "x31" << "dvojklik" << 0 << zadna << 0 << 3 << "RozAVyslA.txt" << false;
-  QTest::newRow("uživatelská: T účty") << "u1" << "OK" << 0 << shelltest::uloha("T účty") << 0 << 3
-                                       << "Vlastní.txt" << false;
-  QTest::newRow("uživatelská: Změny v rozvaze") << "u1" << "Zkoušet" << 0
-                                                << shelltest::uloha("Změny v rozvaze", true) << -1 << 1
-                                                << "Vlastní.txt" << true;
-  QTest::newRow("uživatelská s výnosy a náklady") << "u1" << "OK" << 0 << shelltest::uloha("", true) << 0
-                                                  << 3 << "Vlastní.txt" << false;
-  QTest::newRow("uživatelská jen rozvahová") << "u1" << "OK" << 0 << shelltest::uloha("Jiný typ") << 0 << 1
-                                             << "Vlastní.txt" << false;
+  QTest::newRow("OK x11") << "x11"
+                          << "OK" << -1 << zadna << 0 << 1 << "ZmenyVRozvazeA.txt" << false;
+  QTest::newRow("Zkoušet x22") << "x22"
+                               << "Zkoušet" << 0 << zadna << -1 << 3 << "ZmenyVRozvazeB.txt"
+                               << true;
+  QTest::newRow("Enter x31") << "x31"
+                             << "Enter" << -1 << zadna << 0 << 3 << "RozAVyslA.txt" << false;
+  QTest::newRow("dvojklik po Zkoušet")
+      << "x11"
+      << "dvojklik" << -1 << zadna << -1 << 1 << "ZmenyVRozvazeA.txt" << true;
+  QTest::newRow("dvojklik po OK") << "x31"
+                                  << "dvojklik" << 0 << zadna << 0 << 3 << "RozAVyslA.txt" << false;
+  QTest::newRow("uživatelská: T účty")
+      << "u1"
+      << "OK" << 0 << shelltest::uloha("T účty") << 0 << 3 << "Vlastní.txt" << false;
+  QTest::newRow("uživatelská: Změny v rozvaze")
+      << "u1"
+      << "Zkoušet" << 0 << shelltest::uloha("Změny v rozvaze", true) << -1 << 1 << "Vlastní.txt"
+      << true;
+  QTest::newRow("uživatelská s výnosy a náklady")
+      << "u1"
+      << "OK" << 0 << shelltest::uloha("", true) << 0 << 3 << "Vlastní.txt" << false;
+  QTest::newRow("uživatelská jen rozvahová")
+      << "u1"
+      << "OK" << 0 << shelltest::uloha("Jiný typ") << 0 << 1 << "Vlastní.txt" << false;
 }
 
 void tst_frmMenu::spusteni() {
@@ -291,10 +305,14 @@ void tst_frmMenu::spusteni() {
   QTreeWidgetItem* u = uzel(dlg.lstSeznam, key);
   shelltest::klikni(dlg.lstSeznam, u);
   const QString text = u->text(0);
-  if (akce == "OK") dlg.cmdOK->click();
-  else if (akce == "Zkoušet") dlg.cmdZkouset->click();
-  else if (akce == "Enter") QTest::keyClick(dlg.lstSeznam, Qt::Key_Return);
-  else shelltest::dvojklik(dlg.lstSeznam, u);
+  if (akce == "OK")
+    dlg.cmdOK->click();
+  else if (akce == "Zkoušet")
+    dlg.cmdZkouset->click();
+  else if (akce == "Enter")
+    QTest::keyClick(dlg.lstSeznam, Qt::Key_Return);
+  else
+    shelltest::dvojklik(dlg.lstSeznam, u);
 
   QVERIFY2(zpravy.seen.isEmpty(), qPrintable(zpravy.texts().join('|')));
   QCOMPARE(int(Zkouseni), zkouseni);
@@ -334,7 +352,8 @@ void tst_frmMenu::uloha_kterou_nelze_spustit() {
   dlg.cmdOK->click();
 
   QCOMPARE(zpravy.seen.size(), 1);
-  QVERIFY2(zpravy.seen.first().text.contains(QStringLiteral("Ztracená.txt")), qPrintable(zpravy.seen.first().text));
+  QVERIFY2(zpravy.seen.first().text.contains(QStringLiteral("Ztracená.txt")),
+           qPrintable(zpravy.seen.first().text));
   QVERIFY(dlg.isVisible());
   QCOMPARE(DruhCviceni, 0);
   QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira"));
@@ -400,11 +419,16 @@ void tst_frmMenu::zavreni() {
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x11"));
-  if (jak == "Storno") dlg.cmdStorno->click();
-  else if (jak == "Esc") QTest::keyClick(&dlg, Qt::Key_Escape);
-  else if (jak == "close") dlg.close();
-  else if (jak == "OK") dlg.cmdOK->click();
-  else dlg.cmdZkouset->click();
+  if (jak == "Storno")
+    dlg.cmdStorno->click();
+  else if (jak == "Esc")
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+  else if (jak == "close")
+    dlg.close();
+  else if (jak == "OK")
+    dlg.cmdOK->click();
+  else
+    dlg.cmdZkouset->click();
 
   QVERIFY(!dlg.isVisible());
   const MenuStav m = stavMenu(zaklad);

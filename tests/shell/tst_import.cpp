@@ -25,54 +25,59 @@ void tst_import::importovat_data() {
   // content "platná", "platná 2" (another valid task) or "neplatná".
   QTest::addColumn<QStringList>("soubory");
   QTest::addColumn<QByteArray>("katalogPred");  // null: no catalogue
-  QTest::addColumn<QStringList>("vybery");      // what the file dialog returns, in turn ("" cancels)
-  QTest::addColumn<QList<int>>("odpovedi");     // 0 OK, 1 Cancel
+  QTest::addColumn<QStringList>("vybery");   // what the file dialog returns, in turn ("" cancels)
+  QTest::addColumn<QList<int>>("odpovedi");  // 0 OK, 1 Cancel
   QTest::addColumn<QStringList>("zpravy");
-  QTest::addColumn<QByteArray>("katalogPo");    // null: no catalogue
-  QTest::addColumn<QStringList>("vOtazkach");   // "name=content"
-  QTest::addColumn<bool>("seznam");             // the task list opened
+  QTest::addColumn<QByteArray>("katalogPo");   // null: no catalogue
+  QTest::addColumn<QStringList>("vOtazkach");  // "name=content"
+  QTest::addColumn<bool>("seznam");            // the task list opened
 
   const QString exist = QStringLiteral("Soubor %1 již existuje\r\nChcete jej přepsat?");
-  QTest::newRow("platný soubor") << QStringList{"z:Moje.txt=platná"} << QByteArray("") << QStringList{"z:Moje.txt"}
-                                 << QList<int>{} << QStringList{} << katalogBajty({"Moje"})
-                                 << QStringList{"Moje.txt=platná"} << true;
+  QTest::newRow("platný soubor") << QStringList{"z:Moje.txt=platná"} << QByteArray("")
+                                 << QStringList{"z:Moje.txt"} << QList<int>{} << QStringList{}
+                                 << katalogBajty({"Moje"}) << QStringList{"Moje.txt=platná"}
+                                 << true;
   QTest::newRow("neplatný, pak zrušit")
-      << QStringList{"z:Spatny.txt=neplatná"} << katalogBajty({"Alfa"}) << QStringList{"z:Spatny.txt", ""}
-      << QList<int>{} << QStringList{"Soubor neobsahuje správný formát textu"} << katalogBajty({"Alfa"})
+      << QStringList{"z:Spatny.txt=neplatná"} << katalogBajty({"Alfa"})
+      << QStringList{"z:Spatny.txt", ""} << QList<int>{}
+      << QStringList{"Soubor neobsahuje správný formát textu"} << katalogBajty({"Alfa"})
       << QStringList{} << false;
   QTest::newRow("neplatný, pak platný")
       << QStringList{"z:Spatny.txt=neplatná", "z:Dobry.txt=platná"} << QByteArray("")
       << QStringList{"z:Spatny.txt", "z:Dobry.txt"} << QList<int>{}
       << QStringList{"Soubor neobsahuje správný formát textu"} << katalogBajty({"Dobry"})
       << QStringList{"Dobry.txt=platná"} << true;
-  QTest::newRow("zrušeno hned") << QStringList{} << QByteArray("") << QStringList{""} << QList<int>{}
-                                << QStringList{} << QByteArray("") << QStringList{} << false;
+  QTest::newRow("zrušeno hned") << QStringList{} << QByteArray("") << QStringList{""}
+                                << QList<int>{} << QStringList{} << QByteArray("") << QStringList{}
+                                << false;
   QTest::newRow("přímo soubor v Otazky")
-      << QStringList{"o:Vlastni.txt=platná"} << QByteArray("") << QStringList{"o:Vlastni.txt"} << QList<int>{0}
-      << QStringList{exist.arg("Vlastni.txt")} << katalogBajty({"Vlastni"}) << QStringList{"Vlastni.txt=platná"}
-      << true;
+      << QStringList{"o:Vlastni.txt=platná"} << QByteArray("") << QStringList{"o:Vlastni.txt"}
+      << QList<int>{0} << QStringList{exist.arg("Vlastni.txt")} << katalogBajty({"Vlastni"})
+      << QStringList{"Vlastni.txt=platná"} << true;
   QTest::newRow("přípona .TXT") << QStringList{"z:Velka.TXT=platná"} << QByteArray("")
                                 << QStringList{"z:Velka.TXT"} << QList<int>{} << QStringList{}
-                                << katalogBajty({"Velka.TXT"}) << QStringList{"Velka.TXT=platná"} << true;
+                                << katalogBajty({"Velka.TXT"}) << QStringList{"Velka.TXT=platná"}
+                                << true;
   QTest::newRow("už uvedený: přepsat")
       << QStringList{"z:Moje.txt=platná 2", "o:Moje.txt=platná"} << katalogBajty({"Alfa", "Moje"})
       << QStringList{"z:Moje.txt"} << QList<int>{0} << QStringList{exist.arg("Moje.txt")}
       << katalogBajty({"Alfa", "Moje"}) << QStringList{"Moje.txt=platná 2"} << false;
   QTest::newRow("už uvedený: nepřepsat, zrušit")
       << QStringList{"z:Moje.txt=platná 2", "o:Moje.txt=platná"} << katalogBajty({"Moje"})
-      << QStringList{"z:Moje.txt", ""} << QList<int>{1} << QStringList{exist.arg("Moje.txt")} << katalogBajty({"Moje"})
-      << QStringList{"Moje.txt=platná"} << false;
+      << QStringList{"z:Moje.txt", ""} << QList<int>{1} << QStringList{exist.arg("Moje.txt")}
+      << katalogBajty({"Moje"}) << QStringList{"Moje.txt=platná"} << false;
   QTest::newRow("katalog s prázdným řádkem")
-      << QStringList{"z:Moje.txt=platná"} << katalogBajty({"Alfa", "", "Moje"}) << QStringList{"z:Moje.txt"}
-      << QList<int>{} << QStringList{} << katalogBajty({"Alfa", "", "Moje", "Moje"})
-      << QStringList{"Moje.txt=platná"} << true;
+      << QStringList{"z:Moje.txt=platná"} << katalogBajty({"Alfa", "", "Moje"})
+      << QStringList{"z:Moje.txt"} << QList<int>{} << QStringList{}
+      << katalogBajty({"Alfa", "", "Moje", "Moje"}) << QStringList{"Moje.txt=platná"} << true;
   QTest::newRow("katalog bez konce posledního řádku")
-      << QStringList{"z:Moje.txt=platná"} << QByteArray("Alfa") << QStringList{"z:Moje.txt"} << QList<int>{}
-      << QStringList{} << katalogBajty({"Alfa", "Moje"}) << QStringList{"Moje.txt=platná"} << true;
-  QTest::newRow("katalog chybí")
-      << QStringList{"z:Moje.txt=platná"} << QByteArray() << QStringList{"z:Moje.txt"} << QList<int>{}
-      << QStringList{"Došlo k chybě při otevírání souboru"} << QByteArray() << QStringList{"Moje.txt=platná"}
-      << false;
+      << QStringList{"z:Moje.txt=platná"} << QByteArray("Alfa") << QStringList{"z:Moje.txt"}
+      << QList<int>{} << QStringList{} << katalogBajty({"Alfa", "Moje"})
+      << QStringList{"Moje.txt=platná"} << true;
+  QTest::newRow("katalog chybí") << QStringList{"z:Moje.txt=platná"} << QByteArray()
+                                 << QStringList{"z:Moje.txt"} << QList<int>{}
+                                 << QStringList{"Došlo k chybě při otevírání souboru"}
+                                 << QByteArray() << QStringList{"Moje.txt=platná"} << false;
   QTest::newRow("název vestavěné úlohy")
       << QStringList{"z:zmenyvrozvazea.TXT=platná"} << QByteArray("") << QStringList{"z:zmenyvrozvazea.TXT", ""}
       << QList<int>{}
@@ -111,8 +116,10 @@ void tst_import::importovat() {
     const QStringList p = s.split('=');
     testsupport::writeFile(cesta(p[0]), obsahy.value(p[1]));
   }
-  if (katalogPred.isNull()) QFile::remove(pf.task("Ukoly.cfg"));
-  else testsupport::writeFile(pf.task("Ukoly.cfg"), katalogPred);
+  if (katalogPred.isNull())
+    QFile::remove(pf.task("Ukoly.cfg"));
+  else
+    testsupport::writeFile(pf.task("Ukoly.cfg"), katalogPred);
   const QStringList pred = QDir(pf.otazky()).entryList(QDir::Files);
 
   QStringList fronta;
@@ -131,8 +138,10 @@ void tst_import::importovat() {
   QCOMPARE(dialogu, vybery.size());
   QCOMPARE(zpravyBox.texts(), zpravy);
   for (const auto& z : zpravyBox.seen) QCOMPARE(z.icon, ui::Icon::Critical);
-  if (katalogPo.isNull()) QVERIFY(!QFile::exists(pf.task("Ukoly.cfg")));
-  else QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogPo);
+  if (katalogPo.isNull())
+    QVERIFY(!QFile::exists(pf.task("Ukoly.cfg")));
+  else
+    QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogPo);
   QStringList nove = QDir(pf.otazky()).entryList(QDir::Files);
   for (const QString& s : pred) nove.removeAll(s);
   QStringList ocekavaneNove;

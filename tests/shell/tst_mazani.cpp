@@ -5,10 +5,10 @@
 #include "ShellTestSupport.h"
 #include "frmMenu.h"
 
+#include <sys/resource.h>
 #include <QPushButton>
 #include <QtTest>
 #include <csignal>
-#include <sys/resource.h>
 
 using shelltest::katalogBajty;
 using shelltest::uzel;
@@ -47,44 +47,48 @@ class tst_mazani : public QObject {
 
 void tst_mazani::vymazat_data() {
   QTest::addColumn<QByteArray>("katalogPred");
-  QTest::addColumn<QString>("key");           // node to delete
-  QTest::addColumn<QStringList>("soubory");   // task files in Otazky
+  QTest::addColumn<QString>("key");              // node to delete
+  QTest::addColumn<QStringList>("soubory");      // task files in Otazky
   QTest::addColumn<QByteArray>("katalogPotom");  // written after the list opened (empty: unchanged)
-  QTest::addColumn<int>("odpoved");           // to the question: 0 OK, 1 Cancel
-  QTest::addColumn<QString>("chyba");         // the second message, if any
+  QTest::addColumn<int>("odpoved");              // to the question: 0 OK, 1 Cancel
+  QTest::addColumn<QString>("chyba");            // the second message, if any
   QTest::addColumn<QByteArray>("katalogVysledek");
   QTest::addColumn<QStringList>("souboryVysledek");
   QTest::addColumn<bool>("skupinaOdstranena");
 
   const QByteArray beze = QByteArray();
   QTest::newRow("druhý ze tří") << katalogBajty({"Alfa", "Beta", "Gama"}) << "u2"
-                                << QStringList{"Alfa.txt", "Beta.txt", "Gama.txt"} << beze << 0 << ""
-                                << katalogBajty({"Alfa", "Gama"}) << QStringList{"Alfa.txt", "Gama.txt"} << true;
-  QTest::newRow("storno") << katalogBajty({"Alfa", "Beta"}) << "u1" << QStringList{"Alfa.txt", "Beta.txt"} << beze
-                          << 1 << "" << katalogBajty({"Alfa", "Beta"}) << QStringList{"Alfa.txt", "Beta.txt"}
+                                << QStringList{"Alfa.txt", "Beta.txt", "Gama.txt"} << beze << 0
+                                << "" << katalogBajty({"Alfa", "Gama"})
+                                << QStringList{"Alfa.txt", "Gama.txt"} << true;
+  QTest::newRow("storno") << katalogBajty({"Alfa", "Beta"}) << "u1"
+                          << QStringList{"Alfa.txt", "Beta.txt"} << beze << 1 << ""
+                          << katalogBajty({"Alfa", "Beta"}) << QStringList{"Alfa.txt", "Beta.txt"}
                           << false;
-  QTest::newRow("uvedený dvakrát") << katalogBajty({"Alfa", "Beta", "Alfa"}) << "u3"
-                                   << QStringList{"Alfa.txt", "Beta.txt"} << beze << 0 << ""
-                                   << katalogBajty({"Beta"}) << QStringList{"Beta.txt"} << true;
-  QTest::newRow("jediný") << katalogBajty({"Účetnictví"}) << "u1" << QStringList{"Účetnictví.txt"} << beze << 0
-                          << "" << QByteArray() << QStringList{} << true;
+  QTest::newRow("uvedený dvakrát")
+      << katalogBajty({"Alfa", "Beta", "Alfa"}) << "u3" << QStringList{"Alfa.txt", "Beta.txt"}
+      << beze << 0 << "" << katalogBajty({"Beta"}) << QStringList{"Beta.txt"} << true;
+  QTest::newRow("jediný") << katalogBajty({"Účetnictví"}) << "u1" << QStringList{"Účetnictví.txt"}
+                          << beze << 0 << "" << QByteArray() << QStringList{} << true;
   QTest::newRow("řádky za prázdným řádkem odpadnou")
-      << katalogBajty({"Alfa", "Beta", "", "Gama"}) << "u1" << QStringList{"Alfa.txt", "Beta.txt"} << beze << 0
-      << "" << katalogBajty({"Beta"}) << QStringList{"Beta.txt"} << true;
-  QTest::newRow("soubor úlohy chybí") << katalogBajty({"Alfa", "Beta"}) << "u1" << QStringList{"Beta.txt"} << beze
-                                      << 0 << "Došlo k neočekávané chybě" << katalogBajty({"Alfa", "Beta"})
-                                      << QStringList{"Beta.txt"} << false;
-  QTest::newRow("prázdný katalog") << katalogBajty({"Alfa"}) << "u1" << QStringList{"Alfa.txt"} << QByteArray("")
-                                   << 0 << "Chyba" << QByteArray() << QStringList{} << false;
+      << katalogBajty({"Alfa", "Beta", "", "Gama"}) << "u1" << QStringList{"Alfa.txt", "Beta.txt"}
+      << beze << 0 << "" << katalogBajty({"Beta"}) << QStringList{"Beta.txt"} << true;
+  QTest::newRow("soubor úlohy chybí")
+      << katalogBajty({"Alfa", "Beta"}) << "u1" << QStringList{"Beta.txt"} << beze << 0
+      << "Došlo k neočekávané chybě" << katalogBajty({"Alfa", "Beta"}) << QStringList{"Beta.txt"}
+      << false;
+  QTest::newRow("prázdný katalog")
+      << katalogBajty({"Alfa"}) << "u1" << QStringList{"Alfa.txt"} << QByteArray("") << 0 << "Chyba"
+      << QByteArray() << QStringList{} << false;
   QTest::newRow("katalog začíná prázdným řádkem")
-      << katalogBajty({"Alfa"}) << "u1" << QStringList{"Alfa.txt"} << QByteArray("\r\nAlfa\r\n") << 0 << "Chyba"
-      << QByteArray("\r\nAlfa\r\n") << QStringList{} << false;
-  QTest::newRow("vestavěná úloha") << katalogBajty({"RozAVyslA"}) << "u1" << QStringList{} << beze << 0
-                                  << "Došlo k neočekávané chybě" << katalogBajty({"RozAVyslA"})
+      << katalogBajty({"Alfa"}) << "u1" << QStringList{"Alfa.txt"} << QByteArray("\r\nAlfa\r\n")
+      << 0 << "Chyba" << QByteArray("\r\nAlfa\r\n") << QStringList{} << false;
+  QTest::newRow("vestavěná úloha")
+      << katalogBajty({"RozAVyslA"}) << "u1" << QStringList{} << beze << 0
+      << "Došlo k neočekávané chybě" << katalogBajty({"RozAVyslA"}) << QStringList{} << false;
+  QTest::newRow("název s cestou") << katalogBajty({"../Venku"}) << "u1" << QStringList{} << beze
+                                  << 0 << "Došlo k neočekávané chybě" << katalogBajty({"../Venku"})
                                   << QStringList{} << false;
-  QTest::newRow("název s cestou") << katalogBajty({"../Venku"}) << "u1" << QStringList{} << beze << 0
-                                  << "Došlo k neočekávané chybě" << katalogBajty({"../Venku"}) << QStringList{}
-                                  << false;
 }
 
 void tst_mazani::vymazat() {
@@ -100,11 +104,11 @@ void tst_mazani::vymazat() {
 
   testsupport::ProgramFolder pf;
   testsupport::writeFile(pf.task("Ukoly.cfg"), katalogPred);
-  for (const QString& s : soubory) testsupport::writeFile(pf.task(s), shelltest::uloha("Změny v rozvaze"));
+  for (const QString& s : soubory)
+    testsupport::writeFile(pf.task(s), shelltest::uloha("Změny v rozvaze"));
   // A file outside Otazky that a name with a path would reach.
   const QString venku = pf.path() + QStringLiteral("/Venku.txt");
   testsupport::writeFile(venku, "mimo");
-  const QStringList pred = QDir(pf.otazky()).entryList(QDir::Files);
 
   testsupport::Messages zpravy;
   zpravy.answers.push_back(odpoved == 0 ? ui::Answer::Ok : ui::Answer::Cancel);
@@ -122,7 +126,8 @@ void tst_mazani::vymazat() {
   dlg.cmdVymazat->click();
 
   QVERIFY(zpravy.seen.size() >= 1);
-  QCOMPARE(zpravy.seen.first().text, QStringLiteral("Opravdu chcete smazat cvičení ") + nazev + QStringLiteral("?"));
+  QCOMPARE(zpravy.seen.first().text,
+           QStringLiteral("Opravdu chcete smazat cvičení ") + nazev + QStringLiteral("?"));
   QCOMPARE(zpravy.seen.first().icon, ui::Icon::Critical);
   QCOMPARE(zpravy.seen.first().buttons, ui::Buttons::OkCancel);
   if (chyba.isEmpty()) {
@@ -135,7 +140,8 @@ void tst_mazani::vymazat() {
   }
   QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogVysledek);
   QStringList zbyvajici = QDir(pf.otazky()).entryList(QDir::Files);
-  for (const char* vestavena : {"RozAVyslA.txt", "ZmenyVRozvazeA.txt", "ZmenyVRozvazeB.txt", "Ukoly.cfg"})
+  for (const char* vestavena :
+       {"RozAVyslA.txt", "ZmenyVRozvazeA.txt", "ZmenyVRozvazeB.txt", "Ukoly.cfg"})
     QVERIFY2(zbyvajici.removeAll(QString::fromLatin1(vestavena)) == 1, vestavena);
   souboryVysledek.sort();
   QCOMPARE(zbyvajici, souboryVysledek);
@@ -172,11 +178,13 @@ void tst_mazani::katalogNelzeZapsat() {
     LimitVelikostiSouboru limit(4);
     dlg.cmdVymazat->click();
   }
-  QCOMPARE(zpravy.texts(), (QStringList{"Opravdu chcete smazat cvičení Alfa?", "Došlo k neočekávané chybě"}));
+  QCOMPARE(zpravy.texts(),
+           (QStringList{"Opravdu chcete smazat cvičení Alfa?", "Došlo k neočekávané chybě"}));
   QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), stary);
   QVERIFY(!QFile::exists(pf.task("Alfa.txt")));  // done before the failure: stays done
-  QCOMPARE(QDir(pf.otazky()).entryList({"*Ukoly*", "*.tmp", "qt_temp*"}, QDir::Files | QDir::Hidden),
-           QStringList{"Ukoly.cfg"});
+  QCOMPARE(
+      QDir(pf.otazky()).entryList({"*Ukoly*", "*.tmp", "qt_temp*"}, QDir::Files | QDir::Hidden),
+      QStringList{"Ukoly.cfg"});
   QVERIFY(uzel(dlg.lstSeznam, "u"));
 }
 

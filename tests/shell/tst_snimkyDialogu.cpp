@@ -31,7 +31,8 @@ class tst_snimkyDialogu : public QObject {
 
 void tst_snimkyDialogu::snimky() {
   testsupport::ProgramFolder pf;
-  testsupport::writeFile(pf.task("Ukoly.cfg"), shelltest::katalogBajty({"Moje účetní úloha", "Zásoby a sklad"}));
+  testsupport::writeFile(pf.task("Ukoly.cfg"),
+                         shelltest::katalogBajty({"Moje účetní úloha", "Zásoby a sklad"}));
   {
     frmMenu dlg;
     dlg.lstSeznam->expandAll();
@@ -45,8 +46,9 @@ void tst_snimkyDialogu::snimky() {
   QCOMPARE(NactiUlohu(CestaUlohy("RozAVyslA.txt")), VysledekOK);
   {
     QString dlouhy = Uloha.SeznamOtazek.at(0).PopisChyby;
-    dlouhy += QStringLiteral(" Tento text je schválně delší, než se do rámečku vejde: co se nevejde, "
-                             "je oříznuto a okno se nezvětší. Žluťoučký kůň úpěl ďábelské ódy.");
+    dlouhy += QStringLiteral(
+        " Tento text je schválně delší, než se do rámečku vejde: co se nevejde, "
+        "je oříznuto a okno se nezvětší. Žluťoučký kůň úpěl ďábelské ódy.");
     Uloha.SeznamOtazek[1].PopisChyby = dlouhy;
     CisloOtazky = 2;
     frmChyba dlg;

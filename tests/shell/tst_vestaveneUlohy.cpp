@@ -23,10 +23,12 @@ void tst_vestaveneUlohy::pravidla_data() {
   QTest::addColumn<int>("minOtazek");
   QTest::addColumn<int>("maxOtazek");
   QTest::addColumn<bool>("vysledkova");  // with revenues and costs, ending in a profit
-  QTest::newRow("ZmenyVRozvazeA") << "ZmenyVRozvazeA.txt" << "Změny v rozvaze" << int(CviceniRozvaha) << 10 << 14
-                                  << false;
-  QTest::newRow("ZmenyVRozvazeB") << "ZmenyVRozvazeB.txt" << "T účty" << int(CviceniTucty) << 10 << 14 << false;
-  QTest::newRow("RozAVyslA") << "RozAVyslA.txt" << "T účty" << int(CviceniTucty) << 10 << 15 << true;
+  QTest::newRow("ZmenyVRozvazeA") << "ZmenyVRozvazeA.txt"
+                                  << "Změny v rozvaze" << int(CviceniRozvaha) << 10 << 14 << false;
+  QTest::newRow("ZmenyVRozvazeB") << "ZmenyVRozvazeB.txt"
+                                  << "T účty" << int(CviceniTucty) << 10 << 14 << false;
+  QTest::newRow("RozAVyslA") << "RozAVyslA.txt"
+                             << "T účty" << int(CviceniTucty) << 10 << 15 << true;
 }
 
 void tst_vestaveneUlohy::pravidla() {
@@ -57,12 +59,15 @@ void tst_vestaveneUlohy::pravidla() {
   QMap<QString, QChar> druhPolozky;
   QMap<QString, qint64> zustatek;
   qint64 aktiva = 0, pasiva = 0;
-  const QList<std::pair<QChar, const QVector<PolozkaUlohy>*>> seznamy{
-      {'A', &u.SeznamAktiv}, {'P', &u.SeznamPasiv}, {'V', &u.SeznamVynosu}, {'N', &u.SeznamNakladu}};
+  const QList<std::pair<QChar, const QVector<PolozkaUlohy>*>> seznamy{{'A', &u.SeznamAktiv},
+                                                                      {'P', &u.SeznamPasiv},
+                                                                      {'V', &u.SeznamVynosu},
+                                                                      {'N', &u.SeznamNakladu}};
   for (const auto& [k, seznam] : seznamy) {
     for (const PolozkaUlohy& p : *seznam) {
       QVERIFY2(!druhPolozky.contains(p.Nazev), qPrintable(p.Nazev));
-      QVERIFY2(p.Nazev.contains(QRegularExpression(QStringLiteral(" \\(\\d{3}\\)$"))), qPrintable(p.Nazev));
+      QVERIFY2(p.Nazev.contains(QRegularExpression(QStringLiteral(" \\(\\d{3}\\)$"))),
+               qPrintable(p.Nazev));
       QCOMPARE(p.CastkaText, QString::number(p.Castka));
       QVERIFY(p.Castka >= 0);
       druhPolozky[p.Nazev] = k;
@@ -93,8 +98,9 @@ void tst_vestaveneUlohy::pravidla() {
       QVERIFY2(zustatek[o.Ucty[k]] >= 0, qPrintable(kde + ": " + o.Ucty[k]));
       smery << QString(druhPolozky[o.Ucty[k]]) + (c > 0 ? '+' : '-');
       // The explanation names both accounts.
-      QVERIFY2(o.PopisChyby.contains(o.Ucty[k]) || o.PopisChyby.contains(o.Ucty[k].section(' ', 0, 0)),
-               qPrintable(kde));
+      QVERIFY2(
+          o.PopisChyby.contains(o.Ucty[k]) || o.PopisChyby.contains(o.Ucty[k].section(' ', 0, 0)),
+          qPrintable(kde));
     }
     QVERIFY2(zmena['A'] == zmena['P'] + zmena['V'] - zmena['N'], qPrintable(kde));
     smery.sort();
@@ -110,8 +116,10 @@ void tst_vestaveneUlohy::pravidla() {
     for (const PolozkaUlohy& p : u.SeznamNakladu) naklady += zustatek[p.Nazev];
     QVERIFY2(vynosy > naklady, "the task ends in a profit");
     // Every revenue and cost item is used.
-    for (const PolozkaUlohy& p : u.SeznamVynosu) QVERIFY2(zustatek[p.Nazev] > 0, qPrintable(p.Nazev));
-    for (const PolozkaUlohy& p : u.SeznamNakladu) QVERIFY2(zustatek[p.Nazev] > 0, qPrintable(p.Nazev));
+    for (const PolozkaUlohy& p : u.SeznamVynosu)
+      QVERIFY2(zustatek[p.Nazev] > 0, qPrintable(p.Nazev));
+    for (const PolozkaUlohy& p : u.SeznamNakladu)
+      QVERIFY2(zustatek[p.Nazev] > 0, qPrintable(p.Nazev));
   }
 
   // Every explanation can be read whole in the explanation dialog.

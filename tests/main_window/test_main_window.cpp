@@ -1,0 +1,449 @@
+// The main window: its menu, the enabled states through an exercise's life,
+// the fitting on resize, and the commands Restart, Návrat do menu and Konec.
+
+#include "TestSupport.h"
+#include "dlgPredTestem.h"
+#include "frmMenu.h"
+#include "frmTucty.h"
+#include "frmZaklad.h"
+#include "frmZmenyVRozvaze.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace modDeklarace;
+
+namespace {
+
+// The four items whose state follows the exercise: upper case on, lower off
+// ("NRKS": miNavrat, miRestart, miKonec, miSoubor).
+QString states(const frmZaklad& w) {
+  const auto letter = [](const QAction* a, char c) {
+    return QChar(a->isEnabled() ? QChar(c).toUpper() : QChar(c).toLower());
+  };
+  return QString() + letter(w.miNavrat, 'n') + letter(w.miRestart, 'r') + letter(w.miKonec, 'k') +
+         letter(w.miSoubor, 's');
+}
+void setStates(frmZaklad& w, const QString& s) {
+  w.miNavrat->setEnabled(s[0].isUpper());
+  w.miRestart->setEnabled(s[1].isUpper());
+  w.miKonec->setEnabled(s[2].isUpper());
+  w.miSoubor->setEnabled(s[3].isUpper());
+}
+
+void deferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+  // One program: folder, answers to boxes and dialogs, the main window.
+  struct Program {
+    testsupport::ProgramFolder folder;
+    testsupport::Messages messages;
+    testsupport::Modals modals;
+    QList<int> exits;
+    frmZaklad* window = nullptr;
+    Program() {
+      frmZaklad::resetEnding();
+      frmZaklad::setExitHook([this](int code) { exits << code; });
+      window = new frmZaklad;
+    }
+    ~Program() {
+      deferredDeletes();
+      delete window;
+      deferredDeletes();
+      frmZaklad::setExitHook(nullptr);
+      frmZaklad::resetEnding();
+    }
+    int count(const QString& dialog) const { return int(modals.seen.count(dialog)); }
+
+    // The task list answered by pressing a button for the node with key.
+    void answerTaskList(const QString& key, const char* button) {
+      modals.handlers["frmMenu"] = [key, button](QDialog& d) {
+        auto& list = static_cast<frmMenu&>(d);
+        if (!key.isEmpty()) list.vyberUzel(key);
+        QTest::mouseClick(d.findChild<QPushButton*>(button), Qt::LeftButton);
+        return int(QDialog::Rejected);
+      };
+    }
+    // An exercise started from the task list: practice with OK, a test with
+    // "Zkoušet" and "Spustit test".
+    void start(const QString& key, bool test) {
+      modals.handlers["dlgPredTestem"] = [](QDialog& d) {
+        QTest::mouseClick(static_cast<dlgPredTestem&>(d).cmdSpustit, Qt::LeftButton);
+        return int(QDialog::Accepted);
+      };
+      answerTaskList(key, test ? "cmdZkouset" : "cmdOK");
+      window->ukazSeznamUloh();
+      modals.handlers.remove("frmMenu");
+    }
+    QWidget* form() const {
+      if (DruhCviceni == CviceniRozvaha) return frmZmenyVRozvaze::instance();
+      if (DruhCviceni == CviceniTucty) return frmTucty::instance();
+      return nullptr;
+    }
+  };
+
+ private slots:
+  void menuItems_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("miNavrat") << "miNavrat" << "&Návrat do menu" << QKeySequence("Ctrl+M") << false;
+    QTest::newRow("miRestart") << "miRestart" << "&Restart" << QKeySequence("F2") << false;
+    QTest::newRow("miImport") << "miImport" << "&Import dat" << QKeySequence() << true;
+    QTest::newRow("miVytvorit") << "miVytvorit" << "&Vytvořit novou úlohu" << QKeySequence("Ctrl+N") << true;
+    QTest::newRow("miSoubor") << "miSoubor" << "&Ze souboru ..." << QKeySequence("Ctrl+S") << true;
+    QTest::newRow("miUpravit") << "miUpravit" << "&Upravit" << QKeySequence() << false;
+    QTest::newRow("miKonec") << "miKonec" << "&Konec" << QKeySequence() << true;
+    QTest::newRow("mnuSoubor") << "mnuSoubor" << "&Soubor" << QKeySequence() << true;
+    QTest::newRow("mnuNapoveda") << "mnuNapoveda" << "Nápověda" << QKeySequence() << true;
+    QTest::newRow("miProgram") << "miProgram" << "O programu" << QKeySequence() << true;
+  }
+  void menuItems() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, enabled);
+    Program p;
+    QAction* item = nullptr;
+    for (QAction* a : p.window->findChildren<QAction*>(name))
+      if (!a->isSeparator()) item = a;
+    QVERIFY(item);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->shortcut(), shortcut);
+    QCOMPARE(item->isEnabled(), enabled);
+  }
+
+  void menuOrder() {
+    Program p;
+    frmZaklad& w = *p.window;
+    const auto names = [](const QList<QAction*>& actions) {
+      QStringList n;
+      for (const QAction* a : actions) n << a->objectName();
+      return n;
+    };
+    QCOMPARE(names(w.menuBar()->actions()), (QStringList{"mnuSoubor", "mnuNapoveda"}));
+    QCOMPARE(names(w.mnuSoubor->actions()), (QStringList{"miNavrat", "miRestart", "miPomlcka1", "miImport",
+                                                          "miUpravit", "mipomlcka6", "miKonec"}));
+    QVERIFY(w.miPomlcka1->isSeparator() && w.mipomlcka6->isSeparator());
+    QCOMPARE(names(w.miImport->actions()), (QStringList{"miVytvorit", "miSoubor"}));
+    QCOMPARE(names(w.mnuNapoveda->actions()), QStringList{"miProgram"});
+  }
+
+  void loads() {
+    DruhCviceni = CviceniTucty;
+    Program p;  // resets the state, then the window loads
+    DruhCviceni = CviceniTucty;
+    frmZaklad other;
+    QCOMPARE(DruhCviceni, 0);
+    QCOMPARE(other.windowTitle(), QStringLiteral("Kontira"));
+    QVERIFY(!other.windowIcon().isNull());
+    QVERIFY(qobject_cast<QMdiArea*>(other.centralWidget()));
+    QCOMPARE(frmZaklad::instance(), &other);
+  }
+
+  void opensMaximized() {
+    Program p;
+    p.window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window));
+    QVERIFY(p.window->isMaximized());
+  }
+
+  // The enabled states of miNavrat, miRestart, miKonec and miSoubor at every
+  // moment of an exercise's life.
+  void enabledStates_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("task list opens") << "list opens" << "nrks" << "nrkS";
+    QTest::newRow("task list opens, others unchanged") << "list opens" << "NRKS" << "NRKS";
+    QTest::newRow("entry started") << "group started" << "NRKS" << "NrKs";
+    QTest::newRow("entry started, others unchanged") << "group started" << "nrks" << "nrks";
+    QTest::newRow("T-account form loads") << "board loads" << "NRKS" << "nrkS";
+    QTest::newRow("T-account form loads, miSoubor unchanged") << "board loads" << "NRKs" << "nrks";
+    QTest::newRow("list closes, no exercise") << "list cancelled" << "nRkS" << "NrKS";
+    QTest::newRow("list closes, practice") << "practice" << "nrkS" << "NRKs";
+    QTest::newRow("list closes, test") << "test" << "NRKS" << "nrks";
+    QTest::newRow("list closes, practice on the board") << "board practice" << "nrkS" << "NRKs";
+    QTest::newRow("exercise form closes") << "form closes" << "NRks" << "NrKs";
+    QTest::newRow("Návrat do menu") << "return" << "NRKs" << "nRKS";
+  }
+  void enabledStates() {
+    QFETCH(QString, moment);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    Program p;
+    frmZaklad& w = *p.window;
+    QString seen;
+    const auto observeList = [&](const std::function<void(frmMenu&)>& step) {
+      p.modals.handlers["frmMenu"] = [&, step](QDialog& d) {
+        step(static_cast<frmMenu&>(d));
+        seen = states(w);
+        return int(QDialog::Rejected);
+      };
+    };
+    setStates(w, before);
+    if (moment == "list opens") {
+      observeList([](frmMenu&) {});
+      w.ukazSeznamUloh();
+    } else if (moment == "group started") {
+      // The start routine runs on a double-click; a group stops it after the menu.
+      p.modals.handlers["frmMenu"] = [&](QDialog& d) {
+        auto& list = static_cast<frmMenu&>(d);
+        setStates(w, before);
+        list.vyberUzel("x1");
+        QTreeWidgetItem* group = list.lstSeznam->currentItem();
+        const QPoint centre = list.lstSeznam->visualItemRect(group).center();
+        QTest::mouseClick(list.lstSeznam->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list.lstSeznam->viewport(), Qt::LeftButton, {}, centre);
+        seen = states(w);
+        return int(QDialog::Rejected);
+      };
+      w.ukazSeznamUloh();
+    } else if (moment == "board loads") {
+      DruhCviceni = CviceniTucty;
+      SouborUlohy = QStringLiteral("ZmenyVRozvazeB.txt");
+      QWidget* board = frmTucty::nacti(w.mdiArea());
+      QVERIFY(board);
+      seen = states(w);
+      static_cast<frmTucty*>(board)->zavri();
+    } else if (moment == "list cancelled") {
+      p.answerTaskList({}, "cmdStorno");
+      w.ukazSeznamUloh();
+      seen = states(w);
+    } else if (moment == "practice" || moment == "test" || moment == "board practice") {
+      p.start(moment == "board practice" ? "x22" : moment == "test" ? "x22" : "x11", moment == "test");
+      QVERIFY(p.form());
+      seen = states(w);
+    } else if (moment == "form closes") {
+      p.start("x11", false);
+      setStates(w, before);
+      QWidget* form = p.form();
+      QVERIFY(form);
+      static_cast<frmZmenyVRozvaze*>(form)->zavri();
+      seen = states(w);
+    } else if (moment == "return") {
+      observeList([](frmMenu&) {});
+      w.NavratDoMenu();  // no exercise: no question
+      QVERIFY(p.messages.seen.isEmpty());
+    }
+    QCOMPARE(seen, after);
+  }
+
+  void fitsTheMinimumSize_data() {
+    QTest::addColumn<QSize>("requested");  // twips
+    QTest::addColumn<QSize>("expected");   // pixels
+    QTest::newRow("restored small: grows") << QSize(6405, 4530) << QSize(ui::px(9400), ui::px(6500));
+    QTest::newRow("too narrow") << QSize(8000, 8000) << QSize(ui::px(9400), ui::px(8000));
+    QTest::newRow("too low") << QSize(10000, 5000) << QSize(ui::px(10000), ui::px(6500));
+    QTest::newRow("large enough") << QSize(10000, 8000) << QSize(ui::px(10000), ui::px(8000));
+  }
+  void fitsTheMinimumSize() {
+    QFETCH(QSize, requested);
+    QFETCH(QSize, expected);
+    Program p;
+    p.window->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window));
+    p.window->resize(ui::px(requested.width()), ui::px(requested.height()));
+    QTRY_COMPARE(p.window->frameGeometry().size(), expected);
+  }
+
+  void exerciseFormFollowsTheClientArea_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("balance sheet") << "x11";
+    QTest::newRow("T accounts") << "x22";
+  }
+  void exerciseFormFollowsTheClientArea() {
+    QFETCH(QString, key);
+    Program p;
+    p.window->showNormal();
+    p.window->resize(ui::px(12000), ui::px(9000));
+    QVERIFY(QTest::qWaitForWindowExposed(p.window));
+    p.start(key, false);
+    QWidget* form = p.form();
+    QVERIFY(form);
+    QWidget* client = p.window->mdiArea()->viewport();
+    QTRY_COMPARE(form->size(), client->size());
+    QCOMPARE(form->mapTo(client, QPoint(0, 0)), QPoint(0, 0));
+    p.window->resize(ui::px(14000), ui::px(10000));
+    QTRY_COMPARE(form->size(), client->size());
+    QCOMPARE(p.window->clientSizeTwips(), QSize(ui::twips(client->width()), ui::twips(client->height())));
+  }
+
+  void restart_data() {
+    QTest::addColumn<QString>("key");  // empty: no exercise
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no exercise") << "" << true;
+    QTest::newRow("balance sheet, No") << "x11" << false;
+    QTest::newRow("balance sheet, Yes") << "x11" << true;
+    QTest::newRow("T accounts, No") << "x22" << false;
+    QTest::newRow("T accounts, Yes") << "x22" << true;
+  }
+  void restart() {
+    QFETCH(QString, key);
+    QFETCH(bool, yes);
+    Program p;
+    if (!key.isEmpty()) p.start(key, false);
+    const int opening = Uloha.SeznamAktiv.isEmpty() ? 0 : Uloha.SeznamAktiv[0].Castka;
+    if (!Uloha.SeznamAktiv.isEmpty()) Uloha.SeznamAktiv[0].Castka = opening + 1;  // a posting
+    Zauctovano[1] = Zauctovano[2] = PRAVDA;
+    const int16_t test = Zkouseni;
+    p.messages.answers = {yes ? ui::Answer::Yes : ui::Answer::No};
+    p.window->Restart();
+
+    QCOMPARE(p.messages.seen.size(), 1);
+    QCOMPARE(p.messages.seen[0].text, QStringLiteral("Chcete test restartovat?"));
+    QCOMPARE(p.messages.seen[0].icon, ui::Icon::Critical);
+    QCOMPARE(p.messages.seen[0].buttons, ui::Buttons::YesNo);
+    const bool restarted = yes && !key.isEmpty();
+    QCOMPARE(Zauctovano[1], restarted ? NEPRAVDA : PRAVDA);
+    QCOMPARE(Zauctovano[2], restarted ? NEPRAVDA : PRAVDA);
+    QCOMPARE(Zkouseni, test);
+    if (!key.isEmpty()) {
+      QVERIFY(p.form());  // the exercise goes on
+      QCOMPARE(Uloha.SeznamAktiv[0].Castka, restarted ? opening : opening + 1);
+    }
+  }
+
+  void returnToTheTaskList_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("listOpens");
+    QTest::newRow("no exercise, after Storno") << "" << false << false << true;
+    QTest::newRow("balance sheet, No") << "x11" << false << true << false;
+    QTest::newRow("balance sheet, Yes") << "x11" << true << true << true;
+    QTest::newRow("T accounts, Yes") << "x22" << true << true << true;
+  }
+  void returnToTheTaskList() {
+    QFETCH(QString, key);
+    QFETCH(bool, yes);
+    QFETCH(bool, asked);
+    QFETCH(bool, listOpens);
+    Program p;
+    if (key.isEmpty()) {
+      p.answerTaskList({}, "cmdStorno");
+      p.window->ukazSeznamUloh();
+    } else {
+      p.start(key, false);
+    }
+    const int listsBefore = p.count("frmMenu");
+    p.messages.answers = {yes ? ui::Answer::Yes : ui::Answer::No};
+    bool navratOff = false;
+    p.modals.handlers["frmMenu"] = [&](QDialog&) {
+      navratOff = !p.window->miNavrat->isEnabled();
+      return int(QDialog::Rejected);
+    };
+    p.window->NavratDoMenu();
+    deferredDeletes();
+
+    QCOMPARE(p.messages.seen.size(), asked ? 1 : 0);
+    if (asked) {
+      QCOMPARE(p.messages.seen[0].text, QStringLiteral("Chcete ukončit právě probíhající test?"));
+      QCOMPARE(p.messages.seen[0].icon, ui::Icon::Critical);
+      QCOMPARE(p.messages.seen[0].buttons, ui::Buttons::YesNo);
+    }
+    QCOMPARE(p.count("frmMenu") - listsBefore, listOpens ? 1 : 0);
+    if (listOpens) {
+      QVERIFY(navratOff);
+      QCOMPARE(p.window->windowTitle(), QStringLiteral("Kontira"));
+      QVERIFY(!frmZmenyVRozvaze::instance() && !frmTucty::instance());
+    } else {
+      QVERIFY(p.form());
+      QVERIFY(p.window->windowTitle().startsWith(QStringLiteral("Kontira - ")));
+    }
+  }
+
+  void exit_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("no exercise") << "" << int(ui::Answer::Ok) << false << true;
+    QTest::newRow("practice, Cancel") << "x11" << int(ui::Answer::Cancel) << true << false;
+    QTest::newRow("practice, OK") << "x11" << int(ui::Answer::Ok) << true << true;
+  }
+  void exit() {
+    QFETCH(QString, key);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, ends);
+    Program p;
+    if (!key.isEmpty()) p.start(key, false);
+    p.messages.answers = {ui::Answer(answer)};
+    p.window->Konec();
+
+    QCOMPARE(p.messages.seen.size(), asked ? 1 : 0);
+    if (asked) {
+      QCOMPARE(p.messages.seen[0].text, QStringLiteral("Chcete ukončit právě probíhající test?"));
+      QCOMPARE(p.messages.seen[0].buttons, ui::Buttons::OkCancel);
+      QCOMPARE(p.messages.seen[0].icon, ui::Icon::Critical);
+    }
+    QCOMPARE(p.count("frmAplikace"), ends ? 1 : 0);
+    QCOMPARE(p.exits, ends ? QList<int>{0} : QList<int>{});
+    QCOMPARE(frmZaklad::konciProgram(), ends);
+    if (!ends) QVERIFY(p.form());
+    // After "Konec" the window is only discarded: no second about box.
+    p.window->close();
+    QCOMPARE(p.count("frmAplikace"), 1);
+    QCOMPARE(p.exits, QList<int>{0});
+  }
+
+  void closingTheWindow_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("test");
+    QTest::newRow("no exercise") << "" << false;
+    QTest::newRow("during a test") << "x22" << true;
+    QTest::newRow("during practice") << "x11" << false;
+  }
+  void closingTheWindow() {
+    QFETCH(QString, key);
+    QFETCH(bool, test);
+    Program p;
+    p.window->show();
+    if (!key.isEmpty()) p.start(key, test);
+    int formsAtAbout = -1;
+    p.modals.handlers["frmAplikace"] = [&](QDialog&) {
+      // The exercise form has gone through its own close handling first.
+      formsAtAbout = int(frmZmenyVRozvaze::instance() != nullptr) + int(frmTucty::instance() != nullptr);
+      return int(QDialog::Accepted);
+    };
+    QVERIFY(p.window->close());
+    QVERIFY(p.messages.seen.isEmpty());
+    QCOMPARE(p.count("frmAplikace"), 1);
+    QCOMPARE(formsAtAbout, 0);
+    QCOMPARE(p.exits, QList<int>{0});
+    QVERIFY(!fso);  // released
+  }
+
+  void shortcuts_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("opens");  // a dialog class or a message text
+    QTest::newRow("F2: Restart") << QKeySequence("F2") << "Chcete test restartovat?";
+    QTest::newRow("Ctrl+M: Návrat do menu") << QKeySequence("Ctrl+M") << "frmMenu";
+    QTest::newRow("Ctrl+N: new task") << QKeySequence("Ctrl+N") << "dlgNovaUloha";
+  }
+  void shortcuts() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, opens);
+    Program p;
+    p.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(p.window));
+    p.window->miRestart->setEnabled(true);
+    p.window->miNavrat->setEnabled(true);
+    QTest::keySequence(p.window, keys);
+    QVERIFY2(p.modals.seen.contains(opens) || p.messages.texts().contains(opens),
+             qPrintable(p.modals.seen.join(',') + '|' + p.messages.texts().join(',')));
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
