@@ -39,11 +39,21 @@ inline void nastavSeznam(QTreeWidget* seznam, const QString& nazev, int sirkaNaz
   seznam->setColumnWidth(1, ui::px(sirkaZustatku));
 }
 
+// The name column takes the room the balance column leaves, so that a list
+// whose columns are a little wider than itself shows no horizontal scroll bar.
+inline void nazevDoSirky(QTreeWidget* seznam) {
+  seznam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  seznam->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  seznam->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+  seznam->header()->setStretchLastSection(false);
+}
+
 // Appends a row: name with the small icon, the balance right-aligned.
 inline QTreeWidgetItem* pridejRadek(QTreeWidget* seznam, const QString& nazev, const QString& castka,
                                     bool ikona) {
   auto* r = new QTreeWidgetItem(seznam, QStringList{nazev, castka});
   if (ikona) r->setIcon(0, ikonaPolozky());
+  r->setToolTip(0, nazev.trimmed());  // a long name is cut off in its column
   r->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
   return r;
 }

@@ -60,7 +60,7 @@ dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
   };
   radek("lblUloha", QStringLiteral("Úloha:"), md::NazevUlohy, true);
   radek("lblPocetOtazek", QStringLiteral("Počet otázek:"), QString::number(otazek), false);
-  radek("lblZodpovezeno", QStringLiteral("Zodpovězeno celé:"), QString::number(spravne), false);
+  radek("lblZodpovezeno", QStringLiteral("Zodpovězeno správně:"), QString::number(spravne), false);
   radek("lblChyby", QStringLiteral("Chybně zodpovězeno:"), QString::number(md::PocetChyb), false);
   radek("lblUspesnost", QStringLiteral("Úspěšnost:"), textProcent(spravne, otazek), false);
   radek("lblZnamka", QStringLiteral("Známka:"), QString::number(znamka), true);

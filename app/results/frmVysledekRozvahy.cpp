@@ -60,6 +60,7 @@ void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidge
   seznam = new QTreeWidget(page);
   seznam->setObjectName(QString::fromLatin1(s.seznam));
   vykaz::nastavSeznam(seznam, QString::fromUtf8(s.nazevSeznamu), 3200, s.zustatek);
+  vykaz::nazevDoSirky(seznam);
   ui::setGeometryTwips(seznam, x, 360, width, 3000);
 
   auto* pruh = panel::usrRava(page, QString::fromLatin1(s.pruh), x, 3360, width, 300);

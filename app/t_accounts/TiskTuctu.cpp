@@ -2,10 +2,12 @@
 
 #include "ui.h"
 
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -246,6 +248,9 @@ void ukazNahled(const Sestava& sestava, QWidget* parent) {
   QPrintPreviewDialog nahled(&printer, parent);
   nahled.setObjectName(QStringLiteral("nahledTisku"));
   nahled.setWindowTitle(QStringLiteral("Výsledek T účtů"));
+  // Large enough to read a page.
+  if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
+    nahled.resize(obrazovka->availableGeometry().size() * 0.85);
   QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled,
                    [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); });
   ui::execModal(nahled);

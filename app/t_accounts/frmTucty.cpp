@@ -75,6 +75,10 @@ frmTucty::frmTucty(QWidget* parent) : QWidget(parent) {
 
 frmTucty::~frmTucty() {
   if (s_instance == this) s_instance = nullptr;
+  // The frame around the form goes away with it (zavri); a listener that
+  // closed the frame from here would reach a frame whose own destruction may
+  // be what is deleting this form.
+  disconnect(this, &QObject::destroyed, nullptr, nullptr);
 }
 
 QString frmTucty::sestavOvladace() {
@@ -378,10 +382,14 @@ void frmTucty::zavri() {
   nastavPolozkuMenu(&frmZaklad::miRestart, false);
   nastavPolozkuMenu(&frmZaklad::miKonec, true);
   hide();
-  // The main window's frame around the form closes when the form is gone.
-  if (auto* okno = qobject_cast<QMdiSubWindow*>(parentWidget())) okno->hide();
-  // Deferred: this may run inside a T account's own button press.
-  deleteLater();
+  // Deferred: this may run inside a T account's own button press. The main
+  // window's frame around the form goes with it.
+  if (auto* okno = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    okno->hide();
+    okno->deleteLater();
+  } else {
+    deleteLater();
+  }
 }
 
 void frmTucty::resizeEvent(QResizeEvent* event) {

@@ -74,7 +74,8 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
     for (int i = 0; i < tabs->count(); ++i) zalozky << tabs->tabText(i);
     return int(QDialog::Rejected);
   };
-  messages.answers.push_back(ui::Answer::Cancel);  // no repeat
+  messages.answers.push_back(ui::Answer::Yes);     // restart after the first posting
+  messages.answers.push_back(ui::Answer::Cancel);  // no repeat at the end
 
   hlavni.ukazSeznamUloh();
   frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance();
@@ -92,6 +93,22 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
 
   const int n = md::Uloha.SeznamOtazek.size();
   QVERIFY(n > 0);
+
+  // "Restart" after a posting: the run starts again from the task file.
+  const int radkuAktiv = aktiva->topLevelItemCount();
+  const QString prvniUcet = md::Uloha.SeznamOtazek[0].Ucty[1];
+  odecist = md::TextNaCastku(md::Uloha.SeznamOtazek[0].Castka[1]) < 0;
+  QTreeWidget* prvniSeznam = radekPolozky(aktiva, prvniUcet) ? aktiva : pasiva;
+  dvojklik(prvniSeznam, radekPolozky(prvniSeznam, prvniUcet));
+  QCOMPARE(md::PocetKroku, 1);
+  QVERIFY(hlavni.miRestart->isEnabled());
+  hlavni.Restart();
+  QCOMPARE(md::PocetKroku, 0);
+  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+  QCOMPARE(aktiva->topLevelItemCount() + pasiva->topLevelItemCount(),
+           radkuAktiv + 2 * int(md::Uloha.SeznamPasiv.size()));
+  for (const auto* s : {&md::Uloha.SeznamAktiv, &md::Uloha.SeznamPasiv})
+    for (const auto& p : *s) QCOMPARE(QString::number(p.Castka), p.CastkaText.trimmed());
   for (int q = 1; q <= n; ++q) {
     QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblOtazkaC"))->text(),
              QStringLiteral("Otázka číslo %1/%2").arg(q).arg(n));

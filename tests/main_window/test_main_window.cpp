@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace modDeklarace;
@@ -238,21 +239,27 @@ class TestMainWindow : public QObject {
     QCOMPARE(seen, after);
   }
 
+  // Sizes in twips; the window is given an inner size, the minimum holds for
+  // the outer one (frame included).
   void fitsTheMinimumSize_data() {
-    QTest::addColumn<QSize>("requested");  // twips
-    QTest::addColumn<QSize>("expected");   // pixels
-    QTest::newRow("restored small: grows") << QSize(6405, 4530) << QSize(ui::px(9400), ui::px(6500));
-    QTest::newRow("too narrow") << QSize(8000, 8000) << QSize(ui::px(9400), ui::px(8000));
-    QTest::newRow("too low") << QSize(10000, 5000) << QSize(ui::px(10000), ui::px(6500));
-    QTest::newRow("large enough") << QSize(10000, 8000) << QSize(ui::px(10000), ui::px(8000));
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("minimum");  // which dimensions end at the minimum
+    QTest::newRow("restored small: grows") << QSize(6405, 4530) << QSize(1, 1);
+    QTest::newRow("too narrow") << QSize(8000, 8000) << QSize(1, 0);
+    QTest::newRow("too low") << QSize(10000, 5000) << QSize(0, 1);
+    QTest::newRow("large enough") << QSize(10000, 8000) << QSize(0, 0);
   }
   void fitsTheMinimumSize() {
     QFETCH(QSize, requested);
-    QFETCH(QSize, expected);
+    QFETCH(QSize, minimum);
     Program p;
     p.window->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(p.window));
-    p.window->resize(ui::px(requested.width()), ui::px(requested.height()));
+    const QSize frame = p.window->frameGeometry().size() - p.window->size();
+    const QSize inner(ui::px(requested.width()), ui::px(requested.height()));
+    const QSize expected(minimum.width() ? ui::px(frmZaklad::MinSirka) : inner.width() + frame.width(),
+                         minimum.height() ? ui::px(frmZaklad::MinVyska) : inner.height() + frame.height());
+    p.window->resize(inner);
     QTRY_COMPARE(p.window->frameGeometry().size(), expected);
   }
 

@@ -68,6 +68,7 @@ class TestTuctyBehy : public QObject {
   void tiskPoProcviceni();
   void tabuleVOkne_data();
   void tabuleVOkne();
+  void hlavniOknoZanikneSTabuli();
 
  private:
   void odpovezVse(int spatnaOtazka = 0);
@@ -354,6 +355,27 @@ void TestTuctyBehy::tabuleVOkne() {
   if (posuvnik) QVERIFY(dole(26) >= plocha->height() - 8);
   form->zavri();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestTuctyBehy::hlavniOknoZanikneSTabuli() {
+  // The program ends with a board open: the main window takes the board with
+  // it, whether or not the board has been closed first.
+  for (bool zavrit : {false, true}) {
+    testsupport::ProgramFolder folder;
+    testsupport::Messages messages;
+    auto zaklad = std::make_unique<frmZaklad>();
+    zaklad->show();
+    md::DruhCviceni = md::CviceniTucty;
+    md::SouborUlohy = "RozAVyslA.txt";
+    frmTucty* form = frmTucty::nacti();
+    QVERIFY(form);
+    zaklad->placeExercise(form);
+    form->show();
+    if (zavrit) form->zavri();
+    zaklad.reset();
+    QVERIFY(!frmTucty::instance());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 QTEST_MAIN(TestTuctyBehy)
