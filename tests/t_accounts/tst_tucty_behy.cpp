@@ -209,6 +209,10 @@ void TestTuctyBehy::tiskPoProcviceni() {
     QPrinter* printer = static_cast<QPrintPreviewDialog&>(d).printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdf);
+    if (qEnvironmentVariableIsSet("KONTIRA_SCREENSHOTS")) {
+      d.resize(1000, 740);
+      d.grab().save(qEnvironmentVariable("KONTIRA_SCREENSHOTS") + "/nahled-tisku.png");
+    }
     d.findChild<QPrintPreviewWidget*>()->print();
     return int(QDialog::Accepted);
   };
