@@ -25,11 +25,13 @@ constexpr int kSplashMs = 3000;
 // What keeps the program from running without its tasks; empty when the
 // folder Otazky is there and readable.
 QString missingTaskFolder() {
-  const QString folder = scripting::resolvePath(modDeklarace::SlozkaProgramu() + QStringLiteral("/Otazky"));
+  const QString folder =
+      scripting::resolvePath(modDeklarace::SlozkaProgramu() + QStringLiteral("/Otazky"));
   const QDir dir(folder);
   if (!dir.exists())
-    return QStringLiteral("Ve složce programu chybí složka „Otazky“ s úlohami:\n%1\n\nProgram bez ní "
-                          "nelze spustit.")
+    return QStringLiteral(
+               "Ve složce programu chybí složka „Otazky“ s úlohami:\n%1\n\nProgram bez ní "
+               "nelze spustit.")
         .arg(QDir::toNativeSeparators(folder));
   if (!dir.isReadable())
     return QStringLiteral("Složku s úlohami nelze číst:\n%1\n\nProgram bez ní nelze spustit.")

@@ -61,7 +61,8 @@ bool rozvrhni(Rozvrzeni& g, int W, int H, int sirkaOkna, int vyskaFormulare) {
   g.usrPasiva.left = g.lstViewPasiva.left = g.usrPasivaCelkem.left = vpravo;
   g.usrPasiva.width = g.lstViewPasiva.width = g.usrPasivaCelkem.width = sirkaSeznamu;
 
-  g.lstViewAktiva.height = vyskaFormulare - g.lstViewAktiva.top - g.usrAktivaCelkem.height - SpodniOkraj;
+  g.lstViewAktiva.height =
+      vyskaFormulare - g.lstViewAktiva.top - g.usrAktivaCelkem.height - SpodniOkraj;
   g.usrAktivaCelkem.top = g.lstViewAktiva.top + g.lstViewAktiva.height;
   g.lstViewPasiva.height = g.lstViewAktiva.height;
   g.usrPasivaCelkem.top = g.usrAktivaCelkem.top;

@@ -53,8 +53,8 @@ bool vRozsahu(qint64 v) {
 
 QString zustatekText(qint64 v) { return md::FormatujCastku(QString::number(v), false); }
 
-QLabel* stitek(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-               int height, double pt, bool bold, Qt::Alignment align) {
+QLabel* stitek(QWidget* parent, const QString& name, const QString& text, int left, int top,
+               int width, int height, double pt, bool bold, Qt::Alignment align) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
   l->setFont(ui::sansSerif(pt, bold));
@@ -97,30 +97,35 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(QWidget* parent) : QWidget(parent) {
   resize(ui::px(11610), ui::px(7665));
 
   // Question header.
-  usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), g.usrRava1.left, g.usrRava1.top, g.usrRava1.width,
-                            g.usrRava1.height);
+  usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), g.usrRava1.left, g.usrRava1.top,
+                            g.usrRava1.width, g.usrRava1.height);
   Image1 = new QLabel(usrRava1->container());
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setPixmap(QPixmap(QStringLiteral(":/exercise/hlavicka.svg")));
   Image1->setAlignment(Qt::AlignCenter);
   ui::setGeometryTwips(Image1, 270, 375, 855, 750);
-  lblOtazkaC = stitek(usrRava1->container(), QStringLiteral("lblOtazkaC"), QStringLiteral("Otázka číslo 1"), 1170, 90,
-                      2040, 240, 8.25, false, Qt::AlignLeft | Qt::AlignVCenter);
-  usrRava4 = panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), g.usrRava4.left, g.usrRava4.top,
-                            g.usrRava4.width, g.usrRava4.height, Project1::ColorButtonFace, false);
-  lblUkol = stitek(usrRava4->container(), QStringLiteral("lblUkol"), QString(), g.lblUkol.left, g.lblUkol.top,
-                   g.lblUkol.width, g.lblUkol.height, 8.25, true, Qt::AlignLeft | Qt::AlignTop);
+  lblOtazkaC =
+      stitek(usrRava1->container(), QStringLiteral("lblOtazkaC"), QStringLiteral("Otázka číslo 1"),
+             1170, 90, 2040, 240, 8.25, false, Qt::AlignLeft | Qt::AlignVCenter);
+  usrRava4 = panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), g.usrRava4.left,
+                            g.usrRava4.top, g.usrRava4.width, g.usrRava4.height,
+                            Project1::ColorButtonFace, false);
+  lblUkol = stitek(usrRava4->container(), QStringLiteral("lblUkol"), QString(), g.lblUkol.left,
+                   g.lblUkol.top, g.lblUkol.width, g.lblUkol.height, 8.25, true,
+                   Qt::AlignLeft | Qt::AlignTop);
   lblUkol->setWordWrap(true);
 
   // Titles.
-  usrAktiva = panel::usrRava(this, QStringLiteral("usrAktiva"), g.usrAktiva.left, g.usrAktiva.top, g.usrAktiva.width,
-                             g.usrAktiva.height);
-  lblAktiva = stitek(usrAktiva->container(), QStringLiteral("lblAktiva"), QStringLiteral("AKTIVA"), g.lblAktiva.left,
-                     g.lblAktiva.top, g.lblAktiva.width, g.lblAktiva.height, 9.75, true, Qt::AlignCenter);
-  usrPasiva = panel::usrRava(this, QStringLiteral("usrPasiva"), g.usrPasiva.left, g.usrPasiva.top, g.usrPasiva.width,
-                             g.usrPasiva.height);
-  lblPasiva = stitek(usrPasiva->container(), QStringLiteral("lblPasiva"), QStringLiteral("PASIVA"), g.lblPasiva.left,
-                     g.lblPasiva.top, g.lblPasiva.width, g.lblPasiva.height, 9.75, true, Qt::AlignCenter);
+  usrAktiva = panel::usrRava(this, QStringLiteral("usrAktiva"), g.usrAktiva.left, g.usrAktiva.top,
+                             g.usrAktiva.width, g.usrAktiva.height);
+  lblAktiva = stitek(usrAktiva->container(), QStringLiteral("lblAktiva"), QStringLiteral("AKTIVA"),
+                     g.lblAktiva.left, g.lblAktiva.top, g.lblAktiva.width, g.lblAktiva.height, 9.75,
+                     true, Qt::AlignCenter);
+  usrPasiva = panel::usrRava(this, QStringLiteral("usrPasiva"), g.usrPasiva.left, g.usrPasiva.top,
+                             g.usrPasiva.width, g.usrPasiva.height);
+  lblPasiva = stitek(usrPasiva->container(), QStringLiteral("lblPasiva"), QStringLiteral("PASIVA"),
+                     g.lblPasiva.left, g.lblPasiva.top, g.lblPasiva.width, g.lblPasiva.height, 9.75,
+                     true, Qt::AlignCenter);
 
   // The two lists.
   auto* aktiva = new SeznamRozvahy(this);
@@ -129,30 +134,40 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(QWidget* parent) : QWidget(parent) {
   lstViewPasiva = pasiva;
   lstViewAktiva->setObjectName(QStringLiteral("lstViewAktiva"));
   lstViewPasiva->setObjectName(QStringLiteral("lstViewPasiva"));
-  vykaz::nastavSeznam(lstViewAktiva, QStringLiteral("Aktiva"), g.sloupecAktiva, rozvaha::SloupecZustatekAktiva);
-  vykaz::nastavSeznam(lstViewPasiva, QStringLiteral("Pasiva"), g.sloupecPasiva, rozvaha::SloupecZustatekPasiva);
+  vykaz::nastavSeznam(lstViewAktiva, QStringLiteral("Aktiva"), g.sloupecAktiva,
+                      rozvaha::SloupecZustatekAktiva);
+  vykaz::nastavSeznam(lstViewPasiva, QStringLiteral("Pasiva"), g.sloupecPasiva,
+                      rozvaha::SloupecZustatekPasiva);
   umisti(lstViewAktiva, g.lstViewAktiva);
   umisti(lstViewPasiva, g.lstViewPasiva);
   aktiva->priPotvrzeni = [this] { odpovez(lstViewAktiva, true); };
   pasiva->priPotvrzeni = [this] { odpovez(lstViewPasiva, false); };
-  connect(lstViewAktiva, &QTreeWidget::itemDoubleClicked, this, [this] { odpovez(lstViewAktiva, true); });
-  connect(lstViewPasiva, &QTreeWidget::itemDoubleClicked, this, [this] { odpovez(lstViewPasiva, false); });
+  connect(lstViewAktiva, &QTreeWidget::itemDoubleClicked, this,
+          [this] { odpovez(lstViewAktiva, true); });
+  connect(lstViewPasiva, &QTreeWidget::itemDoubleClicked, this,
+          [this] { odpovez(lstViewPasiva, false); });
 
   // Total bars.
-  usrAktivaCelkem = panel::usrRava(this, QStringLiteral("usrAktivaCelkem"), g.usrAktivaCelkem.left,
-                                   g.usrAktivaCelkem.top, g.usrAktivaCelkem.width, g.usrAktivaCelkem.height);
-  stitek(usrAktivaCelkem->container(), QStringLiteral("lblCelkemAktivPopisek"), QStringLiteral("Celkem aktiva:"), 90,
-         60, 1710, 225, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-  lblCelkemAktiv = stitek(usrAktivaCelkem->container(), QStringLiteral("lblCelkemAktiv"), QStringLiteral("0"),
-                          g.lblCelkemAktiv.left, g.lblCelkemAktiv.top, g.lblCelkemAktiv.width,
-                          g.lblCelkemAktiv.height, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
-  usrPasivaCelkem = panel::usrRava(this, QStringLiteral("usrPasivaCelkem"), g.usrPasivaCelkem.left,
-                                   g.usrPasivaCelkem.top, g.usrPasivaCelkem.width, g.usrPasivaCelkem.height);
-  stitek(usrPasivaCelkem->container(), QStringLiteral("lblCelkemPasivPopisek"), QStringLiteral("Celkem pasiva:"), 105,
-         45, 1710, 225, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-  lblCelkemPasiv = stitek(usrPasivaCelkem->container(), QStringLiteral("lblCelkemPasiv"), QStringLiteral("0"),
-                          g.lblCelkemPasiv.left, g.lblCelkemPasiv.top, g.lblCelkemPasiv.width,
-                          g.lblCelkemPasiv.height, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+  usrAktivaCelkem =
+      panel::usrRava(this, QStringLiteral("usrAktivaCelkem"), g.usrAktivaCelkem.left,
+                     g.usrAktivaCelkem.top, g.usrAktivaCelkem.width, g.usrAktivaCelkem.height);
+  stitek(usrAktivaCelkem->container(), QStringLiteral("lblCelkemAktivPopisek"),
+         QStringLiteral("Celkem aktiva:"), 90, 60, 1710, 225, 8.25, true,
+         Qt::AlignLeft | Qt::AlignVCenter);
+  lblCelkemAktiv =
+      stitek(usrAktivaCelkem->container(), QStringLiteral("lblCelkemAktiv"), QStringLiteral("0"),
+             g.lblCelkemAktiv.left, g.lblCelkemAktiv.top, g.lblCelkemAktiv.width,
+             g.lblCelkemAktiv.height, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+  usrPasivaCelkem =
+      panel::usrRava(this, QStringLiteral("usrPasivaCelkem"), g.usrPasivaCelkem.left,
+                     g.usrPasivaCelkem.top, g.usrPasivaCelkem.width, g.usrPasivaCelkem.height);
+  stitek(usrPasivaCelkem->container(), QStringLiteral("lblCelkemPasivPopisek"),
+         QStringLiteral("Celkem pasiva:"), 105, 45, 1710, 225, 8.25, true,
+         Qt::AlignLeft | Qt::AlignVCenter);
+  lblCelkemPasiv =
+      stitek(usrPasivaCelkem->container(), QStringLiteral("lblCelkemPasiv"), QStringLiteral("0"),
+             g.lblCelkemPasiv.left, g.lblCelkemPasiv.top, g.lblCelkemPasiv.width,
+             g.lblCelkemPasiv.height, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 frmZmenyVRozvaze::~frmZmenyVRozvaze() {
@@ -197,8 +212,8 @@ void frmZmenyVRozvaze::NactiRozvahu(const QString& soubor) {
 
 QString frmZmenyVRozvaze::naplnSeznamy() {
   QString problem;
-  const auto napln = [&](QTreeWidget* seznam, const QVector<md::PolozkaUlohy>& polozky, const QString& klic,
-                         QLabel* lblCelkem, int32_t& celkem) {
+  const auto napln = [&](QTreeWidget* seznam, const QVector<md::PolozkaUlohy>& polozky,
+                         const QString& klic, QLabel* lblCelkem, int32_t& celkem) {
     qint64 soucet = 0;
     for (int i = 0; i < polozky.size(); ++i) {
       // The value's own text: an amount written with blanks around it in the
@@ -215,16 +230,20 @@ QString frmZmenyVRozvaze::naplnSeznamy() {
       soucet += polozky[i].Castka;
     }
     if (!vRozsahu(soucet)) {
-      problem = QStringLiteral("Úlohu ze souboru „%1“ nelze spustit: součet položek %2 přesahuje rozsah částek.")
-                    .arg(md::SouborUlohy, klic == QLatin1String("Aktiva") ? QStringLiteral("aktiv")
-                                                                           : QStringLiteral("pasiv"));
+      problem =
+          QStringLiteral(
+              "Úlohu ze souboru „%1“ nelze spustit: součet položek %2 přesahuje rozsah částek.")
+              .arg(md::SouborUlohy, klic == QLatin1String("Aktiva") ? QStringLiteral("aktiv")
+                                                                    : QStringLiteral("pasiv"));
       soucet = 0;
     }
     celkem = int32_t(soucet);
     lblCelkem->setText(zustatekText(celkem));
   };
-  napln(lstViewAktiva, md::Uloha.SeznamAktiv, QStringLiteral("Aktiva"), lblCelkemAktiv, md::CelkemAktiv);
-  napln(lstViewPasiva, md::Uloha.SeznamPasiv, QStringLiteral("Pasiva"), lblCelkemPasiv, md::CelkemPasiv);
+  napln(lstViewAktiva, md::Uloha.SeznamAktiv, QStringLiteral("Aktiva"), lblCelkemAktiv,
+        md::CelkemAktiv);
+  napln(lstViewPasiva, md::Uloha.SeznamPasiv, QStringLiteral("Pasiva"), lblCelkemPasiv,
+        md::CelkemPasiv);
   md::CisloOtazky = 1;
   ukazOtazku();
   return problem;
@@ -304,15 +323,16 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
     ++md::PocetKroku;
     prepoctiCelkem(seznam, aktiva ? lblCelkemAktiv : lblCelkemPasiv);
   } catch (const md::ConversionError& e) {
-    ui::zprava(QStringLiteral("Částku nelze zaúčtovat: %1").arg(QString::fromStdString(e.what())), ui::Icon::Critical);
+    ui::zprava(QStringLiteral("Částku nelze zaúčtovat: %1").arg(QString::fromStdString(e.what())),
+               ui::Icon::Critical);
     md::Zauctovano[k] = md::NEPRAVDA;
     return;
   }
   if (md::PocetKroku == 2) otazkaHotova();
 }
 
-bool frmZmenyVRozvaze::zauctuj(QTreeWidget* seznam, bool aktiva, QTreeWidgetItem* radek, int32_t castka,
-                               const QString& ucet) {
+bool frmZmenyVRozvaze::zauctuj(QTreeWidget* seznam, bool aktiva, QTreeWidgetItem* radek,
+                               int32_t castka, const QString& ucet) {
   QVector<md::PolozkaUlohy>& polozky = aktiva ? md::Uloha.SeznamAktiv : md::Uloha.SeznamPasiv;
   int polozka = -1;
   for (int i = 0; i < polozky.size() && polozka < 0; ++i)
@@ -327,9 +347,11 @@ bool frmZmenyVRozvaze::zauctuj(QTreeWidget* seznam, bool aktiva, QTreeWidgetItem
   const qint64 novyZustatek = qint64(md::TextNaCastku(radek->text(1))) + castka;
   const qint64 novaCastka = polozka >= 0 ? qint64(polozky[polozka].Castka) + castka : 0;
   if (!vRozsahu(novyZustatek) || !vRozsahu(novaCastka) || !vRozsahu(celkem)) {
-    ui::zprava(QStringLiteral("Částku nelze zaúčtovat: zůstatek účtu „%1“ nebo součet by přesáhl rozsah částek.")
-                   .arg(ucet),
-               ui::Icon::Critical);
+    ui::zprava(
+        QStringLiteral(
+            "Částku nelze zaúčtovat: zůstatek účtu „%1“ nebo součet by přesáhl rozsah částek.")
+            .arg(ucet),
+        ui::Icon::Critical);
     return false;
   }
 
@@ -338,7 +360,9 @@ bool frmZmenyVRozvaze::zauctuj(QTreeWidget* seznam, bool aktiva, QTreeWidgetItem
   // The item's block ends above the next item row or at the end of the list.
   const int s = seznam->indexOfTopLevelItem(radek);
   int konec = s;
-  while (konec + 1 < seznam->topLevelItemCount() && seznam->topLevelItem(konec + 1)->text(1) == Mezera) ++konec;
+  while (konec + 1 < seznam->topLevelItemCount() &&
+         seznam->topLevelItem(konec + 1)->text(1) == Mezera)
+    ++konec;
   const QString pohyb = md::FormatujCastku(QString::number(castka), true);
   if (konec + 1 < seznam->topLevelItemCount()) {
     auto* novy = new QTreeWidgetItem(QStringList{pohyb, Mezera});
@@ -384,7 +408,8 @@ void frmZmenyVRozvaze::konecBehu() {
     return;
   }
   const ui::Answer a =
-      ui::zprava(QStringLiteral("Test ") + md::NazevUlohy + QStringLiteral(" byl dokončen. Chcete procvičování opakovat?"),
+      ui::zprava(QStringLiteral("Test ") + md::NazevUlohy +
+                     QStringLiteral(" byl dokončen. Chcete procvičování opakovat?"),
                  ui::Icon::Exclamation, ui::Buttons::OkCancel);
   if (a == ui::Answer::Ok) {
     VymazRozvahu();

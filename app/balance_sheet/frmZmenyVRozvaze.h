@@ -39,7 +39,8 @@ class frmZmenyVRozvaze : public QWidget {
   QString naplnSeznamy();
   void ukazOtazku();
   void odpovez(QTreeWidget* seznam, bool aktiva);
-  bool zauctuj(QTreeWidget* seznam, bool aktiva, QTreeWidgetItem* radek, int32_t castka, const QString& ucet);
+  bool zauctuj(QTreeWidget* seznam, bool aktiva, QTreeWidgetItem* radek, int32_t castka,
+               const QString& ucet);
   void prepoctiCelkem(QTreeWidget* seznam, QLabel* celkem);
   void otazkaHotova();
   void konecBehu();

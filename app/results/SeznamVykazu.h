@@ -18,7 +18,8 @@ inline QIcon ikonaPolozky() {
 }
 
 // Sets a tree widget up as a report list with the given column widths (twips).
-inline void nastavSeznam(QTreeWidget* seznam, const QString& nazev, int sirkaNazvu, int sirkaZustatku) {
+inline void nastavSeznam(QTreeWidget* seznam, const QString& nazev, int sirkaNazvu,
+                         int sirkaZustatku) {
   seznam->setAccessibleName(nazev);
   seznam->setColumnCount(2);
   seznam->setHeaderLabels({QStringLiteral("Název analytického účtu"), QStringLiteral("Zůstatek")});
@@ -49,8 +50,8 @@ inline void nazevDoSirky(QTreeWidget* seznam) {
 }
 
 // Appends a row: name with the small icon, the balance right-aligned.
-inline QTreeWidgetItem* pridejRadek(QTreeWidget* seznam, const QString& nazev, const QString& castka,
-                                    bool ikona) {
+inline QTreeWidgetItem* pridejRadek(QTreeWidget* seznam, const QString& nazev,
+                                    const QString& castka, bool ikona) {
   auto* r = new QTreeWidgetItem(seznam, QStringList{nazev, castka});
   if (ikona) r->setIcon(0, ikonaPolozky());
   r->setToolTip(0, nazev.trimmed());  // a long name is cut off in its column

@@ -15,7 +15,9 @@ QString Seznam::celkemText() const { return castkaText(celkem); }
 
 QString castkaText(qint64 hodnota) { return FormatujCastku(QString::number(hodnota), false); }
 
-Radek radek(const QString& nazev, qint64 hodnota) { return Radek{nazev, castkaText(hodnota), hodnota, false}; }
+Radek radek(const QString& nazev, qint64 hodnota) {
+  return Radek{nazev, castkaText(hodnota), hodnota, false};
+}
 
 Seznam zPolozek(const QVector<modDeklarace::PolozkaUlohy>& polozky) {
   Seznam s;
@@ -36,7 +38,8 @@ bool ctiCastku(const QString& text, qint64& hodnota) {
     if (t[j] < QLatin1Char('0') || t[j] > QLatin1Char('9')) return false;
   bool ok = false;
   hodnota = t.toLongLong(&ok);
-  return ok && hodnota >= std::numeric_limits<int32_t>::min() && hodnota <= std::numeric_limits<int32_t>::max();
+  return ok && hodnota >= std::numeric_limits<int32_t>::min() &&
+         hodnota <= std::numeric_limits<int32_t>::max();
 }
 
 }  // namespace
@@ -89,7 +92,8 @@ VysledekHospodareni spocitej(qint64 naklady, qint64 vynosy) {
     v.zisk = false;
     v.castka = naklady - vynosy;
     v.radekVykazu = Radek{QStringLiteral("Ztráta"), castkaText(v.castka), v.castka, true};
-    v.radekRozvahy = Radek{QStringLiteral("Ztráta"), QStringLiteral("- ") + castkaText(v.castka), -v.castka, true};
+    v.radekRozvahy = Radek{QStringLiteral("Ztráta"), QStringLiteral("- ") + castkaText(v.castka),
+                           -v.castka, true};
   } else {
     v.zisk = true;
     v.castka = vynosy - naklady;

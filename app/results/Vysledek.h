@@ -13,8 +13,8 @@ namespace vysledek {
 // One row of an overview list: the name and the amount as shown.
 struct Radek {
   QString nazev;
-  QString castka;     // display text
-  qint64 hodnota = 0;  // what the display text reads back as
+  QString castka;         // display text
+  qint64 hodnota = 0;     // what the display text reads back as
   bool vysledek = false;  // the profit or loss row, shown in red
 };
 
@@ -45,9 +45,9 @@ Pocatek ctiPocatek(const std::function<bool(QString&)>& dalsiRadek);
 // Profit (revenues at least the costs, zero included) or loss.
 struct VysledekHospodareni {
   bool zisk = true;
-  qint64 castka = 0;     // P or L, never negative
-  Radek radekVykazu;     // "Zisk" in the costs or "Ztráta" in the revenues
-  Radek radekRozvahy;    // carried into the closing liabilities
+  qint64 castka = 0;   // P or L, never negative
+  Radek radekVykazu;   // "Zisk" in the costs or "Ztráta" in the revenues
+  Radek radekRozvahy;  // carried into the closing liabilities
 };
 VysledekHospodareni spocitej(qint64 naklady, qint64 vynosy);
 

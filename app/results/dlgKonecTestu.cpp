@@ -36,7 +36,8 @@ QString textProcent(int zodpovezeno, int pocetOtazek) {
 dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dlgKonecTestu"));
   setWindowTitle(QStringLiteral("Kontira"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setFont(ui::sansSerif(8.25));
 
   const int otazek = int(md::Uloha.SeznamOtazek.size());
@@ -49,7 +50,8 @@ dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
 
   auto* udaje = new QFormLayout;
   udaje->setLabelAlignment(Qt::AlignLeft);
-  const auto radek = [&](const char* name, const QString& popis, const QString& hodnota, bool tucne) {
+  const auto radek = [&](const char* name, const QString& popis, const QString& hodnota,
+                         bool tucne) {
     auto* l = new QLabel(hodnota, this);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(ui::sansSerif(8.25, tucne));

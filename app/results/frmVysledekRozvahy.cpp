@@ -40,8 +40,8 @@ struct Stranka {
   QLabel* pravyCelkem = nullptr;
 };
 
-QLabel* stitek(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-               int height, double pt, bool bold, Qt::Alignment align) {
+QLabel* stitek(QWidget* parent, const QString& name, const QString& text, int left, int top,
+               int width, int height, double pt, bool bold, Qt::Alignment align) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
   l->setFont(ui::sansSerif(pt, bold));
@@ -52,10 +52,11 @@ QLabel* stitek(QWidget* parent, const QString& name, const QString& text, int le
 }
 
 // One column of a page: title panel, list, total bar.
-void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidget*& seznam, QLabel*& celkem) {
+void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidget*& seznam,
+                   QLabel*& celkem) {
   auto* titul = panel::usrRava(page, QString::fromLatin1(s.titulek), x, 0, width, 345);
-  stitek(titul->container(), QString::fromLatin1(s.lblTitulek), QString::fromUtf8(s.textTitulku), 0, 45, width, 255,
-         9.75, true, Qt::AlignCenter);
+  stitek(titul->container(), QString::fromLatin1(s.lblTitulek), QString::fromUtf8(s.textTitulku), 0,
+         45, width, 255, 9.75, true, Qt::AlignCenter);
 
   seznam = new QTreeWidget(page);
   seznam->setObjectName(QString::fromLatin1(s.seznam));
@@ -64,10 +65,11 @@ void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidge
   ui::setGeometryTwips(seznam, x, 360, width, 3000);
 
   auto* pruh = panel::usrRava(page, QString::fromLatin1(s.pruh), x, 3360, width, 300);
-  stitek(pruh->container(), QString::fromLatin1(s.celkem) + QStringLiteral("Popisek"), QString::fromUtf8(s.popisek),
-         90, 60, 1710, 225, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-  celkem = stitek(pruh->container(), QString::fromLatin1(s.celkem), QStringLiteral("0"), 2520, 45, 1845, 225, 8.25,
-                  true, Qt::AlignRight | Qt::AlignVCenter);
+  stitek(pruh->container(), QString::fromLatin1(s.celkem) + QStringLiteral("Popisek"),
+         QString::fromUtf8(s.popisek), 90, 60, 1710, 225, 8.25, true,
+         Qt::AlignLeft | Qt::AlignVCenter);
+  celkem = stitek(pruh->container(), QString::fromLatin1(s.celkem), QStringLiteral("0"), 2520, 45,
+                  1845, 225, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QWidget* postavStranku(QWidget* parent, const char* name, const Sloupec& levy, const Sloupec& pravy,
@@ -123,7 +125,8 @@ vysledek::Pocatek ctiPocatekZeSouboru(QString& chyba) {
 frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmVysledekRozvahy"));
   setWindowTitle(QStringLiteral("Přehled"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(ui::px(9465), ui::px(6315));
   setFont(ui::sansSerif(8.25));
 
@@ -133,10 +136,11 @@ frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
   Image1->setPixmap(QPixmap(QStringLiteral(":/exercise/prehled.svg")));
   Image1->setAlignment(Qt::AlignCenter);
   ui::setGeometryTwips(Image1, 90, 60, 855, 750);
-  auto* Label1 = stitek(usrRava2->container(), QStringLiteral("Label1"),
-                        QStringLiteral("Zde si můžete prohlédnout stav rozvahy k 1.1. a provedené změny v rozvaze "
-                                       "k 31. 12, výkaz zisku a ztrát."),
-                        1320, 165, 5640, 495, 8.25, false, Qt::AlignLeft | Qt::AlignVCenter);
+  auto* Label1 = stitek(
+      usrRava2->container(), QStringLiteral("Label1"),
+      QStringLiteral("Zde si můžete prohlédnout stav rozvahy k 1.1. a provedené změny v rozvaze "
+                     "k 31. 12, výkaz zisku a ztrát."),
+      1320, 165, 5640, 495, 8.25, false, Qt::AlignLeft | Qt::AlignVCenter);
   Label1->setWordWrap(true);
 
   TabStrip1 = new QTabBar(this);
@@ -156,17 +160,35 @@ frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
                      ui::px(1200 + 4455) - ui::px(1200) - vyskaZalozek + 1);
   TabStrip1->raise();
 
-  const Sloupec aktiva{"usrAktiva", "AKTIVA", "lblAktiva", "lstViewAktiva", "Aktiva k 1. 1.", "usrAktivaCelkem",
+  const Sloupec aktiva{"usrAktiva",      "AKTIVA",         "lblAktiva",
+                       "lstViewAktiva",  "Aktiva k 1. 1.", "usrAktivaCelkem",
                        "Celkem aktiva:", "lblCelkemAktiv", 1300};
-  const Sloupec pasiva{"usrPasiva", "PASIVA", "lblPasiva", "lstViewPasiva", "Pasiva k 1. 1.", "usrPasivaCelkem",
+  const Sloupec pasiva{"usrPasiva",      "PASIVA",         "lblPasiva",
+                       "lstViewPasiva",  "Pasiva k 1. 1.", "usrPasivaCelkem",
                        "Celkem pasiva:", "lblCelkemPasiv", 1200};
-  const Sloupec aktivaNovy{"usrRava6", "AKTIVA", "lblAktivaNovy", "lstViewAktivaNovy", "Aktiva k 31. 12.", "usrRava8",
-                           "Celkem aktiva:", "lblCelkemAktivNovy", 1300};
-  const Sloupec pasivaNovy{"usrRava7", "PASIVA", "lblPasivaNovy", "lstViewPasivaNovy", "Pasiva k 31. 12.", "usrRava9",
-                           "Celkem pasiva:", "lblCelkemPasivNovy", 1200};
-  const Sloupec naklady{"usrRava3", "NÁKLADY", "lblNaklady", "lstViewNaklady", "Náklady", "usrRava5",
+  const Sloupec aktivaNovy{"usrRava6",
+                           "AKTIVA",
+                           "lblAktivaNovy",
+                           "lstViewAktivaNovy",
+                           "Aktiva k 31. 12.",
+                           "usrRava8",
+                           "Celkem aktiva:",
+                           "lblCelkemAktivNovy",
+                           1300};
+  const Sloupec pasivaNovy{"usrRava7",
+                           "PASIVA",
+                           "lblPasivaNovy",
+                           "lstViewPasivaNovy",
+                           "Pasiva k 31. 12.",
+                           "usrRava9",
+                           "Celkem pasiva:",
+                           "lblCelkemPasivNovy",
+                           1200};
+  const Sloupec naklady{"usrRava3",        "NÁKLADY",          "lblNaklady",
+                        "lstViewNaklady",  "Náklady",          "usrRava5",
                         "Celkem náklady:", "lblCelkemNaklady", 1200};
-  const Sloupec vynosy{"usrRava1", "VÝNOSY", "lblVynosy", "lstViewVynosy", "Výnosy", "usrRava4",
+  const Sloupec vynosy{"usrRava1",       "VÝNOSY",          "lblVynosy",
+                       "lstViewVynosy",  "Výnosy",          "usrRava4",
                        "Celkem výnosy:", "lblCelkemVynosy", 1300};
   Stranka pocatek, konec, vykaz;
   stranky_[0] = postavStranku(this, "PicRozvahaPocatek", aktiva, pasiva, 4470, pocatek);
@@ -221,6 +243,7 @@ void frmVysledekRozvahy::ukazModalne() {
     if (!d.problem_.isEmpty()) ui::zprava(d.problem_, ui::Icon::Critical);
     ui::execModal(d);
   } catch (const automation::AutomationError& e) {
-    ui::zprava(QStringLiteral("Přehled výsledků nelze zobrazit: %1").arg(e.message()), ui::Icon::Critical);
+    ui::zprava(QStringLiteral("Přehled výsledků nelze zobrazit: %1").arg(e.message()),
+               ui::Icon::Critical);
   }
 }

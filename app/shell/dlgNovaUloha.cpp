@@ -16,8 +16,8 @@
 
 namespace {
 
-const QStringList kBuiltInTasks = {QStringLiteral("ZmenyVRozvazeA"), QStringLiteral("ZmenyVRozvazeB"),
-                                   QStringLiteral("RozAVyslA")};
+const QStringList kBuiltInTasks = {QStringLiteral("ZmenyVRozvazeA"),
+                                   QStringLiteral("ZmenyVRozvazeB"), QStringLiteral("RozAVyslA")};
 
 const scripting::FileSystemObject& fileSystem() {
   static const scripting::FileSystemObject fallback;
@@ -94,9 +94,10 @@ dlgNovaUloha::dlgNovaUloha(QWidget* parent) : QDialog(parent) {
   lblObsah->setBuddy(txtObsah);
 
   auto* lblNapoveda = new QLabel(
-      QStringLiteral("Řádek položky: název#částka#poznámka. Řádek otázky: zadání#první účet#druhý "
-                     "účet#změna prvního účtu#změna druhého účtu#vysvětlení chyby. Částky jsou celá "
-                     "čísla bez teček, úbytek se znaménkem minus. Znak # jinde nepoužívejte."),
+      QStringLiteral(
+          "Řádek položky: název#částka#poznámka. Řádek otázky: zadání#první účet#druhý "
+          "účet#změna prvního účtu#změna druhého účtu#vysvětlení chyby. Částky jsou celá "
+          "čísla bez teček, úbytek se znaménkem minus. Znak # jinde nepoužívejte."),
       this);
   lblNapoveda->setObjectName(QStringLiteral("lblNapoveda"));
   lblNapoveda->setWordWrap(true);
@@ -160,11 +161,13 @@ QString dlgNovaUloha::zkontroluj(QString* nazev, QStringList* radky) const {
   for (const QChar c : name)
     if (forbidden.contains(c) || c.category() == QChar::Other_Control) plain = false;
   if (!plain)
-    return QStringLiteral("Název „%1“ nelze použít jako název souboru: nesmí začínat tečkou, "
-                          "obsahovat dvě tečky za sebou ani znaky / \\ : * ? \" < > | #.")
+    return QStringLiteral(
+               "Název „%1“ nelze použít jako název souboru: nesmí začínat tečkou, "
+               "obsahovat dvě tečky za sebou ani znaky / \\ : * ? \" < > | #.")
         .arg(name);
   if (const QString missing = charactersOutside1250(name); !missing.isEmpty())
-    return QStringLiteral("Název úlohy obsahuje znaky, které soubor úlohy neumí uložit: %1").arg(missing);
+    return QStringLiteral("Název úlohy obsahuje znaky, které soubor úlohy neumí uložit: %1")
+        .arg(missing);
   for (const QString& builtIn : kBuiltInTasks)
     if (builtIn.compare(name, Qt::CaseInsensitive) == 0)
       return QStringLiteral("Název „%1“ patří vestavěné úloze. Zvolte jiný název.").arg(name);
@@ -174,12 +177,13 @@ QString dlgNovaUloha::zkontroluj(QString* nazev, QStringList* radky) const {
   QStringList lines = text.split(QLatin1Char('\n'));
   while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   if (lines.isEmpty()) return QStringLiteral("Text úlohy musí začínat řádkem „Typ“.");
-  if (const QString missing = charactersOutside1250(lines.join(QLatin1Char('\n'))); !missing.isEmpty())
-    return QStringLiteral("Text úlohy obsahuje znaky, které soubor úlohy neumí uložit: %1").arg(missing);
+  if (const QString missing = charactersOutside1250(lines.join(QLatin1Char('\n')));
+      !missing.isEmpty())
+    return QStringLiteral("Text úlohy obsahuje znaky, které soubor úlohy neumí uložit: %1")
+        .arg(missing);
 
   const CheckResult check = checkTaskText(lines);
-  if (check.result.isEmpty())
-    return QStringLiteral("Text úlohy musí začínat řádkem „Typ“.");
+  if (check.result.isEmpty()) return QStringLiteral("Text úlohy musí začínat řádkem „Typ“.");
   if (check.result != modDeklarace::VysledekOK)
     return QStringLiteral("Text úlohy není ve správném tvaru: %1.").arg(check.reason);
   if (check.questions == 0)
@@ -211,8 +215,9 @@ bool dlgNovaUloha::uloz(const QString& nazev, const QStringList& radky) {
   try {
     files.WriteAllLines(modDeklarace::CestaUlohy(nazev + QStringLiteral(".txt")), radky);
   } catch (const scripting::FileError& e) {
-    ui::zprava(QStringLiteral("Úlohu se nepodařilo uložit: %1").arg(QString::fromStdString(e.what())),
-               ui::Icon::Critical);
+    ui::zprava(
+        QStringLiteral("Úlohu se nepodařilo uložit: %1").arg(QString::fromStdString(e.what())),
+        ui::Icon::Critical);
     return false;
   }
   // The name goes in before the first empty line, where the list reads it;

@@ -27,5 +27,6 @@ frmUvod::frmUvod(QWidget* parent)
   picUvod->setPixmap(QIcon(QStringLiteral(":/app/titul.svg")).pixmap(picUvod->size()));
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->geometry()).topLeft());
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->geometry())
+             .topLeft());
 }

@@ -48,8 +48,9 @@ void guarded(F&& command) {
   } catch (const automation::AutomationError& e) {
     ui::zprava(e.message(), ui::Icon::Critical);
   } catch (const std::exception& e) {
-    ui::zprava(QStringLiteral("Došlo k neočekávané chybě: %1").arg(QString::fromStdString(e.what())),
-               ui::Icon::Critical);
+    ui::zprava(
+        QStringLiteral("Došlo k neočekávané chybě: %1").arg(QString::fromStdString(e.what())),
+        ui::Icon::Critical);
   }
 }
 
@@ -96,7 +97,9 @@ void frmZaklad::createMenu() {
     a->setObjectName(name);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     a->setEnabled(enabled);
-    if (slot) connect(a, &QAction::triggered, this, [this, slot] { guarded([this, slot] { (this->*slot)(); }); });
+    if (slot)
+      connect(a, &QAction::triggered, this,
+              [this, slot] { guarded([this, slot] { (this->*slot)(); }); });
     return a;
   };
   auto separator = [](QMenu* menu, const QString& name) {
@@ -116,8 +119,9 @@ void frmZaklad::createMenu() {
   miImport = mnuSoubor->addMenu(QStringLiteral("&Import dat"));
   miImport->setObjectName(QStringLiteral("miImport"));
   miImport->menuAction()->setObjectName(QStringLiteral("miImport"));
-  miVytvorit = action(miImport, QStringLiteral("miVytvorit"), QStringLiteral("&Vytvořit novou úlohu"),
-                      QKeySequence(Qt::CTRL | Qt::Key_N), true, &frmZaklad::VytvoritUlohu);
+  miVytvorit =
+      action(miImport, QStringLiteral("miVytvorit"), QStringLiteral("&Vytvořit novou úlohu"),
+             QKeySequence(Qt::CTRL | Qt::Key_N), true, &frmZaklad::VytvoritUlohu);
   miSoubor = action(miImport, QStringLiteral("miSoubor"), QStringLiteral("&Ze souboru ..."),
                     QKeySequence(Qt::CTRL | Qt::Key_S), true, &frmZaklad::ImportZeSouboru);
   // Editing tasks is not offered: the item stays disabled.

@@ -90,7 +90,8 @@ class TaskReader {
   // The next line; the file ending here fails the load.
   QByteArrayView next(const QString& expecting) {
     letEventsRun();
-    if (file_.AtEndOfStream()) throw LoadFailure{QStringLiteral("soubor končí před %1").arg(expecting)};
+    if (file_.AtEndOfStream())
+      throw LoadFailure{QStringLiteral("soubor končí před %1").arg(expecting)};
     ++lineNumber_;
     const QByteArrayView line = file_.ReadLine();
     bytesSinceCheck_ += line.size();
@@ -109,7 +110,8 @@ class TaskReader {
   // never part of another character.
   void separators(QByteArrayView line, int count, const QString& what, qsizetype* at) const {
     if (line.size() > kLongestLine && file_.textLength(line) > kLongestLine)
-      throw LoadFailure{QStringLiteral("řádek %1 je delší než %2 znaků").arg(lineNumber_).arg(kLongestLine)};
+      throw LoadFailure{
+          QStringLiteral("řádek %1 je delší než %2 znaků").arg(lineNumber_).arg(kLongestLine)};
     int found = 0;
     const auto note = [&](qsizetype position) {
       if (found < count - 1) at[found] = position;
@@ -123,18 +125,20 @@ class TaskReader {
     const __m128i hash = _mm_set1_epi8('#');
     for (; i + 16 <= n; i += 16) {
       const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-      for (auto mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, hash))); mask; mask &= mask - 1)
+      for (auto mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, hash))); mask;
+           mask &= mask - 1)
         note(i + std::countr_zero(mask));
     }
 #endif
     for (; i < n; ++i)
       if (bytes[i] == '#') note(i);
     if (found != count - 1)
-      throw LoadFailure{QStringLiteral("řádek %1 (%2) má %3 polí oddělených znakem #, má jich mít %4")
-                            .arg(lineNumber_)
-                            .arg(what)
-                            .arg(found + 1)
-                            .arg(count)};
+      throw LoadFailure{
+          QStringLiteral("řádek %1 (%2): počet polí oddělených znakem # je %3, má být %4")
+              .arg(lineNumber_)
+              .arg(what)
+              .arg(found + 1)
+              .arg(count)};
   }
   bool sameOffsets() const { return !file_.isUtf8(); }  // one byte a character
   qsizetype bytesLeft() const { return file_.bytesLeft(); }
@@ -183,7 +187,8 @@ class SharedText {
     return at;
   }
   // The fields of a line placed at line: separators at at[0..count-2].
-  void share(char16_t* line, qsizetype length, const qsizetype* at, QString* const* out, int count) {
+  void share(char16_t* line, qsizetype length, const qsizetype* at, QString* const* out,
+             int count) {
     QTypedArrayData<char16_t>* block = std::as_const(block_).data_ptr().d;
     // One reference for each field, taken at once: atomic counting is most of
     // what sharing costs.
@@ -266,7 +271,8 @@ QString NactiUlohu(const QString& cesta) {
       // A large file: room for the rest at once, by the length of the lines so far.
       if (Uloha.SeznamOtazek.size() == 64) {
         const qsizetype average = std::max<qsizetype>(1, bytesRead / 64);
-        Uloha.SeznamOtazek.reserve(64 + std::min<qsizetype>(reader.bytesLeft() / average + 64, 1 << 20));
+        Uloha.SeznamOtazek.reserve(64 +
+                                   std::min<qsizetype>(reader.bytesLeft() / average + 64, 1 << 20));
       }
       bytesRead += line.size() + 1;
       Otazka& q = Uloha.SeznamOtazek.emplaceBack();
@@ -299,8 +305,7 @@ QString NactiUlohu(const QString& cesta) {
 QString lastLoadError() { return lastError; }
 
 QString DalsiPolozka(const QString& radek, const QString& oddelovac) {
-  if (radek.size() > kLongestLine)
-    throw std::overflow_error("line longer than 32767 characters");
+  if (radek.size() > kLongestLine) throw std::overflow_error("line longer than 32767 characters");
   const qsizetype length = radek.size();
   if (Pozice > length) {
     Pozice = 0;
@@ -399,7 +404,9 @@ QString SlozkaOtazek() {
 
 QString CestaUlohy(const QString& soubor) { return SlozkaOtazek() + soubor; }
 
-QString CestaKatalogu() { return scripting::resolvePath(SlozkaOtazek() + QStringLiteral("Ukoly.cfg")); }
+QString CestaKatalogu() {
+  return scripting::resolvePath(SlozkaOtazek() + QStringLiteral("Ukoly.cfg"));
+}
 
 QString NactiUlohuProCviceni(const QString& soubor, int32_t kind) {
   const QString path = CestaUlohy(soubor);
@@ -408,8 +415,9 @@ QString NactiUlohuProCviceni(const QString& soubor, int32_t kind) {
         .arg(soubor);
   const QString result = NactiUlohu(path);
   if (result.isEmpty())
-    return QStringLiteral("Úlohu „%1“ nelze spustit: soubor není soubor úlohy (jeho první řádek "
-                          "není „Typ“).")
+    return QStringLiteral(
+               "Úlohu „%1“ nelze spustit: soubor není soubor úlohy (jeho první řádek "
+               "není „Typ“).")
         .arg(soubor);
   if (result != VysledekOK)
     return QStringLiteral("Úlohu „%1“ nelze spustit: soubor úlohy nelze načíst (%2).")
@@ -419,8 +427,9 @@ QString NactiUlohuProCviceni(const QString& soubor, int32_t kind) {
         .arg(soubor);
   constexpr int kBoardSize = 26;
   if (kind == CviceniTucty && Uloha.itemCount() > kBoardSize)
-    return QStringLiteral("Úlohu „%1“ nelze spustit: má %2 položek, ale tabule T účtů jich pojme "
-                          "nejvýše %3.")
+    return QStringLiteral(
+               "Úlohu „%1“ nelze spustit: má %2 položek, ale tabule T účtů jich pojme "
+               "nejvýše %3.")
         .arg(soubor)
         .arg(Uloha.itemCount())
         .arg(kBoardSize);

@@ -24,8 +24,8 @@ struct PolozkaUlohy {
 
 struct Otazka {
   QString Zadani;
-  QString Ucty[3];   // [1] and [2]; [0] unused
-  QString Castka[3]; // [1] and [2]; signed amount texts
+  QString Ucty[3];    // [1] and [2]; [0] unused
+  QString Castka[3];  // [1] and [2]; signed amount texts
   QString PopisChyby;
 };
 
@@ -47,7 +47,8 @@ struct TaskModel {
   QVector<PolozkaUlohy> SeznamNakladu;
   QVector<Otazka> SeznamOtazek;
   int itemCount() const {
-    return int(SeznamAktiv.size() + SeznamPasiv.size() + SeznamVynosu.size() + SeznamNakladu.size());
+    return int(SeznamAktiv.size() + SeznamPasiv.size() + SeznamVynosu.size() +
+               SeznamNakladu.size());
   }
 };
 

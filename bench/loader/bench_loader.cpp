@@ -5,10 +5,10 @@
 #include "modDeklarace.h"
 #include "scripting.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -30,16 +30,20 @@ QString taskPath() {
                         QStringLiteral("Výnosy"),
                         QStringLiteral("Náklady"),
                         QStringLiteral("Otázky")};
-    QByteArray bytes = scripting::encode1250(head.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    QByteArray bytes =
+        scripting::encode1250(head.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     // About 100 bytes a question: 200,000 of them make some 20 MB.
     const QByteArray line = scripting::encode1250(QStringLiteral(
         "Výběr hotovosti z účtu do pokladny %1 Kč.#Pokladna (211)#Bankovní účty (221)#%1#-%1#"
         "Peněz přibývá.\r\n"));
     bytes.reserve(bytes.size() + qsizetype(kQuestions) * (line.size() + 8));
-    for (int i = 0; i < kQuestions; ++i) bytes += QByteArray(line).replace("%1", QByteArray::number(1000 + i));
+    for (int i = 0; i < kQuestions; ++i)
+      bytes += QByteArray(line).replace("%1", QByteArray::number(1000 + i));
     QFile f(p);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(p));
-    std::printf("task file: %lld bytes, %d questions\n", static_cast<long long>(bytes.size()), kQuestions);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+      qFatal("cannot write %s", qPrintable(p));
+    std::printf("task file: %lld bytes, %d questions\n", static_cast<long long>(bytes.size()),
+                kQuestions);
     return p;
   }();
   return path;
@@ -95,7 +99,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   modDeklarace::keepFreedMemoryForReuse();  // as the program does at start-up
-  QCoreApplication app(argc, argv);          // the loader lets events run
+  QCoreApplication app(argc, argv);         // the loader lets events run
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -55,16 +55,21 @@ bool isUtf8File(const QByteArray& bytes) {
   return hasUtf8Bom(bytes) && decodeUtf8(bytes, &ignored);
 }
 
-QString quoted(const QString& path) { return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path)); }
+QString quoted(const QString& path) {
+  return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
+}
 
 QByteArray readWholeFile(const QString& path) {
-  if (QFileInfo(path).isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
+  if (QFileInfo(path).isDir())
+    throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    throw FileError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(path), file.errorString()));
+    throw FileError(
+        QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(path), file.errorString()));
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
-    throw FileError(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(quoted(path), file.errorString()));
+    throw FileError(
+        QStringLiteral("Soubor %1 nelze přečíst: %2").arg(quoted(path), file.errorString()));
   return bytes;
 }
 
@@ -72,9 +77,11 @@ QByteArray readWholeFile(const QString& path) {
 void saveWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    throw FileError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(path), file.errorString()));
+    throw FileError(
+        QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(path), file.errorString()));
   if (file.write(bytes) != bytes.size() || !file.commit())
-    throw FileError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(path), file.errorString()));
+    throw FileError(
+        QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(path), file.errorString()));
 }
 
 class ReadingStream final : public TextStream {
@@ -110,7 +117,10 @@ class ReadingStream final : public TextStream {
   void WriteLine(const QString&) override {
     throw FileError(QStringLiteral("Soubor je otevřen jen pro čtení."));
   }
-  void Close() override { text_.clear(); pos_ = 0; }
+  void Close() override {
+    text_.clear();
+    pos_ = 0;
+  }
 
  private:
   QString text_;
@@ -130,8 +140,12 @@ class WritingStream final : public TextStream {
     }
   }
 
-  QString ReadLine() override { throw FileError(QStringLiteral("Soubor je otevřen jen pro zápis.")); }
-  QString ReadAll() override { throw FileError(QStringLiteral("Soubor je otevřen jen pro zápis.")); }
+  QString ReadLine() override {
+    throw FileError(QStringLiteral("Soubor je otevřen jen pro zápis."));
+  }
+  QString ReadAll() override {
+    throw FileError(QStringLiteral("Soubor je otevřen jen pro zápis."));
+  }
   bool AtEndOfStream() const override { return true; }
   bool AtEndOfLine() const override { return true; }
   void WriteLine(const QString& line) override {
@@ -230,7 +244,8 @@ ByteLineReader::ByteLineReader(const QString& path) : d_(std::make_unique<Privat
   if (info.isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
   d_->file.setFileName(resolved);
   if (!d_->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    throw FileError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(path), d_->file.errorString()));
+    throw FileError(
+        QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(path), d_->file.errorString()));
   const QByteArray head = d_->file.peek(kUtf8Bom.size());
   if (head == kUtf8Bom) {
     // Only a whole file tells whether it is valid UTF-8.
@@ -385,12 +400,14 @@ void FileSystemObject::CopyFile(const QString& source, const QString& destinatio
 
   QFile in(from);
   if (!in.open(QIODevice::ReadOnly))
-    throw FileError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(from), in.errorString()));
+    throw FileError(
+        QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(from), in.errorString()));
   // The copy goes to a temporary file beside the target and replaces it in
   // one rename, so a failed copy leaves the old target whole.
   QSaveFile out(to);
   if (!out.open(QIODevice::WriteOnly))
-    throw FileError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(to), out.errorString()));
+    throw FileError(
+        QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(to), out.errorString()));
   QByteArray chunk;
   while (!in.atEnd()) {
     chunk = in.read(1 << 20);
@@ -399,10 +416,12 @@ void FileSystemObject::CopyFile(const QString& source, const QString& destinatio
   }
   if (in.error() != QFileDevice::NoError) {
     out.cancelWriting();
-    throw FileError(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(quoted(from), in.errorString()));
+    throw FileError(
+        QStringLiteral("Soubor %1 nelze přečíst: %2").arg(quoted(from), in.errorString()));
   }
   if (!out.commit())
-    throw FileError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(to), out.errorString()));
+    throw FileError(
+        QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(to), out.errorString()));
 }
 
 void FileSystemObject::DeleteFile(const QString& path) const {
@@ -412,7 +431,8 @@ void FileSystemObject::DeleteFile(const QString& path) const {
     throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(path)));
   QFile file(resolved);
   if (!file.remove())
-    throw FileError(QStringLiteral("Soubor %1 nelze smazat: %2").arg(quoted(path), file.errorString()));
+    throw FileError(
+        QStringLiteral("Soubor %1 nelze smazat: %2").arg(quoted(path), file.errorString()));
 }
 
 void FileSystemObject::WriteAllLines(const QString& path, const QStringList& lines) const {

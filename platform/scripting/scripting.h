@@ -40,8 +40,8 @@ enum class IOMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 class TextStream {
  public:
   virtual ~TextStream() = default;
-  virtual QString ReadLine() = 0;        // throws FileError at the end of the stream
-  virtual QString ReadAll() = 0;         // the rest of the stream; empty at its end
+  virtual QString ReadLine() = 0;  // throws FileError at the end of the stream
+  virtual QString ReadAll() = 0;   // the rest of the stream; empty at its end
   virtual bool AtEndOfStream() const = 0;
   virtual bool AtEndOfLine() const = 0;  // true at a line end or at the end of the stream
   virtual void WriteLine(const QString& line) = 0;

@@ -43,7 +43,8 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   testsupport::ProgramFolder folder;
   testsupport::Messages messages;
   testsupport::Modals modals;
-  QVERIFY2(QFile::exists(folder.task(QStringLiteral("ZmenyVRozvazeA.txt"))), "the built-in task is missing");
+  QVERIFY2(QFile::exists(folder.task(QStringLiteral("ZmenyVRozvazeA.txt"))),
+           "the built-in task is missing");
 
   frmZaklad hlavni;
   hlavni.resize(1024, 740);
@@ -61,14 +62,16 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   };
   bool odecist = false;
   modals.handlers[QStringLiteral("frmRubLic")] = [&](QDialog& d) {
-    d.findChild<QPushButton*>(odecist ? QStringLiteral("cmdMinus") : QStringLiteral("cmdPlus"))->click();
+    d.findChild<QPushButton*>(odecist ? QStringLiteral("cmdMinus") : QStringLiteral("cmdPlus"))
+        ->click();
     return int(QDialog::Accepted);
   };
   // The overview as the student sees it at the end.
   QMap<QString, QString> soucty;
   QStringList zalozky;
   modals.handlers[QStringLiteral("frmVysledekRozvahy")] = [&](QDialog& d) {
-    for (const char* name : {"lblCelkemAktiv", "lblCelkemPasiv", "lblCelkemAktivNovy", "lblCelkemPasivNovy"})
+    for (const char* name :
+         {"lblCelkemAktiv", "lblCelkemPasiv", "lblCelkemAktivNovy", "lblCelkemPasivNovy"})
       soucty[QString::fromLatin1(name)] = d.findChild<QLabel*>(QString::fromLatin1(name))->text();
     auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
     for (int i = 0; i < tabs->count(); ++i) zalozky << tabs->tabText(i);
@@ -133,8 +136,10 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   QCOMPARE(soucty.value(QStringLiteral("lblCelkemAktiv")), zustatek(pocatekAktiv));
   QCOMPARE(soucty.value(QStringLiteral("lblCelkemPasiv")), zustatek(pocatekPasiv));
   QCOMPARE(soucty.value(QStringLiteral("lblCelkemAktivNovy")), zustatek(konecAktiv));
-  if (md::Uloha.SeznamVynosu.isEmpty()) QCOMPARE(soucty.value(QStringLiteral("lblCelkemPasivNovy")), zustatek(konecPasiv));
-  QCOMPARE(zalozky.mid(0, 2), (QStringList{QStringLiteral("Rozvaha k 1.1"), QStringLiteral("Rozvaha k 31. 12.")}));
+  if (md::Uloha.SeznamVynosu.isEmpty())
+    QCOMPARE(soucty.value(QStringLiteral("lblCelkemPasivNovy")), zustatek(konecPasiv));
+  QCOMPARE(zalozky.mid(0, 2),
+           (QStringList{QStringLiteral("Rozvaha k 1.1"), QStringLiteral("Rozvaha k 31. 12.")}));
 
   // Cancel on the repeat question: the form closes and the task list opens.
   QCOMPARE(messages.seen.last().text,

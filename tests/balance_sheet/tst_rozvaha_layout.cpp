@@ -30,16 +30,18 @@ void TstRozvahaLayout::siroka_a_uzka_data() {
   QTest::addColumn<int>("levy");
   QTest::addColumn<int>("sirkaSeznamu");
   // Narrow: 8025 header centred on the outer width, lists of 4012 from its edge.
-  QTest::newRow("7741 narrow") << 7741 << 7861 << Obdelnik{-82, 435, 8025, 1200} << 6600 << 6400 << -82 << 4012;
-  QTest::newRow("10425 narrow") << 10425 << 10545 << Obdelnik{1260, 435, 8025, 1200} << 6600 << 6400 << 1260
-                                << 4012;
+  QTest::newRow("7741 narrow") << 7741 << 7861 << Obdelnik{-82, 435, 8025, 1200} << 6600 << 6400
+                               << -82 << 4012;
+  QTest::newRow("10425 narrow") << 10425 << 10545 << Obdelnik{1260, 435, 8025, 1200} << 6600 << 6400
+                                << 1260 << 4012;
   // The outer width, not the client width, centres the narrow header.
-  QTest::newRow("10425 wide frame") << 10425 << 11000 << Obdelnik{1487, 435, 8025, 1200} << 6600 << 6400 << 1487
-                                    << 4012;
+  QTest::newRow("10425 wide frame")
+      << 10425 << 11000 << Obdelnik{1487, 435, 8025, 1200} << 6600 << 6400 << 1487 << 4012;
   // Wide: 1200 a side.
-  QTest::newRow("10426 wide") << 10426 << 10546 << Obdelnik{1200, 435, 8026, 1200} << 6601 << 6401 << 1200 << 4013;
-  QTest::newRow("28800 wide") << 28800 << 28920 << Obdelnik{1200, 435, 26400, 1200} << 24975 << 24775 << 1200
-                              << 13200;
+  QTest::newRow("10426 wide") << 10426 << 10546 << Obdelnik{1200, 435, 8026, 1200} << 6601 << 6401
+                              << 1200 << 4013;
+  QTest::newRow("28800 wide") << 28800 << 28920 << Obdelnik{1200, 435, 26400, 1200} << 24975
+                              << 24775 << 1200 << 13200;
 }
 
 void TstRozvahaLayout::siroka_a_uzka() {

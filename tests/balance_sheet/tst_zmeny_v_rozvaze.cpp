@@ -27,14 +27,18 @@ const QStringList Uloha = {
     QStringLiteral("Výnosy"),
     QStringLiteral("Náklady"),
     QStringLiteral("Otázky"),
-    QStringLiteral("Výběr z účtu do pokladny#Pokladna#Bankovní účet#3000#-3000#Hotovosti přibývá, na účtu ubývá."),
-    QStringLiteral("Nákup materiálu na fakturu#Materiál#Dodavatelé#1000#1000#Materiálu i dluhů přibývá."),
-    QStringLiteral("Úhrada dodavateli z účtu#Dodavatelé#Bankovní účet#-500#-500#Dluhů i peněz ubývá."),
+    QStringLiteral("Výběr z účtu do pokladny#Pokladna#Bankovní účet#3000#-3000#Hotovosti přibývá, "
+                   "na účtu ubývá."),
+    QStringLiteral(
+        "Nákup materiálu na fakturu#Materiál#Dodavatelé#1000#1000#Materiálu i dluhů přibývá."),
+    QStringLiteral(
+        "Úhrada dodavateli z účtu#Dodavatelé#Bankovní účet#-500#-500#Dluhů i peněz ubývá."),
 };
 
 const QStringList AktivaNaZacatku = {
-    QStringLiteral("Pokladna|5.000"),  QStringLiteral("    5.000| "), QStringLiteral("Bankovní účet|15.000"),
-    QStringLiteral("    15.000| "),    QStringLiteral("Materiál|2.000"), QStringLiteral("    2.000| "),
+    QStringLiteral("Pokladna|5.000"),       QStringLiteral("    5.000| "),
+    QStringLiteral("Bankovní účet|15.000"), QStringLiteral("    15.000| "),
+    QStringLiteral("Materiál|2.000"),       QStringLiteral("    2.000| "),
 };
 const QStringList PasivaNaZacatku = {
     QStringLiteral("Základní kapitál|20.000"),
@@ -82,9 +86,12 @@ class TstZmenyVRozvaze : public QObject {
  private:
   void nactiFormular(const QStringList& uloha = Uloha, bool test = false);
   QTreeWidget* seznam(bool aktiva) const {
-    return form_->findChild<QTreeWidget*>(aktiva ? QStringLiteral("lstViewAktiva") : QStringLiteral("lstViewPasiva"));
+    return form_->findChild<QTreeWidget*>(aktiva ? QStringLiteral("lstViewAktiva")
+                                                 : QStringLiteral("lstViewPasiva"));
   }
-  QString text(const char* name) const { return form_->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+  QString text(const char* name) const {
+    return form_->findChild<QLabel*>(QString::fromLatin1(name))->text();
+  }
   void dvojklik(QTreeWidget* s, int radek);
   // Double-clicks the item row of an account, answering the add-or-subtract
   // question with "Odečíst" when odecist is set.
@@ -114,7 +121,8 @@ void TstZmenyVRozvaze::init() {
     }
     const bool odecist = odpovedi_.front();
     odpovedi_.pop_front();
-    auto* tlacitko = d.findChild<QPushButton*>(odecist ? QStringLiteral("cmdMinus") : QStringLiteral("cmdPlus"));
+    auto* tlacitko =
+        d.findChild<QPushButton*>(odecist ? QStringLiteral("cmdMinus") : QStringLiteral("cmdPlus"));
     if (tlacitko) {
       tlacitko->click();
     } else {
@@ -158,7 +166,8 @@ void TstZmenyVRozvaze::zvol(const QString& ucet, bool odecist) {
   for (bool aktiva : {true, false}) {
     QTreeWidget* s = seznam(aktiva);
     for (int i = 0; i < s->topLevelItemCount(); ++i) {
-      if (s->topLevelItem(i)->text(0) == ucet && s->topLevelItem(i)->text(1) != QLatin1String(" ")) {
+      if (s->topLevelItem(i)->text(0) == ucet &&
+          s->topLevelItem(i)->text(1) != QLatin1String(" ")) {
         odpovedi_.push_back(odecist);
         dvojklik(s, i);
         return;
@@ -208,15 +217,18 @@ void TstZmenyVRozvaze::nactenaRozvaha() {
   for (int i = 0; i < s->topLevelItemCount(); ++i) {
     QTreeWidgetItem* r = s->topLevelItem(i);
     const bool polozka = i % 2 == 0;
-    const QString klic = (polozka ? QStringLiteral("Aktiva") : QStringLiteral("AktivaCastky")) + QString::number(i / 2 + 1);
+    const QString klic = (polozka ? QStringLiteral("Aktiva") : QStringLiteral("AktivaCastky")) +
+                         QString::number(i / 2 + 1);
     QCOMPARE(r->data(0, Qt::UserRole).toString(), klic);
     QCOMPARE(r->font(0).bold(), polozka);
     QCOMPARE(r->font(1).bold(), polozka);
     QCOMPARE(r->icon(0).isNull(), !polozka);
     QVERIFY(r->textAlignment(1) & Qt::AlignRight);
   }
-  QCOMPARE(seznam(false)->topLevelItem(2)->data(0, Qt::UserRole).toString(), QStringLiteral("Pasiva2"));
-  QCOMPARE(seznam(false)->topLevelItem(3)->data(0, Qt::UserRole).toString(), QStringLiteral("PasivaCastky2"));
+  QCOMPARE(seznam(false)->topLevelItem(2)->data(0, Qt::UserRole).toString(),
+           QStringLiteral("Pasiva2"));
+  QCOMPARE(seznam(false)->topLevelItem(3)->data(0, Qt::UserRole).toString(),
+           QStringLiteral("PasivaCastky2"));
 
   QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("22.000"));
   QCOMPARE(text("lblCelkemPasiv"), QStringLiteral("22.000"));
@@ -236,8 +248,9 @@ void TstZmenyVRozvaze::zauctovaniPodPolozkyASoucty() {
   zvol(QStringLiteral("Pokladna"), false);
   QCOMPARE(md::PocetKroku, 1);
   QCOMPARE(md::Zauctovano[1], md::PRAVDA);
-  QCOMPARE(radky(seznam(true)).mid(0, 4), (QStringList{QStringLiteral("Pokladna|8.000"), QStringLiteral("    5.000| "),
-                                                       QStringLiteral("+ 3.000| "), QStringLiteral("Bankovní účet|15.000")}));
+  QCOMPARE(radky(seznam(true)).mid(0, 4),
+           (QStringList{QStringLiteral("Pokladna|8.000"), QStringLiteral("    5.000| "),
+                        QStringLiteral("+ 3.000| "), QStringLiteral("Bankovní účet|15.000")}));
   QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("25.000"));
   QCOMPARE(text("lblCelkemPasiv"), QStringLiteral("22.000"));
   overSoucty();
@@ -259,9 +272,10 @@ void TstZmenyVRozvaze::zauctovaniPodPolozkyASoucty() {
   // Question 3, the last: a second movement on the bank account goes under
   // the first; then the run ends (overview, repeat question answered Cancel).
   zvol(QStringLiteral("Dodavatelé"), true);
-  QCOMPARE(radky(seznam(false)), (QStringList{QStringLiteral("Základní kapitál|20.000"), QStringLiteral("    20.000| "),
-                                              QStringLiteral("Dodavatelé|2.500"), QStringLiteral("    2.000| "),
-                                              QStringLiteral("  + 1.000| "), QStringLiteral("   - 500| ")}));
+  QCOMPARE(radky(seznam(false)),
+           (QStringList{QStringLiteral("Základní kapitál|20.000"), QStringLiteral("    20.000| "),
+                        QStringLiteral("Dodavatelé|2.500"), QStringLiteral("    2.000| "),
+                        QStringLiteral("  + 1.000| "), QStringLiteral("   - 500| ")}));
   overSoucty();
   messages_->answers.push_back(ui::Answer::Ok);  // repeat the practice, but look at the lists first
   QTreeWidget* aktiva = seznam(true);
@@ -271,11 +285,12 @@ void TstZmenyVRozvaze::zauctovaniPodPolozkyASoucty() {
     return int(QDialog::Rejected);
   };
   zvol(QStringLiteral("Bankovní účet"), true);
-  QCOMPARE(predKoncem, (QStringList{QStringLiteral("Pokladna|8.000"), QStringLiteral("    5.000| "),
-                                    QStringLiteral("+ 3.000| "), QStringLiteral("Bankovní účet|11.500"),
-                                    QStringLiteral("    15.000| "), QStringLiteral(" - 3.000| "),
-                                    QStringLiteral(" - 500| "), QStringLiteral("Materiál|3.000"),
-                                    QStringLiteral("    2.000| "), QStringLiteral("  + 1.000| ")}));
+  QCOMPARE(predKoncem,
+           (QStringList{QStringLiteral("Pokladna|8.000"), QStringLiteral("    5.000| "),
+                        QStringLiteral("+ 3.000| "), QStringLiteral("Bankovní účet|11.500"),
+                        QStringLiteral("    15.000| "), QStringLiteral(" - 3.000| "),
+                        QStringLiteral(" - 500| "), QStringLiteral("Materiál|3.000"),
+                        QStringLiteral("    2.000| "), QStringLiteral("  + 1.000| ")}));
   QCOMPARE(md::PocetZodpovezenych, 3);
 }
 
@@ -459,7 +474,8 @@ void TstZmenyVRozvaze::konecTestu_data() {
   QTest::addColumn<bool>("posledniSpatne");
   QTest::addColumn<int>("chyb");
   QTest::addColumn<QStringList>("zpravy");
-  QTest::newRow("all right") << false << 0 << QStringList{QStringLiteral("Zkoušení bylo dokončeno")};
+  QTest::newRow("all right") << false << 0
+                             << QStringList{QStringLiteral("Zkoušení bylo dokončeno")};
   // A failed last question counts, and no message follows.
   QTest::newRow("last question wrong") << true << 1 << QStringList{};
 }
@@ -483,8 +499,10 @@ void TstZmenyVRozvaze::konecTestu() {
   QCOMPARE(md::PocetChyb, chyb);
   QCOMPARE(chybVDialogu, chyb);
   QCOMPARE(md::PocetZodpovezenych, posledniSpatne ? 2 : 3);
-  QCOMPARE(modals_->seen.filter(QRegularExpression(QStringLiteral("^(frmVysledekRozvahy|dlgKonecTestu|frmMenu)$"))),
-           (QStringList{QStringLiteral("frmVysledekRozvahy"), QStringLiteral("dlgKonecTestu"), QStringLiteral("frmMenu")}));
+  QCOMPARE(modals_->seen.filter(
+               QRegularExpression(QStringLiteral("^(frmVysledekRozvahy|dlgKonecTestu|frmMenu)$"))),
+           (QStringList{QStringLiteral("frmVysledekRozvahy"), QStringLiteral("dlgKonecTestu"),
+                        QStringLiteral("frmMenu")}));
   QCOMPARE(messages_->texts(), zpravy);
   if (!posledniSpatne) QCOMPARE(messages_->seen[0].icon, ui::Icon::Information);
   QCOMPARE(frmZmenyVRozvaze::instance(), nullptr);
@@ -535,7 +553,8 @@ void TstZmenyVRozvaze::ulohaKteraNejdeNacist_data() {
 void TstZmenyVRozvaze::ulohaKteraNejdeNacist() {
   QFETCH(QStringList, uloha);
   if (!uloha.isEmpty())
-    testsupport::writeFile(folder_->task(QStringLiteral("uloha.txt")), testsupport::taskBytes(uloha));
+    testsupport::writeFile(folder_->task(QStringLiteral("uloha.txt")),
+                           testsupport::taskBytes(uloha));
   md::SouborUlohy = QStringLiteral("uloha.txt");
   md::NazevUlohy = QStringLiteral("Vadná úloha");
   QCOMPARE(frmZmenyVRozvaze::nacti(nullptr), nullptr);

@@ -374,7 +374,19 @@ class Kontira:
 
     def type_text(self, text):
         """Types text into the focused widget (Czech letters included)."""
-        self._xdotool("type", "--clearmodifiers", "--delay", 20, text)
+        run = ""
+        for c in text:
+            if ord(c) > 127 and c.isupper():
+                # xdotool types an upper-case letter it has to map itself in
+                # lower case: press Shift with the letter's Unicode key instead.
+                if run:
+                    self._xdotool("type", "--clearmodifiers", "--delay", 20, run)
+                    run = ""
+                self._xdotool("key", "--clearmodifiers", "shift+U%04X" % ord(c.lower()))
+            else:
+                run += c
+        if run:
+            self._xdotool("type", "--clearmodifiers", "--delay", 20, run)
 
     # ---- the program's windows ---------------------------------------------------------
 

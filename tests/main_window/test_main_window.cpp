@@ -97,16 +97,26 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("miNavrat") << "miNavrat" << "&Návrat do menu" << QKeySequence("Ctrl+M") << false;
-    QTest::newRow("miRestart") << "miRestart" << "&Restart" << QKeySequence("F2") << false;
-    QTest::newRow("miImport") << "miImport" << "&Import dat" << QKeySequence() << true;
-    QTest::newRow("miVytvorit") << "miVytvorit" << "&Vytvořit novou úlohu" << QKeySequence("Ctrl+N") << true;
-    QTest::newRow("miSoubor") << "miSoubor" << "&Ze souboru ..." << QKeySequence("Ctrl+S") << true;
-    QTest::newRow("miUpravit") << "miUpravit" << "&Upravit" << QKeySequence() << false;
-    QTest::newRow("miKonec") << "miKonec" << "&Konec" << QKeySequence() << true;
-    QTest::newRow("mnuSoubor") << "mnuSoubor" << "&Soubor" << QKeySequence() << true;
-    QTest::newRow("mnuNapoveda") << "mnuNapoveda" << "Nápověda" << QKeySequence() << true;
-    QTest::newRow("miProgram") << "miProgram" << "O programu" << QKeySequence() << true;
+    QTest::newRow("miNavrat") << "miNavrat"
+                              << "&Návrat do menu" << QKeySequence("Ctrl+M") << false;
+    QTest::newRow("miRestart") << "miRestart"
+                               << "&Restart" << QKeySequence("F2") << false;
+    QTest::newRow("miImport") << "miImport"
+                              << "&Import dat" << QKeySequence() << true;
+    QTest::newRow("miVytvorit") << "miVytvorit"
+                                << "&Vytvořit novou úlohu" << QKeySequence("Ctrl+N") << true;
+    QTest::newRow("miSoubor") << "miSoubor"
+                              << "&Ze souboru ..." << QKeySequence("Ctrl+S") << true;
+    QTest::newRow("miUpravit") << "miUpravit"
+                               << "&Upravit" << QKeySequence() << false;
+    QTest::newRow("miKonec") << "miKonec"
+                             << "&Konec" << QKeySequence() << true;
+    QTest::newRow("mnuSoubor") << "mnuSoubor"
+                               << "&Soubor" << QKeySequence() << true;
+    QTest::newRow("mnuNapoveda") << "mnuNapoveda"
+                                 << "Nápověda" << QKeySequence() << true;
+    QTest::newRow("miProgram") << "miProgram"
+                               << "O programu" << QKeySequence() << true;
   }
   void menuItems() {
     QFETCH(QString, name);
@@ -132,8 +142,9 @@ class TestMainWindow : public QObject {
       return n;
     };
     QCOMPARE(names(w.menuBar()->actions()), (QStringList{"mnuSoubor", "mnuNapoveda"}));
-    QCOMPARE(names(w.mnuSoubor->actions()), (QStringList{"miNavrat", "miRestart", "miPomlcka1", "miImport",
-                                                          "miUpravit", "mipomlcka6", "miKonec"}));
+    QCOMPARE(names(w.mnuSoubor->actions()),
+             (QStringList{"miNavrat", "miRestart", "miPomlcka1", "miImport", "miUpravit",
+                          "mipomlcka6", "miKonec"}));
     QVERIFY(w.miPomlcka1->isSeparator() && w.mipomlcka6->isSeparator());
     QCOMPARE(names(w.miImport->actions()), (QStringList{"miVytvorit", "miSoubor"}));
     QCOMPARE(names(w.mnuNapoveda->actions()), QStringList{"miProgram"});
@@ -164,18 +175,42 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("moment");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("task list opens") << "list opens" << "nrks" << "nrkS";
-    QTest::newRow("task list opens, others unchanged") << "list opens" << "NRKS" << "NRKS";
-    QTest::newRow("entry started") << "group started" << "NRKS" << "NrKs";
-    QTest::newRow("entry started, others unchanged") << "group started" << "nrks" << "nrks";
-    QTest::newRow("T-account form loads") << "board loads" << "NRKS" << "nrkS";
-    QTest::newRow("T-account form loads, miSoubor unchanged") << "board loads" << "NRKs" << "nrks";
-    QTest::newRow("list closes, no exercise") << "list cancelled" << "nRkS" << "NrKS";
-    QTest::newRow("list closes, practice") << "practice" << "nrkS" << "NRKs";
-    QTest::newRow("list closes, test") << "test" << "NRKS" << "nrks";
-    QTest::newRow("list closes, practice on the board") << "board practice" << "nrkS" << "NRKs";
-    QTest::newRow("exercise form closes") << "form closes" << "NRks" << "NrKs";
-    QTest::newRow("Návrat do menu") << "return" << "NRKs" << "nRKS";
+    QTest::newRow("task list opens") << "list opens"
+                                     << "nrks"
+                                     << "nrkS";
+    QTest::newRow("task list opens, others unchanged") << "list opens"
+                                                       << "NRKS"
+                                                       << "NRKS";
+    QTest::newRow("entry started") << "group started"
+                                   << "NRKS"
+                                   << "NrKs";
+    QTest::newRow("entry started, others unchanged") << "group started"
+                                                     << "nrks"
+                                                     << "nrks";
+    QTest::newRow("T-account form loads") << "board loads"
+                                          << "NRKS"
+                                          << "nrkS";
+    QTest::newRow("T-account form loads, miSoubor unchanged") << "board loads"
+                                                              << "NRKs"
+                                                              << "nrks";
+    QTest::newRow("list closes, no exercise") << "list cancelled"
+                                              << "nRkS"
+                                              << "NrKS";
+    QTest::newRow("list closes, practice") << "practice"
+                                           << "nrkS"
+                                           << "NRKs";
+    QTest::newRow("list closes, test") << "test"
+                                       << "NRKS"
+                                       << "nrks";
+    QTest::newRow("list closes, practice on the board") << "board practice"
+                                                        << "nrkS"
+                                                        << "NRKs";
+    QTest::newRow("exercise form closes") << "form closes"
+                                          << "NRks"
+                                          << "NrKs";
+    QTest::newRow("Návrat do menu") << "return"
+                                    << "NRKs"
+                                    << "nRKS";
   }
   void enabledStates() {
     QFETCH(QString, moment);
@@ -221,7 +256,10 @@ class TestMainWindow : public QObject {
       w.ukazSeznamUloh();
       seen = states(w);
     } else if (moment == "practice" || moment == "test" || moment == "board practice") {
-      p.start(moment == "board practice" ? "x22" : moment == "test" ? "x22" : "x11", moment == "test");
+      p.start(moment == "board practice" ? "x22"
+              : moment == "test"         ? "x22"
+                                         : "x11",
+              moment == "test");
       QVERIFY(p.form());
       seen = states(w);
     } else if (moment == "form closes") {
@@ -257,8 +295,9 @@ class TestMainWindow : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(p.window));
     const QSize frame = p.window->frameGeometry().size() - p.window->size();
     const QSize inner(ui::px(requested.width()), ui::px(requested.height()));
-    const QSize expected(minimum.width() ? ui::px(frmZaklad::MinSirka) : inner.width() + frame.width(),
-                         minimum.height() ? ui::px(frmZaklad::MinVyska) : inner.height() + frame.height());
+    const QSize expected(
+        minimum.width() ? ui::px(frmZaklad::MinSirka) : inner.width() + frame.width(),
+        minimum.height() ? ui::px(frmZaklad::MinVyska) : inner.height() + frame.height());
     p.window->resize(inner);
     QTRY_COMPARE(p.window->frameGeometry().size(), expected);
   }
@@ -282,7 +321,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(form->mapTo(client, QPoint(0, 0)), QPoint(0, 0));
     p.window->resize(ui::px(14000), ui::px(10000));
     QTRY_COMPARE(form->size(), client->size());
-    QCOMPARE(p.window->clientSizeTwips(), QSize(ui::twips(client->width()), ui::twips(client->height())));
+    QCOMPARE(p.window->clientSizeTwips(),
+             QSize(ui::twips(client->width()), ui::twips(client->height())));
   }
 
   void restart_data() {
@@ -420,7 +460,8 @@ class TestMainWindow : public QObject {
     int formsAtAbout = -1;
     p.modals.handlers["frmAplikace"] = [&](QDialog&) {
       // The exercise form has gone through its own close handling first.
-      formsAtAbout = int(frmZmenyVRozvaze::instance() != nullptr) + int(frmTucty::instance() != nullptr);
+      formsAtAbout =
+          int(frmZmenyVRozvaze::instance() != nullptr) + int(frmTucty::instance() != nullptr);
       return int(QDialog::Accepted);
     };
     QVERIFY(p.window->close());

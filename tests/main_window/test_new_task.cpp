@@ -58,9 +58,11 @@ class TestNewTask : public QObject {
     Fixture f;
     QVERIFY(f.save(QStringLiteral("  Moje úloha 1  ")));
     QVERIFY(f.messages.seen.isEmpty());
-    const QByteArray written = testsupport::readFile(f.folder.task(QStringLiteral("Moje úloha 1.txt")));
+    const QByteArray written =
+        testsupport::readFile(f.folder.task(QStringLiteral("Moje úloha 1.txt")));
     QCOMPARE(written, testsupport::taskBytes(templateLines()));  // Windows-1250, CR LF
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), scripting::encode1250(QStringLiteral("Moje úloha 1\r\n")));
+    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")),
+             scripting::encode1250(QStringLiteral("Moje úloha 1\r\n")));
     QCOMPARE(NactiUlohu(CestaUlohy(QStringLiteral("Moje úloha 1.txt"))), VysledekOK);
     QCOMPARE(Uloha.SeznamOtazek.size(), 2);
   }
@@ -75,17 +77,28 @@ class TestNewTask : public QObject {
   void refusesTheName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");  // part of it
-    QTest::newRow("empty") << "  " << "Zadejte název";
-    QTest::newRow("only the extension") << ".txt" << "Zadejte název";
-    QTest::newRow("a folder") << "a/b" << "nelze použít";
-    QTest::newRow("backslash") << "a\\b" << "nelze použít";
-    QTest::newRow("two dots") << "a..b" << "nelze použít";
-    QTest::newRow("leading dot") << ".skryta" << "nelze použít";
-    QTest::newRow("colon") << "a:b" << "nelze použít";
-    QTest::newRow("separator") << "a#b" << "nelze použít";
-    QTest::newRow("a built-in task") << "ZmenyVRozvazeA" << "vestavěné";
-    QTest::newRow("a built-in task in other letters") << "rozavysla.txt" << "vestavěné";
-    QTest::newRow("outside the code page") << "Úloha Ω" << "Ω";
+    QTest::newRow("empty") << "  "
+                           << "Zadejte název";
+    QTest::newRow("only the extension") << ".txt"
+                                        << "Zadejte název";
+    QTest::newRow("a folder") << "a/b"
+                              << "nelze použít";
+    QTest::newRow("backslash") << "a\\b"
+                               << "nelze použít";
+    QTest::newRow("two dots") << "a..b"
+                              << "nelze použít";
+    QTest::newRow("leading dot") << ".skryta"
+                                 << "nelze použít";
+    QTest::newRow("colon") << "a:b"
+                           << "nelze použít";
+    QTest::newRow("separator") << "a#b"
+                               << "nelze použít";
+    QTest::newRow("a built-in task") << "ZmenyVRozvazeA"
+                                     << "vestavěné";
+    QTest::newRow("a built-in task in other letters") << "rozavysla.txt"
+                                                      << "vestavěné";
+    QTest::newRow("outside the code page") << "Úloha Ω"
+                                           << "Ω";
   }
   void refusesTheName() {
     QFETCH(QString, name);
@@ -110,7 +123,8 @@ class TestNewTask : public QObject {
     QTest::newRow("no keyword") << withLine(9, "Vynosy") << "řádek 10";
     QTest::newRow("no questions") << lines.mid(0, 12).join('\n') << "alespoň jednu otázku";
     QTest::newRow("outside the code page") << withLine(3, "Pokladna Ω#20000#") << "Ω";
-    QTest::newRow("empty") << "" << "Typ";
+    QTest::newRow("empty") << ""
+                           << "Typ";
   }
   void refusesTheText() {
     QFETCH(QString, text);
@@ -145,7 +159,8 @@ class TestNewTask : public QObject {
     QFETCH(bool, overwrite);
     Fixture f;
     testsupport::writeFile(f.folder.task(QStringLiteral("stará.txt")), "old");
-    testsupport::writeFile(f.folder.task("Ukoly.cfg"), scripting::encode1250(QStringLiteral("Stará\r\n")));
+    testsupport::writeFile(f.folder.task("Ukoly.cfg"),
+                           scripting::encode1250(QStringLiteral("Stará\r\n")));
     f.snapshot();
     f.messages.answers = {overwrite ? ui::Answer::Yes : ui::Answer::No};
     QCOMPARE(f.save(QStringLiteral("Stará")), overwrite);
@@ -167,14 +182,16 @@ class TestNewTask : public QObject {
     Fixture f;
     testsupport::writeFile(f.folder.task("Ukoly.cfg"), "A\r\n\r\nB\r\n");
     QVERIFY(f.save(QStringLiteral("Nová")));
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), scripting::encode1250(QStringLiteral("A\r\nNová\r\n\r\nB\r\n")));
+    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")),
+             scripting::encode1250(QStringLiteral("A\r\nNová\r\n\r\nB\r\n")));
   }
 
   void missingCatalogueIsCreated() {
     Fixture f;
     QFile::remove(f.folder.task("Ukoly.cfg"));
     QVERIFY(f.save(QStringLiteral("Nová")));
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), scripting::encode1250(QStringLiteral("Nová\r\n")));
+    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")),
+             scripting::encode1250(QStringLiteral("Nová\r\n")));
   }
 
   void stornoWritesNothing() {

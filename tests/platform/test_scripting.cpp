@@ -2,11 +2,11 @@
 
 #include "scripting.h"
 
+#include <iconv.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <iconv.h>
 
 using scripting::FileError;
 using scripting::FileSystemObject;
@@ -109,15 +109,14 @@ class TestScripting : public QObject {
     QTest::newRow("empty lines") << QByteArray("\r\n\na\r\n\r\n") << QStringList{"", "", "a", ""};
     QTest::newRow("lone CR is text") << QByteArray("a\rb\r\n") << QStringList{"a\rb"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
-    QTest::newRow("Windows-1250")
-        << QByteArray("V\xFDnosy\r\nN\xE1klady\r\nOt\xE1zky\r\n")
-        << QStringList{QStringLiteral("Výnosy"), QStringLiteral("Náklady"), QStringLiteral("Otázky")};
-    QTest::newRow("UTF-8 with mark")
-        << QByteArray("\xEF\xBB\xBFV\xC3\xBDnosy\r\n\xC5\x99\n")
-        << QStringList{QStringLiteral("Výnosy"), QStringLiteral("ř")};
+    QTest::newRow("Windows-1250") << QByteArray("V\xFDnosy\r\nN\xE1klady\r\nOt\xE1zky\r\n")
+                                  << QStringList{QStringLiteral("Výnosy"),
+                                                 QStringLiteral("Náklady"),
+                                                 QStringLiteral("Otázky")};
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBFV\xC3\xBDnosy\r\n\xC5\x99\n")
+                                     << QStringList{QStringLiteral("Výnosy"), QStringLiteral("ř")};
     QTest::newRow("mark but not UTF-8: Windows-1250")
-        << QByteArray("\xEF\xBB\xBFV\xFDnosy\r\n")
-        << QStringList{QStringLiteral("ď»żVýnosy")};
+        << QByteArray("\xEF\xBB\xBFV\xFDnosy\r\n") << QStringList{QStringLiteral("ď»żVýnosy")};
     QTest::newRow("UTF-8 without mark: Windows-1250")
         << QByteArray("V\xC3\xBDnosy\r\n") << QStringList{QStringLiteral("VĂ˝nosy")};
   }
@@ -190,9 +189,12 @@ class TestScripting : public QObject {
     QTest::addColumn<bool>("create");
     QTest::newRow("read missing") << "missing.txt" << int(IOMode::ForReading) << true;
     QTest::newRow("read folder") << "sub" << int(IOMode::ForReading) << false;
-    QTest::newRow("write missing without create") << "missing.txt" << int(IOMode::ForWriting) << false;
-    QTest::newRow("append missing without create") << "missing.txt" << int(IOMode::ForAppending) << false;
-    QTest::newRow("write into missing folder") << "nofolder/x.txt" << int(IOMode::ForWriting) << true;
+    QTest::newRow("write missing without create")
+        << "missing.txt" << int(IOMode::ForWriting) << false;
+    QTest::newRow("append missing without create")
+        << "missing.txt" << int(IOMode::ForAppending) << false;
+    QTest::newRow("write into missing folder")
+        << "nofolder/x.txt" << int(IOMode::ForWriting) << true;
     QTest::newRow("write a folder") << "sub" << int(IOMode::ForWriting) << true;
   }
   void openingFails() {
@@ -210,7 +212,8 @@ class TestScripting : public QObject {
     s->WriteLine(QStringLiteral("Účet"));
     s->WriteLine(QString());
     s->Close();
-    QCOMPARE(readBytes(path("w.txt")), QByteArray("\xDA\xE8""et\r\n\r\n"));
+    QCOMPARE(readBytes(path("w.txt")), QByteArray("\xDA\xE8"
+                                                  "et\r\n\r\n"));
     // Writing replaces the whole file.
     s = fso_.OpenTextFile(path("w.txt"), IOMode::ForWriting);
     s->WriteLine("x");
@@ -221,10 +224,21 @@ class TestScripting : public QObject {
   void appends_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("Windows-1250") << QByteArray("a\r\n") << QByteArray("a\r\n\xDA\xE8""et\r\n");
-    QTest::newRow("empty") << QByteArray() << QByteArray("\xDA\xE8""et\r\n");
-    QTest::newRow("UTF-8 stays UTF-8")
-        << QByteArray("\xEF\xBB\xBF""a\r\n") << QByteArray("\xEF\xBB\xBF""a\r\n\xC3\x9A\xC4\x8D""et\r\n");
+    QTest::newRow("Windows-1250") << QByteArray("a\r\n")
+                                  << QByteArray(
+                                         "a\r\n\xDA\xE8"
+                                         "et\r\n");
+    QTest::newRow("empty") << QByteArray()
+                           << QByteArray(
+                                  "\xDA\xE8"
+                                  "et\r\n");
+    QTest::newRow("UTF-8 stays UTF-8") << QByteArray(
+                                              "\xEF\xBB\xBF"
+                                              "a\r\n")
+                                       << QByteArray(
+                                              "\xEF\xBB\xBF"
+                                              "a\r\n\xC3\x9A\xC4\x8D"
+                                              "et\r\n");
   }
   void appends() {
     QFETCH(QByteArray, before);

@@ -37,12 +37,17 @@ class TestUi : public QObject {
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("answer");
-    QTest::newRow("OK, Enter") << int(ui::Buttons::Ok) << int(Qt::Key_Return) << int(ui::Answer::Ok);
+    QTest::newRow("OK, Enter") << int(ui::Buttons::Ok) << int(Qt::Key_Return)
+                               << int(ui::Answer::Ok);
     QTest::newRow("OK, Esc") << int(ui::Buttons::Ok) << int(Qt::Key_Escape) << int(ui::Answer::Ok);
-    QTest::newRow("OK/Cancel, Enter") << int(ui::Buttons::OkCancel) << int(Qt::Key_Return) << int(ui::Answer::Ok);
-    QTest::newRow("OK/Cancel, Esc") << int(ui::Buttons::OkCancel) << int(Qt::Key_Escape) << int(ui::Answer::Cancel);
-    QTest::newRow("Yes/No, Enter") << int(ui::Buttons::YesNo) << int(Qt::Key_Return) << int(ui::Answer::Yes);
-    QTest::newRow("Yes/No, Esc") << int(ui::Buttons::YesNo) << int(Qt::Key_Escape) << int(ui::Answer::No);
+    QTest::newRow("OK/Cancel, Enter")
+        << int(ui::Buttons::OkCancel) << int(Qt::Key_Return) << int(ui::Answer::Ok);
+    QTest::newRow("OK/Cancel, Esc")
+        << int(ui::Buttons::OkCancel) << int(Qt::Key_Escape) << int(ui::Answer::Cancel);
+    QTest::newRow("Yes/No, Enter")
+        << int(ui::Buttons::YesNo) << int(Qt::Key_Return) << int(ui::Answer::Yes);
+    QTest::newRow("Yes/No, Esc") << int(ui::Buttons::YesNo) << int(Qt::Key_Escape)
+                                 << int(ui::Answer::No);
   }
   void messageBox() {
     QFETCH(int, buttons);

@@ -50,8 +50,10 @@ void TstKonecTestu::dialog_data() {
   QTest::addColumn<int>("chyb");
   QTest::addColumn<QString>("procenta");
   QTest::addColumn<QString>("znamka");
-  QTest::newRow("3 of 4") << 3 << 1 << "75 %" << "2";
-  QTest::newRow("1 of 4") << 1 << 3 << "25 %" << "5";
+  QTest::newRow("3 of 4") << 3 << 1 << "75 %"
+                          << "2";
+  QTest::newRow("1 of 4") << 1 << 3 << "25 %"
+                          << "5";
 }
 
 void TstKonecTestu::dialog() {
@@ -66,7 +68,9 @@ void TstKonecTestu::dialog() {
   md::PocetChyb = int16_t(chyb);
   dlgKonecTestu d;
   QCOMPARE(d.windowTitle(), QStringLiteral("Kontira"));
-  const auto text = [&](const char* name) { return d.findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+  const auto text = [&](const char* name) {
+    return d.findChild<QLabel*>(QString::fromLatin1(name))->text();
+  };
   QCOMPARE(text("lblUloha"), QStringLiteral("A Změny v rozvaze"));
   QCOMPARE(text("lblPocetOtazek"), QStringLiteral("4"));
   QCOMPARE(text("lblZodpovezeno"), QString::number(spravne));

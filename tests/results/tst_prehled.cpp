@@ -13,10 +13,18 @@ namespace md = modDeklarace;
 namespace {
 
 const QStringList Soubor = {
-    QStringLiteral("Typ"),          QStringLiteral("Aktiva"),         QStringLiteral("Pokladna#5000#"),
-    QStringLiteral("Zásoby#0#"),    QStringLiteral("Bankovní účet# 15000 #"), QStringLiteral("Pasiva"),
-    QStringLiteral("Základní kapitál#20000#"), QStringLiteral("Výnosy"), QStringLiteral("Tržby#0#"),
-    QStringLiteral("Náklady"),      QStringLiteral("Spotřeba#0#"),    QStringLiteral("Otázky"),
+    QStringLiteral("Typ"),
+    QStringLiteral("Aktiva"),
+    QStringLiteral("Pokladna#5000#"),
+    QStringLiteral("Zásoby#0#"),
+    QStringLiteral("Bankovní účet# 15000 #"),
+    QStringLiteral("Pasiva"),
+    QStringLiteral("Základní kapitál#20000#"),
+    QStringLiteral("Výnosy"),
+    QStringLiteral("Tržby#0#"),
+    QStringLiteral("Náklady"),
+    QStringLiteral("Spotřeba#0#"),
+    QStringLiteral("Otázky"),
 };
 
 md::PolozkaUlohy polozka(const QString& nazev, int32_t castka) {
@@ -34,13 +42,16 @@ QStringList radky(const QDialog& d, const char* name) {
   const QColor cervena(255, 0, 0);
   for (int i = 0; i < s->topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = s->topLevelItem(i);
-    const bool red = item->foreground(0).color() == cervena && item->foreground(1).color() == cervena;
+    const bool red =
+        item->foreground(0).color() == cervena && item->foreground(1).color() == cervena;
     r << item->text(0) + QLatin1Char('|') + item->text(1) + (red ? QStringLiteral("!") : QString());
   }
   return r;
 }
 
-QString celkem(const QDialog& d, const char* name) { return d.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+QString celkem(const QDialog& d, const char* name) {
+  return d.findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
 
 }  // namespace
 
@@ -62,10 +73,12 @@ class TstPrehled : public QObject {
 
 void TstPrehled::init() {
   folder_ = std::make_unique<testsupport::ProgramFolder>();
-  testsupport::writeFile(folder_->task(QStringLiteral("prehled.txt")), testsupport::taskBytes(Soubor));
+  testsupport::writeFile(folder_->task(QStringLiteral("prehled.txt")),
+                         testsupport::taskBytes(Soubor));
   md::SouborUlohy = QStringLiteral("prehled.txt");
   // The task model as a run left it.
-  md::Uloha.SeznamAktiv = {polozka(QStringLiteral("Pokladna"), 12000), polozka(QStringLiteral("Zásoby"), 0),
+  md::Uloha.SeznamAktiv = {polozka(QStringLiteral("Pokladna"), 12000),
+                           polozka(QStringLiteral("Zásoby"), 0),
                            polozka(QStringLiteral("Bankovní účet"), 8000)};
   md::Uloha.SeznamPasiv = {polozka(QStringLiteral("Základní kapitál"), 20000),
                            polozka(QStringLiteral("Dodavatelé"), 0)};
@@ -81,7 +94,8 @@ void TstPrehled::rozvahy() {
   const auto predtim = md::Uloha.SeznamAktiv;
   frmVysledekRozvahy d;
   QCOMPARE(d.windowTitle(), QStringLiteral("Přehled"));
-  QCOMPARE(radky(d, "lstViewAktiva"), (QStringList{QStringLiteral("Pokladna|5.000"), QStringLiteral("Bankovní účet|15.000")}));
+  QCOMPARE(radky(d, "lstViewAktiva"),
+           (QStringList{QStringLiteral("Pokladna|5.000"), QStringLiteral("Bankovní účet|15.000")}));
   QCOMPARE(radky(d, "lstViewPasiva"), QStringList{QStringLiteral("Základní kapitál|20.000")});
   QCOMPARE(celkem(d, "lblCelkemAktiv"), QStringLiteral("20.000"));
   QCOMPARE(celkem(d, "lblCelkemPasiv"), QStringLiteral("20.000"));
@@ -107,12 +121,19 @@ void TstPrehled::vysledekHospodareni_data() {
   QTest::addColumn<QString>("celkemVynosy");
   QTest::addColumn<QString>("radekPasiv");
   QTest::addColumn<QString>("celkemPasiv");
-  QTest::newRow("profit") << 10000 << 6000 << QStringList{"Spotřeba|6.000", "Zisk|4.000!"} << "10.000"
-                          << QStringList{"Tržby|10.000"} << "10.000" << "Zisk|4.000!" << "24.000";
+  QTest::newRow("profit") << 10000 << 6000 << QStringList{"Spotřeba|6.000", "Zisk|4.000!"}
+                          << "10.000" << QStringList{"Tržby|10.000"} << "10.000"
+                          << "Zisk|4.000!"
+                          << "24.000";
   QTest::newRow("loss") << 3000 << 5000 << QStringList{"Spotřeba|5.000"} << "5.000"
-                        << QStringList{"Tržby|3.000", "Ztráta|2.000!"} << "5.000" << "Ztráta|- 2.000!" << "18.000";
-  QTest::newRow("revenues equal to costs") << 4000 << 4000 << QStringList{"Spotřeba|4.000", "Zisk|0!"} << "4.000"
-                                           << QStringList{"Tržby|4.000"} << "4.000" << "Zisk|0!" << "20.000";
+                        << QStringList{"Tržby|3.000", "Ztráta|2.000!"} << "5.000"
+                        << "Ztráta|- 2.000!"
+                        << "18.000";
+  QTest::newRow("revenues equal to costs")
+      << 4000 << 4000 << QStringList{"Spotřeba|4.000", "Zisk|0!"} << "4.000"
+      << QStringList{"Tržby|4.000"} << "4.000"
+      << "Zisk|0!"
+      << "20.000";
 }
 
 void TstPrehled::vysledekHospodareni() {
@@ -124,7 +145,8 @@ void TstPrehled::vysledekHospodareni() {
   QFETCH(QString, celkemVynosy);
   QFETCH(QString, radekPasiv);
   QFETCH(QString, celkemPasiv);
-  md::Uloha.SeznamVynosu = {polozka(QStringLiteral("Tržby"), vynosy), polozka(QStringLiteral("Úroky"), 0)};
+  md::Uloha.SeznamVynosu = {polozka(QStringLiteral("Tržby"), vynosy),
+                            polozka(QStringLiteral("Úroky"), 0)};
   md::Uloha.SeznamNakladu = {polozka(QStringLiteral("Spotřeba"), naklady)};
   frmVysledekRozvahy d;
   auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
@@ -135,7 +157,8 @@ void TstPrehled::vysledekHospodareni() {
   QCOMPARE(radky(d, "lstViewVynosy"), radkyVynosu);
   QCOMPARE(celkem(d, "lblCelkemVynosy"), celkemVynosy);
   // Carried into the closing liabilities as their last row.
-  QCOMPARE(radky(d, "lstViewPasivaNovy"), (QStringList{QStringLiteral("Základní kapitál|20.000"), radekPasiv}));
+  QCOMPARE(radky(d, "lstViewPasivaNovy"),
+           (QStringList{QStringLiteral("Základní kapitál|20.000"), radekPasiv}));
   QCOMPARE(celkem(d, "lblCelkemPasivNovy"), celkemPasiv);
   QCOMPARE(celkem(d, "lblCelkemAktivNovy"), QStringLiteral("20.000"));
 }
@@ -168,7 +191,8 @@ void TstPrehled::vadnySoubor_data() {
   QTest::addColumn<QStringList>("soubor");
   QTest::addColumn<QStringList>("aktiva");
   QTest::newRow("missing") << QStringList{} << QStringList{};
-  QTest::newRow("no Pasiva") << Soubor.mid(0, 5) << QStringList{"Pokladna|5.000", "Bankovní účet|15.000"};
+  QTest::newRow("no Pasiva") << Soubor.mid(0, 5)
+                             << QStringList{"Pokladna|5.000", "Bankovní účet|15.000"};
 }
 
 void TstPrehled::vadnySoubor() {
@@ -176,7 +200,8 @@ void TstPrehled::vadnySoubor() {
   QFETCH(QStringList, aktiva);
   QFile::remove(folder_->task(QStringLiteral("prehled.txt")));
   if (!soubor.isEmpty())
-    testsupport::writeFile(folder_->task(QStringLiteral("prehled.txt")), testsupport::taskBytes(soubor));
+    testsupport::writeFile(folder_->task(QStringLiteral("prehled.txt")),
+                           testsupport::taskBytes(soubor));
   testsupport::Messages messages;
   testsupport::Modals modals;
   QStringList zaverecna, pocatecni;
@@ -191,7 +216,8 @@ void TstPrehled::vadnySoubor() {
   QCOMPARE(messages.seen[0].icon, ui::Icon::Critical);
   QVERIFY(messages.seen[0].text.contains(QStringLiteral("prehled.txt")));
   QCOMPARE(pocatecni, aktiva);
-  QCOMPARE(zaverecna, (QStringList{QStringLiteral("Pokladna|12.000"), QStringLiteral("Bankovní účet|8.000")}));
+  QCOMPARE(zaverecna,
+           (QStringList{QStringLiteral("Pokladna|12.000"), QStringLiteral("Bankovní účet|8.000")}));
 }
 
 QTEST_MAIN(TstPrehled)

@@ -22,11 +22,18 @@ void TstVysledek::ziskNeboZtrata_data() {
   QTest::addColumn<QString>("vykaz");
   QTest::addColumn<QString>("rozvaha");
   QTest::addColumn<qint64>("doPasiv");
-  QTest::newRow("profit") << qint64(6000) << qint64(10000) << "Zisk" << "4.000" << "4.000" << qint64(4000);
-  QTest::newRow("loss") << qint64(5000) << qint64(3000) << "Ztráta" << "2.000" << "- 2.000" << qint64(-2000);
-  QTest::newRow("even: a profit of 0") << qint64(4000) << qint64(4000) << "Zisk" << "0" << "0" << qint64(0);
-  QTest::newRow("no costs") << qint64(0) << qint64(1234567) << "Zisk" << "1.234.567" << "1.234.567"
-                            << qint64(1234567);
+  QTest::newRow("profit") << qint64(6000) << qint64(10000) << "Zisk"
+                          << "4.000"
+                          << "4.000" << qint64(4000);
+  QTest::newRow("loss") << qint64(5000) << qint64(3000) << "Ztráta"
+                        << "2.000"
+                        << "- 2.000" << qint64(-2000);
+  QTest::newRow("even: a profit of 0") << qint64(4000) << qint64(4000) << "Zisk"
+                                       << "0"
+                                       << "0" << qint64(0);
+  QTest::newRow("no costs") << qint64(0) << qint64(1234567) << "Zisk"
+                            << "1.234.567"
+                            << "1.234.567" << qint64(1234567);
 }
 
 void TstVysledek::ziskNeboZtrata() {
@@ -78,16 +85,19 @@ void TstVysledek::pocatekZRadku_data() {
   QTest::addColumn<QStringList>("aktiva");
   QTest::addColumn<QStringList>("pasiva");
   QTest::addColumn<int>("problemu");
-  const QStringList zacatek{QStringLiteral("Typ"), QStringLiteral("Aktiva"), QStringLiteral("Pokladna# 5000 #x"),
-                            QStringLiteral("Zásoby#0#"), QStringLiteral("Pasiva"), QStringLiteral("Kapitál#5000#")};
-  QTest::newRow("whole") << zacatek + QStringList{QStringLiteral("Výnosy"), QStringLiteral("nečte se#x#")}
-                         << QStringList{QStringLiteral("Pokladna|5.000")} << QStringList{QStringLiteral("Kapitál|5.000")}
-                         << 0;
+  const QStringList zacatek{
+      QStringLiteral("Typ"),       QStringLiteral("Aktiva"), QStringLiteral("Pokladna# 5000 #x"),
+      QStringLiteral("Zásoby#0#"), QStringLiteral("Pasiva"), QStringLiteral("Kapitál#5000#")};
+  QTest::newRow("whole") << zacatek +
+                                QStringList{QStringLiteral("Výnosy"), QStringLiteral("nečte se#x#")}
+                         << QStringList{QStringLiteral("Pokladna|5.000")}
+                         << QStringList{QStringLiteral("Kapitál|5.000")} << 0;
   QTest::newRow("no Výnosy") << zacatek << QStringList{QStringLiteral("Pokladna|5.000")}
                              << QStringList{QStringLiteral("Kapitál|5.000")} << 1;
-  QTest::newRow("no Pasiva") << zacatek.mid(0, 4) << QStringList{QStringLiteral("Pokladna|5.000")} << QStringList{}
+  QTest::newRow("no Pasiva") << zacatek.mid(0, 4) << QStringList{QStringLiteral("Pokladna|5.000")}
+                             << QStringList{} << 1;
+  QTest::newRow("no Aktiva") << QStringList{QStringLiteral("Typ")} << QStringList{} << QStringList{}
                              << 1;
-  QTest::newRow("no Aktiva") << QStringList{QStringLiteral("Typ")} << QStringList{} << QStringList{} << 1;
   QTest::newRow("bad amount skipped")
       << QStringList{QStringLiteral("Aktiva"), QStringLiteral("A#abc#"), QStringLiteral("B#-300#"),
                      QStringLiteral("Pasiva"), QStringLiteral("Výnosy")}
@@ -115,7 +125,8 @@ void TstVysledek::pocatekZRadku() {
   QCOMPARE(texty(p.aktiva), aktiva);
   QCOMPARE(texty(p.pasiva), pasiva);
   QCOMPARE(p.problemy.size(), problemu);
-  if (soubor.contains(QStringLiteral("Výnosy"))) QCOMPARE(precteno, soubor.indexOf(QStringLiteral("Výnosy")) + 1);
+  if (soubor.contains(QStringLiteral("Výnosy")))
+    QCOMPARE(precteno, soubor.indexOf(QStringLiteral("Výnosy")) + 1);
 }
 
 QTEST_APPLESS_MAIN(TstVysledek)

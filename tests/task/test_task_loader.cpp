@@ -126,7 +126,8 @@ class TestTaskLoader : public QObject {
     QCOMPARE(q.Ucty[2], QStringLiteral("Bankovní účet"));
     QCOMPARE(q.Castka[1], QStringLiteral("3000"));
     QCOMPARE(q.Castka[2], QStringLiteral("-3000"));
-    QCOMPARE(q.PopisChyby, QStringLiteral("Peníze v pokladně přibývají, na bankovním účtu ubývají."));
+    QCOMPARE(q.PopisChyby,
+             QStringLiteral("Peníze v pokladně přibývají, na bankovním účtu ubývají."));
     QCOMPARE(lastLoadError(), QString());
   }
 
@@ -148,10 +149,13 @@ class TestTaskLoader : public QObject {
     QTest::newRow("type line then Aktiva") << inserted(t, 1, "Rozvaha") << "OK" << ok;
     QTest::newRow("type line then an item: the item is skipped")
         << edited(t, 1, "Rozvaha") << "OK" << Counts{1, 1, 0, 0, 1};
-    QTest::newRow("no items, no questions")
-        << QStringList{"Typ", "Aktiva", "Pasiva", QStringLiteral("Výnosy"), QStringLiteral("Náklady"),
-                       QStringLiteral("Otázky")}
-        << "OK" << Counts{};
+    QTest::newRow("no items, no questions") << QStringList{"Typ",
+                                                           "Aktiva",
+                                                           "Pasiva",
+                                                           QStringLiteral("Výnosy"),
+                                                           QStringLiteral("Náklady"),
+                                                           QStringLiteral("Otázky")}
+                                            << "OK" << Counts{};
     QTest::newRow("revenues and costs")
         << inserted(inserted(t, 8, QStringLiteral("Spotřeba#0#")), 7, QStringLiteral("Tržby#0#"))
         << "OK" << Counts{2, 1, 1, 1, 1};
@@ -160,7 +164,8 @@ class TestTaskLoader : public QObject {
     QTest::newRow("empty line between questions: the rest ignored")
         << appended(t, {"", q2, "anything#at all"}) << "OK" << ok;
     QTest::newRow("two questions") << appended(t, {q2}) << "OK" << Counts{2, 1, 0, 0, 2};
-    QTest::newRow("empty line in an item section") << inserted(t, 3, "") << error << Counts{_, 0, 0, 0, 0};
+    QTest::newRow("empty line in an item section")
+        << inserted(t, 3, "") << error << Counts{_, 0, 0, 0, 0};
     QTest::newRow("amount with blanks") << edited(t, 2, "Pokladna# 5000 #") << "OK" << ok;
     QTest::newRow("negative amount") << edited(t, 2, "Pokladna#-300#") << "OK" << ok;
     QTest::newRow("smallest amount") << edited(t, 2, "Pokladna#-2147483648#") << "OK" << ok;
@@ -197,7 +202,8 @@ class TestTaskLoader : public QObject {
     QCOMPARE(NactiUlohu(writeTask("r.txt", lines)), result);
     if (result != VysledekOK) QVERIFY(!lastLoadError().isEmpty());
     Counts c = counts();
-    for (auto field : {&Counts::aktiva, &Counts::pasiva, &Counts::vynosy, &Counts::naklady, &Counts::otazky})
+    for (auto field :
+         {&Counts::aktiva, &Counts::pasiva, &Counts::vynosy, &Counts::naklady, &Counts::otazky})
       if (expected.*field < 0) c.*field = -1;
     QCOMPARE(c, expected);
   }
@@ -206,11 +212,13 @@ class TestTaskLoader : public QObject {
   // of its own, before and after the model is replaced.
   void fieldsAreIndependentStrings() {
     const QString longText(20000, u'd');  // longer than one shared block
-    const QStringList lines = appended(minimalTask(), {"Druhá#A#B#1#-1#" + longText, "Třetí#C#D#2#-2#"});
+    const QStringList lines =
+        appended(minimalTask(), {"Druhá#A#B#1#-1#" + longText, "Třetí#C#D#2#-2#"});
     QCOMPARE(NactiUlohu(writeTask("f.txt", lines)), VysledekOK);
     QCOMPARE(Uloha.SeznamOtazek.size(), 3);
     for (const Otazka& q : Uloha.SeznamOtazek)
-      for (const QString* field : {&q.Zadani, &q.Ucty[1], &q.Ucty[2], &q.Castka[1], &q.Castka[2], &q.PopisChyby})
+      for (const QString* field :
+           {&q.Zadani, &q.Ucty[1], &q.Ucty[2], &q.Castka[1], &q.Castka[2], &q.PopisChyby})
         QCOMPARE(field->utf16()[field->size()], u'\0');  // terminated where the text ends
     QCOMPARE(Uloha.SeznamOtazek[1].PopisChyby, longText);
     QCOMPARE(Uloha.SeznamOtazek[2].Zadani, QStringLiteral("Třetí"));
@@ -231,8 +239,8 @@ class TestTaskLoader : public QObject {
   }
 
   void keepsBlanksAndSign() {
-    QCOMPARE(NactiUlohu(writeTask("b.txt", edited(edited(minimalTask(), 2, "Pokladna# 5000 #"), 3,
-                                                     "Banka#-300#"))),
+    QCOMPARE(NactiUlohu(writeTask(
+                 "b.txt", edited(edited(minimalTask(), 2, "Pokladna# 5000 #"), 3, "Banka#-300#"))),
              VysledekOK);
     QCOMPARE(Uloha.SeznamAktiv[0].CastkaText, QStringLiteral(" 5000 "));
     QCOMPARE(Uloha.SeznamAktiv[0].Castka, 5000);
@@ -249,8 +257,8 @@ class TestTaskLoader : public QObject {
   }
 
   void sectionsReplacedInFileOrder() {
-    const QString big = writeTask("big.txt", appended(inserted(minimalTask(), 4, "Zboží#7#"),
-                                                      {"Q2#Pokladna#Zboží#1#-1#x"}));
+    const QString big = writeTask(
+        "big.txt", appended(inserted(minimalTask(), 4, "Zboží#7#"), {"Q2#Pokladna#Zboží#1#-1#x"}));
     QCOMPARE(NactiUlohu(big), VysledekOK);
     QCOMPARE(counts(), (Counts{3, 1, 0, 0, 2}));
     // Fails in the liabilities: the assets are the new ones, the questions the old ones.
@@ -304,14 +312,14 @@ class TestTaskLoader : public QObject {
   void splitter_data() {
     QTest::addColumn<QStringList>("calls");  // the line of each call
     QTest::addColumn<QStringList>("fields");
-    QTest::newRow("three fields")
-        << QStringList{"a#b#c", "a#b#c", "a#b#c", "a#b#c"} << QStringList{"a", "b", "c", "a"};
-    QTest::newRow("empty fields")
-        << QStringList{"Pokladna#5000#", "Pokladna#5000#", "Pokladna#5000#"}
-        << QStringList{"Pokladna", "5000", ""};
+    QTest::newRow("three fields") << QStringList{"a#b#c", "a#b#c", "a#b#c", "a#b#c"}
+                                  << QStringList{"a", "b", "c", "a"};
+    QTest::newRow("empty fields") << QStringList{"Pokladna#5000#", "Pokladna#5000#",
+                                                 "Pokladna#5000#"}
+                                  << QStringList{"Pokladna", "5000", ""};
     QTest::newRow("two fields taken three times shift the next line")
-        << QStringList{"Name#5000", "Name#5000", "Name#5000", "Pokladna#100#x", "Pokladna#100#x",
-                       "Pokladna#100#x"}
+        << QStringList{"Name#5000",      "Name#5000",      "Name#5000",
+                       "Pokladna#100#x", "Pokladna#100#x", "Pokladna#100#x"}
         << QStringList{"Name", "5000", "Name", "dna", "100", "x"};
     QTest::newRow("four fields taken three times")
         << QStringList{"a#b#c#d", "a#b#c#d", "a#b#c#d", "xxxxxxx#y#z", "xxxxxxx#y#z"}
@@ -360,8 +368,8 @@ class TestTaskLoader : public QObject {
     QTest::newRow("runs on the board") << minimalTask() << int(CviceniTucty) << "";
     QTest::newRow("missing") << QStringList{} << int(CviceniRozvaha) << "neexistuje";
     QTest::newRow("not a task") << QStringList{"Dopis"} << int(CviceniTucty) << "Typ";
-    QTest::newRow("does not load") << edited(minimalTask(), 2, "Pokladna#20.000#")
-                                   << int(CviceniRozvaha) << "nelze načíst";
+    QTest::newRow("does not load")
+        << edited(minimalTask(), 2, "Pokladna#20.000#") << int(CviceniRozvaha) << "nelze načíst";
     QTest::newRow("no questions") << minimalTask().mid(0, 9) << int(CviceniRozvaha)
                                   << "žádné otázky";
     QTest::newRow("27 items on the board") << many << int(CviceniTucty) << "26";
