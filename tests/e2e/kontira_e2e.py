@@ -176,8 +176,33 @@ class Kontira:
         with open(os.path.join(self.otazky, "Ukoly.cfg"), "rb") as f:
             return f.read().decode("cp1250").splitlines()
 
+    def _add_czech_keys(self):
+        """Puts the Czech letters (both cases) on unused keys of the X server's
+        keyboard map, so that typing them needs no remapping."""
+        letters = ["aacute", "ccaron", "dcaron", "eacute", "ecaron", "iacute", "ncaron",
+                   "oacute", "rcaron", "scaron", "tcaron", "uacute", "uring", "yacute", "zcaron"]
+        try:
+            dump = subprocess.run(["xkbcomp", "-w", "0", os.environ["DISPLAY"], "-"],
+                                  capture_output=True, text=True, check=True).stdout
+            keycodes = re.search(r"xkb_keycodes.*?\{(.*?)\n\};", dump, re.S).group(1)
+            names = re.findall(r"^\s*(<[A-Za-z0-9_+-]+>)\s*=\s*\d+;", keycodes, re.M)
+            symbols = re.search(r"(xkb_symbols.*?\{)(.*?)(\n\};)", dump, re.S)
+            used = set(re.findall(r"key\s+(<[A-Za-z0-9_+-]+>)", symbols.group(2)))
+            free = [n for n in names if n not in used]
+            # Two keys stay free for whatever xdotool has to map itself.
+            if len(free) < len(letters) + 2:
+                return
+            added = "".join("\n    key %s { [ %s, %s ] };" % (key, letter, letter.capitalize())
+                            for key, letter in zip(free, letters))
+            changed = dump[:symbols.end(2)] + added + dump[symbols.end(2):]
+            subprocess.run(["xkbcomp", "-w", "0", "-", os.environ["DISPLAY"]], input=changed,
+                           text=True, check=True, capture_output=True)
+        except (subprocess.CalledProcessError, KeyError, AttributeError, OSError):
+            pass  # typing Czech letters then relies on xdotool's own mapping
+
     def start(self, env=None):
         """Starts the copied program with the accessibility bridge on."""
+        self._add_czech_keys()
         environment = dict(os.environ)
         environment.update({
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
@@ -373,20 +398,10 @@ class Kontira:
         self._xdotool("key", "--clearmodifiers", *keys)
 
     def type_text(self, text):
-        """Types text into the focused widget (Czech letters included)."""
-        run = ""
-        for c in text:
-            if ord(c) > 127 and c.isupper():
-                # xdotool types an upper-case letter it has to map itself in
-                # lower case: press Shift with the letter's Unicode key instead.
-                if run:
-                    self._xdotool("type", "--clearmodifiers", "--delay", 20, run)
-                    run = ""
-                self._xdotool("key", "--clearmodifiers", "shift+U%04X" % ord(c.lower()))
-            else:
-                run += c
-        if run:
-            self._xdotool("type", "--clearmodifiers", "--delay", 20, run)
+        """Types text into the focused widget. Czech letters come from keys that
+        start() added to the keyboard map, so xdotool need not map them on the
+        fly (which the program may see too late)."""
+        self._xdotool("type", "--clearmodifiers", "--delay", 30, text)
 
     # ---- the program's windows ---------------------------------------------------------
 

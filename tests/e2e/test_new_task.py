@@ -22,8 +22,10 @@ def new_task(k):
     k.click(k.find("push button", "Uložit", root=dialog))
 
     task_list = k.task_list()
-    k.find(None, "Uživatelské příklady", root=task_list)
-    k.find(None, NAME, root=task_list, showing=False)
+    # The list shows the rows of expanded groups only: open the group first.
+    k.click(k.find("table cell", "Uživatelské příklady", root=task_list))
+    k.key("Right")
+    k.find("table cell", NAME, root=task_list)
     k.screenshot("02-task-list")
     path = os.path.join(k.otazky, NAME + ".txt")
     if not os.path.isfile(path):
