@@ -2,6 +2,7 @@
 
 #include "ImportUlohy.h"
 #include "automation.h"
+#include "host.h"
 #include "dlgNovaUloha.h"
 #include "frmAplikace.h"
 #include "frmMenu.h"
@@ -37,6 +38,7 @@ std::function<void(int)>& exitHook() {
 }
 
 const QString kTitle = QStringLiteral("Kontira");
+constexpr uint32_t kApplicationWorkspace = 0x8000000C;  // the system colour
 const QString kEndTestQuestion = QStringLiteral("Chcete ukončit právě probíhající test?");
 
 // Runs a command so that nothing it throws escapes the event loop: the
@@ -65,6 +67,7 @@ frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("mdiArea"));
   mdi_->setAccessibleName(QStringLiteral("Pracovní plocha"));
+  mdi_->setBackground(automation::toQColor(kApplicationWorkspace));
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mdi_->viewport()->installEventFilter(this);
@@ -150,8 +153,9 @@ void frmZaklad::placeExercise(QWidget* form) {
   mdi_->addSubWindow(sub);
   sub->setGeometry(QRect(QPoint(0, 0), mdi_->viewport()->size()));
   // A form discarded on its own takes its frame along. The frame may be the
-  // one being destroyed (with the form as its child): deleteLater is safe then.
-  connect(form, &QObject::destroyed, this, [frame = QPointer<QMdiSubWindow>(sub)] {
+  // one being destroyed (with the form as its child): it is then no longer a
+  // QMdiSubWindow, so only its QObject part is touched, and deleteLater is safe.
+  connect(form, &QObject::destroyed, this, [frame = QPointer<QObject>(sub)] {
     if (frame) frame->deleteLater();
   });
 }

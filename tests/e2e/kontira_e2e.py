@@ -38,6 +38,10 @@ Conventions:
 * When a scenario fails, ``run`` saves a screenshot, the accessibility tree and
   the program's output in the artifacts folder (``KONTIRA_E2E_ARTIFACTS``, by
   default ``<bin>/../e2e-artifacts``), one sub-folder per scenario.
+* A tree view shows up as a "tree" whose rows are "table cell"s, and only the
+  rows of expanded groups are there: click a group's row and press "Right".
+* Typing letters outside ASCII (Czech names): ``k.type_text(text, into=field)``
+  checks that each letter arrived in the field and sends it again if not.
 * Use ``k.dump()`` while writing a scenario to see what the tree holds.
 """
 
@@ -176,33 +180,8 @@ class Kontira:
         with open(os.path.join(self.otazky, "Ukoly.cfg"), "rb") as f:
             return f.read().decode("cp1250").splitlines()
 
-    def _add_czech_keys(self):
-        """Puts the Czech letters (both cases) on unused keys of the X server's
-        keyboard map, so that typing them needs no remapping."""
-        letters = ["aacute", "ccaron", "dcaron", "eacute", "ecaron", "iacute", "ncaron",
-                   "oacute", "rcaron", "scaron", "tcaron", "uacute", "uring", "yacute", "zcaron"]
-        try:
-            dump = subprocess.run(["xkbcomp", "-w", "0", os.environ["DISPLAY"], "-"],
-                                  capture_output=True, text=True, check=True).stdout
-            keycodes = re.search(r"xkb_keycodes.*?\{(.*?)\n\};", dump, re.S).group(1)
-            names = re.findall(r"^\s*(<[A-Za-z0-9_+-]+>)\s*=\s*\d+;", keycodes, re.M)
-            symbols = re.search(r"(xkb_symbols.*?\{)(.*?)(\n\};)", dump, re.S)
-            used = set(re.findall(r"key\s+(<[A-Za-z0-9_+-]+>)", symbols.group(2)))
-            free = [n for n in names if n not in used]
-            # Two keys stay free for whatever xdotool has to map itself.
-            if len(free) < len(letters) + 2:
-                return
-            added = "".join("\n    key %s { [ %s, %s ] };" % (key, letter, letter.capitalize())
-                            for key, letter in zip(free, letters))
-            changed = dump[:symbols.end(2)] + added + dump[symbols.end(2):]
-            subprocess.run(["xkbcomp", "-w", "0", "-", os.environ["DISPLAY"]], input=changed,
-                           text=True, check=True, capture_output=True)
-        except (subprocess.CalledProcessError, KeyError, AttributeError, OSError):
-            pass  # typing Czech letters then relies on xdotool's own mapping
-
     def start(self, env=None):
         """Starts the copied program with the accessibility bridge on."""
-        self._add_czech_keys()
         environment = dict(os.environ)
         environment.update({
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
@@ -397,11 +376,37 @@ class Kontira:
         """Presses keys as xdotool names them: "Escape", "Return", "ctrl+m", "F2"."""
         self._xdotool("key", "--clearmodifiers", *keys)
 
-    def type_text(self, text):
-        """Types text into the focused widget. Czech letters come from keys that
-        start() added to the keyboard map, so xdotool need not map them on the
-        fly (which the program may see too late)."""
-        self._xdotool("type", "--clearmodifiers", "--delay", 30, text)
+    def _send_character(self, c):
+        if ord(c) < 128:
+            self._xdotool("type", "--clearmodifiers", c)
+        elif c.isupper():
+            # xdotool would map an upper-case letter it lacks in lower case:
+            # Shift with the letter's Unicode key gives the capital.
+            self._xdotool("key", "--clearmodifiers", "shift+U%04X" % ord(c.lower()))
+        else:
+            self._xdotool("key", "--clearmodifiers", "U%04X" % ord(c))
+
+    def type_text(self, text, into=None):
+        """Types text into the focused widget.
+
+        Letters outside ASCII have no key in the virtual keyboard; xdotool maps
+        one for the moment, and the program may see that too late and drop the
+        letter. Given the text field as into, each character is checked to have
+        arrived and sent again if it did not; without it, typing is best effort."""
+        if into is None:
+            self._xdotool("type", "--clearmodifiers", "--delay", 30, text)
+            return
+        for c in text:
+            before = self.text(into)
+            for _attempt in range(4):
+                self._send_character(c)
+                try:
+                    self.wait_for(lambda: self.text(into) != before, 2.0, "the letter %r" % c)
+                    break
+                except E2EError:
+                    continue
+            else:
+                raise E2EError("the letter %r did not arrive in %s" % (c, describe(into)))
 
     # ---- the program's windows ---------------------------------------------------------
 

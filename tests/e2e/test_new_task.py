@@ -14,10 +14,11 @@ def new_task(k):
     k.close_task_list()
     k.menu("Soubor", "Import dat", "Vytvořit novou úlohu")
     dialog = k.find("dialog", "Vytvořit novou úlohu")
-    k.click(k.find("text", "Název úlohy", root=dialog))
-    k.type_text(NAME)
-    k.wait_for(lambda: k.text(k.find("text", "Název úlohy", root=dialog)) == NAME,
-               what="the typed name")
+    name_field = k.find("text", "Název úlohy", root=dialog)
+    k.click(name_field)
+    k.type_text(NAME, into=name_field)
+    if k.text(name_field) != NAME:
+        raise e2e.E2EError("the name field holds %r" % k.text(name_field))
     k.screenshot("01-new-task")
     k.click(k.find("push button", "Uložit", root=dialog))
 
