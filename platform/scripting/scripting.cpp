@@ -76,7 +76,9 @@ QByteArray readWholeFile(const QString& path) {
 // Replaces path with bytes in one step: the old file stays whole on failure.
 void saveWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
+  // Unbuffered: a buffered QSaveFile can take a short write (disk full) for
+  // success and commit a truncated file.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw FileError(
         QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(path), file.errorString()));
   if (file.write(bytes) != bytes.size() || !file.commit())
@@ -405,14 +407,18 @@ void FileSystemObject::CopyFile(const QString& source, const QString& destinatio
   // The copy goes to a temporary file beside the target and replaces it in
   // one rename, so a failed copy leaves the old target whole.
   QSaveFile out(to);
-  if (!out.open(QIODevice::WriteOnly))
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw FileError(
         QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(to), out.errorString()));
   QByteArray chunk;
   while (!in.atEnd()) {
     chunk = in.read(1 << 20);
     if (chunk.isEmpty() && in.error() != QFileDevice::NoError) break;
-    if (out.write(chunk) != chunk.size()) break;
+    if (out.write(chunk) != chunk.size()) {
+      const QString reason = out.errorString();
+      out.cancelWriting();
+      throw FileError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(to), reason));
+    }
   }
   if (in.error() != QFileDevice::NoError) {
     out.cancelWriting();
