@@ -2,12 +2,12 @@
 
 #include "ImportUlohy.h"
 #include "automation.h"
-#include "host.h"
 #include "dlgNovaUloha.h"
 #include "frmAplikace.h"
 #include "frmMenu.h"
 #include "frmTucty.h"
 #include "frmZmenyVRozvaze.h"
+#include "host.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
@@ -22,7 +22,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 
 using namespace modDeklarace;
 

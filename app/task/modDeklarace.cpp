@@ -81,11 +81,73 @@ struct LoadFailure {
   QString reason;
 };
 
+// Question fields share blocks of text: the fields of many questions lie in
+// one allocation, which is most of the time a large file would otherwise
+// take. Each field is an ordinary QString over its part of a block, ended by
+// a '\0' where its separator stood (Qt keeps text '\0'-terminated); changing
+// one copies it first, as for any shared string. A block lives as long as one
+// of its fields does.
+class SharedText {
+ public:
+  SharedText() = default;
+  SharedText(const SharedText&) = delete;
+  SharedText& operator=(const SharedText&) = delete;
+  ~SharedText() { settle(); }
+
+  // Room for a line of length characters and its '\0'; where it goes.
+  char16_t* reserve(qsizetype length) {
+    if (left_ < length + 1) {
+      settle();
+      const qsizetype size = std::max<qsizetype>(kBlockChars, length + 1);
+      block_ = QString(size, Qt::Uninitialized);
+      // Taken while the block is not shared: data() would copy it later.
+      base_ = reinterpret_cast<char16_t*>(block_.data());
+      used_ = 0;
+      left_ = size;
+    }
+    char16_t* at = base_ + used_;
+    used_ += length + 1;
+    left_ -= length + 1;
+    return at;
+  }
+  // The fields of a line placed at line: separators at at[0..count-2].
+  void share(char16_t* line, qsizetype length, const qsizetype* at, QString* const* out,
+             int count) {
+    QTypedArrayData<char16_t>* block = std::as_const(block_).data_ptr().d;
+    qsizetype from = 0;
+    for (int i = 0; i < count; ++i) {
+      const qsizetype end = i + 1 < count ? at[i] : length;
+      line[end] = u'\0';
+      *out[i] = QString(QString::DataPointer(block, line + from, end - from));
+      from = end + 1;
+    }
+    unsettled_ += count;
+  }
+  // Adds the references the fields hold to the block's count. Atomic counting
+  // is most of what sharing costs, so it is done once a block, and always
+  // before anything else may copy or drop a field (window events, the end).
+  void settle() {
+    if (unsettled_ == 0) return;
+    std::as_const(block_).data_ptr().d->ref_.fetchAndAddRelaxed(unsettled_);
+    unsettled_ = 0;
+  }
+
+ private:
+  static constexpr qsizetype kBlockChars = 16 * 1024;
+  QString block_;
+  char16_t* base_ = nullptr;
+  qsizetype used_ = 0;
+  qsizetype left_ = 0;
+  int unsettled_ = 0;
+};
+
 // Walks the lines of a task file as bytes; fields become strings only when
 // they go into the model, so large files load fast.
 class TaskReader {
  public:
-  explicit TaskReader(scripting::ByteLineReader& file) : file_(file) { slice_.start(); }
+  TaskReader(scripting::ByteLineReader& file, SharedText& shared) : file_(file), shared_(shared) {
+    slice_.start();
+  }
 
   // The next line; the file ending here fails the load.
   QByteArrayView next(const QString& expecting) {
@@ -151,63 +213,18 @@ class TaskReader {
     linesSinceCheck_ = 0;
     bytesSinceCheck_ = 0;
     if (slice_.elapsed() >= kEventSliceMs) {
+      shared_.settle();
       ui::doEvents();
       slice_.restart();
     }
   }
 
   scripting::ByteLineReader& file_;
+  SharedText& shared_;
   QElapsedTimer slice_;
   int lineNumber_ = 0;
   int linesSinceCheck_ = 0;
   qsizetype bytesSinceCheck_ = 0;
-};
-
-// Question fields share blocks of text: the fields of many questions lie in
-// one allocation, which is most of the time a large file would otherwise
-// take. Each field is an ordinary QString over its part of a block, ended by
-// a '\0' where its separator stood (Qt keeps text '\0'-terminated); changing
-// one copies it first, as for any shared string. A block lives as long as one
-// of its fields does.
-class SharedText {
- public:
-  // Room for a line of length characters and its '\0'; where it goes.
-  char16_t* reserve(qsizetype length) {
-    if (left_ < length + 1) {
-      const qsizetype size = std::max<qsizetype>(kBlockChars, length + 1);
-      block_ = QString(size, Qt::Uninitialized);
-      // Taken while the block is not shared: data() would copy it later.
-      base_ = reinterpret_cast<char16_t*>(block_.data());
-      used_ = 0;
-      left_ = size;
-    }
-    char16_t* at = base_ + used_;
-    used_ += length + 1;
-    left_ -= length + 1;
-    return at;
-  }
-  // The fields of a line placed at line: separators at at[0..count-2].
-  void share(char16_t* line, qsizetype length, const qsizetype* at, QString* const* out,
-             int count) {
-    QTypedArrayData<char16_t>* block = std::as_const(block_).data_ptr().d;
-    // One reference for each field, taken at once: atomic counting is most of
-    // what sharing costs.
-    block->ref_.fetchAndAddRelaxed(count);
-    qsizetype from = 0;
-    for (int i = 0; i < count; ++i) {
-      const qsizetype end = i + 1 < count ? at[i] : length;
-      line[end] = u'\0';
-      *out[i] = QString(QString::DataPointer(block, line + from, end - from));
-      from = end + 1;
-    }
-  }
-
- private:
-  static constexpr qsizetype kBlockChars = 16 * 1024;
-  QString block_;
-  char16_t* base_ = nullptr;
-  qsizetype used_ = 0;
-  qsizetype left_ = 0;
 };
 
 // Reads the item lines of a section into list, up to the keyword that ends it.
@@ -244,7 +261,8 @@ QString NactiUlohu(const QString& cesta) {
   lastError.clear();
   try {
     scripting::ByteLineReader file(cesta);
-    TaskReader reader(file);
+    SharedText shared;
+    TaskReader reader(file, shared);
     if (reader.next(QStringLiteral("prvním řádkem")) != QByteArrayView("Typ")) {
       lastError = QStringLiteral("první řádek není „Typ“");
       return QString();
@@ -264,7 +282,6 @@ QString NactiUlohu(const QString& cesta) {
     Uloha.SeznamOtazek.clear();
     qsizetype bytesRead = 0;
     qsizetype at[5];
-    SharedText shared;
     while (!reader.atEndOrEmptyLine()) {
       const QByteArrayView line = reader.next(QStringLiteral("otázkou"));
       reader.separators(line, 6, QStringLiteral("otázka"), at);

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <array>
+#include <bit>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -177,8 +178,8 @@ void decode1250Into(QByteArrayView bytes, char16_t* out) {
     for (int i = 0; i < 128; ++i) t[128 + i] = kHighHalf[i];
     return t;
   }();
-  // Task files of many megabytes are mostly ASCII: blocks of it widen as they
-  // are; the rest is one lookup a byte.
+  // Task files of many megabytes are mostly ASCII: sixteen bytes at a time
+  // widen as they are.
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   const qsizetype n = bytes.size();
   qsizetype i = 0;
@@ -186,11 +187,12 @@ void decode1250Into(QByteArrayView bytes, char16_t* out) {
   const __m128i zero = _mm_setzero_si128();
   for (; i + 16 <= n; i += 16) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-    if (_mm_movemask_epi8(chunk) == 0) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
-    } else {
-      for (qsizetype k = i; k < i + 16; ++k) out[k] = table[in[k]];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+    // Then only the bytes from 0x80 up are looked up.
+    for (auto high = unsigned(_mm_movemask_epi8(chunk)); high; high &= high - 1) {
+      const qsizetype k = i + std::countr_zero(high);
+      out[k] = table[in[k]];
     }
   }
 #endif

@@ -1,7 +1,8 @@
 """Start-up and exit: splash, task list, main window, "Soubor" > "Konec", the
-about box once, exit code 0. And a program folder without Otazky: a message,
-then a non-zero exit code."""
+about box once, exit code 0. And a program folder without Otazky, or without
+the control library: a message, then a non-zero exit code."""
 
+import os
 import shutil
 
 import kontira_e2e as e2e
@@ -40,5 +41,19 @@ def missing_tasks(k):
         raise e2e.E2EError("exit code 0 without Otazky")
 
 
+def missing_library(k):
+    for name in os.listdir(k.folder):
+        if name.startswith("libRava"):
+            os.remove(os.path.join(k.folder, name))
+    k.start()
+    box, text = k.message_box(timeout=30)
+    if "Rava" not in text:
+        raise e2e.E2EError("the message does not name the control library: %r" % text)
+    k.screenshot("missing-library")
+    k.click(k.find("push button", "OK", root=box))
+    if k.wait_exit() == 0:
+        raise e2e.E2EError("exit code 0 without the control library")
+
+
 if __name__ == "__main__":
-    e2e.run(konec, missing_tasks)
+    e2e.run(konec, missing_tasks, missing_library)

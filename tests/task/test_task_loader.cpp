@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace modDeklarace;
@@ -236,6 +237,32 @@ class TestTaskLoader : public QObject {
     QCOMPARE(NactiUlohu(writeTask("g.txt", minimalTask())), VysledekOK);
     resetState();
     QCOMPARE(kept, QStringLiteral("Bankovní účet"));  // outlives the model it came from
+  }
+
+  // Window events run while a large file loads; whatever they do with the
+  // questions read so far must be safe (copies made and dropped at once).
+  void eventsDuringALoad() {
+    QStringList lines = minimalTask().mid(0, 9);
+    for (int i = 0; i < 60000; ++i)
+      lines << QStringLiteral("Otázka %1#Pokladna#Bankovní účet#%1#-%1#Vysvětlení %1").arg(i);
+    const QString path = writeTask("velka.txt", lines);
+    int ticks = 0;
+    QTimer copier;
+    QObject::connect(&copier, &QTimer::timeout, [&] {
+      ++ticks;
+      if (Uloha.SeznamOtazek.isEmpty()) return;
+      QStringList copies;
+      for (const Otazka& q : Uloha.SeznamOtazek.mid(0, 50)) copies << q.Zadani << q.PopisChyby;
+      copies << Uloha.SeznamOtazek.last().Ucty[2];
+    });
+    copier.start(0);
+    QCOMPARE(NactiUlohu(path), VysledekOK);
+    copier.stop();
+    QCOMPARE(Uloha.SeznamOtazek.size(), 60000);
+    QCOMPARE(Uloha.SeznamOtazek[59999].PopisChyby, QStringLiteral("Vysvětlení 59999"));
+    QCOMPARE(Uloha.SeznamOtazek[0].Castka[2], QStringLiteral("-0"));
+    resetState();  // every field let go of exactly once
+    qInfo("events ran %d times during the load", ticks);
   }
 
   void keepsBlanksAndSign() {
