@@ -192,10 +192,33 @@ class Kontira:
         environment.pop("QT_QPA_PLATFORMTHEME", None)
         if env:
             environment.update(env)
-        self._log = open(self._log_path, "wb")
-        self.process = subprocess.Popen([os.path.join(self.folder, "Bilanko")], cwd=self.folder,
-                                        env=environment, stdout=self._log, stderr=subprocess.STDOUT)
+        self._wait_for_display()
+        # The X server can refuse a client that comes at the very moment it
+        # starts; such a start fails within a second and is tried again.
+        for attempt in range(3):
+            self._log = open(self._log_path, "wb")
+            self.process = subprocess.Popen([os.path.join(self.folder, "Bilanko")],
+                                            cwd=self.folder, env=environment,
+                                            stdout=self._log, stderr=subprocess.STDOUT)
+            try:
+                self.process.wait(timeout=1.5)
+            except subprocess.TimeoutExpired:
+                return self.process
+            if "could not connect to display" not in self.program_output() or attempt == 2:
+                return self.process
+            self._log.close()
+            time.sleep(1)
         return self.process
+
+    @staticmethod
+    def _wait_for_display(timeout=15):
+        """Waits until the X server of DISPLAY answers."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=10).returncode == 0:
+                return
+            time.sleep(0.2)
 
     def stop(self):
         """Ends the program if it still runs, and removes the temporary folder."""
@@ -352,10 +375,14 @@ class Kontira:
     # ---- input ----------------------------------------------------------------------
 
     def _xdotool(self, *args):
-        subprocess.run(["xdotool"] + [str(a) for a in args], check=True)
+        # Bounded: a stuck xdotool must fail the scenario, not hang it.
+        subprocess.run(["xdotool"] + [str(a) for a in args], check=True, timeout=20)
 
     def click_at(self, x, y, button=1, repeat=1):
-        self._xdotool("mousemove", "--sync", x, y)
+        # No --sync: it waits for a motion event that may never come when the
+        # pointer is already there, and has hung runs.
+        self._xdotool("mousemove", x, y)
+        time.sleep(0.05)
         self._xdotool("click", "--repeat", repeat, "--delay", 80, button)
 
     def click(self, acc, button=1):
