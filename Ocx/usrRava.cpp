@@ -87,51 +87,59 @@ void PanelSurface::paintEvent(QPaintEvent*) {
   paintDrawings(p);
 }
 
-// ---- usrRava -------------------------------------------------------------------
+// ---- shared panel members -------------------------------------------------------
 
-usrRava::usrRava() { widget_ = new RavaSurface; }
+PanelSurface* PanelControl::surface() const { return static_cast<PanelSurface*>(widget_.data()); }
 
-PanelSurface* usrRava::surface() const { return static_cast<PanelSurface*>(widget_.data()); }
-
-Variant usrRava::invokeMember(int32_t dispId, InvokeKind kind, automation::Args& args) {
-  namespace id = Project1::usrRava;
-  switch (dispId) {
-    case id::Refresh:
-      if (kind != InvokeKind::Method) break;
-      surface()->repaint();
-      return {};
-    case id::AutoRedraw:
-      if (kind == InvokeKind::PropertyGet) return Variant::fromBool(autoRedraw_);
-      if (kind != InvokeKind::PropertyPut) break;
-      autoRedraw_ = newValue(args).toBool();
-      return {};
-    case id::Enabled:
-      if (kind == InvokeKind::PropertyGet)
-        return Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled));
-      if (kind != InvokeKind::PropertyPut) break;
-      surface()->setEnabled(newValue(args).toBool());
-      propertyChanged(QStringLiteral("Enabled"));
-      return {};
-    case id::BackColor:
-      if (kind == InvokeKind::PropertyGet) return Variant::fromColor(surface()->backColor());
-      if (kind != InvokeKind::PropertyPut) break;
-      // The frame follows the size at every paint, so setting the colour
-      // repaints background and frame together.
-      surface()->setBackColor(newValue(args).toColor());
-      propertyChanged(QStringLiteral("BackColor"));
-      return {};
-    default: break;
+bool PanelControl::invokePanelMember(int32_t dispId, InvokeKind kind, automation::Args& args,
+                                     Variant* result) {
+  *result = {};
+  if (dispId == ids_.refresh) {
+    if (kind != InvokeKind::Method) return false;
+    surface()->repaint();
+    return true;
   }
-  fail(automation::ErrMemberNotFound);
+  if (dispId == ids_.autoRedraw) {
+    if (kind == InvokeKind::PropertyGet) {
+      *result = Variant::fromBool(autoRedraw_);
+      return true;
+    }
+    if (kind != InvokeKind::PropertyPut) return false;
+    autoRedraw_ = newValue(args).toBool();
+    return true;
+  }
+  if (dispId == ids_.enabled) {
+    if (kind == InvokeKind::PropertyGet) {
+      *result = Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled));
+      return true;
+    }
+    if (kind != InvokeKind::PropertyPut) return false;
+    surface()->setEnabled(newValue(args).toBool());
+    propertyChanged(QStringLiteral("Enabled"));
+    return true;
+  }
+  if (dispId == ids_.backColor) {
+    if (kind == InvokeKind::PropertyGet) {
+      *result = Variant::fromColor(surface()->backColor());
+      return true;
+    }
+    if (kind != InvokeKind::PropertyPut) return false;
+    // The frame follows the size at every paint, so setting the colour
+    // repaints background and frame together.
+    surface()->setBackColor(newValue(args).toColor());
+    propertyChanged(QStringLiteral("BackColor"));
+    return true;
+  }
+  return false;
 }
 
-void usrRava::initNew() {
-  surface()->setBackColor(ButtonFace);
+void PanelControl::initPanel(uint32_t backColor) {
+  surface()->setBackColor(backColor);
   surface()->setEnabled(true);
   autoRedraw_ = true;
 }
 
-void usrRava::load(automation::IPropertyBag& bag) {
+void PanelControl::loadPanel(automation::IPropertyBag& bag) {
   surface()->setBackColor(
       readSetting(bag, QStringLiteral("BackColor"), Variant::fromColor(LightGrey), toColor));
   surface()->setEnabled(
@@ -139,7 +147,7 @@ void usrRava::load(automation::IPropertyBag& bag) {
   autoRedraw_ = readSetting(bag, QStringLiteral("Autoredraw"), Variant::fromBool(true), toBool);
 }
 
-void usrRava::save(automation::IPropertyBag& bag) {
+void PanelControl::savePanel(automation::IPropertyBag& bag) {
   bag.Write(QStringLiteral("BackColor"), Variant::fromColor(surface()->backColor()),
             Variant::fromColor(LightGrey));
   bag.Write(QStringLiteral("Enabled"),
@@ -148,9 +156,31 @@ void usrRava::save(automation::IPropertyBag& bag) {
   bag.Write(QStringLiteral("AutoRedraw"), Variant::fromBool(autoRedraw_), Variant::fromBool(true));
 }
 
+// ---- usrRava -------------------------------------------------------------------
+
+usrRava::usrRava()
+    : PanelControl({Project1::usrRava::Refresh, Project1::usrRava::AutoRedraw,
+                    Project1::usrRava::Enabled, Project1::usrRava::BackColor}) {
+  widget_ = new RavaSurface;
+}
+
+Variant usrRava::invokeMember(int32_t dispId, InvokeKind kind, automation::Args& args) {
+  Variant result;
+  if (!invokePanelMember(dispId, kind, args, &result)) fail(automation::ErrMemberNotFound);
+  return result;
+}
+
+void usrRava::initNew() { initPanel(ButtonFace); }
+
+void usrRava::load(automation::IPropertyBag& bag) { loadPanel(bag); }
+
+void usrRava::save(automation::IPropertyBag& bag) { savePanel(bag); }
+
 // ---- usrAktivniRava ----------------------------------------------------------------
 
-usrAktivniRava::usrAktivniRava() {
+usrAktivniRava::usrAktivniRava()
+    : PanelControl({Project1::usrAktivniRava::Refresh, Project1::usrAktivniRava::AutoRedraw,
+                    Project1::usrAktivniRava::Enabled, Project1::usrAktivniRava::BackColor}) {
   auto* surface = new AktivniSurface;
   widget_ = surface;
   lblPopisek_ = new QLabel(QStringLiteral("Window"), surface);
@@ -168,76 +198,41 @@ usrAktivniRava::usrAktivniRava() {
   surface->setAccessibleName(lblPopisek_->text());
 }
 
-PanelSurface* usrAktivniRava::surface() const { return static_cast<PanelSurface*>(widget_.data()); }
-
 void usrAktivniRava::setPopisek(const QString& text) {
   lblPopisek_->setText(text);
   surface()->setAccessibleName(text);
 }
 
 Variant usrAktivniRava::invokeMember(int32_t dispId, InvokeKind kind, automation::Args& args) {
-  namespace id = Project1::usrAktivniRava;
-  switch (dispId) {
-    case id::Refresh:
-      if (kind != InvokeKind::Method) break;
-      surface()->repaint();
-      return {};
-    case id::AutoRedraw:
-      if (kind == InvokeKind::PropertyGet) return Variant::fromBool(autoRedraw_);
-      if (kind != InvokeKind::PropertyPut) break;
-      autoRedraw_ = newValue(args).toBool();
-      return {};
-    case id::Enabled:
-      if (kind == InvokeKind::PropertyGet)
-        return Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled));
-      if (kind != InvokeKind::PropertyPut) break;
-      surface()->setEnabled(newValue(args).toBool());
-      propertyChanged(QStringLiteral("Enabled"));
-      return {};
-    case id::Popisek:
-      if (kind == InvokeKind::PropertyGet) return Variant::fromString(lblPopisek_->text());
-      if (kind != InvokeKind::PropertyPut) break;
+  Variant result;
+  if (invokePanelMember(dispId, kind, args, &result)) return result;
+  if (dispId == Project1::usrAktivniRava::Popisek) {
+    if (kind == InvokeKind::PropertyGet) return Variant::fromString(lblPopisek_->text());
+    if (kind == InvokeKind::PropertyPut) {
       setPopisek(newValue(args).toString());
       propertyChanged(QStringLiteral("Popisek"));
       surface()->update();
       return {};
-    case id::BackColor:
-      if (kind == InvokeKind::PropertyGet) return Variant::fromColor(surface()->backColor());
-      if (kind != InvokeKind::PropertyPut) break;
-      surface()->setBackColor(newValue(args).toColor());
-      propertyChanged(QStringLiteral("BackColor"));
-      return {};
-    default: break;
+    }
   }
   fail(automation::ErrMemberNotFound);
 }
 
 void usrAktivniRava::initNew() {
   setPopisek(QStringLiteral("Window"));
-  surface()->setBackColor(LightGrey);
-  surface()->setEnabled(true);
-  autoRedraw_ = true;
+  initPanel(LightGrey);
 }
 
 void usrAktivniRava::load(automation::IPropertyBag& bag) {
   setPopisek(readSetting(bag, QStringLiteral("Popisek"),
                          Variant::fromString(QStringLiteral("Window")), toText));
-  surface()->setBackColor(
-      readSetting(bag, QStringLiteral("BackColor"), Variant::fromColor(LightGrey), toColor));
-  surface()->setEnabled(
-      readSetting(bag, QStringLiteral("Enabled"), Variant::fromBool(true), toBool));
-  autoRedraw_ = readSetting(bag, QStringLiteral("Autoredraw"), Variant::fromBool(true), toBool);
+  loadPanel(bag);
 }
 
 void usrAktivniRava::save(automation::IPropertyBag& bag) {
   bag.Write(QStringLiteral("Popisek"), Variant::fromString(lblPopisek_->text()),
             Variant::fromString(QStringLiteral("Window")));
-  bag.Write(QStringLiteral("BackColor"), Variant::fromColor(surface()->backColor()),
-            Variant::fromColor(LightGrey));
-  bag.Write(QStringLiteral("Enabled"),
-            Variant::fromBool(!surface()->testAttribute(Qt::WA_ForceDisabled)),
-            Variant::fromBool(true));
-  bag.Write(QStringLiteral("AutoRedraw"), Variant::fromBool(autoRedraw_), Variant::fromBool(true));
+  savePanel(bag);
 }
 
 }  // namespace rava

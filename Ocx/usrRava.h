@@ -25,7 +25,33 @@ class PanelSurface : public QWidget {
   uint32_t backColor_;
 };
 
-class usrRava : public ControlBase {
+// What the two panels share: the surface's settings and the members that
+// reach them (Refresh, AutoRedraw, Enabled, BackColor).
+class PanelControl : public ControlBase {
+ protected:
+  // Dispatch ids of the shared members in this panel's interface.
+  struct MemberIds {
+    int32_t refresh;
+    int32_t autoRedraw;
+    int32_t enabled;
+    int32_t backColor;
+  };
+  explicit PanelControl(MemberIds ids) : ids_(ids) {}
+  PanelSurface* surface() const;
+  // Handles a shared member; false when dispId is none of them.
+  bool invokePanelMember(int32_t dispId, automation::InvokeKind kind, automation::Args& args,
+                         automation::Variant* result);
+  void initPanel(uint32_t backColor);
+  // BackColor, Enabled, Autoredraw, in this order.
+  void loadPanel(automation::IPropertyBag& bag);
+  void savePanel(automation::IPropertyBag& bag);
+
+ private:
+  MemberIds ids_;
+  bool autoRedraw_ = true;
+};
+
+class usrRava : public PanelControl {
  public:
   usrRava();
 
@@ -35,13 +61,9 @@ class usrRava : public ControlBase {
   void initNew() override;
   void load(automation::IPropertyBag& bag) override;
   void save(automation::IPropertyBag& bag) override;
-
- private:
-  PanelSurface* surface() const;
-  bool autoRedraw_ = true;
 };
 
-class usrAktivniRava : public ControlBase {
+class usrAktivniRava : public PanelControl {
  public:
   usrAktivniRava();
 
@@ -53,9 +75,7 @@ class usrAktivniRava : public ControlBase {
   void save(automation::IPropertyBag& bag) override;
 
  private:
-  PanelSurface* surface() const;
   void setPopisek(const QString& text);
-  bool autoRedraw_ = true;
   QLabel* lblPopisek_ = nullptr;
 };
 
