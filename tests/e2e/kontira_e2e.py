@@ -128,6 +128,35 @@ def describe(acc):
         return "<gone: %s>" % error
 
 
+
+def read_task(path):
+    """Items ([name, amount] by section) and questions of a task file: enough
+    of the format for a scenario to know the right answers."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("cp1250").splitlines()
+    sections = {"Aktiva": [], "Pasiva": [], "Výnosy": [], "Náklady": [], "Otázky": []}
+    current = None
+    for line in lines:
+        if line in sections:
+            current = line
+        elif current == "Otázky":
+            if not line:
+                break
+            fields = line.split("#")
+            sections[current].append({"text": fields[0], "accounts": fields[1:3],
+                                      "amounts": [int(fields[3]), int(fields[4])],
+                                      "why": fields[5]})
+        elif current:
+            name, amount = line.split("#")[:2]
+            sections[current].append([name, int(amount)])
+    return sections
+
+
+def shown(amount):
+    """An amount as the program shows a balance: dots between groups of three."""
+    text = "{:,}".format(abs(amount)).replace(",", ".")
+    return (" - " + text) if amount < 0 else text
+
 class Kontira:
     """One run of the program in a temporary copy of its folder."""
 

@@ -16,32 +16,6 @@ TASK_TITLE = "A Změny v rozvaze"
 TASK_FILE = "ZmenyVRozvazeA.txt"
 
 
-def read_task(path):
-    """Items and questions of a task file (enough of the format for this run)."""
-    with open(path, "rb") as f:
-        lines = f.read().decode("cp1250").splitlines()
-    sections = {"Aktiva": [], "Pasiva": [], "Výnosy": [], "Náklady": [], "Otázky": []}
-    current = None
-    for line in lines:
-        if line in sections:
-            current = line
-        elif current == "Otázky":
-            if not line:
-                break
-            fields = line.split("#")
-            sections[current].append({"text": fields[0], "accounts": fields[1:3],
-                                      "amounts": [int(fields[3]), int(fields[4])], "why": fields[5]})
-        elif current:
-            name, amount = line.split("#")[:2]
-            sections[current].append([name, int(amount)])
-    return sections
-
-
-def shown(amount):
-    """An amount as the program shows a balance: dots between groups of three."""
-    text = "{:,}".format(abs(amount)).replace(",", ".")
-    return (" - " + text) if amount < 0 else text
-
 
 def total_next_to(k, caption, root):
     """The total label that shares its bar with a caption such as "Celkem aktiva:"."""
@@ -95,7 +69,7 @@ def answer(k, lists, account, subtract):
 
 
 def scenario(k):
-    task = read_task(os.path.join(k.otazky, TASK_FILE))
+    task = e2e.read_task(os.path.join(k.otazky, TASK_FILE))
     questions = task["Otázky"]
     n = len(questions)
     k.start()
@@ -112,7 +86,7 @@ def scenario(k):
     liabilities = [name for name, _ in task["Pasiva"]]
     opening_assets = sum(balances[a] for a in assets)
     opening_liabilities = sum(balances[p] for p in liabilities)
-    if total_next_to(k, "Celkem aktiva:", window) != shown(opening_assets):
+    if total_next_to(k, "Celkem aktiva:", window) != e2e.shown(opening_assets):
         raise e2e.E2EError("opening assets total")
 
     for number, question in enumerate(questions, start=1):
@@ -146,8 +120,8 @@ def scenario(k):
             k.find("label", "Otázka číslo %d/%d" % (number + 1, n), window)
             assets_total = total_next_to(k, "Celkem aktiva:", window)
             liabilities_total = total_next_to(k, "Celkem pasiva:", window)
-            if (assets_total, liabilities_total) != (shown(sum(balances[a] for a in assets)),
-                                                     shown(sum(balances[p] for p in liabilities))):
+            if (assets_total, liabilities_total) != (e2e.shown(sum(balances[a] for a in assets)),
+                                                     e2e.shown(sum(balances[p] for p in liabilities))):
                 raise e2e.E2EError("totals after question %d: %s / %s" % (number, assets_total, liabilities_total))
         if number == n // 2:
             k.screenshot("exercise-mid-run")
@@ -156,9 +130,9 @@ def scenario(k):
     tabs = {name: k.find("page tab", name, overview)
             for name in ("Rozvaha k 1.1", "Rozvaha k 31. 12.")}
     expected = {
-        "Rozvaha k 1.1": (shown(opening_assets), shown(opening_liabilities)),
-        "Rozvaha k 31. 12.": (shown(sum(balances[a] for a in assets)),
-                              shown(sum(balances[p] for p in liabilities))),
+        "Rozvaha k 1.1": (e2e.shown(opening_assets), e2e.shown(opening_liabilities)),
+        "Rozvaha k 31. 12.": (e2e.shown(sum(balances[a] for a in assets)),
+                              e2e.shown(sum(balances[p] for p in liabilities))),
     }
     for number, name in enumerate(("Rozvaha k 1.1", "Rozvaha k 31. 12.", "Rozvaha k 1.1"), start=1):
         k.click(tabs[name])

@@ -17,31 +17,6 @@ GROUP_TITLE = "III. Rozvahové a výsledkové účty"
 WRONG_QUESTION = 3
 
 
-def read_task(path):
-    """Items by kind and the questions of a task file."""
-    with open(path, "rb") as f:
-        lines = f.read().decode("cp1250").splitlines()
-    sections = {"Aktiva": [], "Pasiva": [], "Výnosy": [], "Náklady": [], "Otázky": []}
-    current = None
-    for line in lines:
-        if line in sections:
-            current = line
-        elif current == "Otázky":
-            if not line:
-                break
-            fields = line.split("#")
-            sections[current].append({"text": fields[0], "accounts": fields[1:3],
-                                      "amounts": [int(fields[3]), int(fields[4])]})
-        elif current:
-            name, amount = line.split("#")[:2]
-            sections[current].append((name, int(amount)))
-    return sections
-
-
-def shown(amount):
-    text = "{:,}".format(abs(amount)).replace(",", ".")
-    return (" - " + text) if amount < 0 else text
-
 
 def right_side_is_md(kinds, account, amount):
     """Assets and costs grow on MD, liabilities and revenues on D."""
@@ -77,7 +52,7 @@ def side_button(k, window, account, md):
 
 
 def scenario(k):
-    task = read_task(os.path.join(k.otazky, TASK_FILE))
+    task = e2e.read_task(os.path.join(k.otazky, TASK_FILE))
     kinds = {name: kind for kind in ("Aktiva", "Pasiva", "Výnosy", "Náklady") for name, _ in task[kind]}
     questions = task["Otázky"]
     n = len(questions)
@@ -117,7 +92,7 @@ def scenario(k):
 
     overview = k.find("dialog", "Přehled", timeout=30)
     k.click(k.find("page tab", "Výkaz zisku a ztrát k 31. 12.", overview))
-    profit = shown(revenues - costs)
+    profit = e2e.shown(revenues - costs)
     k.wait_for(lambda: k.find_all("table cell", "Zisk", overview) and k.find_all("table cell", profit, overview),
                what="the profit %s in the overview" % profit)
     k.screenshot("overview-profit")
