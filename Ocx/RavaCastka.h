@@ -1,6 +1,7 @@
 #pragma once
-// The library's own build of the amount text functions: display form with a
-// dot between groups of three digits, and back.
+// The library's amount text functions, over the one implementation shared
+// with the program: the control reads its own multi-line text back, so line
+// ends count as blanks here, and failures are automation errors.
 
 #include <QString>
 #include <cstdint>

@@ -2,8 +2,10 @@
 // main window loads, then the maximized main window and the task list.
 
 #include "Panel.h"
+#include "frmTucty.h"
 #include "frmUvod.h"
 #include "frmZaklad.h"
+#include "frmZmenyVRozvaze.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 #include "ui.h"
@@ -68,6 +70,11 @@ int main(int argc, char** argv) {
 
   static scripting::FileSystemObject fileSystem;
   modDeklarace::fso = &fileSystem;
+  // The loader lets the windows repaint on the program's time slice.
+  modDeklarace::setPrubehNacitani([] { ui::doEvents(); });
+  // The task list starts the exercises by their kind.
+  frmZmenyVRozvaze::registruj();
+  frmTucty::registruj();
 
   if (const QString problem = missingTaskFolder(); !problem.isEmpty()) {
     ui::zprava(problem, ui::Icon::Critical);

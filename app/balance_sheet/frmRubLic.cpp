@@ -1,7 +1,8 @@
 #include "frmRubLic.h"
 
+#include "Castka.h"
+#include "Dialogy.h"
 #include "Panel.h"
-#include "frmZaklad.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
@@ -14,16 +15,9 @@ namespace {
 
 // The amount of the posting without its sign, in the display form: the
 // question must not give away whether it is an increase or a decrease.
-QString castkaBezZnamenka(const QString& castka) {
-  using namespace modDeklarace;
-  try {
-    const qint64 hodnota = TextNaCastku(castka);
-    return FormatujCastku(QString::number(hodnota < 0 ? -hodnota : hodnota), false);
-  } catch (const ConversionError&) {
-    QString text = castka.trimmed();
-    if (text.startsWith(QLatin1Char('-'))) text.remove(0, 1);
-    return text.trimmed();
-  }
+QString castkaBezZnamenka(const modDeklarace::Otazka& o, int krok) {
+  const int64_t hodnota = modDeklarace::castkaOtazky(o, krok).value_or(0);
+  return castka::zobraz(hodnota < 0 ? -hodnota : hodnota);
 }
 
 // A long account name would wrap onto a third line that the label cannot
@@ -89,7 +83,7 @@ frmRubLic::frmRubLic(QWidget* parent) : QDialog(parent) {
   const int krok = modDeklarace::KrokOtazky;
   if (cislo >= 1 && cislo <= otazky.size() && (krok == 1 || krok == 2)) {
     const modDeklarace::Otazka& o = otazky.at(cislo - 1);
-    lblText->setText(QStringLiteral("Chcete částku ") + castkaBezZnamenka(o.Castka[krok]) +
+    lblText->setText(QStringLiteral("Chcete částku ") + castkaBezZnamenka(o, krok) +
                      QStringLiteral(" na účet ") + o.Ucty[krok] +
                      QStringLiteral(" přičíst nebo odečíst?"));
     prizpusobPismo(lblText);
@@ -98,16 +92,7 @@ frmRubLic::frmRubLic(QWidget* parent) : QDialog(parent) {
   cmdPlus->setFocus();
 }
 
-void frmRubLic::ukazModalne() {
-  std::unique_ptr<frmRubLic> dialog;
-  try {
-    dialog = std::make_unique<frmRubLic>(frmZaklad::instance());
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(e.message(), ui::Icon::Critical);
-    return;
-  }
-  ui::execModal(*dialog);
-}
+void frmRubLic::ukazModalne(QWidget* rodic) { dialogy::ukazModalne<frmRubLic>(rodic); }
 
 void frmRubLic::reject() {
   // Esc and Alt+F4 end here: without an answer the exercise would judge the

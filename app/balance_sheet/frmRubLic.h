@@ -10,7 +10,7 @@ class frmRubLic : public QDialog {
   Q_OBJECT
  public:
   explicit frmRubLic(QWidget* parent = nullptr);
-  static void ukazModalne();
+  static void ukazModalne(QWidget* rodic = nullptr);
   QLabel* lblText = nullptr;
   QPushButton* cmdPlus = nullptr;
   QPushButton* cmdMinus = nullptr;

@@ -1,31 +1,29 @@
 #include "frmZmenyVRozvaze.h"
 
+#include "Castka.h"
+#include "Dialogy.h"
 #include "Panel.h"
 #include "SeznamVykazu.h"
 #include "dlgKonecTestu.h"
 #include "frmChyba.h"
-#include "frmMenu.h"
 #include "frmRubLic.h"
 #include "frmVysledekRozvahy.h"
-#include "frmZaklad.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
 #include <QTreeWidget>
 #include <functional>
-#include <limits>
 
 namespace md = modDeklarace;
 
 namespace {
 
-frmZmenyVRozvaze* jedinaInstance = nullptr;
+frmZmenyVRozvaze* s_instance = nullptr;
 
 const QString Mezera = QStringLiteral(" ");
 constexpr int KlicRole = Qt::UserRole;
@@ -47,22 +45,13 @@ class SeznamRozvahy : public QTreeWidget {
   }
 };
 
-bool vRozsahu(qint64 v) {
-  return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
-}
+// The item a row stands for: its position in the list, -1 for the
+// opening-amount and posting rows under it.
+constexpr int PolozkaRole = Qt::UserRole + 1;
 
-QString zustatekText(qint64 v) { return md::FormatujCastku(QString::number(v), false); }
+QString zustatekText(qint64 v) { return castka::zobraz(v); }
 
-QLabel* stitek(QWidget* parent, const QString& name, const QString& text, int left, int top,
-               int width, int height, double pt, bool bold, Qt::Alignment align) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setFont(ui::sansSerif(pt, bold));
-  l->setAlignment(align);
-  l->setAttribute(Qt::WA_TranslucentBackground);
-  ui::setGeometryTwips(l, left, top, width, height);
-  return l;
-}
+using dialogy::stitek;
 
 // The run before a task is loaded: no question, no totals.
 void zacniNacitani() {
@@ -83,9 +72,9 @@ void umisti(QWidget* w, const rozvaha::Obdelnik& r) {
 
 }  // namespace
 
-frmZmenyVRozvaze* frmZmenyVRozvaze::instance() { return jedinaInstance; }
+frmZmenyVRozvaze* frmZmenyVRozvaze::instance() { return s_instance; }
 
-frmZmenyVRozvaze::frmZmenyVRozvaze(QWidget* parent) : QWidget(parent) {
+frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno) : okno_(okno) {
   setObjectName(QStringLiteral("frmZmenyVRozvaze"));
   setWindowTitle(QStringLiteral("Změny v rozvaze"));
   setAutoFillBackground(true);
@@ -171,11 +160,11 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(QWidget* parent) : QWidget(parent) {
 }
 
 frmZmenyVRozvaze::~frmZmenyVRozvaze() {
-  if (jedinaInstance == this) jedinaInstance = nullptr;
+  if (s_instance == this) s_instance = nullptr;
 }
 
-frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(QWidget* parent) {
-  if (jedinaInstance) return jedinaInstance;
+frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(IHlavniOkno* okno) {
+  if (s_instance) return s_instance;
   // A test run counts from zero.
   if (md::Zkouseni != md::NEPRAVDA) {
     md::PocetZodpovezenych = 0;
@@ -183,70 +172,83 @@ frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(QWidget* parent) {
   }
   frmZmenyVRozvaze* form = nullptr;
   try {
-    form = new frmZmenyVRozvaze(parent);
+    form = new frmZmenyVRozvaze(okno);
   } catch (const automation::AutomationError& e) {
     ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(e.message()), ui::Icon::Critical);
     return nullptr;
   }
   form->setWindowTitle(md::NazevUlohy);
   zacniNacitani();
-  QString problem = md::NactiUlohuProCviceni(md::SouborUlohy, md::CviceniRozvaha);
-  if (problem.isEmpty()) problem = form->naplnSeznamy();
+  const QString problem = md::NactiUlohuProCviceni(md::SouborUlohy, md::CviceniRozvaha);
   if (!problem.isEmpty()) {
     ui::zprava(problem, ui::Icon::Critical);
     delete form;
     return nullptr;
   }
-  jedinaInstance = form;
+  form->naplnSeznamy();
+  s_instance = form;
   return form;
 }
 
-void frmZmenyVRozvaze::NactiRozvahu(const QString& soubor) {
-  zacniNacitani();
-  QString problem = md::NactiUlohuProCviceni(soubor, md::CviceniRozvaha);
-  // The lists show whatever the task model holds, even after a failed load.
-  const QString problemSeznamu = naplnSeznamy();
-  if (problem.isEmpty()) problem = problemSeznamu;
-  if (!problem.isEmpty()) ui::zprava(problem, ui::Icon::Critical);
+void frmZmenyVRozvaze::registruj() {
+  cviceni::registruj(md::CviceniRozvaha, [](IHlavniOkno* okno) -> ICviceni* { return nacti(okno); });
 }
 
-QString frmZmenyVRozvaze::naplnSeznamy() {
-  QString problem;
-  const auto napln = [&](QTreeWidget* seznam, const QVector<md::PolozkaUlohy>& polozky,
-                         const QString& klic, QLabel* lblCelkem, int32_t& celkem) {
-    qint64 soucet = 0;
-    for (int i = 0; i < polozky.size(); ++i) {
-      // The value's own text: an amount written with blanks around it in the
-      // file would otherwise be grouped by its characters.
-      const QString castka = zustatekText(polozky[i].Castka);
-      auto* radek = vykaz::pridejRadek(seznam, polozky[i].Nazev, castka, true);
-      radek->setData(0, KlicRole, klic + QString::number(i + 1));
-      QFont tucne = radek->font(0);
-      tucne.setBold(true);
-      radek->setFont(0, tucne);
-      radek->setFont(1, tucne);
-      auto* pocatek = vykaz::pridejRadek(seznam, QStringLiteral("    ") + castka, Mezera, false);
-      pocatek->setData(0, KlicRole, klic + QStringLiteral("Castky") + QString::number(i + 1));
-      soucet += polozky[i].Castka;
-    }
-    if (!vRozsahu(soucet)) {
-      problem =
-          QStringLiteral(
-              "Úlohu ze souboru „%1“ nelze spustit: součet položek %2 přesahuje rozsah částek.")
-              .arg(md::SouborUlohy, klic == QLatin1String("Aktiva") ? QStringLiteral("aktiv")
-                                                                    : QStringLiteral("pasiv"));
-      soucet = 0;
-    }
-    celkem = int32_t(soucet);
-    lblCelkem->setText(zustatekText(celkem));
-  };
-  napln(lstViewAktiva, md::Uloha.SeznamAktiv, QStringLiteral("Aktiva"), lblCelkemAktiv,
-        md::CelkemAktiv);
-  napln(lstViewPasiva, md::Uloha.SeznamPasiv, QStringLiteral("Pasiva"), lblCelkemPasiv,
-        md::CelkemPasiv);
+QWidget* frmZmenyVRozvaze::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
+
+void frmZmenyVRozvaze::NactiRozvahu(const QString& soubor) {
+  zacniNacitani();
+  behBezi_ = false;
+  const QString problem = md::NactiUlohuProCviceni(soubor, md::CviceniRozvaha);
+  if (!problem.isEmpty()) {
+    // Nothing to answer: empty lists until the student leaves them.
+    VymazRozvahu();
+    lblCelkemAktiv->setText(QStringLiteral("0"));
+    lblCelkemPasiv->setText(QStringLiteral("0"));
+    lblOtazkaC->setText(QStringLiteral("Otázka číslo 0/0"));
+    lblUkol->clear();
+    ui::zprava(problem, ui::Icon::Critical);
+    return;
+  }
+  naplnSeznamy();
+}
+
+void frmZmenyVRozvaze::naplnSeznamy() {
+  naplnSeznam(lstViewAktiva, true);
+  naplnSeznam(lstViewPasiva, false);
+  md::CelkemAktiv = int32_t(rozvaha::soucet(md::Uloha.SeznamAktiv));
+  md::CelkemPasiv = int32_t(rozvaha::soucet(md::Uloha.SeznamPasiv));
   md::CisloOtazky = 1;
   ukazOtazku();
-  return problem;
+  behBezi_ = !md::Uloha.SeznamOtazek.isEmpty();
+}
+
+void frmZmenyVRozvaze::naplnSeznam(QTreeWidget* seznam, bool aktiva) {
+  const QVector<md::PolozkaUlohy>& polozky = aktiva ? md::Uloha.SeznamAktiv : md::Uloha.SeznamPasiv;
+  const QString klic = aktiva ? QStringLiteral("Aktiva") : QStringLiteral("Pasiva");
+  (aktiva ? pohybyAktiv_ : pohybyPasiv_) = rozvaha::Pohyby(polozky.size());
+  seznam->clear();
+  for (int i = 0; i < polozky.size(); ++i) {
+    // The value's own text: an amount written with blanks around it in the
+    // file would otherwise be grouped by its characters.
+    const QString castka = zustatekText(polozky[i].Castka);
+    auto* radek = vykaz::pridejRadek(seznam, polozky[i].Nazev, castka, true);
+    radek->setData(0, KlicRole, klic + QString::number(i + 1));
+    radek->setData(0, PolozkaRole, i);
+    QFont tucne = radek->font(0);
+    tucne.setBold(true);
+    radek->setFont(0, tucne);
+    radek->setFont(1, tucne);
+    auto* pocatek = vykaz::pridejRadek(seznam, QStringLiteral("    ") + castka, Mezera, false);
+    pocatek->setData(0, KlicRole, klic + QStringLiteral("Castky") + QString::number(i + 1));
+    pocatek->setData(0, PolozkaRole, -1);
+  }
+  ukazCelkem(aktiva);
+}
+
+void frmZmenyVRozvaze::ukazCelkem(bool aktiva) {
+  const QVector<md::PolozkaUlohy>& polozky = aktiva ? md::Uloha.SeznamAktiv : md::Uloha.SeznamPasiv;
+  (aktiva ? lblCelkemAktiv : lblCelkemPasiv)->setText(zustatekText(rozvaha::soucet(polozky)));
 }
 
 void frmZmenyVRozvaze::ukazOtazku() {
@@ -259,54 +261,49 @@ void frmZmenyVRozvaze::ukazOtazku() {
 void frmZmenyVRozvaze::VymazRozvahu() {
   lstViewAktiva->clear();
   lstViewPasiva->clear();
+  pohybyAktiv_.clear();
+  pohybyPasiv_.clear();
+}
+
+void frmZmenyVRozvaze::restart() {
+  VymazRozvahu();
+  NactiRozvahu(md::SouborUlohy);
 }
 
 void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
+  // While the overview or the end of a run is on screen, nothing counts.
+  if (!behBezi_) return;
   const int q = md::CisloOtazky;
   if (q < 1 || q > md::Uloha.SeznamOtazek.size()) return;
-  const QList<QTreeWidgetItem*> vybrane = seznam->selectedItems();
-  QTreeWidgetItem* radek = vybrane.value(0);
-  if (!radek || radek->text(1) == Mezera) return;
+  const QTreeWidgetItem* radek = seznam->selectedItems().value(0);
+  const int i = radek ? radek->data(0, PolozkaRole).toInt() : -1;
+  QVector<md::PolozkaUlohy>& polozky = aktiva ? md::Uloha.SeznamAktiv : md::Uloha.SeznamPasiv;
+  if (!radek || i < 0 || i >= polozky.size()) return;
 
   const md::Otazka otazka = md::Uloha.SeznamOtazek[q - 1];
-  const QString nazev = radek->text(0);
-  if (nazev != otazka.Ucty[1] && nazev != otazka.Ucty[2]) {
+  const bool zauctovano[3] = {false, md::Zauctovano[1] != md::NEPRAVDA,
+                              md::Zauctovano[2] != md::NEPRAVDA};
+  const rozvaha::Vyber vyber = rozvaha::posudVyber(otazka, polozky[i].Nazev, zauctovano);
+  if (vyber.druh == rozvaha::Vyber::Nic) return;
+  if (vyber.druh == rozvaha::Vyber::Chyba) {
     if (md::Zkouseni != md::NEPRAVDA)
       ZkouseniTrue();
     else
       vysvetli();
     return;
   }
-  // An account already chosen in this question is ignored. Testing the
-  // second posting when the first is taken lets a question that names one
-  // item twice still be answered.
-  int k = 0;
-  if (nazev == otazka.Ucty[1] && md::Zauctovano[1] == md::NEPRAVDA)
-    k = 1;
-  else if (nazev == otazka.Ucty[2] && md::Zauctovano[2] == md::NEPRAVDA)
-    k = 2;
-  else
-    return;
-
-  int32_t castka = 0;
-  try {
-    castka = md::TextNaCastku(otazka.Castka[k]);
-  } catch (const md::ConversionError&) {
-    ui::zprava(QStringLiteral("Otázka číslo %1 úlohy „%2“ má neplatnou částku „%3“.")
-                   .arg(q)
-                   .arg(md::SouborUlohy, otazka.Castka[k]),
-               ui::Icon::Critical);
-    return;
-  }
+  const int k = vyber.krok;
+  // A loaded task has whole amounts in range; nothing else is posted.
+  const std::optional<int32_t> castka = md::castkaOtazky(otazka, k);
+  if (!castka) return;
   md::KrokOtazky = int16_t(k);
   md::Zauctovano[k] = md::PRAVDA;
 
   QPointer<frmZmenyVRozvaze> self(this);
-  frmRubLic::ukazModalne();
+  frmRubLic::ukazModalne(rodicDialogu());
   if (!self || zavreno_) return;
 
-  const bool spravne = (md::Odecist == 0 && castka > 0) || (md::Odecist == 1 && castka < 0);
-  if (!spravne) {
+  if (!rozvaha::spravnaOdpoved(md::Odecist, *castka)) {
     if (md::Zkouseni != md::NEPRAVDA) {
       ZkouseniTrue();
       return;
@@ -315,74 +312,28 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
     md::Zauctovano[k] = md::NEPRAVDA;
     return;
   }
-  try {
-    if (!zauctuj(seznam, aktiva, radek, castka, otazka.Ucty[k])) {
-      md::Zauctovano[k] = md::NEPRAVDA;
-      return;
-    }
-    ++md::PocetKroku;
-    prepoctiCelkem(seznam, aktiva ? lblCelkemAktiv : lblCelkemPasiv);
-  } catch (const md::ConversionError& e) {
-    ui::zprava(QStringLiteral("Částku nelze zaúčtovat: %1").arg(QString::fromStdString(e.what())),
-               ui::Icon::Critical);
-    md::Zauctovano[k] = md::NEPRAVDA;
-    return;
-  }
-  if (md::PocetKroku == 2) otazkaHotova();
-}
 
-bool frmZmenyVRozvaze::zauctuj(QTreeWidget* seznam, bool aktiva, QTreeWidgetItem* radek,
-                               int32_t castka, const QString& ucet) {
-  QVector<md::PolozkaUlohy>& polozky = aktiva ? md::Uloha.SeznamAktiv : md::Uloha.SeznamPasiv;
-  int polozka = -1;
-  for (int i = 0; i < polozky.size() && polozka < 0; ++i)
-    if (polozky[i].Nazev == ucet) polozka = i;
-
-  // Refused when a balance or the total would leave the 32-bit range.
-  qint64 celkem = castka;
-  for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
-    const QString zustatek = seznam->topLevelItem(i)->text(1);
-    if (zustatek != Mezera) celkem += md::TextNaCastku(zustatek);
-  }
-  const qint64 novyZustatek = qint64(md::TextNaCastku(radek->text(1))) + castka;
-  const qint64 novaCastka = polozka >= 0 ? qint64(polozky[polozka].Castka) + castka : 0;
-  if (!vRozsahu(novyZustatek) || !vRozsahu(novaCastka) || !vRozsahu(celkem)) {
+  rozvaha::Pohyby& pohyby = aktiva ? pohybyAktiv_ : pohybyPasiv_;
+  const int novyRadek = rozvaha::radekNovehoPohybu(pohyby, i);
+  if (!rozvaha::zauctuj(polozky, pohyby, i, *castka)) {
     ui::zprava(
         QStringLiteral(
             "Částku nelze zaúčtovat: zůstatek účtu „%1“ nebo součet by přesáhl rozsah částek.")
-            .arg(ucet),
+            .arg(polozky[i].Nazev),
         ui::Icon::Critical);
-    return false;
+    md::Zauctovano[k] = md::NEPRAVDA;
+    return;
   }
-
-  if (polozka >= 0) polozky[polozka].Castka = int32_t(novaCastka);
-
-  // The item's block ends above the next item row or at the end of the list.
-  const int s = seznam->indexOfTopLevelItem(radek);
-  int konec = s;
-  while (konec + 1 < seznam->topLevelItemCount() &&
-         seznam->topLevelItem(konec + 1)->text(1) == Mezera)
-    ++konec;
-  const QString pohyb = md::FormatujCastku(QString::number(castka), true);
-  if (konec + 1 < seznam->topLevelItemCount()) {
-    auto* novy = new QTreeWidgetItem(QStringList{pohyb, Mezera});
-    novy->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    seznam->insertTopLevelItem(konec + 1, novy);
-  } else {
-    vykaz::pridejRadek(seznam, QStringLiteral("  ") + pohyb, Mezera, false);
-  }
-  radek->setText(1, zustatekText(novyZustatek));
-  return true;
-}
-
-void frmZmenyVRozvaze::prepoctiCelkem(QTreeWidget* seznam, QLabel* celkem) {
-  // The sum of the balances shown, every row but the opening and movement rows.
-  qint64 soucet = 0;
-  for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
-    const QString zustatek = seznam->topLevelItem(i)->text(1);
-    if (zustatek != Mezera) soucet += md::TextNaCastku(zustatek);
-  }
-  celkem->setText(zustatekText(soucet));
+  const bool posledni = i == polozky.size() - 1;
+  auto* pohyb = new QTreeWidgetItem(QStringList{rozvaha::textPohybu(*castka, posledni), Mezera});
+  pohyb->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+  pohyb->setData(0, PolozkaRole, -1);
+  seznam->insertTopLevelItem(novyRadek, pohyb);
+  seznam->topLevelItem(rozvaha::radekPolozky(pohyby, i))
+      ->setText(1, zustatekText(polozky[i].Castka));
+  ++md::PocetKroku;
+  ukazCelkem(aktiva);
+  if (md::PocetKroku == 2) otazkaHotova();
 }
 
 void frmZmenyVRozvaze::otazkaHotova() {
@@ -399,9 +350,12 @@ void frmZmenyVRozvaze::otazkaHotova() {
 }
 
 void frmZmenyVRozvaze::konecBehu() {
-  frmVysledekRozvahy::ukazModalne();
+  behBezi_ = false;
+  QPointer<frmZmenyVRozvaze> self(this);
+  frmVysledekRozvahy::ukazModalne(rodicDialogu());
+  if (!self || zavreno_) return;
   if (md::Zkouseni != md::NEPRAVDA) {
-    dlgKonecTestu::ukazModalne();
+    dlgKonecTestu::ukazModalne(rodicDialogu());
     ui::zprava(QStringLiteral("Zkoušení bylo dokončeno"), ui::Icon::Information, ui::Buttons::Ok);
     zavri();
     zpetDoSeznamuUloh();
@@ -422,16 +376,20 @@ void frmZmenyVRozvaze::konecBehu() {
 
 void frmZmenyVRozvaze::ZkouseniTrue() {
   const int q = md::CisloOtazky;
+  ++md::PocetChyb;  // a failed last question counts like every other failed one
   if (q >= md::Uloha.SeznamOtazek.size()) {
-    // A failed last question counts like every other failed one.
-    ++md::PocetChyb;
-    frmVysledekRozvahy::ukazModalne();
+    behBezi_ = false;
+    QPointer<frmZmenyVRozvaze> self(this);
+    frmVysledekRozvahy::ukazModalne(rodicDialogu());
+    if (!self || zavreno_) return;
+    IHlavniOkno* okno = okno_;
+    QWidget* rodic = rodicDialogu();
     zavri();
-    dlgKonecTestu::ukazModalne();
-    zpetDoSeznamuUloh();
+    dlgKonecTestu::ukazModalne(rodic);
+    md::DruhCviceni = md::ZadneCviceni;
+    if (okno) okno->otevriSeznamUloh();
     return;
   }
-  ++md::PocetChyb;
   md::CisloOtazky = int16_t(q + 1);
   ukazOtazku();
   md::PocetKroku = 0;
@@ -439,39 +397,33 @@ void frmZmenyVRozvaze::ZkouseniTrue() {
   md::Zauctovano[2] = md::NEPRAVDA;
 }
 
-void frmZmenyVRozvaze::vysvetli() { frmChyba::ukazModalne(); }
+void frmZmenyVRozvaze::vysvetli() { frmChyba::ukazModalne(rodicDialogu()); }
 
 // After a run the student is back at the task list, as after practice.
 void frmZmenyVRozvaze::zpetDoSeznamuUloh() {
   md::DruhCviceni = md::ZadneCviceni;
-  frmMenu::ukazModalne();
+  if (okno_) okno_->otevriSeznamUloh();
 }
 
 void frmZmenyVRozvaze::vykonejPriZavreni() {
   if (zavreno_) return;
   zavreno_ = true;
-  if (jedinaInstance == this) jedinaInstance = nullptr;
-  nastavPolozkuMenu(&frmZaklad::miRestart, false);
-  nastavPolozkuMenu(&frmZaklad::miKonec, true);
+  behBezi_ = false;
+  if (s_instance == this) s_instance = nullptr;
+  if (okno_) okno_->cviceniZavreno(this);
 }
 
 void frmZmenyVRozvaze::zavri() {
   vykonejPriZavreni();
-  // Deleted once control is back in the event loop: zavri may run inside
-  // one of the form's own handlers.
-  if (auto* okno = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    okno->hide();
-    okno->deleteLater();
-  } else {
-    hide();
-    deleteLater();
-  }
+  dialogy::zahodFormular(this);
 }
 
 void frmZmenyVRozvaze::closeEvent(QCloseEvent* event) {
   vykonejPriZavreni();
   QWidget::closeEvent(event);
 }
+
+void frmZmenyVRozvaze::prizpusob(const QRect& klient) { dialogy::prizpusobFormular(this, klient); }
 
 void frmZmenyVRozvaze::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -482,11 +434,11 @@ void frmZmenyVRozvaze::rozvrhni() {
   int W = ui::twips(width());
   int H = ui::twips(height());
   int sirkaOkna = W;
-  if (frmZaklad* hlavni = frmZaklad::instance()) {
-    const QSize klient = hlavni->clientSizeTwips();
+  if (okno_) {
+    const QSize klient = okno_->klientTwips();
     W = klient.width();
     H = klient.height();
-    sirkaOkna = hlavni->outerWidthTwips();
+    sirkaOkna = okno_->vnejsiSirkaTwips();
   }
   if (!rozvaha::rozvrhni(rozvrzeni_, W, H, sirkaOkna, ui::twips(height()))) return;
   const rozvaha::Rozvrzeni& g = rozvrzeni_;

@@ -2,6 +2,8 @@
 // The balance-sheet changes exercise.
 
 #include "RozvahaLayout.h"
+#include "RozvahaPravidla.h"
+#include "Rozhrani.h"
 
 #include <QWidget>
 
@@ -12,43 +14,51 @@ namespace automation {
 class HostedControl;
 }
 
-class frmZmenyVRozvaze : public QWidget {
+class frmZmenyVRozvaze : public QWidget, public ICviceni {
   Q_OBJECT
  public:
   // The loaded form, or nullptr.
   static frmZmenyVRozvaze* instance();
-  // Loads the form (caption NazevUlohy, NactiRozvahu(SouborUlohy)). When the
-  // task cannot run, shows a "Kontira" message naming the file and the
-  // problem, discards the form and returns nullptr.
-  static frmZmenyVRozvaze* nacti(QWidget* parent = nullptr);
+  // Loads the form (caption NazevUlohy, NactiRozvahu(SouborUlohy)) for the
+  // main window okno (none in tests of the form alone). When the task cannot
+  // run, shows a "Kontira" message naming the file and the problem,
+  // discards the form and returns nullptr.
+  static frmZmenyVRozvaze* nacti(IHlavniOkno* okno = nullptr);
+  // Makes the exercise startable by its kind (CviceniRozvaha).
+  static void registruj();
   ~frmZmenyVRozvaze() override;
 
-  void NactiRozvahu(const QString& soubor);
+  void NactiRozvahu(const QString& soubor) override;
   void VymazRozvahu();
   void ZkouseniTrue();
   // Closes the form with its unload handling.
-  void zavri();
+  void zavri() override;
+
+  QWidget* formular() override { return this; }
+  void restart() override;
+  void prizpusob(const QRect& klient) override;
 
  protected:
-  explicit frmZmenyVRozvaze(QWidget* parent);
+  explicit frmZmenyVRozvaze(IHlavniOkno* okno);
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Fills both lists from the task model; returns a problem or "".
-  QString naplnSeznamy();
+  // Fills both lists from the task model.
+  void naplnSeznamy();
+  void naplnSeznam(QTreeWidget* seznam, bool aktiva);
   void ukazOtazku();
   void odpovez(QTreeWidget* seznam, bool aktiva);
-  bool zauctuj(QTreeWidget* seznam, bool aktiva, QTreeWidgetItem* radek, int32_t castka,
-               const QString& ucet);
-  void prepoctiCelkem(QTreeWidget* seznam, QLabel* celkem);
+  void ukazCelkem(bool aktiva);
   void otazkaHotova();
   void konecBehu();
   void vysvetli();
   void zpetDoSeznamuUloh();
   void rozvrhni();
   void vykonejPriZavreni();
+  QWidget* rodicDialogu() const;
 
+  IHlavniOkno* okno_ = nullptr;
   automation::HostedControl* usrRava1 = nullptr;
   automation::HostedControl* usrRava4 = nullptr;
   automation::HostedControl* usrAktiva = nullptr;
@@ -65,5 +75,9 @@ class frmZmenyVRozvaze : public QWidget {
   QTreeWidget* lstViewAktiva = nullptr;
   QTreeWidget* lstViewPasiva = nullptr;
   rozvaha::Rozvrzeni rozvrzeni_;
+  // The postings on each item since the task was loaded.
+  rozvaha::Pohyby pohybyAktiv_;
+  rozvaha::Pohyby pohybyPasiv_;
+  bool behBezi_ = false;  // a question is open and answers count
   bool zavreno_ = false;
 };

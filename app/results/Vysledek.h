@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QVector>
-#include <functional>
 
 namespace vysledek {
 
@@ -32,15 +31,6 @@ Radek radek(const QString& nazev, qint64 hodnota);
 
 // Items of the task model whose balance is not 0, in order.
 Seznam zPolozek(const QVector<modDeklarace::PolozkaUlohy>& polozky);
-
-// The opening balance sheet read from a task file's lines. dalsiRadek gives
-// the next line and returns false at the end of the file.
-struct Pocatek {
-  Seznam aktiva;
-  Seznam pasiva;
-  QStringList problemy;  // what could not be read; empty when all was fine
-};
-Pocatek ctiPocatek(const std::function<bool(QString&)>& dalsiRadek);
 
 // Profit (revenues at least the costs, zero included) or loss.
 struct VysledekHospodareni {

@@ -1,6 +1,5 @@
 #include "dlgKonecTestu.h"
 
-#include "frmZaklad.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
@@ -86,7 +85,7 @@ dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
   setMinimumWidth(ui::px(4500));
 }
 
-void dlgKonecTestu::ukazModalne() {
-  dlgKonecTestu d(frmZaklad::instance());
+void dlgKonecTestu::ukazModalne(QWidget* rodic) {
+  dlgKonecTestu d(rodic);
   ui::execModal(d);
 }

@@ -7,7 +7,7 @@ class dlgKonecTestu : public QDialog {
   Q_OBJECT
  public:
   explicit dlgKonecTestu(QWidget* parent = nullptr);
-  static void ukazModalne();
+  static void ukazModalne(QWidget* rodic = nullptr);
 };
 
 // The mark on the Czech school scale for a share answered right, in per cent.

@@ -3,9 +3,8 @@
 #include "Panel.h"
 #include "SeznamVykazu.h"
 #include "Vysledek.h"
-#include "frmZaklad.h"
+#include "Dialogy.h"
 #include "modDeklarace.h"
-#include "scripting.h"
 #include "ui.h"
 
 #include <QFrame>
@@ -40,22 +39,11 @@ struct Stranka {
   QLabel* pravyCelkem = nullptr;
 };
 
-QLabel* stitek(QWidget* parent, const QString& name, const QString& text, int left, int top,
-               int width, int height, double pt, bool bold, Qt::Alignment align) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setFont(ui::sansSerif(pt, bold));
-  l->setAlignment(align);
-  l->setAttribute(Qt::WA_TranslucentBackground);
-  ui::setGeometryTwips(l, left, top, width, height);
-  return l;
-}
-
 // One column of a page: title panel, list, total bar.
 void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidget*& seznam,
                    QLabel*& celkem) {
   auto* titul = panel::usrRava(page, QString::fromLatin1(s.titulek), x, 0, width, 345);
-  stitek(titul->container(), QString::fromLatin1(s.lblTitulek), QString::fromUtf8(s.textTitulku), 0,
+  dialogy::stitek(titul->container(), QString::fromLatin1(s.lblTitulek), QString::fromUtf8(s.textTitulku), 0,
          45, width, 255, 9.75, true, Qt::AlignCenter);
 
   seznam = new QTreeWidget(page);
@@ -65,10 +53,10 @@ void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidge
   ui::setGeometryTwips(seznam, x, 360, width, 3000);
 
   auto* pruh = panel::usrRava(page, QString::fromLatin1(s.pruh), x, 3360, width, 300);
-  stitek(pruh->container(), QString::fromLatin1(s.celkem) + QStringLiteral("Popisek"),
+  dialogy::stitek(pruh->container(), QString::fromLatin1(s.celkem) + QStringLiteral("Popisek"),
          QString::fromUtf8(s.popisek), 90, 60, 1710, 225, 8.25, true,
          Qt::AlignLeft | Qt::AlignVCenter);
-  celkem = stitek(pruh->container(), QString::fromLatin1(s.celkem), QStringLiteral("0"), 2520, 45,
+  celkem = dialogy::stitek(pruh->container(), QString::fromLatin1(s.celkem), QStringLiteral("0"), 2520, 45,
                   1845, 225, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -99,25 +87,14 @@ void vyplnSeznam(QTreeWidget* seznam, QLabel* celkem, const vysledek::Seznam& s)
   celkem->setText(s.celkemText());
 }
 
-// Reads the opening balance sheet from the task file afresh.
-vysledek::Pocatek ctiPocatekZeSouboru(QString& chyba) {
-  scripting::FileSystemObject mistni;
-  const scripting::FileSystemObject* fso = md::fso ? md::fso : &mistni;
-  try {
-    auto stream = fso->OpenTextFile(md::CestaUlohy(md::SouborUlohy), scripting::IOMode::ForReading);
-    auto pocatek = vysledek::ctiPocatek([&stream](QString& line) {
-      ui::doEvents();
-      if (stream->AtEndOfStream()) return false;
-      line = stream->ReadLine();
-      return true;
-    });
-    stream->Close();
-    if (!pocatek.problemy.isEmpty()) chyba = pocatek.problemy.join(QStringLiteral("; "));
-    return pocatek;
-  } catch (const scripting::FileError& e) {
-    chyba = QStringLiteral("soubor nelze přečíst (%1)").arg(QString::fromStdString(e.what()));
-  }
-  return {};
+// The opening balance sheet, read afresh from the task file by the loader.
+// A file that no longer loads shows what could be read before the fault.
+md::TaskModel nactiPocatek(QString& chyba) {
+  md::TaskModel pocatek;
+  const md::Nacteni n =
+      md::nactiUlohu(md::CestaUlohy(md::SouborUlohy), pocatek, [] { ui::doEvents(); });
+  if (!n.ok()) chyba = n.duvod.isEmpty() ? md::ChybnyFormat : n.duvod;
+  return pocatek;
 }
 
 }  // namespace
@@ -136,7 +113,7 @@ frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
   Image1->setPixmap(QPixmap(QStringLiteral(":/exercise/prehled.svg")));
   Image1->setAlignment(Qt::AlignCenter);
   ui::setGeometryTwips(Image1, 90, 60, 855, 750);
-  auto* Label1 = stitek(
+  auto* Label1 = dialogy::stitek(
       usrRava2->container(), QStringLiteral("Label1"),
       QStringLiteral("Zde si můžete prohlédnout stav rozvahy k 1.1. a provedené změny v rozvaze "
                      "k 31. 12, výkaz zisku a ztrát."),
@@ -202,11 +179,11 @@ frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
 
   // Opening balance sheet, read afresh from the task file.
   QString chyba;
-  const vysledek::Pocatek p = ctiPocatekZeSouboru(chyba);
-  vyplnSeznam(pocatek.levy, pocatek.levyCelkem, p.aktiva);
-  vyplnSeznam(pocatek.pravy, pocatek.pravyCelkem, p.pasiva);
+  const md::TaskModel p = nactiPocatek(chyba);
+  vyplnSeznam(pocatek.levy, pocatek.levyCelkem, vysledek::zPolozek(p.SeznamAktiv));
+  vyplnSeznam(pocatek.pravy, pocatek.pravyCelkem, vysledek::zPolozek(p.SeznamPasiv));
   if (!chyba.isEmpty())
-    problem_ = QStringLiteral("Počáteční rozvahu se nepodařilo celou načíst ze souboru „%1“: %2.")
+    problem_ = QStringLiteral("Počáteční rozvahu se nepodařilo celou načíst ze souboru „%1“.\n%2")
                    .arg(md::SouborUlohy, chyba);
 
   // Closing balance sheet from the task model as the run left it.
@@ -236,10 +213,9 @@ void frmVysledekRozvahy::ukazStranku(int tab) {
   for (int i = 0; i < 3; ++i) stranky_[i]->setVisible(i == viditelna);
 }
 
-void frmVysledekRozvahy::ukazModalne() {
-  frmZaklad* hlavni = frmZaklad::instance();
+void frmVysledekRozvahy::ukazModalne(QWidget* rodic) {
   try {
-    frmVysledekRozvahy d(hlavni);
+    frmVysledekRozvahy d(rodic);
     if (!d.problem_.isEmpty()) ui::zprava(d.problem_, ui::Icon::Critical);
     ui::execModal(d);
   } catch (const automation::AutomationError& e) {

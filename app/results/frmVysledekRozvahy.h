@@ -11,7 +11,7 @@ class frmVysledekRozvahy : public QDialog {
   Q_OBJECT
  public:
   explicit frmVysledekRozvahy(QWidget* parent = nullptr);  // fills every page
-  static void ukazModalne();
+  static void ukazModalne(QWidget* rodic = nullptr);
 
  private:
   void ukazStranku(int tab);

@@ -1,8 +1,7 @@
 #include "ImportUlohy.h"
 
-#include "Katalog.h"
+#include "Rozhrani.h"
 #include "frmMenu.h"
-#include "frmZaklad.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 #include "ui.h"
@@ -17,9 +16,9 @@ VyberSouboru& vyberSouboruHook() {
   return hook;
 }
 
-QString otevriSoubor(const QString& slozka) {
+QString otevriSoubor(QWidget* rodic, const QString& slozka) {
   if (vyberSouboruHook()) return vyberSouboruHook()();
-  QFileDialog dialog(frmZaklad::instance());
+  QFileDialog dialog(rodic);
   dialog.setObjectName(QStringLiteral("CommonDialog1"));
   dialog.setWindowTitle(QStringLiteral("Otevřít"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -38,50 +37,53 @@ bool stejnySoubor(const QString& a, const QString& b) {
   return !ka.isEmpty() && ka == QFileInfo(b).canonicalFilePath();
 }
 
-// The catalogue is single-byte text: a name it cannot hold would list a task
-// whose file is never found.
-bool lzeZapsatDoKatalogu(const QString& nazev) {
-  return scripting::decode1250(scripting::encode1250(nazev)) == nazev;
-}
-
 }  // namespace
 
 void nastavVyberSouboru(VyberSouboru vyber) { vyberSouboruHook() = std::move(vyber); }
 
-void importZeSouboru() {
+void importZeSouboru(IHlavniOkno* okno) {
   using namespace modDeklarace;
-  static const scripting::FileSystemObject vlastni;
-  const scripting::FileSystemObject& fs = fso ? *fso : vlastni;
+  const scripting::FileSystemObject& fs = souborovySystem();
+  const Katalog katalog = modDeklarace::katalog();
   QString slozka;
   for (;;) {
-    const QString vybrany = otevriSoubor(slozka);
+    const QString vybrany = otevriSoubor(okno ? okno->rodicDialogu() : nullptr, slozka);
     if (vybrany.isEmpty()) return;
     slozka = QFileInfo(vybrany).absolutePath();
 
-    if (NactiUlohu(vybrany) != VysledekOK) {
-      ui::zprava(QStringLiteral("Soubor neobsahuje správný formát textu"), ui::Icon::Critical);
+    // Checked as the exercise will load it, without touching the running task.
+    TaskModel uloha;
+    const Nacteni nacteni = nactiUlohu(vybrany, uloha, [] { ui::doEvents(); });
+    QString problem = nacteni.ok() ? QString() : nacteni.zprava();
+    if (problem.isEmpty()) {
+      if (const QString p = zkontrolujProCviceni(uloha, druhUlohy(uloha)); !p.isEmpty())
+        problem = ChybnyFormat + u'\n' + p;
+    }
+    if (!problem.isEmpty()) {
+      ui::zprava(problem, ui::Icon::Critical);
       continue;
     }
 
     const QString titulek = QFileInfo(vybrany).fileName();
-    if (!lzeZapsatDoKatalogu(titulek)) {
-      ui::zprava(QStringLiteral("Název souboru %1 obsahuje znaky, které seznam úloh neumí uložit. "
-                                "Přejmenujte prosím soubor.")
-                     .arg(titulek),
-                 ui::Icon::Critical);
-      continue;
-    }
-
-    if (katalog::jeVestavenaUloha(titulek)) {
+    const QString nazev = Katalog::nazevZTitulku(titulek);
+    if (jeVestavenySoubor(titulek) || jeVestavenySoubor(nazev + QStringLiteral(".txt"))) {
       ui::zprava(QStringLiteral("Soubor %1 je vestavěná úloha programu a nelze jej nahradit. "
                                 "Přejmenujte prosím svůj soubor.")
                      .arg(titulek),
                  ui::Icon::Critical);
       continue;
     }
+    if (const QString chyba = Katalog::chybaNazvu(nazev); !chyba.isEmpty()) {
+      ui::zprava(QStringLiteral("Soubor %1 nelze přidat do seznamu úloh. %2\nPřejmenujte prosím "
+                                "soubor.")
+                     .arg(titulek, chyba),
+                 ui::Icon::Critical);
+      continue;
+    }
 
     try {
-      const QString cil = SlozkaOtazek() + titulek;
+      katalog.zajisti();
+      const QString cil = katalog.cestaUzivatelskeUlohy(titulek);
       if (fs.FileExists(cil)) {
         const ui::Answer odpoved =
             ui::zprava(QStringLiteral("Soubor ") + titulek + QStringLiteral(" již existuje") +
@@ -92,17 +94,16 @@ void importZeSouboru() {
       } else {
         fs.CopyFile(vybrany, cil, true);
       }
-
-      const QString cestaKatalogu = CestaKatalogu();
-      if (!fs.FileExists(cestaKatalogu))
-        throw scripting::FileError(QStringLiteral("Katalog chybí: ") + cestaKatalogu);
-      if (katalog::jeUveden(cestaKatalogu, titulek)) return;
-      katalog::pripisNazev(cestaKatalogu, katalog::nazevZTitulku(titulek));
+      if (katalog.jeUveden(nazev)) return;
+      katalog.pripis(nazev);
     } catch (const scripting::FileError&) {
       ui::zprava(QStringLiteral("Došlo k chybě při otevírání souboru"), ui::Icon::Critical);
       return;
     }
-    frmMenu::ukazModalne();
+    if (okno)
+      okno->otevriSeznamUloh();
+    else
+      frmMenu::ukazModalne();
     return;
   }
 }

@@ -1,6 +1,5 @@
 #include "dlgNovaUloha.h"
 
-#include "Katalog.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 #include "ui.h"
@@ -16,47 +15,27 @@
 
 namespace {
 
-const QStringList kBuiltInTasks = {QStringLiteral("ZmenyVRozvazeA"),
-                                   QStringLiteral("ZmenyVRozvazeB"), QStringLiteral("RozAVyslA")};
-
-const scripting::FileSystemObject& fileSystem() {
-  static const scripting::FileSystemObject fallback;
-  return modDeklarace::fso ? *modDeklarace::fso : fallback;
-}
-
-// Characters of text that Windows-1250 cannot hold, each once.
-QString charactersOutside1250(const QString& text) {
-  const QString back = scripting::decode1250(scripting::encode1250(text));
-  QString missing;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (back.at(i) != text.at(i) && !missing.contains(text.at(i))) missing += text.at(i);
-  }
-  return missing;
-}
-
-// Loads a task text with the real loader, leaving the shared task model as it
-// was: an exercise may be running while a teacher writes a task.
+// Loads a task text with the real loader into a model of its own: an
+// exercise may be running while a teacher writes a task.
 struct CheckResult {
-  QString result;
-  QString reason;
-  int questions = 0;
+  modDeklarace::Nacteni nacteni;
+  QString problem;  // what keeps the loaded task from running
 };
 CheckResult checkTaskText(const QStringList& lines) {
   CheckResult check;
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("uloha.txt"));
   try {
-    fileSystem().WriteAllLines(path, lines);
+    modDeklarace::souborovySystem().WriteAllLines(path, lines);
   } catch (const scripting::FileError& e) {
-    check.result = modDeklarace::VysledekChyba;
-    check.reason = QString::fromStdString(e.what());
+    check.nacteni.vysledek = modDeklarace::VysledekChyba;
+    check.nacteni.duvod = QString::fromStdString(e.what());
     return check;
   }
-  const modDeklarace::TaskModel saved = modDeklarace::Uloha;
-  check.result = modDeklarace::NactiUlohu(path);
-  check.reason = modDeklarace::lastLoadError();
-  check.questions = int(modDeklarace::Uloha.SeznamOtazek.size());
-  modDeklarace::Uloha = saved;
+  modDeklarace::TaskModel uloha;
+  check.nacteni = modDeklarace::nactiUlohu(path, uloha);
+  if (check.nacteni.ok())
+    check.problem = modDeklarace::zkontrolujProCviceni(uloha, modDeklarace::druhUlohy(uloha));
   return check;
 }
 
@@ -156,38 +135,20 @@ QString dlgNovaUloha::zkontroluj(QString* nazev, QStringList* radky) const {
   if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) name.chop(4);
   name = name.trimmed();
   if (name.isEmpty()) return QStringLiteral("Zadejte název úlohy.");
-  static const QString forbidden = QStringLiteral("/\\:*?\"<>|#");
-  bool plain = katalog::jeProstyNazev(name);
-  for (const QChar c : name)
-    if (forbidden.contains(c) || c.category() == QChar::Other_Control) plain = false;
-  if (!plain)
-    return QStringLiteral(
-               "Název „%1“ nelze použít jako název souboru: nesmí začínat tečkou, "
-               "obsahovat dvě tečky za sebou ani znaky / \\ : * ? \" < > | #.")
-        .arg(name);
-  if (const QString missing = charactersOutside1250(name); !missing.isEmpty())
-    return QStringLiteral("Název úlohy obsahuje znaky, které soubor úlohy neumí uložit: %1")
-        .arg(missing);
-  for (const QString& builtIn : kBuiltInTasks)
-    if (builtIn.compare(name, Qt::CaseInsensitive) == 0)
-      return QStringLiteral("Název „%1“ patří vestavěné úloze. Zvolte jiný název.").arg(name);
+  if (const QString chyba = modDeklarace::Katalog::chybaNazvu(name); !chyba.isEmpty()) return chyba;
 
   QString text = txtObsah->toPlainText();
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QStringList lines = text.split(QLatin1Char('\n'));
   while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   if (lines.isEmpty()) return QStringLiteral("Text úlohy musí začínat řádkem „Typ“.");
-  if (const QString missing = charactersOutside1250(lines.join(QLatin1Char('\n')));
-      !missing.isEmpty())
-    return QStringLiteral("Text úlohy obsahuje znaky, které soubor úlohy neumí uložit: %1")
-        .arg(missing);
+  if (const QString chybi = modDeklarace::Katalog::znakyMimo1250(lines.join(QLatin1Char('\n')));
+      !chybi.isEmpty())
+    return QStringLiteral("Text úlohy obsahuje znaky, které soubor úlohy neumí uložit: %1").arg(chybi);
 
   const CheckResult check = checkTaskText(lines);
-  if (check.result.isEmpty()) return QStringLiteral("Text úlohy musí začínat řádkem „Typ“.");
-  if (check.result != modDeklarace::VysledekOK)
-    return QStringLiteral("Text úlohy není ve správném tvaru: %1.").arg(check.reason);
-  if (check.questions == 0)
-    return QStringLiteral("Úloha musí mít alespoň jednu otázku (řádky za řádkem „Otázky“).");
+  if (!check.nacteni.ok()) return check.nacteni.zprava();
+  if (!check.problem.isEmpty()) return modDeklarace::ChybnyFormat + u'\n' + check.problem;
 
   *nazev = name;
   *radky = lines;
@@ -203,7 +164,8 @@ void dlgNovaUloha::cmdUlozit_Click() {
     return;
   }
   const QString file = name + QStringLiteral(".txt");
-  if (fileSystem().FileExists(modDeklarace::CestaUlohy(file)) &&
+  if (modDeklarace::souborovySystem().FileExists(
+          modDeklarace::katalog().cestaUzivatelskeUlohy(file)) &&
       ui::zprava(QStringLiteral("Úloha „%1“ již existuje.\r\nChcete ji přepsat?").arg(name),
                  ui::Icon::Critical, ui::Buttons::YesNo) != ui::Answer::Yes)
     return;
@@ -211,31 +173,19 @@ void dlgNovaUloha::cmdUlozit_Click() {
 }
 
 bool dlgNovaUloha::uloz(const QString& nazev, const QStringList& radky) {
-  const scripting::FileSystemObject& files = fileSystem();
+  const modDeklarace::Katalog katalog = modDeklarace::katalog();
   try {
-    files.WriteAllLines(modDeklarace::CestaUlohy(nazev + QStringLiteral(".txt")), radky);
+    katalog.zajisti();
+    modDeklarace::souborovySystem().WriteAllLines(
+        katalog.cestaUzivatelskeUlohy(nazev + QStringLiteral(".txt")), radky);
   } catch (const scripting::FileError& e) {
     ui::zprava(
         QStringLiteral("Úlohu se nepodařilo uložit: %1").arg(QString::fromStdString(e.what())),
         ui::Icon::Critical);
     return false;
   }
-  // The name goes in before the first empty line, where the list reads it;
-  // every other line of the catalogue stays.
   try {
-    const QString catalogue = modDeklarace::CestaKatalogu();
-    QStringList lines;
-    if (files.FileExists(catalogue)) {
-      auto stream = files.OpenTextFile(catalogue, scripting::IOMode::ForReading);
-      while (!stream->AtEndOfStream()) lines << stream->ReadLine();
-      stream->Close();
-    }
-    qsizetype end = lines.indexOf(QString());
-    if (end < 0) end = lines.size();
-    if (!lines.mid(0, end).contains(nazev)) {
-      lines.insert(end, nazev);
-      files.WriteAllLines(catalogue, lines);
-    }
+    katalog.pripis(nazev);
   } catch (const scripting::FileError& e) {
     ui::zprava(QStringLiteral("Soubor úlohy je uložen, ale seznam úloh (Ukoly.cfg) se nepodařilo "
                               "doplnit: %1")

@@ -1,7 +1,7 @@
 #include "frmAplikace.h"
 
 #include "Panel.h"
-#include "frmZaklad.h"
+#include "Dialogy.h"
 #include "ui.h"
 
 #include <QLabel>
@@ -82,13 +82,4 @@ frmAplikace::frmAplikace(QWidget* parent) : QDialog(parent) {
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmAplikace::ukazModalne() {
-  std::unique_ptr<frmAplikace> dialog;
-  try {
-    dialog = std::make_unique<frmAplikace>(frmZaklad::instance());
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(e.message(), ui::Icon::Critical);
-    return;
-  }
-  ui::execModal(*dialog);
-}
+void frmAplikace::ukazModalne(QWidget* rodic) { dialogy::ukazModalne<frmAplikace>(rodic); }

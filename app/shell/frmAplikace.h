@@ -6,5 +6,5 @@ class frmAplikace : public QDialog {
   Q_OBJECT
  public:
   explicit frmAplikace(QWidget* parent = nullptr);
-  static void ukazModalne();
+  static void ukazModalne(QWidget* rodic = nullptr);
 };

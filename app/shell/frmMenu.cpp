@@ -1,11 +1,9 @@
 #include "frmMenu.h"
 
-#include "Katalog.h"
+#include "Dialogy.h"
 #include "Panel.h"
+#include "Rozhrani.h"
 #include "dlgPredTestem.h"
-#include "frmTucty.h"
-#include "frmZaklad.h"
-#include "frmZmenyVRozvaze.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 #include "ui.h"
@@ -23,28 +21,22 @@ const QString KlicUzivatelskychPrikladu = QStringLiteral("u");
 
 QString klic(const QTreeWidgetItem* uzel) { return uzel->data(0, KeyRole).toString(); }
 
-// Which exercise a user task runs: by its type line, else by whether it has
-// revenues or costs. A file that does not load goes to the balance-sheet
-// form, which tells the student what is wrong with it.
+// Which exercise a user task runs, read from its file without touching the
+// task model of the running program. A file that does not load goes to the
+// balance-sheet form, which tells the student what is wrong with it.
 int32_t druhUzivatelskeUlohy(const QString& cesta) {
-  using namespace modDeklarace;
-  Uloha.TypUlohy.clear();
-  if (NactiUlohu(cesta) != VysledekOK) return CviceniRozvaha;
-  if (Uloha.TypUlohy == QStringLiteral("T účty")) return CviceniTucty;
-  if (Uloha.TypUlohy == QStringLiteral("Změny v rozvaze")) return CviceniRozvaha;
-  return Uloha.SeznamVynosu.isEmpty() && Uloha.SeznamNakladu.isEmpty() ? CviceniRozvaha
-                                                                       : CviceniTucty;
-}
-
-void nastavTitulek(const QString& text) {
-  if (frmZaklad* zaklad = frmZaklad::instance()) zaklad->setWindowTitle(text);
+  modDeklarace::TaskModel uloha;
+  if (!modDeklarace::nactiUlohu(cesta, uloha, [] { ui::doEvents(); }).ok())
+    return modDeklarace::CviceniRozvaha;
+  return modDeklarace::druhUlohy(uloha);
 }
 
 }  // namespace
 
 QString frmMenu::textUzivatelskychPrikladu() { return QStringLiteral("Uživatelské příklady"); }
 
-frmMenu::frmMenu(QWidget* parent) : QDialog(parent) {
+frmMenu::frmMenu(IHlavniOkno* okno)
+    : QDialog(okno ? okno->rodicDialogu() : nullptr), okno_(okno) {
   setObjectName(QStringLiteral("frmMenu"));
   setWindowTitle(QStringLiteral("Seznam úkolů"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -121,15 +113,15 @@ frmMenu::frmMenu(QWidget* parent) : QDialog(parent) {
   pridejVestaveneUlohy();
   pridejUzivatelskeUlohy();
   if (QTreeWidgetItem* x11 = lstSeznam->topLevelItem(0)->child(0)) lstSeznam->scrollToItem(x11);
-  nastavPolozkuMenu(&frmZaklad::miSoubor, true);
+  if (okno_) okno_->okamzikMenu(menu::Okamzik::SeznamOtevren);
 }
 
 frmMenu::~frmMenu() = default;
 
-void frmMenu::ukazModalne() {
+void frmMenu::ukazModalne(IHlavniOkno* okno) {
   std::unique_ptr<frmMenu> dialog;
   try {
-    dialog = std::make_unique<frmMenu>(frmZaklad::instance());
+    dialog = std::make_unique<frmMenu>(okno);
   } catch (const automation::AutomationError& e) {
     ui::zprava(e.message(), ui::Icon::Critical);
     return;
@@ -147,21 +139,19 @@ QTreeWidgetItem* frmMenu::pridejUzel(QTreeWidgetItem* rodic, const QString& key,
 }
 
 void frmMenu::pridejVestaveneUlohy() {
-  auto* x1 = pridejUzel(nullptr, QStringLiteral("x1"), QStringLiteral("I. Změny v rozvaze"), 1);
-  pridejUzel(x1, QStringLiteral("x11"), QStringLiteral("A Změny v rozvaze"), 2);
-  auto* x2 =
-      pridejUzel(nullptr, QStringLiteral("x2"), QStringLiteral("II. Změny v rozvaze na T účty"), 1);
-  pridejUzel(x2, QStringLiteral("x22"), QStringLiteral("B Změny v rozvaze na T účty"), 2);
-  auto* x3 = pridejUzel(nullptr, QStringLiteral("x3"),
-                        QStringLiteral("III. Rozvahové a výsledkové účty"), 1);
-  pridejUzel(x3, QStringLiteral("x31"), QStringLiteral("A Využití účtu Výsledek hospodaření"), 2);
+  for (const modDeklarace::SkupinaUloh& skupina : modDeklarace::vestaveneSkupiny()) {
+    auto* uzel = pridejUzel(nullptr, skupina.klic, skupina.text, 1);
+    for (const modDeklarace::VestavenaUloha& uloha : skupina.ulohy)
+      pridejUzel(uzel, uloha.klic, uloha.text, 2);
+  }
 }
 
 void frmMenu::pridejUzivatelskeUlohy() {
   QStringList nazvy;
   try {
-    katalog::zajistiKatalog();
-    nazvy = katalog::nactiNazvy(modDeklarace::CestaKatalogu());
+    const modDeklarace::Katalog katalog = modDeklarace::katalog();
+    katalog.zajisti();
+    nazvy = katalog.nazvy();
   } catch (const scripting::FileError&) {
     ui::zprava(
         QStringLiteral("Seznam uživatelských příkladů (Ukoly.cfg) nelze přečíst ani vytvořit."),
@@ -215,24 +205,17 @@ void frmMenu::spustUlohu() {
   QTreeWidgetItem* uzel = vybranyUzel();
   if (!uzel) return;
   NazevUlohy = uzel->text(0);
-  nastavPolozkuMenu(&frmZaklad::miSoubor, false);
-  nastavPolozkuMenu(&frmZaklad::miRestart, false);
+  if (okno_) okno_->okamzikMenu(menu::Okamzik::UlohaSpustena);
   if (uzel->childCount() > 0) return;
 
   const QString key = klic(uzel);
   int32_t druh = ZadneCviceni;
   QString soubor;
-  if (key == QStringLiteral("x11")) {
-    druh = CviceniRozvaha;
-    soubor = QStringLiteral("ZmenyVRozvazeA.txt");
-  } else if (key == QStringLiteral("x22")) {
-    druh = CviceniTucty;
-    soubor = QStringLiteral("ZmenyVRozvazeB.txt");
-  } else if (key == QStringLiteral("x31")) {
-    druh = CviceniTucty;
-    soubor = QStringLiteral("RozAVyslA.txt");
+  if (const VestavenaUloha* vestavena = vestavenaUloha(key)) {
+    druh = vestavena->druh;
+    soubor = vestavena->soubor;
   } else if (jeUzivatelskaUloha(uzel)) {
-    if (!katalog::jeProstyNazev(uzel->text(0))) {
+    if (!Katalog::jeProstyNazev(uzel->text(0))) {
       ui::zprava(QStringLiteral("Úlohu „%1“ nelze spustit: její název není platný název souboru.")
                      .arg(uzel->text(0)),
                  ui::Icon::Critical);
@@ -243,7 +226,7 @@ void frmMenu::spustUlohu() {
     return;
   }
 
-  nastavTitulek(QStringLiteral("Kontira - ") + uzel->text(0));
+  if (okno_) okno_->nastavTitulek(QStringLiteral("Kontira - ") + uzel->text(0));
   lstSeznam->setEnabled(false);
   nastavOK(false);
   // The loader lets events run: the tree is already disabled by then.
@@ -251,27 +234,23 @@ void frmMenu::spustUlohu() {
 
   DruhCviceni = druh;
   SouborUlohy = soubor;
-  QWidget* form = nullptr;
-  if (druh == CviceniRozvaha)
-    form = frmZmenyVRozvaze::nacti();
-  else
-    form = frmTucty::nacti();
-
-  if (!form) {
+  ICviceni* cviceni = cviceni::vytvor(druh, okno_);
+  if (!cviceni) {
     // The form has told the student why the task cannot run: stay here.
     DruhCviceni = ZadneCviceni;
-    nastavTitulek(QStringLiteral("Kontira"));
+    if (okno_) okno_->nastavTitulek(QStringLiteral("Kontira"));
     lstSeznam->setEnabled(true);
     lstSeznam->setFocus();
     klikNaUzel();
     return;
   }
-  if (frmZaklad* zaklad = frmZaklad::instance()) zaklad->placeExercise(form);
+  if (okno_) okno_->umistiCviceni(cviceni);
+  // The third built-in task lets events run around the closing of the list.
   const bool dvojiUdalosti = key == QStringLiteral("x31");
   if (dvojiUdalosti) ui::doEvents();
   accept();
   if (dvojiUdalosti) ui::doEvents();
-  form->show();
+  cviceni->formular()->show();
 }
 
 void frmMenu::cmdOK_Click() {
@@ -299,20 +278,24 @@ void frmMenu::cmdVymazat_Click() {
                  ui::Icon::Critical, ui::Buttons::OkCancel) != ui::Answer::Ok)
     return;
 
-  switch (katalog::smazUlohu(nazev)) {
-    case katalog::VysledekMazani::Smazano: {
-      // The whole group goes; the list shows the remaining user tasks when it opens again.
+  using modDeklarace::Katalog;
+  switch (modDeklarace::katalog().smaz(nazev)) {
+    case Katalog::VysledekMazani::Smazano: {
+      // Every node of that name goes; the group only with its last task.
       QTreeWidgetItem* skupina = uzel->parent();
-      delete lstSeznam->takeTopLevelItem(lstSeznam->indexOfTopLevelItem(skupina));
+      for (int i = skupina->childCount() - 1; i >= 0; --i)
+        if (skupina->child(i)->text(0) == nazev) delete skupina->takeChild(i);
+      if (skupina->childCount() == 0)
+        delete lstSeznam->takeTopLevelItem(lstSeznam->indexOfTopLevelItem(skupina));
       lstSeznam->clearSelection();
       nastavOK(false);
       cmdVymazat->setEnabled(false);
       break;
     }
-    case katalog::VysledekMazani::PrazdnyKatalog:
+    case Katalog::VysledekMazani::PrazdnyKatalog:
       ui::zprava(QStringLiteral("Chyba"), ui::Icon::Critical);
       break;
-    case katalog::VysledekMazani::Chyba:
+    case Katalog::VysledekMazani::Chyba:
       ui::zprava(QStringLiteral("Došlo k neočekávané chybě"), ui::Icon::Critical);
       break;
   }
@@ -321,25 +304,9 @@ void frmMenu::cmdVymazat_Click() {
 void frmMenu::done(int result) {
   if (!zavreno_) {
     zavreno_ = true;
-    using namespace modDeklarace;
-    nastavPolozkuMenu(&frmZaklad::miNavrat, true);
-    if (DruhCviceni != ZadneCviceni) {
-      if (Zkouseni != NEPRAVDA) {
-        nastavPolozkuMenu(&frmZaklad::miRestart, false);
-        nastavPolozkuMenu(&frmZaklad::miNavrat, false);
-        nastavPolozkuMenu(&frmZaklad::miKonec, false);
-      } else {
-        nastavPolozkuMenu(&frmZaklad::miRestart, true);
-        nastavPolozkuMenu(&frmZaklad::miKonec, true);
-      }
-      nastavPolozkuMenu(&frmZaklad::miSoubor, false);
-    } else {
-      nastavPolozkuMenu(&frmZaklad::miKonec, true);
-      nastavPolozkuMenu(&frmZaklad::miRestart, false);
-      nastavPolozkuMenu(&frmZaklad::miSoubor, true);
-    }
-    Zauctovano[1] = NEPRAVDA;
-    Zauctovano[2] = NEPRAVDA;
+    if (okno_) okno_->okamzikMenu(menu::Okamzik::SeznamZavren);
+    modDeklarace::Zauctovano[1] = modDeklarace::NEPRAVDA;
+    modDeklarace::Zauctovano[2] = modDeklarace::NEPRAVDA;
   }
   QDialog::done(result);
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QIcon>
 
+class IHlavniOkno;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -13,11 +14,13 @@ class QLabel;
 class frmMenu : public QDialog {
   Q_OBJECT
  public:
-  explicit frmMenu(QWidget* parent = nullptr);  // the load handler
+  // The load handler; okno is the main window the list starts exercises in
+  // (none in tests of the list alone).
+  explicit frmMenu(IHlavniOkno* okno = nullptr);
   ~frmMenu() override;
 
   // Shows a new task list as a modal dialog (through ui::execModal).
-  static void ukazModalne();
+  static void ukazModalne(IHlavniOkno* okno = nullptr);
 
   QTreeWidget* lstSeznam = nullptr;
   QPushButton* cmdOK = nullptr;
@@ -51,6 +54,7 @@ class frmMenu : public QDialog {
   QLabel* Image1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
+  IHlavniOkno* okno_ = nullptr;
   QIcon imgList1[2];  // 0: group, 1: task
   bool zavreno_ = false;
 };

@@ -1,12 +1,10 @@
 #include "frmZaklad.h"
 
+#include "Dialogy.h"
 #include "ImportUlohy.h"
-#include "automation.h"
 #include "dlgNovaUloha.h"
 #include "frmAplikace.h"
 #include "frmMenu.h"
-#include "frmTucty.h"
-#include "frmZmenyVRozvaze.h"
 #include "host.h"
 #include "modDeklarace.h"
 #include "ui.h"
@@ -27,8 +25,6 @@ using namespace modDeklarace;
 
 namespace {
 
-frmZaklad* theInstance = nullptr;
-
 bool ending = false;
 int exitCode = 0;
 std::function<void(int)>& exitHook() {
@@ -40,25 +36,9 @@ const QString kTitle = QStringLiteral("Kontira");
 constexpr uint32_t kApplicationWorkspace = 0x8000000C;  // the system colour
 const QString kEndTestQuestion = QStringLiteral("Chcete ukončit právě probíhající test?");
 
-// Runs a command so that nothing it throws escapes the event loop: the
-// failure is shown in a "Kontira" box instead.
-template <typename F>
-void guarded(F&& command) {
-  try {
-    command();
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(e.message(), ui::Icon::Critical);
-  } catch (const std::exception& e) {
-    ui::zprava(
-        QStringLiteral("Došlo k neočekávané chybě: %1").arg(QString::fromStdString(e.what())),
-        ui::Icon::Critical);
-  }
-}
-
 }  // namespace
 
 frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
-  theInstance = this;
   setObjectName(QStringLiteral("frmZaklad"));
   setWindowTitle(kTitle);
   setWindowIcon(QIcon(QStringLiteral(":/app/kontira.svg")));
@@ -86,11 +66,7 @@ frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
   DruhCviceni = ZadneCviceni;
 }
 
-frmZaklad::~frmZaklad() {
-  if (theInstance == this) theInstance = nullptr;
-}
-
-frmZaklad* frmZaklad::instance() { return theInstance; }
+frmZaklad::~frmZaklad() = default;
 
 void frmZaklad::createMenu() {
   auto action = [this](QMenu* menu, const QString& name, const QString& caption,
@@ -101,7 +77,7 @@ void frmZaklad::createMenu() {
     a->setEnabled(enabled);
     if (slot)
       connect(a, &QAction::triggered, this,
-              [this, slot] { guarded([this, slot] { (this->*slot)(); }); });
+              [this, slot] { dialogy::chranene([this, slot] { (this->*slot)(); }); });
     return a;
   };
   auto separator = [](QMenu* menu, const QString& name) {
@@ -142,7 +118,10 @@ void frmZaklad::createMenu() {
 
 // ---- Exercise forms in the client area ---------------------------------------
 
-void frmZaklad::placeExercise(QWidget* form) {
+void frmZaklad::umistiCviceni(ICviceni* cviceni) {
+  QWidget* form = cviceni->formular();
+  cviceni_ = cviceni;
+  formular_ = form;
   auto* sub = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
   sub->setObjectName(QStringLiteral("podokno_") + form->objectName());
   sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -159,29 +138,44 @@ void frmZaklad::placeExercise(QWidget* form) {
   });
 }
 
-QWidget* frmZaklad::runningExerciseForm() const {
-  if (DruhCviceni == CviceniRozvaha) return frmZmenyVRozvaze::instance();
-  if (DruhCviceni == CviceniTucty) return frmTucty::instance();
-  return nullptr;
+void frmZaklad::cviceniZavreno(ICviceni* cviceni) {
+  if (cviceni == cviceni_) {
+    cviceni_ = nullptr;
+    formular_ = nullptr;
+  }
+  okamzikMenu(menu::Okamzik::CviceniZavreno);
 }
+
+ICviceni* frmZaklad::cviceni() const { return formular_ ? cviceni_ : nullptr; }
 
 void frmZaklad::fitExerciseForm() {
-  QWidget* form = runningExerciseForm();
-  if (!form) return;
-  const QRect client(QPoint(0, 0), mdi_->viewport()->size());
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-    sub->setGeometry(client);
-  else
-    form->setGeometry(client);
-  form->update();
+  if (ICviceni* c = cviceni()) c->prizpusob(QRect(QPoint(0, 0), mdi_->viewport()->size()));
 }
 
-QSize frmZaklad::clientSizeTwips() const {
+void frmZaklad::nastavTitulek(const QString& titulek) { setWindowTitle(titulek); }
+
+menu::Stav frmZaklad::stavMenu() const {
+  return {miNavrat->isEnabled(), miRestart->isEnabled(), miKonec->isEnabled(),
+          miSoubor->isEnabled()};
+}
+
+void frmZaklad::ukazStavMenu(const menu::Stav& stav) {
+  miNavrat->setEnabled(stav.navrat);
+  miRestart->setEnabled(stav.restart);
+  miKonec->setEnabled(stav.konec);
+  miSoubor->setEnabled(stav.soubor);
+}
+
+void frmZaklad::okamzikMenu(menu::Okamzik okamzik) {
+  ukazStavMenu(menu::dalsi(stavMenu(), okamzik, {DruhCviceni, Zkouseni != NEPRAVDA}));
+}
+
+QSize frmZaklad::klientTwips() const {
   const QSize s = mdi_->viewport()->size();
   return {ui::twips(s.width()), ui::twips(s.height())};
 }
 
-int frmZaklad::outerWidthTwips() const { return ui::twips(frameGeometry().width()); }
+int frmZaklad::vnejsiSirkaTwips() const { return ui::twips(frameGeometry().width()); }
 
 void frmZaklad::fitToMinimum() {
   if (isMinimized() || isMaximized() || isFullScreen()) return;
@@ -220,20 +214,9 @@ void frmZaklad::Restart() {
   if (ui::zprava(QStringLiteral("Chcete test restartovat?"), ui::Icon::Critical,
                  ui::Buttons::YesNo) != ui::Answer::Yes)
     return;
-  if (DruhCviceni == CviceniTucty) {
-    frmTucty* form = frmTucty::instance();
-    if (!form) return;
-    form->VymazUcty();
-    form->NactiRozvahu(SouborUlohy);
-    form->posunNahoru();
-  } else if (DruhCviceni == CviceniRozvaha) {
-    frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance();
-    if (!form) return;
-    form->VymazRozvahu();
-    form->NactiRozvahu(SouborUlohy);
-  } else {
-    return;
-  }
+  ICviceni* c = cviceni();
+  if (DruhCviceni == ZadneCviceni || !c) return;
+  c->restart();
   Zauctovano[1] = NEPRAVDA;
   Zauctovano[2] = NEPRAVDA;
 }
@@ -243,16 +226,11 @@ void frmZaklad::NavratDoMenu() {
     if (ui::zprava(kEndTestQuestion, ui::Icon::Critical, ui::Buttons::YesNo) != ui::Answer::Yes)
       return;
     setWindowTitle(kTitle);
-    const int32_t kind = DruhCviceni;
     DruhCviceni = ZadneCviceni;
-    miNavrat->setEnabled(false);
-    if (kind == CviceniTucty) {
-      if (frmTucty* form = frmTucty::instance()) form->zavri();
-    } else if (kind == CviceniRozvaha) {
-      if (frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance()) form->zavri();
-    }
+    okamzikMenu(menu::Okamzik::NavratProveden);
+    if (ICviceni* c = cviceni()) c->zavri();
   } else {
-    miNavrat->setEnabled(false);
+    okamzikMenu(menu::Okamzik::NavratProveden);
     setWindowTitle(kTitle);
   }
   ukazSeznamUloh();
@@ -266,9 +244,9 @@ void frmZaklad::Konec() {
   ukonciProgram(0);
 }
 
-void frmZaklad::ImportZeSouboru() { importZeSouboru(); }
+void frmZaklad::ImportZeSouboru() { importZeSouboru(this); }
 
-void frmZaklad::OProgramu() { frmAplikace::ukazModalne(); }
+void frmZaklad::OProgramu() { frmAplikace::ukazModalne(this); }
 
 void frmZaklad::VytvoritUlohu() {
   if (!dlgNovaUloha::ukazModalne(this)) return;
@@ -277,17 +255,16 @@ void frmZaklad::VytvoritUlohu() {
   if (DruhCviceni == ZadneCviceni) ukazSeznamUloh();
 }
 
-void frmZaklad::ukazSeznamUloh() { frmMenu::ukazModalne(); }
+void frmZaklad::ukazSeznamUloh() { frmMenu::ukazModalne(this); }
 
 void frmZaklad::closeEvent(QCloseEvent* event) {
   // Never refused. After "Konec" the window is only being discarded.
   event->accept();
   if (ending) return;
-  guarded([] {
-    if (frmTucty* form = frmTucty::instance()) form->zavri();
-    if (frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance()) form->zavri();
+  dialogy::chranene([this] {
+    if (ICviceni* c = cviceni()) c->zavri();
   });
-  guarded([this] { OProgramu(); });
+  dialogy::chranene([this] { OProgramu(); });
   ukonciProgram(0);
 }
 
@@ -310,9 +287,4 @@ void frmZaklad::setExitHook(std::function<void(int)> hook) { exitHook() = std::m
 void frmZaklad::resetEnding() {
   ending = false;
   exitCode = 0;
-}
-
-void nastavPolozkuMenu(QAction* frmZaklad::*item, bool enabled) {
-  if (frmZaklad* zaklad = frmZaklad::instance())
-    if (QAction* action = zaklad->*item) action->setEnabled(enabled);
 }

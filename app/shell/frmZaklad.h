@@ -1,23 +1,24 @@
 #pragma once
 // The main window: a multiple-document frame with the menu, the fitting on
-// resize and the commands that end or repeat an exercise.
+// resize and the commands that end or repeat an exercise. The forms reach it
+// through IHlavniOkno only.
+
+#include "Rozhrani.h"
+#include "StavMenu.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class QAction;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 
-class frmZaklad : public QMainWindow {
+class frmZaklad : public QMainWindow, public IHlavniOkno {
   Q_OBJECT
  public:
   explicit frmZaklad(QWidget* parent = nullptr);  // the load handler: DruhCviceni = 0
   ~frmZaklad() override;
-
-  // The one main window, or nullptr (forms tested on their own have none).
-  static frmZaklad* instance();
 
   QMenu* mnuSoubor = nullptr;
   QAction* miNavrat = nullptr;
@@ -33,13 +34,18 @@ class frmZaklad : public QMainWindow {
   QAction* miProgram = nullptr;
 
   QMdiArea* mdiArea() const { return mdi_; }
+  // The running exercise, or nullptr.
+  ICviceni* cviceni() const;
 
-  // Places an exercise form as a borderless child at 0,0 with the client
-  // size; the caller shows it.
-  void placeExercise(QWidget* form);
-  // Client area of the main window and its outer width, in twips.
-  QSize clientSizeTwips() const;
-  int outerWidthTwips() const;
+  // IHlavniOkno
+  void okamzikMenu(menu::Okamzik okamzik) override;
+  QSize klientTwips() const override;
+  int vnejsiSirkaTwips() const override;
+  QWidget* rodicDialogu() override { return this; }
+  void otevriSeznamUloh() override { ukazSeznamUloh(); }
+  void nastavTitulek(const QString& titulek) override;
+  void umistiCviceni(ICviceni* cviceni) override;
+  void cviceniZavreno(ICviceni* cviceni) override;
 
   // Menu commands.
   void Restart();
@@ -78,9 +84,9 @@ class frmZaklad : public QMainWindow {
   void createMenu();
   void fitToMinimum();
   void fitExerciseForm();
-  QWidget* runningExerciseForm() const;
+  void ukazStavMenu(const menu::Stav& stav);
+  menu::Stav stavMenu() const;
   QMdiArea* mdi_ = nullptr;
+  ICviceni* cviceni_ = nullptr;
+  QPointer<QWidget> formular_;  // the running exercise's form, while it lives
 };
-
-// Enables or disables a menu item of the main window when there is one.
-void nastavPolozkuMenu(QAction* frmZaklad::*item, bool enabled);

@@ -62,7 +62,7 @@ struct Miry {
   // Everything of a cell but its entry lines.
   double pevnaVyska(const Dil& d) const {
     double h = pruh + odsazeni + radek /* MD, D */ + odsazeni + odsazeni;
-    if (d.posledni) h += radek /* totals */ + radek /* closing balance */ + odsazeni;
+    if (d.posledni) h += 3 * radek /* PS, turnovers, KZ */ + odsazeni;
     return h;
   }
   double vyskaBunky(const Dil& d) const { return pevnaVyska(d) + std::max(d.radky, 1) * radek; }
@@ -194,21 +194,26 @@ void kresliUcet(QPainter& p, const QRectF& r, const Dil& d, const Miry& m) {
   if (!d.posledni) return;
   p.setPen(QPen(Qt::black, 0.2 * m.mm));
   p.drawLine(QPointF(r.left() + pad, y), QPointF(r.right() - pad, y));
-  const QRectF soucetMD(r.left() + pad, y, r.width() / 2 - 2 * pad, m.radek);
-  const QRectF soucetD(stred + pad, y, r.width() / 2 - 2 * pad, m.radek);
+  const auto celaSirka = [&](const QString& nazev, const QString& castka) {
+    const QRectF radek(r.left() + pad, y, r.width() - 2 * pad, m.radek);
+    p.setFont(m.pismo);
+    p.drawText(radek, Qt::AlignLeft | Qt::AlignVCenter, nazev);
+    p.setFont(m.tucne);
+    p.drawText(radek, Qt::AlignRight | Qt::AlignVCenter, castka);
+    y += m.radek;
+  };
   p.setPen(Qt::black);
+  celaSirka(QStringLiteral("Počáteční stav (PS)"), u.pocatecniStav);
+  const QRectF obratMD(r.left() + pad, y, r.width() / 2 - 2 * pad, m.radek);
+  const QRectF obratD(stred + pad, y, r.width() / 2 - 2 * pad, m.radek);
   p.setFont(m.male);
-  p.drawText(soucetMD, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Obrat MD"));
-  p.drawText(soucetD, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Obrat D"));
+  p.drawText(obratMD, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Obrat MD"));
+  p.drawText(obratD, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Obrat D"));
   p.setFont(m.tucne);
-  p.drawText(soucetMD, Qt::AlignRight | Qt::AlignVCenter, u.soucetMD);
-  p.drawText(soucetD, Qt::AlignRight | Qt::AlignVCenter, u.soucetD);
+  p.drawText(obratMD, Qt::AlignRight | Qt::AlignVCenter, u.obratMD);
+  p.drawText(obratD, Qt::AlignRight | Qt::AlignVCenter, u.obratD);
   y += m.radek;
-  const QRectF zustatek(r.left() + pad, y, r.width() - 2 * pad, m.radek);
-  p.setFont(m.pismo);
-  p.drawText(zustatek, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Konečný zůstatek"));
-  p.setFont(m.tucne);
-  p.drawText(zustatek, Qt::AlignRight | Qt::AlignVCenter, u.zustatek);
+  celaSirka(QStringLiteral("Konečný zůstatek (KZ)"), u.zustatek);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The printout of a finished T-account board: every T account with its
-// entries, both totals and the closing balance, on A4 portrait pages.
+// entries, its opening balance, the turnover of each side and the closing
+// balance, on A4 portrait pages.
 
 #include <QDate>
 #include <QString>
@@ -12,7 +13,7 @@ class QWidget;
 namespace TiskTuctu {
 
 struct Zapis {
-  QString castka;  // display text (" - 5.000")
+  QString castka;  // display text without a sign ("5.000"): the side says the direction
   bool pocatecniStav = false;
 };
 
@@ -20,8 +21,11 @@ struct Ucet {
   QString popisek;
   QVector<Zapis> zapisyMD;
   QVector<Zapis> zapisyD;
-  QString soucetMD;  // display texts
-  QString soucetD;
+  // Display texts. The turnover of a side leaves the opening balance out,
+  // so that KZ = PS + the turnover of increases - the turnover of decreases.
+  QString pocatecniStav;
+  QString obratMD;
+  QString obratD;
   QString zustatek;
 };
 

@@ -7,19 +7,7 @@ namespace tucty {
 using modDeklarace::PolozkaUlohy;
 using modDeklarace::TaskModel;
 
-namespace {
-
-const QVector<PolozkaUlohy>& seznam(const TaskModel& u, DruhUctu druh) {
-  switch (druh) {
-    case DruhUctu::Aktivum: return u.SeznamAktiv;
-    case DruhUctu::Pasivum: return u.SeznamPasiv;
-    case DruhUctu::Vynos: return u.SeznamVynosu;
-    case DruhUctu::Naklad: break;
-  }
-  return u.SeznamNakladu;
-}
-
-}  // namespace
+using modDeklarace::seznam;
 
 QVector<PolozkaTabule> poradiTabule(const TaskModel& uloha) {
   QVector<PolozkaTabule> poradi;
@@ -38,13 +26,9 @@ PolozkaUlohy& polozka(TaskModel& uloha, const PolozkaTabule& p) {
   return const_cast<PolozkaUlohy&>(seznam(uloha, p.druh)[p.index]);
 }
 
-std::optional<DruhUctu> druhUctu(const TaskModel& uloha, const QString& jmeno) {
-  // Costs before revenues: the order in which a name is looked up.
-  for (DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Naklad, DruhUctu::Vynos}) {
-    for (const PolozkaUlohy& p : seznam(uloha, druh))
-      if (p.Nazev == jmeno) return druh;
-  }
-  return std::nullopt;
+PocatecniZapis pocatecniZapis(DruhUctu druh, int32_t castka) {
+  const bool zaporna = castka < 0;
+  return {rosteNaMD(druh) != zaporna, zaporna ? -int64_t(castka) : int64_t(castka)};
 }
 
 bool spatnaStrana(DruhUctu druh, bool stranaMD, int32_t c) {
@@ -76,7 +60,7 @@ Posouzeni posudStisk(const TaskModel& uloha, const modDeklarace::Otazka& o, cons
 
   stav.krokOtazky = krok;
   v.krok = krok;
-  const std::optional<int32_t> c = ctiCastku(o.Castka[krok]);
+  const std::optional<int32_t> c = modDeklarace::castkaOtazky(o, krok);
   if (!c) {
     v.druh = Posouzeni::ChybnaCastka;
     return v;
@@ -104,32 +88,11 @@ Posouzeni posudStisk(const TaskModel& uloha, const modDeklarace::Otazka& o, cons
   return v;
 }
 
-std::optional<int32_t> konecnyZustatek(DruhUctu druh, int32_t soucetMD, int32_t soucetD) {
-  const int64_t z = rosteNaMD(druh) ? int64_t(soucetMD) - soucetD : int64_t(soucetD) - soucetMD;
+std::optional<int32_t> konecnyZustatek(DruhUctu druh, int64_t soucetMD, int64_t soucetD) {
+  const int64_t z = rosteNaMD(druh) ? soucetMD - soucetD : soucetD - soucetMD;
   if (z < std::numeric_limits<int32_t>::min() || z > std::numeric_limits<int32_t>::max())
     return std::nullopt;
   return int32_t(z);
-}
-
-std::optional<int32_t> ctiCastku(const QString& text) {
-  const QString t = text.trimmed();
-  int i = 0;
-  bool zaporna = false;
-  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
-    zaporna = t[i] == QLatin1Char('-');
-    ++i;
-  }
-  if (i >= t.size()) return std::nullopt;
-  int64_t hodnota = 0;
-  for (; i < t.size(); ++i) {
-    const QChar ch = t[i];
-    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return std::nullopt;
-    hodnota = hodnota * 10 + (ch.unicode() - '0');
-    if (hodnota > int64_t(std::numeric_limits<int32_t>::max()) + 1) return std::nullopt;
-  }
-  if (zaporna) hodnota = -hodnota;
-  if (hodnota > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return int32_t(hodnota);
 }
 
 }  // namespace tucty

@@ -11,12 +11,9 @@
 
 namespace tucty {
 
-enum class DruhUctu { Aktivum, Pasivum, Vynos, Naklad };
-
-// Assets and costs grow on MD; liabilities and revenues on D.
-inline bool rosteNaMD(DruhUctu druh) {
-  return druh == DruhUctu::Aktivum || druh == DruhUctu::Naklad;
-}
+using modDeklarace::DruhUctu;
+using modDeklarace::druhUctu;
+using modDeklarace::rosteNaMD;
 
 struct PolozkaTabule {
   DruhUctu druh;
@@ -30,9 +27,14 @@ modDeklarace::PolozkaUlohy& polozka(modDeklarace::TaskModel& uloha, const Polozk
 const modDeklarace::PolozkaUlohy& polozka(const modDeklarace::TaskModel& uloha,
                                           const PolozkaTabule& p);
 
-// Kind of the item named jmeno, searching assets, liabilities, costs, then
-// revenues; nullopt when no item has that name.
-std::optional<DruhUctu> druhUctu(const modDeklarace::TaskModel& uloha, const QString& jmeno);
+// Where an account's opening amount stands: on the side the account grows
+// on, or, when it is below zero, as its absolute value on the other side, so
+// that the closing balance keeps the sign.
+struct PocatecniZapis {
+  bool naMD;
+  int64_t castka;  // never negative
+};
+PocatecniZapis pocatecniZapis(DruhUctu druh, int32_t castka);
 
 // Whether an amount c posted on the given side contradicts the account's kind.
 // Zero belongs on either side.
@@ -65,9 +67,6 @@ Posouzeni posudStisk(const modDeklarace::TaskModel& uloha, const modDeklarace::O
 
 // Closing balance from the side totals: MD - D for assets and costs, D - MD
 // for liabilities and revenues; nullopt when it leaves the 32-bit range.
-std::optional<int32_t> konecnyZustatek(DruhUctu druh, int32_t soucetMD, int32_t soucetD);
-
-// A signed whole number as written in a task file ("-5000", " 300 ").
-std::optional<int32_t> ctiCastku(const QString& text);
+std::optional<int32_t> konecnyZustatek(DruhUctu druh, int64_t soucetMD, int64_t soucetD);
 
 }  // namespace tucty

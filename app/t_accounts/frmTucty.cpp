@@ -1,19 +1,19 @@
 #include "frmTucty.h"
 
+#include "Castka.h"
+#include "Dialogy.h"
 #include "Panel.h"
 #include "Project1_tlb.h"
 #include "TuctyLayout.h"
 #include "TuctyPravidla.h"
 #include "dlgKonecTestu.h"
 #include "frmChyba.h"
-#include "frmMenu.h"
 #include "frmVysledekRozvahy.h"
-#include "frmZaklad.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -27,12 +27,7 @@ namespace {
 
 frmTucty* s_instance = nullptr;
 
-void nastavBarvu(QWidget* w, uint32_t oleColor) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, automation::toQColor(oleColor));
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-}
+using dialogy::nastavBarvu;
 
 QString textChyby(const AutomationError& e) {
   return QStringLiteral("Chyba %1: %2").arg(e.number()).arg(e.message());
@@ -42,9 +37,9 @@ QString textChyby(const AutomationError& e) {
 
 frmTucty* frmTucty::instance() { return s_instance; }
 
-frmTucty* frmTucty::nacti(QWidget* parent) {
+frmTucty* frmTucty::nacti(IHlavniOkno* okno) {
   if (s_instance) return s_instance;
-  auto* form = new frmTucty(parent);
+  auto* form = new frmTucty(okno);
   QString chyba = form->sestavOvladace();
   if (chyba.isEmpty()) chyba = form->nactiUlohu(md::SouborUlohy);
   if (!chyba.isEmpty()) {
@@ -53,9 +48,7 @@ frmTucty* frmTucty::nacti(QWidget* parent) {
     return nullptr;
   }
   s_instance = form;
-  nastavPolozkuMenu(&frmZaklad::miKonec, false);
-  nastavPolozkuMenu(&frmZaklad::miNavrat, false);
-  nastavPolozkuMenu(&frmZaklad::miRestart, false);
+  if (okno) okno->okamzikMenu(menu::Okamzik::TuctyNacteny);
   // A test is marked on this run alone.
   if (md::Zkouseni != md::NEPRAVDA) {
     md::PocetZodpovezenych = 0;
@@ -65,7 +58,14 @@ frmTucty* frmTucty::nacti(QWidget* parent) {
   return form;
 }
 
-frmTucty::frmTucty(QWidget* parent) : QWidget(parent) {
+void frmTucty::registruj() {
+  cviceni::registruj(modDeklarace::CviceniTucty,
+                     [](IHlavniOkno* okno) -> ICviceni* { return nacti(okno); });
+}
+
+QWidget* frmTucty::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
+
+frmTucty::frmTucty(IHlavniOkno* okno) : okno_(okno) {
   setObjectName(QStringLiteral("frmTucty"));
   setWindowTitle(QStringLiteral("T účty"));
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -149,6 +149,7 @@ QString frmTucty::sestavOvladace() {
   }
   zapisyMD_.fill({}, tucty::PocetUctu);
   zapisyD_.fill({}, tucty::PocetUctu);
+  pocatky_.fill(0, tucty::PocetUctu);
   return {};
 }
 
@@ -186,9 +187,12 @@ QString frmTucty::nactiUlohu(const QString& soubor) {
     } catch (const AutomationError& e) {
       ui::zprava(textChyby(e), ui::Icon::Critical);
     }
-    // The plain decimal text of the value, whatever blanks the file had.
-    if (polozka.Castka != 0)
-      zauctuj(n, tucty::rosteNaMD(p.druh), QString::number(polozka.Castka), true);
+    // The value, whatever blanks the file had; below zero on the other side.
+    pocatky_[n - 1] = polozka.Castka;
+    if (polozka.Castka != 0) {
+      const tucty::PocatecniZapis z = tucty::pocatecniZapis(p.druh, polozka.Castka);
+      zauctuj(n, z.naMD, z.castka, true);
+    }
   }
 
   md::CisloOtazky = 1;
@@ -205,17 +209,17 @@ void frmTucty::ukazOtazku() {
     lblUkol->setText(md::Uloha.SeznamOtazek[md::CisloOtazky - 1].Zadani);
 }
 
-void frmTucty::zauctuj(int index, bool naMD, const QString& castka, bool pocatecni) {
+void frmTucty::zauctuj(int index, bool naMD, int64_t castka, bool pocatecni) {
   auto& zapisy = naMD ? zapisyMD_ : zapisyD_;
-  if (index >= 1 && index <= zapisy.size())
-    zapisy[index - 1].push_back({md::FormatujCastku(castka, false), pocatecni});
+  const QString text = QString::number(castka);
   try {
-    Ucet[index]->let(naMD ? ucet::AddItemMD : ucet::AddItemD, Variant::fromString(castka));
+    Ucet[index]->let(naMD ? ucet::AddItemMD : ucet::AddItemD, Variant::fromString(text));
+    if (index >= 1 && index <= zapisy.size()) zapisy[index - 1].push_back({castka, pocatecni});
   } catch (const AutomationError& e) {
-    // The entry stands on the T account; only its total could not follow.
+    // The T account refused it and stays as it was.
     ui::zprava(QStringLiteral("Částku %1 nelze připsat na účet %2: %3.")
-                   .arg(md::FormatujCastku(castka, false), Ucet[index]->widget()->accessibleName(),
-                        textChyby(e)),
+                   .arg(castka::FormatujCastku(text, false),
+                        Ucet[index]->widget()->accessibleName(), textChyby(e)),
                ui::Icon::Critical);
   }
 }
@@ -251,7 +255,7 @@ void frmTucty::stisk(int index, const QString& jmeno, bool stranaMD) {
     case tucty::Posouzeni::Zauctovat: break;
   }
 
-  zauctuj(index, stranaMD, QString::number(p.castka), false);
+  zauctuj(index, stranaMD, p.castka < 0 ? -int64_t(p.castka) : int64_t(p.castka), false);
   if (!p.otazkaHotova) return;
   md::PocetZodpovezenych = int16_t(md::PocetZodpovezenych + 1);
   if (md::CisloOtazky >= pocet)
@@ -264,7 +268,7 @@ void frmTucty::spatnaOdpoved() {
   if (md::Zkouseni != md::NEPRAVDA)
     ZkouseniTrue();
   else
-    frmChyba::ukazModalne();
+    frmChyba::ukazModalne(rodicDialogu());
 }
 
 void frmTucty::dalsiOtazka() {
@@ -307,12 +311,14 @@ void frmTucty::konecBehu() {
     }
   }
 
+  QPointer<frmTucty> self(this);
   ui::doEvents();
-  frmVysledekRozvahy::ukazModalne();
+  frmVysledekRozvahy::ukazModalne(rodicDialogu());
   ui::doEvents();
+  if (!self) return;
 
   if (md::Zkouseni != md::NEPRAVDA) {
-    dlgKonecTestu::ukazModalne();
+    dlgKonecTestu::ukazModalne(rodicDialogu());
   } else {
     const ui::Answer a =
         ui::zprava(QStringLiteral("Test %1 byl dokončen. Chcete vytisknout výsledek T účtů?")
@@ -325,8 +331,9 @@ void frmTucty::konecBehu() {
   md::Zauctovano[1] = md::NEPRAVDA;
   md::Zauctovano[2] = md::NEPRAVDA;
   md::DruhCviceni = md::ZadneCviceni;
+  IHlavniOkno* okno = okno_;
   zavri();
-  frmMenu::ukazModalne();
+  if (okno) okno->otevriSeznamUloh();
 }
 
 TiskTuctu::Sestava frmTucty::sestavaTisku() {
@@ -340,18 +347,18 @@ TiskTuctu::Sestava frmTucty::sestavaTisku() {
     if (n > tucty::PocetUctu) break;
     TiskTuctu::Ucet u;
     u.popisek = tucty::polozka(md::Uloha, p).Nazev;
-    u.zapisyMD = zapisyMD_[n - 1];
-    u.zapisyD = zapisyD_[n - 1];
-    auto soucet = [&](int32_t dispId) {
-      try {
-        return md::FormatujCastku(QString::number(Ucet[n]->get(dispId).toInt32()), false);
-      } catch (const AutomationError&) {
-        return QStringLiteral("?");
+    const auto strana = [](const QVector<Zapis>& zapisy, QVector<TiskTuctu::Zapis>& tisk) {
+      int64_t obrat = 0;
+      for (const Zapis& z : zapisy) {
+        tisk.push_back({castka::zobraz(z.castka), z.pocatecni});
+        if (!z.pocatecni) obrat += z.castka;
       }
+      return castka::zobraz(obrat);
     };
-    u.soucetMD = soucet(ucet::VyslednaCastkaMD);
-    u.soucetD = soucet(ucet::VyslednaCastkaD);
-    u.zustatek = md::FormatujCastku(QString::number(tucty::polozka(md::Uloha, p).Castka), false);
+    u.obratMD = strana(zapisyMD_[n - 1], u.zapisyMD);
+    u.obratD = strana(zapisyD_[n - 1], u.zapisyD);
+    u.pocatecniStav = castka::zobraz(pocatky_[n - 1]);
+    u.zustatek = castka::zobraz(tucty::polozka(md::Uloha, p).Castka);
     s.ucty.push_back(u);
   }
   return s;
@@ -370,6 +377,14 @@ void frmTucty::VymazUcty() {
   zapisyD_.fill({}, tucty::PocetUctu);
 }
 
+void frmTucty::restart() {
+  VymazUcty();
+  NactiRozvahu(md::SouborUlohy);
+  posunNahoru();
+}
+
+void frmTucty::prizpusob(const QRect& klient) { dialogy::prizpusobFormular(this, klient); }
+
 void frmTucty::posunNahoru() {
   if (!picPozadi) return;
   picPozadi->move(picPozadi->x(), 0);
@@ -379,17 +394,11 @@ void frmTucty::posunNahoru() {
 void frmTucty::zavri() {
   if (s_instance == this) s_instance = nullptr;
   behBezi_ = false;
-  nastavPolozkuMenu(&frmZaklad::miRestart, false);
-  nastavPolozkuMenu(&frmZaklad::miKonec, true);
-  hide();
-  // Deferred: this may run inside a T account's own button press. The main
-  // window's frame around the form goes with it.
-  if (auto* okno = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    okno->hide();
-    okno->deleteLater();
-  } else {
-    deleteLater();
-  }
+  IHlavniOkno* okno = okno_;
+  okno_ = nullptr;
+  if (okno) okno->cviceniZavreno(this);
+  // Deferred: this may run inside a T account's own button press.
+  dialogy::zahodFormular(this);
 }
 
 void frmTucty::resizeEvent(QResizeEvent* event) {
@@ -413,8 +422,7 @@ void frmTucty::rozloz() {
   v.sirka = ui::twips(width());
   v.vyska = ui::twips(height());
   v.sirkaHlavnihoOkna = v.sirka;
-  if (frmZaklad* hlavni = frmZaklad::instance())
-    v.sirkaHlavnihoOkna = hlavni->clientSizeTwips().width();
+  if (okno_) v.sirkaHlavnihoOkna = okno_->klientTwips().width();
   v.pocetPolozek = pocetPolozek_;
   const tucty::Rozlozeni r = tucty::rozlozTabuli(v);
 

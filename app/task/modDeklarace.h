@@ -1,9 +1,15 @@
 #pragma once
-// The shared module of the program: the task model, its loader and splitter,
-// the amount text functions and the exercise state.
+// The shared module of the program: the task model as the running exercise
+// holds it, its loading, the amount text functions and the exercise state.
+// Nothing here needs a window.
+
+#include "Katalog.h"
+#include "KontrolaUlohy.h"
+#include "NacitaniUlohy.h"
+#include "Uloha.h"
+#include "VestaveneUlohy.h"
 
 #include <QString>
-#include <QVector>
 #include <cstdint>
 #include <stdexcept>
 
@@ -13,67 +19,18 @@ class FileSystemObject;
 
 namespace modDeklarace {
 
-// ---- Task model -----------------------------------------------------------
-
-struct PolozkaUlohy {
-  QString Nazev;
-  QString CastkaText;  // the amount field exactly as read
-  QString Doplnek;
-  int32_t Castka = 0;  // the item's balance
-};
-
-struct Otazka {
-  QString Zadani;
-  QString Ucty[3];    // [1] and [2]; [0] unused
-  QString Castka[3];  // [1] and [2]; signed amount texts
-  QString PopisChyby;
-};
-
-}  // namespace modDeklarace
-
-// Records of strings and numbers move in memory as they are: lists of many
-// thousand questions grow without copying them one by one.
-Q_DECLARE_TYPEINFO(modDeklarace::PolozkaUlohy, Q_RELOCATABLE_TYPE);
-Q_DECLARE_TYPEINFO(modDeklarace::Otazka, Q_RELOCATABLE_TYPE);
-
-namespace modDeklarace {
-
-// Lists are 0-based here: item k of a section (from 1) is element k - 1.
-struct TaskModel {
-  QString TypUlohy;
-  QVector<PolozkaUlohy> SeznamAktiv;
-  QVector<PolozkaUlohy> SeznamPasiv;
-  QVector<PolozkaUlohy> SeznamVynosu;
-  QVector<PolozkaUlohy> SeznamNakladu;
-  QVector<Otazka> SeznamOtazek;
-  int itemCount() const {
-    return int(SeznamAktiv.size() + SeznamPasiv.size() + SeznamVynosu.size() +
-               SeznamNakladu.size());
-  }
-};
-
+// The task of the running exercise.
 extern TaskModel Uloha;
 
-// Results of NactiUlohu.
-inline const QString VysledekOK = QStringLiteral("OK");
-inline const QString VysledekChyba = QStringLiteral("Error");
-
-// Loads a task file into Uloha: "OK", "Error" or "" (first line not "Typ").
-// Lines are read as bytes and split on their own; the fields of the questions
-// share blocks of text (see the loader), so large files load fast.
+// Loads a task file into Uloha: "OK", "Error" or "" (first line not "Typ"),
+// letting events run on the program's time slice (see setPrubehNacitani).
 QString NactiUlohu(const QString& cesta);
-
-// Why the last NactiUlohu did not return "OK", in Czech for a message
-// ("řádek 7: ..."); empty after a successful load.
+// Why the last NactiUlohu did not return "OK", naming the line; empty after
+// a successful load.
 QString lastLoadError();
-
-// Next "#"-separated field. Kept for the results overview, which walks a
-// file's item lines; the loader splits each line on its own. One position is
-// kept between calls (see resetState). Throws std::overflow_error for a line
-// longer than 32767 characters, whose positions do not fit the splitter.
-QString DalsiPolozka(const QString& radek, const QString& oddelovac);
-// Splits a whole line into its fields (no state kept between lines).
-QStringList rozdelRadek(const QString& radek);
+// What NactiUlohu calls while it loads; by default the pending events of
+// the application run.
+void setPrubehNacitani(Prubeh prubeh);
 
 // ---- Amount text ----------------------------------------------------------
 
@@ -92,8 +49,6 @@ inline QString cisloText(int32_t value) { return QString::number(value); }
 constexpr int16_t PRAVDA = -1;
 constexpr int16_t NEPRAVDA = 0;
 
-enum DruhCviceniKind : int32_t { ZadneCviceni = 0, CviceniRozvaha = 1, CviceniTucty = 3 };
-
 extern int32_t DruhCviceni;
 extern int16_t Zkouseni;
 extern QString SouborUlohy;
@@ -110,7 +65,7 @@ extern int16_t PocetChyb;
 extern scripting::FileSystemObject* fso;
 
 // Back to the state at program start (tests): the exercise state, the task
-// model and the splitter's position. fso is left as it is.
+// model and the splitter's position. fso and the folders are left as they are.
 void resetState();
 
 // Lets the memory of a replaced task model serve the next load instead of
@@ -118,21 +73,28 @@ void resetState();
 // loads several times faster on the second run). Called once at start-up.
 void keepFreedMemoryForReuse();
 
-// ---- Program folder --------------------------------------------------------
+// ---- Task folders -----------------------------------------------------------
 
 // The program's folder: the executable's folder unless a test sets another.
 QString SlozkaProgramu();
+// Sets the program's folder; the built-in and the user tasks are then both
+// read from its Otazky (tests, and the program run from its build folder).
 void setSlozkaProgramu(const QString& folder);
-// <program folder>/Otazky/
-QString SlozkaOtazek();
-// Full path of a task file in Otazky.
+// The folders of the built-in and the user tasks.
+SlozkyUloh slozkyUloh();
+void setSlozkyUloh(const SlozkyUloh& slozky);
+// The file-system object: fso, or one of our own when it is released.
+const scripting::FileSystemObject& souborovySystem();
+// The catalogue over the current folders and file system.
+Katalog katalog();
+// Full path of a task file by its name (built-in or user task).
 QString CestaUlohy(const QString& soubor);
-// The catalogue <program folder>/Otazky/Ukoly.cfg (found whatever its letter case).
+// The catalogue Ukoly.cfg (found whatever its letter case).
 QString CestaKatalogu();
 
-// Loads a task for an exercise and checks it can run: returns an empty text
-// when it can, otherwise the message to show (naming the file and the
-// problem). kind is CviceniRozvaha or CviceniTucty (which allows at most 26 items).
+// Loads a task into Uloha for an exercise and checks it can run: returns an
+// empty text when it can, otherwise the message to show (naming the file,
+// the line and the problem). kind is CviceniRozvaha or CviceniTucty.
 QString NactiUlohuProCviceni(const QString& soubor, int32_t kind);
 
 }  // namespace modDeklarace

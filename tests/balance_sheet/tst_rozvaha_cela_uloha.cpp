@@ -16,6 +16,7 @@ namespace md = modDeklarace;
 class TstRozvahaCelaUloha : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { frmZmenyVRozvaze::registruj(); }
   void procvicovaniOdSeznamuUlohKPrehledu();
 };
 

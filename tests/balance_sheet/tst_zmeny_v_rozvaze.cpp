@@ -1,4 +1,5 @@
 // The balance-sheet changes exercise on its real widgets, with a small task.
+#include "TestOkno.h"
 #include "TestSupport.h"
 #include "frmZmenyVRozvaze.h"
 
@@ -106,6 +107,7 @@ class TstZmenyVRozvaze : public QObject {
   std::deque<bool> odpovedi_;  // answers to the add-or-subtract question: true subtracts
   bool chybiOdpoved_ = false;
   QPointer<frmZmenyVRozvaze> form_;
+  testsupport::TestOkno okno_;
 };
 
 void TstZmenyVRozvaze::init() {
@@ -147,8 +149,9 @@ void TstZmenyVRozvaze::nactiFormular(const QStringList& uloha, bool test) {
   md::NazevUlohy = QStringLiteral("Cvičná úloha");
   md::DruhCviceni = md::CviceniRozvaha;
   md::Zkouseni = test ? md::PRAVDA : md::NEPRAVDA;
-  form_ = frmZmenyVRozvaze::nacti(nullptr);
+  form_ = frmZmenyVRozvaze::nacti(&okno_);
   QVERIFY(form_);
+  okno_.formular = form_;
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_));
 }

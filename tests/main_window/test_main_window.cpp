@@ -53,6 +53,8 @@ class TestMainWindow : public QObject {
     Program() {
       frmZaklad::resetEnding();
       frmZaklad::setExitHook([this](int code) { exits << code; });
+      frmZmenyVRozvaze::registruj();
+      frmTucty::registruj();
       window = new frmZaklad;
     }
     ~Program() {
@@ -159,7 +161,6 @@ class TestMainWindow : public QObject {
     QCOMPARE(other.windowTitle(), QStringLiteral("Kontira"));
     QVERIFY(!other.windowIcon().isNull());
     QVERIFY(qobject_cast<QMdiArea*>(other.centralWidget()));
-    QCOMPARE(frmZaklad::instance(), &other);
   }
 
   void opensMaximized() {
@@ -247,7 +248,7 @@ class TestMainWindow : public QObject {
     } else if (moment == "board loads") {
       DruhCviceni = CviceniTucty;
       SouborUlohy = QStringLiteral("ZmenyVRozvazeB.txt");
-      QWidget* board = frmTucty::nacti(w.mdiArea());
+      QWidget* board = frmTucty::nacti(&w);
       QVERIFY(board);
       seen = states(w);
       static_cast<frmTucty*>(board)->zavri();
@@ -321,7 +322,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(form->mapTo(client, QPoint(0, 0)), QPoint(0, 0));
     p.window->resize(ui::px(14000), ui::px(10000));
     QTRY_COMPARE(form->size(), client->size());
-    QCOMPARE(p.window->clientSizeTwips(),
+    QCOMPARE(p.window->klientTwips(),
              QSize(ui::twips(client->width()), ui::twips(client->height())));
   }
 

@@ -117,11 +117,11 @@ class TestNewTask : public QObject {
     const QStringList lines = templateLines();
     QTest::newRow("not a task") << withLine(0, "Úloha") << "Typ";
     QTest::newRow("thousands dot") << withLine(3, "Pokladna (211)#20.000#") << "20.000";
-    QTest::newRow("item with two fields") << withLine(3, "Pokladna (211)#20000") << "řádek 4";
+    QTest::newRow("item with two fields") << withLine(3, "Pokladna (211)#20000") << "Řádek 4";
     QTest::newRow("question with five fields")
-        << withLine(12, "Výběr#Pokladna (211)#Bankovní účty (221)#1#-1") << "řádek 13";
-    QTest::newRow("no keyword") << withLine(9, "Vynosy") << "řádek 10";
-    QTest::newRow("no questions") << lines.mid(0, 12).join('\n') << "alespoň jednu otázku";
+        << withLine(12, "Výběr#Pokladna (211)#Bankovní účty (221)#1#-1") << "Řádek 13";
+    QTest::newRow("no keyword") << withLine(9, "Vynosy") << "Řádek 10";
+    QTest::newRow("no questions") << lines.mid(0, 12).join('\n') << "žádné otázky";
     QTest::newRow("outside the code page") << withLine(3, "Pokladna Ω#20000#") << "Ω";
     QTest::newRow("empty") << ""
                            << "Typ";
@@ -178,12 +178,14 @@ class TestNewTask : public QObject {
     }
   }
 
-  void listedBeforeAnEmptyLine() {
+  // Every non-empty line is a listed name: a new one goes at the end and
+  // the other lines stay as they are.
+  void listedAfterEveryLine() {
     Fixture f;
     testsupport::writeFile(f.folder.task("Ukoly.cfg"), "A\r\n\r\nB\r\n");
     QVERIFY(f.save(QStringLiteral("Nová")));
     QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")),
-             scripting::encode1250(QStringLiteral("A\r\nNová\r\n\r\nB\r\n")));
+             scripting::encode1250(QStringLiteral("A\r\n\r\nB\r\nNová\r\n")));
   }
 
   void missingCatalogueIsCreated() {

@@ -11,8 +11,6 @@ class TstVysledek : public QObject {
   void ziskNeboZtrata_data();
   void ziskNeboZtrata();
   void polozkySNulouChybi();
-  void pocatekZRadku_data();
-  void pocatekZRadku();
 };
 
 void TstVysledek::ziskNeboZtrata_data() {
@@ -78,55 +76,6 @@ void TstVysledek::polozkySNulouChybi() {
   QCOMPARE(s.radky[2].nazev, QStringLiteral("D"));
   QCOMPARE(s.celkem, 1487);
   QCOMPARE(s.celkemText(), QStringLiteral("1.487"));
-}
-
-void TstVysledek::pocatekZRadku_data() {
-  QTest::addColumn<QStringList>("soubor");
-  QTest::addColumn<QStringList>("aktiva");
-  QTest::addColumn<QStringList>("pasiva");
-  QTest::addColumn<int>("problemu");
-  const QStringList zacatek{
-      QStringLiteral("Typ"),       QStringLiteral("Aktiva"), QStringLiteral("Pokladna# 5000 #x"),
-      QStringLiteral("Zásoby#0#"), QStringLiteral("Pasiva"), QStringLiteral("Kapitál#5000#")};
-  QTest::newRow("whole") << zacatek +
-                                QStringList{QStringLiteral("Výnosy"), QStringLiteral("nečte se#x#")}
-                         << QStringList{QStringLiteral("Pokladna|5.000")}
-                         << QStringList{QStringLiteral("Kapitál|5.000")} << 0;
-  QTest::newRow("no Výnosy") << zacatek << QStringList{QStringLiteral("Pokladna|5.000")}
-                             << QStringList{QStringLiteral("Kapitál|5.000")} << 1;
-  QTest::newRow("no Pasiva") << zacatek.mid(0, 4) << QStringList{QStringLiteral("Pokladna|5.000")}
-                             << QStringList{} << 1;
-  QTest::newRow("no Aktiva") << QStringList{QStringLiteral("Typ")} << QStringList{} << QStringList{}
-                             << 1;
-  QTest::newRow("bad amount skipped")
-      << QStringList{QStringLiteral("Aktiva"), QStringLiteral("A#abc#"), QStringLiteral("B#-300#"),
-                     QStringLiteral("Pasiva"), QStringLiteral("Výnosy")}
-      << QStringList{QStringLiteral("B| - 300")} << QStringList{} << 1;
-}
-
-void TstVysledek::pocatekZRadku() {
-  QFETCH(QStringList, soubor);
-  QFETCH(QStringList, aktiva);
-  QFETCH(QStringList, pasiva);
-  QFETCH(int, problemu);
-  int i = 0;
-  int precteno = 0;
-  const Pocatek p = ctiPocatek([&](QString& line) {
-    if (i >= soubor.size()) return false;
-    line = soubor[i++];
-    precteno = i;
-    return true;
-  });
-  const auto texty = [](const Seznam& s) {
-    QStringList t;
-    for (const auto& r : s.radky) t << r.nazev + QLatin1Char('|') + r.castka;
-    return t;
-  };
-  QCOMPARE(texty(p.aktiva), aktiva);
-  QCOMPARE(texty(p.pasiva), pasiva);
-  QCOMPARE(p.problemy.size(), problemu);
-  if (soubor.contains(QStringLiteral("Výnosy")))
-    QCOMPARE(precteno, soubor.indexOf(QStringLiteral("Výnosy")) + 1);
 }
 
 QTEST_APPLESS_MAIN(TstVysledek)

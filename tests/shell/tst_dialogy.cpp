@@ -56,8 +56,9 @@ void tst_dialogy::rubLicText_data() {
                            << "Chcete částku 1.234.567 na účet X přičíst nebo odečíst?";
   QTest::newRow("-999") << "-999" << 2
                         << "Chcete částku 999 na účet Pokladna (211) přičíst nebo odečíst?";
-  QTest::newRow("nejmenší") << "-2147483648" << 1
-                            << "Chcete částku 2.147.483.648 na účet X přičíst nebo odečíst?";
+  // The smallest amount a question may hold (a task with -2147483648 does not load).
+  QTest::newRow("nejmenší") << "-2147483647" << 1
+                            << "Chcete částku 2.147.483.647 na účet X přičíst nebo odečíst?";
   QTest::newRow("dlouhý název")
       << "-1234567" << 2
       << "Chcete částku 1.234.567 na účet Nerozdělený zisk minulých let (428) "

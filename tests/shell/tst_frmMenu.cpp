@@ -46,6 +46,10 @@ void zavriCviceni() {
 class tst_frmMenu : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() {
+    frmZmenyVRozvaze::registruj();
+    frmTucty::registruj();
+  }
   void init() { Zkouseni = NEPRAVDA; }
   void cleanup() { zavriCviceni(); }
 
@@ -110,11 +114,12 @@ void tst_frmMenu::uzivatelskeUlohy_data() {
   QTest::addColumn<QStringList>("uzly");
   QTest::newRow("v pořadí katalogu") << shelltest::katalogBajty({"Zásoby", "Banka", "Mzdy"})
                                      << QStringList{"Zásoby", "Banka", "Mzdy"};
-  QTest::newRow("do prvního prázdného řádku")
-      << shelltest::katalogBajty({"A", "B", "", "C"}) << QStringList{"A", "B"};
+  // Every name is listed, also after an empty line.
+  QTest::newRow("i za prázdným řádkem")
+      << shelltest::katalogBajty({"A", "B", "", "C"}) << QStringList{"A", "B", "C"};
   QTest::newRow("řádek bez konce řádku") << QByteArray("A\r\nB") << QStringList{"A", "B"};
   QTest::newRow("prázdný katalog") << QByteArray() << QStringList{};
-  QTest::newRow("začíná prázdným řádkem") << QByteArray("\r\nA\r\n") << QStringList{};
+  QTest::newRow("začíná prázdným řádkem") << QByteArray("\r\nA\r\n") << QStringList{"A"};
 }
 
 void tst_frmMenu::uzivatelskeUlohy() {
@@ -202,7 +207,7 @@ void tst_frmMenu::enterSeSkupinouNicNedela() {
   testsupport::ProgramFolder pf;
   frmZaklad zaklad;
   NazevUlohy = QStringLiteral("předtím");
-  frmMenu dlg;
+  frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x2"));
@@ -218,7 +223,7 @@ void tst_frmMenu::enterSeSkupinouNicNedela() {
 void tst_frmMenu::dvojklikNaSkupinu() {
   testsupport::ProgramFolder pf;
   frmZaklad zaklad;
-  frmMenu dlg;
+  frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   QTreeWidgetItem* x2 = uzel(dlg.lstSeznam, "x2");
@@ -298,7 +303,7 @@ void tst_frmMenu::spusteni() {
   Zkouseni = int16_t(predtim);
   Zauctovano[1] = Zauctovano[2] = PRAVDA;
 
-  frmMenu dlg;
+  frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   dlg.lstSeznam->expandAll();
@@ -344,7 +349,7 @@ void tst_frmMenu::uloha_kterou_nelze_spustit() {
   testsupport::writeFile(pf.task("Ukoly.cfg"), shelltest::katalogBajty({"Ztracená"}));
   testsupport::Messages zpravy;
   frmZaklad zaklad;
-  frmMenu dlg;
+  frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   dlg.lstSeznam->expandAll();
@@ -372,7 +377,7 @@ void tst_frmMenu::predTestemZpet() {
   testsupport::Modals modaly;  // no handler: the pre-test dialog is cancelled
   frmZaklad zaklad;
   NazevUlohy.clear();
-  frmMenu dlg;
+  frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x11"));
@@ -414,7 +419,7 @@ void tst_frmMenu::zavreni() {
   nastavMenu(zaklad, {!navrat, !restart, !konec, !soubor});
   Zauctovano[1] = Zauctovano[2] = PRAVDA;
 
-  frmMenu dlg;
+  frmMenu dlg(&zaklad);
   QVERIFY(zaklad.miSoubor->isEnabled());  // the list enables it as it opens
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));

@@ -33,6 +33,9 @@ void tst_import::importovat_data() {
   QTest::addColumn<bool>("seznam");            // the task list opened
 
   const QString exist = QStringLiteral("Soubor %1 již existuje\r\nChcete jej přepsat?");
+  // A refusal names the line and the fault under its first line.
+  const QString neplatny = QStringLiteral(
+      "Soubor neobsahuje správný formát textu\nŘádek 1: první řádek souboru úlohy musí být „Typ“.");
   QTest::newRow("platný soubor") << QStringList{"z:Moje.txt=platná"} << QByteArray("")
                                  << QStringList{"z:Moje.txt"} << QList<int>{} << QStringList{}
                                  << katalogBajty({"Moje"}) << QStringList{"Moje.txt=platná"}
@@ -40,12 +43,12 @@ void tst_import::importovat_data() {
   QTest::newRow("neplatný, pak zrušit")
       << QStringList{"z:Spatny.txt=neplatná"} << katalogBajty({"Alfa"})
       << QStringList{"z:Spatny.txt", ""} << QList<int>{}
-      << QStringList{"Soubor neobsahuje správný formát textu"} << katalogBajty({"Alfa"})
+      << QStringList{neplatny} << katalogBajty({"Alfa"})
       << QStringList{} << false;
   QTest::newRow("neplatný, pak platný")
       << QStringList{"z:Spatny.txt=neplatná", "z:Dobry.txt=platná"} << QByteArray("")
       << QStringList{"z:Spatny.txt", "z:Dobry.txt"} << QList<int>{}
-      << QStringList{"Soubor neobsahuje správný formát textu"} << katalogBajty({"Dobry"})
+      << QStringList{neplatny} << katalogBajty({"Dobry"})
       << QStringList{"Dobry.txt=platná"} << true;
   QTest::newRow("zrušeno hned") << QStringList{} << QByteArray("") << QStringList{""}
                                 << QList<int>{} << QStringList{} << QByteArray("") << QStringList{}
@@ -66,18 +69,20 @@ void tst_import::importovat_data() {
       << QStringList{"z:Moje.txt=platná 2", "o:Moje.txt=platná"} << katalogBajty({"Moje"})
       << QStringList{"z:Moje.txt", ""} << QList<int>{1} << QStringList{exist.arg("Moje.txt")}
       << katalogBajty({"Moje"}) << QStringList{"Moje.txt=platná"} << false;
+  // A name after an empty line is listed too: it is not added again.
   QTest::newRow("katalog s prázdným řádkem")
       << QStringList{"z:Moje.txt=platná"} << katalogBajty({"Alfa", "", "Moje"})
       << QStringList{"z:Moje.txt"} << QList<int>{} << QStringList{}
-      << katalogBajty({"Alfa", "", "Moje", "Moje"}) << QStringList{"Moje.txt=platná"} << true;
+      << katalogBajty({"Alfa", "", "Moje"}) << QStringList{"Moje.txt=platná"} << false;
   QTest::newRow("katalog bez konce posledního řádku")
       << QStringList{"z:Moje.txt=platná"} << QByteArray("Alfa") << QStringList{"z:Moje.txt"}
       << QList<int>{} << QStringList{} << katalogBajty({"Alfa", "Moje"})
       << QStringList{"Moje.txt=platná"} << true;
+  // A missing catalogue is made on first use, as the task list does.
   QTest::newRow("katalog chybí") << QStringList{"z:Moje.txt=platná"} << QByteArray()
-                                 << QStringList{"z:Moje.txt"} << QList<int>{}
-                                 << QStringList{"Došlo k chybě při otevírání souboru"}
-                                 << QByteArray() << QStringList{"Moje.txt=platná"} << false;
+                                 << QStringList{"z:Moje.txt"} << QList<int>{} << QStringList{}
+                                 << katalogBajty({"Moje"}) << QStringList{"Moje.txt=platná"}
+                                 << true;
   QTest::newRow("název vestavěné úlohy")
       << QStringList{"z:zmenyvrozvazea.TXT=platná"} << QByteArray("") << QStringList{"z:zmenyvrozvazea.TXT", ""}
       << QList<int>{}
@@ -87,8 +92,8 @@ void tst_import::importovat_data() {
   QTest::newRow("název mimo kódovou stránku")
       << QStringList{"z:Úloha ☃.txt=platná"} << QByteArray("") << QStringList{"z:Úloha ☃.txt", ""}
       << QList<int>{}
-      << QStringList{"Název souboru Úloha ☃.txt obsahuje znaky, které seznam úloh neumí uložit. "
-                     "Přejmenujte prosím soubor."}
+      << QStringList{"Soubor Úloha ☃.txt nelze přidat do seznamu úloh. Název úlohy obsahuje "
+                     "znaky, které seznam úloh neumí uložit: ☃\nPřejmenujte prosím soubor."}
       << QByteArray("") << QStringList{} << false;
 }
 
@@ -144,6 +149,7 @@ void tst_import::importovat() {
     QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogPo);
   QStringList nove = QDir(pf.otazky()).entryList(QDir::Files);
   for (const QString& s : pred) nove.removeAll(s);
+  nove.removeAll(QStringLiteral("Ukoly.cfg"));  // compared above
   QStringList ocekavaneNove;
   for (const QString& v : vOtazkach) {
     const QStringList p = v.split('=');

@@ -1,7 +1,7 @@
 // Deleting a user task with "Vymazat": the task file, the catalogue lines,
 // the tree, and the messages on the way.
 
-#include "Katalog.h"
+#include "modDeklarace.h"
 #include "ShellTestSupport.h"
 #include "frmMenu.h"
 
@@ -57,22 +57,25 @@ void tst_mazani::vymazat_data() {
   QTest::addColumn<bool>("skupinaOdstranena");
 
   const QByteArray beze = QByteArray();
+  // The group stays while it lists a task.
   QTest::newRow("druhý ze tří") << katalogBajty({"Alfa", "Beta", "Gama"}) << "u2"
                                 << QStringList{"Alfa.txt", "Beta.txt", "Gama.txt"} << beze << 0
                                 << "" << katalogBajty({"Alfa", "Gama"})
-                                << QStringList{"Alfa.txt", "Gama.txt"} << true;
+                                << QStringList{"Alfa.txt", "Gama.txt"} << false;
   QTest::newRow("storno") << katalogBajty({"Alfa", "Beta"}) << "u1"
                           << QStringList{"Alfa.txt", "Beta.txt"} << beze << 1 << ""
                           << katalogBajty({"Alfa", "Beta"}) << QStringList{"Alfa.txt", "Beta.txt"}
                           << false;
   QTest::newRow("uvedený dvakrát")
       << katalogBajty({"Alfa", "Beta", "Alfa"}) << "u3" << QStringList{"Alfa.txt", "Beta.txt"}
-      << beze << 0 << "" << katalogBajty({"Beta"}) << QStringList{"Beta.txt"} << true;
+      << beze << 0 << "" << katalogBajty({"Beta"}) << QStringList{"Beta.txt"} << false;
   QTest::newRow("jediný") << katalogBajty({"Účetnictví"}) << "u1" << QStringList{"Účetnictví.txt"}
                           << beze << 0 << "" << QByteArray() << QStringList{} << true;
-  QTest::newRow("řádky za prázdným řádkem odpadnou")
+  // Exactly the lines equal to the name go; every other line stays.
+  QTest::newRow("řádky za prázdným řádkem zůstanou")
       << katalogBajty({"Alfa", "Beta", "", "Gama"}) << "u1" << QStringList{"Alfa.txt", "Beta.txt"}
-      << beze << 0 << "" << katalogBajty({"Beta"}) << QStringList{"Beta.txt"} << true;
+      << beze << 0 << "" << katalogBajty({"Beta", "", "Gama"}) << QStringList{"Beta.txt"}
+      << false;
   QTest::newRow("soubor úlohy chybí")
       << katalogBajty({"Alfa", "Beta"}) << "u1" << QStringList{"Beta.txt"} << beze << 0
       << "Došlo k neočekávané chybě" << katalogBajty({"Alfa", "Beta"}) << QStringList{"Beta.txt"}
@@ -82,7 +85,7 @@ void tst_mazani::vymazat_data() {
       << QByteArray() << QStringList{} << false;
   QTest::newRow("katalog začíná prázdným řádkem")
       << katalogBajty({"Alfa"}) << "u1" << QStringList{"Alfa.txt"} << QByteArray("\r\nAlfa\r\n")
-      << 0 << "Chyba" << QByteArray("\r\nAlfa\r\n") << QStringList{} << false;
+      << 0 << "" << QByteArray("\r\n") << QStringList{} << true;
   QTest::newRow("vestavěná úloha")
       << katalogBajty({"RozAVyslA"}) << "u1" << QStringList{} << beze << 0
       << "Došlo k neočekávané chybě" << katalogBajty({"RozAVyslA"}) << QStringList{} << false;
@@ -160,7 +163,8 @@ void tst_mazani::nazevKteryNeniVKatalogu() {
   testsupport::ProgramFolder pf;
   testsupport::writeFile(pf.task("Ukoly.cfg"), "Alfa\r\nBeta");
   testsupport::writeFile(pf.task("Jiná.txt"), shelltest::uloha(""));
-  QCOMPARE(katalog::smazUlohu(QStringLiteral("Jiná")), katalog::VysledekMazani::Smazano);
+  QCOMPARE(modDeklarace::katalog().smaz(QStringLiteral("Jiná")),
+           modDeklarace::Katalog::VysledekMazani::Smazano);
   QVERIFY(!QFile::exists(pf.task("Jiná.txt")));
   QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogBajty({"Alfa", "Beta"}));
 }
@@ -204,7 +208,7 @@ void tst_mazani::prostyNazev_data() {
 void tst_mazani::prostyNazev() {
   QFETCH(QString, nazev);
   QFETCH(bool, prosty);
-  QCOMPARE(katalog::jeProstyNazev(nazev), prosty);
+  QCOMPARE(modDeklarace::Katalog::jeProstyNazev(nazev), prosty);
 }
 
 QTEST_MAIN(tst_mazani)

@@ -1,6 +1,7 @@
 // The T-account board on its own: loading, answering, wrong answers, the
 // end of a run, restart, failures.
 #include "Project1_tlb.h"
+#include "TestOkno.h"
 #include "TestSupport.h"
 #include "frmTucty.h"
 #include "modDeklarace.h"
@@ -97,6 +98,7 @@ class TestFrmTucty : public QObject {
   std::unique_ptr<testsupport::Messages> messages_;
   std::unique_ptr<testsupport::Modals> modals_;
   frmTucty* form_ = nullptr;
+  testsupport::TestOkno okno_;
 };
 
 void TestFrmTucty::init() {
@@ -124,7 +126,8 @@ void TestFrmTucty::cleanup() {
 
 frmTucty* TestFrmTucty::otevri(const QString& soubor) {
   md::SouborUlohy = soubor;
-  form_ = frmTucty::nacti();
+  form_ = frmTucty::nacti(&okno_);
+  okno_.formular = form_;
   if (form_) {
     form_->resize(ui::px(11610), ui::px(11055));
     form_->show();

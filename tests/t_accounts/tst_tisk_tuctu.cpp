@@ -33,9 +33,10 @@ Ucet ucet(const QString& popisek, int zapisuMD, int zapisuD, int zaklad) {
   for (int i = 0; i < zapisuMD; ++i)
     u.zapisyMD.push_back({QString("%1.%2").arg(zaklad).arg(100 + i), i == 0});
   for (int i = 0; i < zapisuD; ++i)
-    u.zapisyD.push_back({QString(" - %1.%2").arg(zaklad + 1).arg(200 + i), false});
-  u.soucetMD = QString("%1.111").arg(zaklad);
-  u.soucetD = QString("%1.222").arg(zaklad);
+    u.zapisyD.push_back({QString("%1.%2").arg(zaklad + 1).arg(200 + i), false});
+  u.pocatecniStav = QString("%1.444").arg(zaklad);
+  u.obratMD = QString("%1.111").arg(zaklad);
+  u.obratD = QString("%1.222").arg(zaklad);
   u.zustatek = QString("%1.333").arg(zaklad);
   return u;
 }
@@ -100,8 +101,9 @@ void TestTiskTuctu::celaTabule() {
   // Each account's caption, both totals and the closing balance.
   for (const Ucet& u : ucty) {
     QVERIFY2(text.simplified().contains(u.popisek), qPrintable(u.popisek));
-    QVERIFY2(text.contains(u.soucetMD), qPrintable(u.soucetMD));
-    QVERIFY2(text.contains(u.soucetD), qPrintable(u.soucetD));
+    QVERIFY2(text.contains(u.pocatecniStav), qPrintable(u.pocatecniStav));
+    QVERIFY2(text.contains(u.obratMD), qPrintable(u.obratMD));
+    QVERIFY2(text.contains(u.obratD), qPrintable(u.obratD));
     QVERIFY2(text.contains(u.zustatek), qPrintable(u.zustatek));
     for (const Zapis& z : u.zapisyMD + u.zapisyD)
       QVERIFY2(text.contains(z.castka), qPrintable(z.castka));

@@ -63,6 +63,7 @@ QString radekPrehledu(QDialog& d, const char* seznam, const QString& nazev) {
 class TestTuctyBehy : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { frmTucty::registruj(); }
   void celyBeh_data();
   void celyBeh();
   void tiskPoProcviceni();
@@ -217,15 +218,17 @@ void TestTuctyBehy::tiskPoProcviceni() {
     return int(QDialog::Accepted);
   };
 
-  // Both totals of every T account, worked out from the task itself.
+  // The turnover of both sides of every T account, worked out from the
+  // questions: the opening balance is not part of it.
   zaklad.ukazSeznamUloh();
   QVERIFY(frmTucty::instance());
   QMap<QString, std::pair<qint64, qint64>> obraty;
+  QMap<QString, qint64> pocatky;
   const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
   for (const tucty::PolozkaTabule& p : poradi) {
     const md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, p);
-    auto& o = obraty[polozka.Nazev];
-    (tucty::rosteNaMD(p.druh) ? o.first : o.second) += polozka.CastkaText.trimmed().toLongLong();
+    obraty[polozka.Nazev] = {0, 0};
+    pocatky[polozka.Nazev] = polozka.Castka;
   }
   for (const md::Otazka& q : md::Uloha.SeznamOtazek) {
     for (int k = 1; k <= 2; ++k) {
@@ -257,11 +260,13 @@ void TestTuctyBehy::tiskPoProcviceni() {
     QVERIFY(dalsi > u);
     const QString ucet = text.mid(u, dalsi - u);
     const auto [obratMD, obratD] = obraty[polozka.Nazev];
-    for (qint64 castka : {obratMD, obratD, qint64(polozka.Castka)}) {
+    for (qint64 castka : {obratMD, obratD, pocatky[polozka.Nazev], qint64(polozka.Castka)}) {
       const QString t = md::FormatujCastku(QString::number(castka), false);
       QVERIFY2(ucet.contains(t), qPrintable(polozka.Nazev + ": " + t + "\n" + ucet));
     }
-    QVERIFY(ucet.contains("Obrat MD") && ucet.contains("Konečný zůstatek"));
+    QVERIFY(ucet.contains("Počáteční stav (PS)") && ucet.contains("Obrat MD") &&
+            ucet.contains("Obrat D") && ucet.contains("Konečný zůstatek (KZ)"));
+    QVERIFY2(!ucet.contains(" - "), qPrintable(ucet));  // entries carry no sign
     od = dalsi;
   }
   if (qEnvironmentVariableIsSet("KONTIRA_SCREENSHOTS"))
@@ -329,9 +334,9 @@ void TestTuctyBehy::tabuleVOkne() {
   md::Zkouseni = md::NEPRAVDA;
   md::SouborUlohy = "Plna.txt";
   md::NazevUlohy = "Plná tabule";
-  frmTucty* form = frmTucty::nacti();
+  frmTucty* form = frmTucty::nacti(&zaklad);
   QVERIFY(form);
-  zaklad.placeExercise(form);
+  zaklad.umistiCviceni(form);
   form->show();
   QCOMPARE(form->size(), zaklad.mdiArea()->viewport()->size());
   odpovezVse(4);  // three questions answered, the fourth one open
@@ -371,9 +376,9 @@ void TestTuctyBehy::hlavniOknoZanikneSTabuli() {
     zaklad->show();
     md::DruhCviceni = md::CviceniTucty;
     md::SouborUlohy = "RozAVyslA.txt";
-    frmTucty* form = frmTucty::nacti();
+    frmTucty* form = frmTucty::nacti(zaklad.get());
     QVERIFY(form);
-    zaklad->placeExercise(form);
+    zaklad->umistiCviceni(form);
     form->show();
     if (zavrit) form->zavri();
     zaklad.reset();

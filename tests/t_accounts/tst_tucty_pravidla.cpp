@@ -62,8 +62,6 @@ class TestTuctyPravidla : public QObject {
   void zamitnutiNemeniStav();
   void zustatky_data();
   void zustatky();
-  void castky_data();
-  void castky();
 };
 
 void TestTuctyPravidla::poradi() {
@@ -226,31 +224,6 @@ void TestTuctyPravidla::zustatky() {
   const std::optional<int32_t> z = konecnyZustatek(druh, md, d);
   QCOMPARE(z.has_value(), vRozsahu);
   if (vRozsahu) QCOMPARE(*z, zustatek);
-}
-
-void TestTuctyPravidla::castky_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<bool>("cislo");
-  QTest::addColumn<int>("hodnota");
-  QTest::newRow("plain") << "5000" << true << 5000;
-  QTest::newRow("decrease") << "-5000" << true << -5000;
-  QTest::newRow("blanks") << " 300 " << true << 300;
-  QTest::newRow("plus") << "+7" << true << 7;
-  QTest::newRow("smallest") << "-2147483648" << true << int(-2147483648LL);
-  QTest::newRow("too big") << "2147483648" << false << 0;
-  QTest::newRow("empty") << "" << false << 0;
-  QTest::newRow("sign alone") << "-" << false << 0;
-  QTest::newRow("letters") << "abc" << false << 0;
-  QTest::newRow("thousands dot") << "20.000" << false << 0;
-}
-
-void TestTuctyPravidla::castky() {
-  QFETCH(QString, text);
-  QFETCH(bool, cislo);
-  QFETCH(int, hodnota);
-  const std::optional<int32_t> c = ctiCastku(text);
-  QCOMPARE(c.has_value(), cislo);
-  if (cislo) QCOMPARE(*c, hodnota);
 }
 
 QTEST_APPLESS_MAIN(TestTuctyPravidla)

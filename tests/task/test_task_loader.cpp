@@ -148,8 +148,9 @@ class TestTaskLoader : public QObject {
     QTest::newRow("blank before Typ") << edited(t, 0, " Typ") << "" << Counts{};
     QTest::newRow("empty first line") << edited(t, 0, "") << "" << Counts{};
     QTest::newRow("type line then Aktiva") << inserted(t, 1, "Rozvaha") << "OK" << ok;
-    QTest::newRow("type line then an item: the item is skipped")
-        << edited(t, 1, "Rozvaha") << "OK" << Counts{1, 1, 0, 0, 1};
+    // The line after a type line must be "Aktiva": an item there would be lost.
+    QTest::newRow("type line then an item: refused")
+        << edited(t, 1, "Rozvaha") << error << Counts{};
     QTest::newRow("no items, no questions") << QStringList{"Typ",
                                                            "Aktiva",
                                                            "Pasiva",
@@ -180,9 +181,9 @@ class TestTaskLoader : public QObject {
     QTest::newRow("item with two fields") << edited(t, 2, "Pokladna#5000") << error << inAssets;
     QTest::newRow("item with four fields") << edited(t, 2, "Pokladna#5000##") << error << inAssets;
     QTest::newRow("question with five fields")
-        << appended(t, {"Text#Pokladna#Banka#1#-1"}) << error << Counts{2, 1, 0, 0, _};
+        << appended(t, {"Text#Pokladna#Bankovní účet#1#-1"}) << error << Counts{2, 1, 0, 0, _};
     QTest::newRow("'#' inside a question text")
-        << appended(t, {"Text # more#Pokladna#Banka#1#-1#x"}) << error << Counts{2, 1, 0, 0, _};
+        << appended(t, {"Text # more#Pokladna#Bankovní účet#1#-1#x"}) << error << Counts{2, 1, 0, 0, _};
     QTest::newRow("file ends before Otázky") << t.mid(0, 8) << error << Counts{2, 1, 0, _, 0};
     QTest::newRow("misspelt keyword") << edited(t, 6, "Vynosy") << error << Counts{2, _, 0, 0, 0};
     QTest::newRow("keyword with a blank after it") << edited(t, 4, "Pasiva ") << error << inAssets;
@@ -209,12 +210,131 @@ class TestTaskLoader : public QObject {
     QCOMPARE(c, expected);
   }
 
+  // A refused file says where and what: the line and the fault.
+  void refusalsNameThePlace_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("reason");
+    const QStringList t = minimalTask();
+    const auto question = [](const QString& accounts, const QString& amounts) {
+      return QStringLiteral("Výběr#%1#%2#Peníze.").arg(accounts, amounts);
+    };
+    QTest::newRow("not a task") << edited(t, 0, "Dopis")
+                                << "Řádek 1: první řádek souboru úlohy musí být „Typ“.";
+    QTest::newRow("item with two fields")
+        << edited(t, 2, "Pokladna#5000")
+        << "Řádek 3: položka musí mít 3 pole oddělená znakem #, má jich 2.";
+    QTest::newRow("item amount with a currency")
+        << edited(t, 3, "Bankovní účet#15000 Kč#") << "Řádek 4: částka „15000 Kč“ není celé číslo.";
+    QTest::newRow("item amount out of range")
+        << edited(t, 3, "Bankovní účet#2147483648#")
+        << "Řádek 4: částka „2147483648“ je mimo povolený rozsah.";
+    QTest::newRow("type line then an item")
+        << edited(t, 1, "T účty")
+        << "Řádek 3: za řádkem s druhem úlohy musí následovat řádek „Aktiva“.";
+    QTest::newRow("file ends before Otázky")
+        << t.mid(0, 8) << "Soubor končí na řádku 8, chybí řádek „Otázky“.";
+    QTest::newRow("question with five fields")
+        << edited(t, 9, "Výběr#Pokladna#Bankovní účet#3000#-3000")
+        << "Řádek 10: otázka musí mít 6 polí oddělených znakem #, má jich 5.";
+    QTest::newRow("question amount with a currency")
+        << edited(t, 9, question("Pokladna#Bankovní účet", "2000 Kč#-2000"))
+        << "Řádek 10: změna „2000 Kč“ v otázce není celé číslo.";
+    QTest::newRow("question amount with a thousands dot")
+        << edited(t, 9, question("Pokladna#Bankovní účet", "2000#-2.000"))
+        << "Řádek 10: změna „-2.000“ v otázce není celé číslo.";
+    QTest::newRow("question amount the T account cannot take")
+        << edited(t, 9, question("Pokladna#Bankovní účet", "2147483647#-2147483648"))
+        << "Řádek 10: změna „-2147483648“ v otázce je mimo povolený rozsah (nejvýše 2147483647 "
+           "v kladném i záporném smyslu).";
+    QTest::newRow("question account not an item")
+        << edited(t, 9, question("Pokladna#Úvěr", "3000#-3000"))
+        << "Řádek 10: účet „Úvěr“ v otázce není položkou úlohy.";
+    QTest::newRow("item with a trailing blank")
+        << edited(t, 2, "Pokladna #5000#")
+        << "Řádek 10: účet „Pokladna“ v otázce není položkou úlohy. Položka „Pokladna “ se od "
+           "něj liší mezerou na začátku nebo na konci.";
+    QTest::newRow("second question") << appended(t, {question("Pokladna#Banka", "1#-1")})
+                                     << "Řádek 11: účet „Banka“ v otázce není položkou úlohy.";
+  }
+  void refusalsNameThePlace() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, reason);
+    TaskModel model;
+    const Nacteni n = nactiUlohu(writeTask("refused.txt", lines), model);
+    QVERIFY(!n.ok());
+    QCOMPARE(n.duvod, reason);
+    QCOMPARE(n.zprava(), QStringLiteral("Soubor neobsahuje správný formát textu\n") + reason);
+  }
+
+  // The checks a loaded task must pass to run as an exercise.
+  void exerciseChecks_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("problem");
+    const QStringList t = minimalTask();
+    const QStringList withRevenue =
+        appended(inserted(t, 7, "Tržby#0#"), {"Tržba#Pokladna#Tržby#500#500#Výnos."});
+    QTest::newRow("runs") << t << int(CviceniRozvaha) << "";
+    QTest::newRow("revenue on the board") << withRevenue << int(CviceniTucty) << "";
+    QTest::newRow("revenue in the balance sheet")
+        << withRevenue << int(CviceniRozvaha)
+        << "Řádek 12: účet „Tržby“ není položkou aktiv ani pasiv; cvičení Změny v rozvaze ukazuje "
+           "jen aktiva a pasiva.";
+    QTest::newRow("no questions") << t.mid(0, 9) << int(CviceniTucty)
+                                  << "Úloha neobsahuje žádné otázky.";
+    QTest::newRow("assets beyond the range")
+        << edited(t, 3, "Bankovní účet#2147483647#") << int(CviceniRozvaha)
+        << "Součet položek aktiv přesahuje rozsah částek.";
+  }
+  void exerciseChecks() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, kind);
+    QFETCH(QString, problem);
+    TaskModel model;
+    QVERIFY(nactiUlohu(writeTask("checked.txt", lines), model).ok());
+    QCOMPARE(zkontrolujProCviceni(model, kind), problem);
+  }
+
+  // The question counter is 16 bits: a longer task loads but does not run.
+  void moreQuestionsThanTheCounterHolds() {
+    QStringList lines = minimalTask();
+    for (int i = 1; i < NejvicOtazek + 1; ++i) lines << lines.last();
+    TaskModel model;
+    QVERIFY(nactiUlohu(writeTask("long.txt", lines), model).ok());
+    QCOMPARE(model.SeznamOtazek.size(), NejvicOtazek + 1);
+    QCOMPARE(zkontrolujProCviceni(model, CviceniRozvaha),
+             QStringLiteral("Úloha má 32768 otázek, cvičení jich umí položit nejvýše 32767."));
+    model.SeznamOtazek.removeLast();
+    QCOMPARE(zkontrolujProCviceni(model, CviceniTucty), QString());
+  }
+
+  // Which exercise a task without a known type line runs.
+  void exerciseKind_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("revenues");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("T účty") << "T účty" << false << int(CviceniTucty);
+    QTest::newRow("Změny v rozvaze") << "Změny v rozvaze" << true << int(CviceniRozvaha);
+    QTest::newRow("other, balance sheet only") << "Jiný" << false << int(CviceniRozvaha);
+    QTest::newRow("none, with revenues") << "" << true << int(CviceniTucty);
+  }
+  void exerciseKind() {
+    QFETCH(QString, type);
+    QFETCH(bool, revenues);
+    QFETCH(int, kind);
+    TaskModel model;
+    model.TypUlohy = type;
+    if (revenues) model.SeznamVynosu.resize(1);
+    QCOMPARE(druhUlohy(model), kind);
+  }
+
   // The fields of a question share memory; each must still behave as a string
   // of its own, before and after the model is replaced.
   void fieldsAreIndependentStrings() {
     const QString longText(20000, u'd');  // longer than one shared block
     const QStringList lines =
-        appended(minimalTask(), {"Druhá#A#B#1#-1#" + longText, "Třetí#C#D#2#-2#"});
+        appended(minimalTask(), {"Druhá#Pokladna#Bankovní účet#1#-1#" + longText,
+                                 "Třetí#Bankovní účet#Pokladna#2#-2#"});
     QCOMPARE(NactiUlohu(writeTask("f.txt", lines)), VysledekOK);
     QCOMPARE(Uloha.SeznamOtazek.size(), 3);
     for (const Otazka& q : Uloha.SeznamOtazek)
@@ -267,7 +387,8 @@ class TestTaskLoader : public QObject {
 
   void keepsBlanksAndSign() {
     QCOMPARE(NactiUlohu(writeTask(
-                 "b.txt", edited(edited(minimalTask(), 2, "Pokladna# 5000 #"), 3, "Banka#-300#"))),
+                 "b.txt",
+                 edited(edited(minimalTask(), 2, "Pokladna# 5000 #"), 3, "Bankovní účet#-300#"))),
              VysledekOK);
     QCOMPARE(Uloha.SeznamAktiv[0].CastkaText, QStringLiteral(" 5000 "));
     QCOMPARE(Uloha.SeznamAktiv[0].Castka, 5000);
@@ -371,20 +492,6 @@ class TestTaskLoader : public QObject {
     QCOMPARE(DalsiPolozka(QString(32766, u'a') + "#", QStringLiteral("#")), QString(32766, u'a'));
   }
 
-  void splitsWholeLines_data() {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QStringList>("fields");
-    QTest::newRow("item") << "Pokladna#5000#" << QStringList{"Pokladna", "5000", ""};
-    QTest::newRow("blanks kept") << " a # b " << QStringList{" a ", " b "};
-    QTest::newRow("empty") << "" << QStringList{""};
-    QTest::newRow("only separators") << "##" << QStringList{"", "", ""};
-  }
-  void splitsWholeLines() {
-    QFETCH(QString, line);
-    QFETCH(QStringList, fields);
-    QCOMPARE(rozdelRadek(line), fields);
-  }
-
   void checksBeforeAnExercise_data() {
     QTest::addColumn<QStringList>("lines");  // empty: no file
     QTest::addColumn<int>("kind");
@@ -396,7 +503,8 @@ class TestTaskLoader : public QObject {
     QTest::newRow("missing") << QStringList{} << int(CviceniRozvaha) << "neexistuje";
     QTest::newRow("not a task") << QStringList{"Dopis"} << int(CviceniTucty) << "Typ";
     QTest::newRow("does not load")
-        << edited(minimalTask(), 2, "Pokladna#20.000#") << int(CviceniRozvaha) << "nelze načíst";
+        << edited(minimalTask(), 2, "Pokladna#20.000#") << int(CviceniRozvaha)
+        << "Soubor neobsahuje správný formát textu\nŘádek 3: částka „20.000“ není celé číslo.";
     QTest::newRow("no questions") << minimalTask().mid(0, 9) << int(CviceniRozvaha)
                                   << "žádné otázky";
     QTest::newRow("27 items on the board") << many << int(CviceniTucty) << "26";

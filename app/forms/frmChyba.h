@@ -1,4 +1,6 @@
 #pragma once
+// The explanation of a wrong answer.
+
 #include <QDialog>
 
 class QLabel;
@@ -8,6 +10,6 @@ class frmChyba : public QDialog {
   Q_OBJECT
  public:
   explicit frmChyba(QWidget* parent = nullptr);
-  static void ukazModalne();
+  static void ukazModalne(QWidget* rodic = nullptr);
   QLabel* lblPopisChyby = nullptr;
 };

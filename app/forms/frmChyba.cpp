@@ -1,7 +1,7 @@
 #include "frmChyba.h"
 
+#include "Dialogy.h"
 #include "Panel.h"
-#include "frmZaklad.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
@@ -56,13 +56,4 @@ frmChyba::frmChyba(QWidget* parent) : QDialog(parent) {
   cmdPokracovat->setFocus();
 }
 
-void frmChyba::ukazModalne() {
-  std::unique_ptr<frmChyba> dialog;
-  try {
-    dialog = std::make_unique<frmChyba>(frmZaklad::instance());
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(e.message(), ui::Icon::Critical);
-    return;
-  }
-  ui::execModal(*dialog);
-}
+void frmChyba::ukazModalne(QWidget* rodic) { dialogy::ukazModalne<frmChyba>(rodic); }

@@ -1,0 +1,63 @@
+#pragma once
+// Helpers every form uses: labels placed in twips, a background colour,
+// dialogs shown modally whatever their construction throws, and commands
+// whose failures end in a "Kontira" box instead of escaping the event loop.
+
+#include "automation.h"
+#include "ui.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <memory>
+
+namespace dialogy {
+
+// A label placed in twips, with the forms' font, transparent.
+QLabel* stitek(QWidget* parent, const QString& name, const QString& text, int left, int top,
+               int width, int height, double pt, bool bold, Qt::Alignment align);
+
+// The widget's background in an OLE colour.
+void nastavBarvu(QWidget* w, uint32_t oleColor);
+
+// Shows a dialog of type D built with parent and args as a modal dialog. A
+// dialog that cannot be built (its controls do not load) is reported in a
+// "Kontira" box; the result is then QDialog::Rejected.
+template <typename D, typename... Args>
+int ukazModalne(QWidget* parent, Args&&... args) {
+  std::unique_ptr<D> dialog;
+  try {
+    dialog = std::make_unique<D>(std::forward<Args>(args)..., parent);
+  } catch (const automation::AutomationError& e) {
+    ui::zprava(e.message(), ui::Icon::Critical);
+    return QDialog::Rejected;
+  }
+  return ui::execModal(*dialog);
+}
+
+// Runs a command so that nothing it throws escapes the event loop: the
+// failure is shown in a "Kontira" box instead.
+template <typename F>
+void chranene(F&& command) {
+  try {
+    command();
+  } catch (const automation::AutomationError& e) {
+    ui::zprava(e.message(), ui::Icon::Critical);
+  } catch (const std::exception& e) {
+    ui::zprava(
+        QStringLiteral("Došlo k neočekávané chybě: %1").arg(QString::fromStdString(e.what())),
+        ui::Icon::Critical);
+  }
+}
+
+}  // namespace dialogy
+
+namespace dialogy {
+
+// An exercise form fills the client area: its frame in the main window's
+// workspace, or the form itself when it has none (tests).
+void prizpusobFormular(QWidget* formular, const QRect& klient);
+// Discards an exercise form once control is back in the event loop (it may
+// be closing from one of its own handlers), with the frame around it.
+void zahodFormular(QWidget* formular);
+
+}  // namespace dialogy

@@ -1,0 +1,21 @@
+#include "Rozhrani.h"
+
+#include <QHash>
+
+namespace cviceni {
+
+namespace {
+QHash<int32_t, Tovarna>& tovarny() {
+  static QHash<int32_t, Tovarna> t;
+  return t;
+}
+}  // namespace
+
+void registruj(int32_t druh, Tovarna tovarna) { tovarny().insert(druh, std::move(tovarna)); }
+
+ICviceni* vytvor(int32_t druh, IHlavniOkno* okno) {
+  const auto it = tovarny().constFind(druh);
+  return it == tovarny().constEnd() ? nullptr : (*it)(okno);
+}
+
+}  // namespace cviceni

@@ -1,0 +1,149 @@
+#include "Katalog.h"
+
+#include "VestaveneUlohy.h"
+#include "scripting.h"
+
+#include <QDir>
+
+namespace modDeklarace {
+
+namespace {
+
+const QString NazevKatalogu = QStringLiteral("Ukoly.cfg");
+const QString Pripona = QStringLiteral(".txt");
+
+QString vSlozce(const QString& slozka, const QString& soubor) {
+  return scripting::resolvePath(QDir(slozka).filePath(soubor));
+}
+
+}  // namespace
+
+Katalog::Katalog(const scripting::FileSystemObject& fs, SlozkyUloh slozky)
+    : fs_(fs), slozky_(std::move(slozky)) {}
+
+QString Katalog::cesta() const { return vSlozce(slozky_.uzivatelske, NazevKatalogu); }
+
+QString Katalog::cestaUlohy(const QString& soubor) const {
+  return jeVestavenySoubor(soubor) ? vSlozce(slozky_.vestavene, soubor)
+                                   : cestaUzivatelskeUlohy(soubor);
+}
+
+QString Katalog::cestaUzivatelskeUlohy(const QString& soubor) const {
+  return vSlozce(slozky_.uzivatelske, soubor);
+}
+
+void Katalog::zajisti() const {
+  if (!QDir().mkpath(slozky_.uzivatelske))
+    throw scripting::FileError(
+        QStringLiteral("Složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(slozky_.uzivatelske)));
+  if (!fs_.FileExists(cesta())) zapis({});
+}
+
+QStringList Katalog::radky() const {
+  QStringList radky;
+  if (!fs_.FileExists(cesta())) return radky;
+  auto stream = fs_.OpenTextFile(cesta(), scripting::IOMode::ForReading);
+  while (!stream->AtEndOfStream()) radky << stream->ReadLine();
+  stream->Close();
+  return radky;
+}
+
+void Katalog::zapis(const QStringList& radky) const { fs_.WriteAllLines(cesta(), radky); }
+
+QStringList Katalog::nazvy() const {
+  QStringList nazvy = radky();
+  nazvy.removeAll(QString());
+  return nazvy;
+}
+
+bool Katalog::jeUveden(const QString& nazev) const { return nazvy().contains(nazev); }
+
+void Katalog::pripis(const QString& nazev) const {
+  zajisti();
+  QStringList vsechny = radky();
+  if (vsechny.contains(nazev)) return;
+  vsechny << nazev;
+  zapis(vsechny);
+}
+
+void Katalog::prejmenuj(const QString& stary, const QString& novy) const {
+  if (stary == novy) return;
+  const QString zdroj = cestaUzivatelskeUlohy(stary + Pripona);
+  const QString cil = cestaUzivatelskeUlohy(novy + Pripona);
+  if (fs_.FileExists(zdroj)) {
+    fs_.CopyFile(zdroj, cil, true);
+    fs_.DeleteFile(zdroj);
+  }
+  QStringList vsechny = radky();
+  bool nalezen = false;
+  for (QString& radek : vsechny) {
+    if (radek == stary) {
+      // The same task listed twice would become two lines of one name.
+      radek = nalezen ? QString() : novy;
+      nalezen = true;
+    }
+  }
+  vsechny.removeAll(QString());
+  if (!nalezen) vsechny << novy;
+  zapis(vsechny);
+}
+
+Katalog::VysledekMazani Katalog::smaz(const QString& nazev) const {
+  if (!jeProstyNazev(nazev) || jeVestavenySoubor(nazev + Pripona)) return VysledekMazani::Chyba;
+  try {
+    const QString soubor = cestaUzivatelskeUlohy(nazev + Pripona);
+    if (!fs_.FileExists(soubor)) return VysledekMazani::Chyba;
+    fs_.DeleteFile(soubor);
+
+    QStringList vsechny = radky();
+    if (vsechny.count(QString()) == vsechny.size()) return VysledekMazani::PrazdnyKatalog;
+    vsechny.removeAll(nazev);
+    zapis(vsechny);
+    return VysledekMazani::Smazano;
+  } catch (const scripting::FileError&) {
+    return VysledekMazani::Chyba;
+  }
+}
+
+bool Katalog::jeProstyNazev(const QString& nazev) {
+  return !nazev.isEmpty() && !nazev.startsWith(QLatin1Char('.')) &&
+         !nazev.contains(QLatin1Char('/')) && !nazev.contains(QLatin1Char('\\')) &&
+         !nazev.contains(QLatin1String("..")) && !nazev.contains(QChar(0));
+}
+
+QString Katalog::chybaNazvu(const QString& nazev) {
+  if (nazev.isEmpty()) return QStringLiteral("Název úlohy nesmí být prázdný.");
+  for (const QChar c : nazev)
+    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator)
+      return QStringLiteral("Název úlohy nesmí obsahovat konec řádku ani jiné řídicí znaky.");
+  static const QString zakazane = QStringLiteral("/\\:*?\"<>|#");
+  bool prosty = jeProstyNazev(nazev);
+  for (const QChar c : nazev)
+    if (zakazane.contains(c)) prosty = false;
+  if (!prosty)
+    return QStringLiteral(
+               "Název „%1“ nelze použít jako název souboru: nesmí začínat tečkou, obsahovat dvě "
+               "tečky za sebou ani znaky / \\ : * ? \" < > | #.")
+        .arg(nazev);
+  if (const QString chybi = znakyMimo1250(nazev); !chybi.isEmpty())
+    return QStringLiteral("Název úlohy obsahuje znaky, které seznam úloh neumí uložit: %1").arg(chybi);
+  if (jeVestavenySoubor(nazev + Pripona) || nazev.compare(NazevKatalogu, Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Název „%1“ patří vestavěné úloze programu. Zvolte jiný název.").arg(nazev);
+  return QString();
+}
+
+QString Katalog::znakyMimo1250(const QString& text) {
+  const QString zpet = scripting::decode1250(scripting::encode1250(text));
+  QString chybi;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (zpet.at(i) != text.at(i) && !chybi.contains(text.at(i))) chybi += text.at(i);
+  return chybi;
+}
+
+QString Katalog::nazevZTitulku(const QString& titulekSouboru) {
+  return titulekSouboru.endsWith(Pripona, Qt::CaseSensitive) ? titulekSouboru.chopped(4)
+                                                             : titulekSouboru;
+}
+
+}  // namespace modDeklarace

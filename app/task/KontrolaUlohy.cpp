@@ -1,0 +1,58 @@
+#include "KontrolaUlohy.h"
+
+#include "Castka.h"
+
+namespace modDeklarace {
+
+int32_t druhUlohy(const TaskModel& uloha) {
+  if (uloha.TypUlohy == QStringLiteral("T účty")) return CviceniTucty;
+  if (uloha.TypUlohy == QStringLiteral("Změny v rozvaze")) return CviceniRozvaha;
+  return uloha.SeznamVynosu.isEmpty() && uloha.SeznamNakladu.isEmpty() ? CviceniRozvaha
+                                                                       : CviceniTucty;
+}
+
+namespace {
+
+bool soucetVRozsahu(const QVector<PolozkaUlohy>& polozky) {
+  int64_t soucet = 0;
+  for (const PolozkaUlohy& p : polozky) soucet += p.Castka;
+  return castka::vRozsahu(soucet);
+}
+
+}  // namespace
+
+QString zkontrolujProCviceni(const TaskModel& uloha, int32_t druh) {
+  if (uloha.SeznamOtazek.isEmpty()) return QStringLiteral("Úloha neobsahuje žádné otázky.");
+  if (uloha.SeznamOtazek.size() > NejvicOtazek)
+    return QStringLiteral("Úloha má %1 otázek, cvičení jich umí položit nejvýše %2.")
+        .arg(uloha.SeznamOtazek.size())
+        .arg(NejvicOtazek);
+  if (druh == CviceniTucty) {
+    if (uloha.itemCount() > PocetUctuNaTabuli)
+      return QStringLiteral("Úloha má %1 položek, ale tabule T účtů jich pojme nejvýše %2.")
+          .arg(uloha.itemCount())
+          .arg(PocetUctuNaTabuli);
+    return QString();
+  }
+  // The balance sheet shows assets and liabilities only: a question on any
+  // other item could never be answered.
+  for (int i = 0; i < uloha.SeznamOtazek.size(); ++i) {
+    for (int k = 1; k <= 2; ++k) {
+      const QString& ucet = uloha.SeznamOtazek[i].Ucty[k];
+      const std::optional<DruhUctu> d = druhUctu(uloha, ucet);
+      if (d == DruhUctu::Aktivum || d == DruhUctu::Pasivum) continue;
+      return QStringLiteral(
+                 "Řádek %1: účet „%2“ není položkou aktiv ani pasiv; cvičení Změny v rozvaze "
+                 "ukazuje jen aktiva a pasiva.")
+          .arg(uloha.radekOtazky(i))
+          .arg(ucet);
+    }
+  }
+  if (!soucetVRozsahu(uloha.SeznamAktiv))
+    return QStringLiteral("Součet položek aktiv přesahuje rozsah částek.");
+  if (!soucetVRozsahu(uloha.SeznamPasiv))
+    return QStringLiteral("Součet položek pasiv přesahuje rozsah částek.");
+  return QString();
+}
+
+}  // namespace modDeklarace

@@ -1,0 +1,93 @@
+#pragma once
+// The task model: the items of a task's opening balance sheet, its revenues
+// and costs, and its questions, as the loader reads them from a task file.
+
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <optional>
+
+namespace modDeklarace {
+
+struct PolozkaUlohy {
+  QString Nazev;
+  QString CastkaText;  // the amount field exactly as read
+  QString Doplnek;
+  int32_t Castka = 0;  // the item's balance
+};
+
+struct Otazka {
+  QString Zadani;
+  QString Ucty[3];    // [1] and [2]; [0] unused
+  QString Castka[3];  // [1] and [2]; signed amount texts
+  QString PopisChyby;
+};
+
+}  // namespace modDeklarace
+
+// Records of strings and numbers move in memory as they are: lists of many
+// thousand questions grow without copying them one by one.
+Q_DECLARE_TYPEINFO(modDeklarace::PolozkaUlohy, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(modDeklarace::Otazka, Q_RELOCATABLE_TYPE);
+
+namespace modDeklarace {
+
+// Lists are 0-based here: item k of a section (from 1) is element k - 1.
+struct TaskModel {
+  QString TypUlohy;
+  QVector<PolozkaUlohy> SeznamAktiv;
+  QVector<PolozkaUlohy> SeznamPasiv;
+  QVector<PolozkaUlohy> SeznamVynosu;
+  QVector<PolozkaUlohy> SeznamNakladu;
+  QVector<Otazka> SeznamOtazek;
+  // The file's line of the first question: question i (0-based) stands on
+  // line PrvniRadekOtazek + i, for messages that name the place.
+  int PrvniRadekOtazek = 0;
+
+  int itemCount() const {
+    return int(SeznamAktiv.size() + SeznamPasiv.size() + SeznamVynosu.size() +
+               SeznamNakladu.size());
+  }
+  int radekOtazky(int index) const { return PrvniRadekOtazek + index; }
+};
+
+// The exercises: DruhCviceni holds one of these while an exercise runs.
+enum DruhCviceniKind : int32_t { ZadneCviceni = 0, CviceniRozvaha = 1, CviceniTucty = 3 };
+
+// The kind of an account: its section of the task file.
+enum class DruhUctu { Aktivum, Pasivum, Vynos, Naklad };
+
+// Assets and costs grow on MD; liabilities and revenues on D.
+inline bool rosteNaMD(DruhUctu druh) {
+  return druh == DruhUctu::Aktivum || druh == DruhUctu::Naklad;
+}
+
+const QVector<PolozkaUlohy>& seznam(const TaskModel& uloha, DruhUctu druh);
+QVector<PolozkaUlohy>& seznam(TaskModel& uloha, DruhUctu druh);
+
+// An item found by name: its kind and its 0-based position in its list.
+struct NalezenaPolozka {
+  DruhUctu druh;
+  int index;
+};
+
+// The first item named jmeno, searching assets, liabilities, costs, then
+// revenues; nullopt when no item has that name.
+std::optional<NalezenaPolozka> najdiPolozku(const TaskModel& uloha, const QString& jmeno);
+inline std::optional<DruhUctu> druhUctu(const TaskModel& uloha, const QString& jmeno) {
+  if (const auto p = najdiPolozku(uloha, jmeno)) return p->druh;
+  return std::nullopt;
+}
+
+// The signed amount of a question's posting k (1 or 2); nullopt when it is
+// not a whole number (a loaded task never has such an amount).
+std::optional<int32_t> castkaOtazky(const Otazka& otazka, int k);
+
+// A question's amount must fit both exercises: the T-account control takes
+// no posting of the smallest 32-bit value, whose absolute value it cannot hold.
+constexpr int32_t NejvetsiCastkaOtazky = 2147483647;
+inline bool castkaOtazkyVRozsahu(int64_t castka) {
+  return castka >= -int64_t(NejvetsiCastkaOtazky) && castka <= NejvetsiCastkaOtazky;
+}
+
+}  // namespace modDeklarace

@@ -1,0 +1,35 @@
+#pragma once
+// A main window for testing an exercise form without the real one: the
+// client area is the form's own size, the menu moments and closings are
+// recorded, and the task list opens as the program opens it.
+
+#include "Rozhrani.h"
+#include "frmMenu.h"
+#include "ui.h"
+
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+namespace testsupport {
+
+class TestOkno : public IHlavniOkno {
+ public:
+  QPointer<QWidget> formular;  // whose size stands for the client area
+  QVector<menu::Okamzik> okamziky;
+  int zavrenaCviceni = 0;
+  QString titulek;
+
+  void okamzikMenu(menu::Okamzik okamzik) override { okamziky << okamzik; }
+  QSize klientTwips() const override {
+    return formular ? QSize(ui::twips(formular->width()), ui::twips(formular->height())) : QSize();
+  }
+  int vnejsiSirkaTwips() const override { return klientTwips().width(); }
+  QWidget* rodicDialogu() override { return nullptr; }
+  void otevriSeznamUloh() override { frmMenu::ukazModalne(this); }
+  void nastavTitulek(const QString& t) override { titulek = t; }
+  void umistiCviceni(ICviceni* cviceni) override { formular = cviceni->formular(); }
+  void cviceniZavreno(ICviceni*) override { ++zavrenaCviceni; }
+};
+
+}  // namespace testsupport
