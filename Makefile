@@ -1,7 +1,7 @@
 # Shortcuts for the scripts in scripts/. Each one installs the Debian packages
 # that are missing first (through sudo unless run as root).
 
-.PHONY: all run test test-sanitize bench deps clean
+.PHONY: all run test test-sanitize fuzz bench deps clean
 
 all:
 	scripts/install-deps.sh --if-missing
@@ -19,6 +19,10 @@ test:
 test-sanitize:
 	scripts/test.sh --sanitize
 
+# Every fuzz target for a minute (scripts/fuzz.sh SECONDS for another time).
+fuzz:
+	scripts/fuzz.sh
+
 # The benchmarks (speed ratios measured in one run).
 bench: all
 	build/bin/bench_loader
@@ -27,4 +31,4 @@ deps:
 	scripts/install-deps.sh
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <cmath>
 #include <limits>
 
 namespace rava {
@@ -263,32 +262,36 @@ void usrAnalitickyUcet::setPopisek(const QString& text) {
 }
 
 void usrAnalitickyUcet::post(Side& side, const Variant& castka) {
-  // Everything that can reject the posting is checked before anything
-  // changes: a rejected posting leaves the side as it was.
+  // Everything that can refuse the posting is checked before anything
+  // changes: a refused posting leaves the side exactly as it was.
   if (side.zapisy.size() >= MaxEntries || side.castky.size() >= MaxEntries)
     fail(automation::ErrOverflow);
+  // An empty value or a Boolean is no amount, just as their texts are not.
+  if (castka.type() == automation::VarType::Empty || castka.type() == automation::VarType::Bool)
+    fail(automation::ErrTypeMismatch);
   const double value = castka.toDouble();                             // type mismatch
   const int32_t signedAmount = Variant::fromDouble(value).toInt32();  // overflow
-  const Variant entry = Variant::fromDouble(std::fabs(value));
-  // Rounding is symmetric, so the entry (the absolute value) converts to
-  // the absolute value of the signed amount.
+  // Rounding is symmetric, so the entry (the absolute value) is the absolute
+  // value of the signed amount; for the smallest amount it is out of range.
   const int64_t entryValue = signedAmount < 0 ? -int64_t(signedAmount) : int64_t(signedAmount);
-  const QString amountText = castka.toString();
+  // The entries are absolute values, so the total only grows: it leaves the
+  // 32-bit range exactly when the recomputation from nothing would overflow.
+  const int64_t newTotal = side.soucetZapisu + entryValue;
+  if (newTotal > std::numeric_limits<int32_t>::max()) fail(automation::ErrOverflow);
 
   ensureLayout();
-  side.zapisy.append(entry.toString());
+  const QString entry = QString::number(entryValue);
+  side.zapisy.append(entry);
   side.castky.append(signedAmount);
+  side.soucetZapisu = newTotal;
   if (side.zapisy.size() == 1) setAreaText(side, QString());  // drops a stored starting text
 
-  const QString t = FormatujCastku(amountText, false);
+  // The side says the direction: the entry shows its amount without a sign.
+  const QString t = FormatujCastku(entry, false);
   const int k = layout::entryIndent(side.area->width(), int(t.size()));
   appendLine(side, QString(k, QLatin1Char(' ')) + t + Crlf);
 
-  // The entries are absolute values, so the sum only grows: it has left the
-  // 32-bit range exactly when the recomputation from nothing would overflow.
-  side.soucetZapisu += entryValue;
-  if (side.soucetZapisu > std::numeric_limits<int32_t>::max()) fail(automation::ErrOverflow);
-  setTotalCaption(side, FormatujCastku(QString::number(side.soucetZapisu), false));
+  setTotalCaption(side, FormatujCastku(QString::number(newTotal), false));
   side.total->move(layout::totalPosition(side.area->geometry(), side.total->size()));
 }
 

@@ -54,7 +54,7 @@ class usrAnalitickyUcet : public ControlBase {
   struct Side {
     QStringList zapisy;        // entries since creation or Clear: absolute values as text
     QVector<int32_t> castky;   // every posting since creation, with its sign
-    int64_t soucetZapisu = 0;  // running sum of the entries; may leave the 32-bit range
+    int64_t soucetZapisu = 0;  // sum of the entries; never beyond the 32-bit range
     QString text;              // the area's text exactly: lines ending in CR LF
     QPlainTextEdit* area = nullptr;
     QLabel* total = nullptr;

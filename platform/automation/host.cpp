@@ -13,14 +13,16 @@ namespace automation {
 // ---- MemoryPropertyBag --------------------------------------------------------
 
 MemoryPropertyBag::MemoryPropertyBag(std::initializer_list<std::pair<QString, Variant>> values) {
-  for (const auto& [key, value] : values) {
+  // Not a structured binding: clang before 16 cannot capture one in a lambda.
+  for (const auto& entry : values) {
+    const QString& key = entry.first;
     auto it = std::find_if(values_.begin(), values_.end(), [&](const auto& kv) {
       return kv.first.compare(key, Qt::CaseInsensitive) == 0;
     });
     if (it != values_.end())
-      it->second = value;
+      it->second = entry.second;
     else
-      values_.emplace_back(key, value);
+      values_.emplace_back(key, entry.second);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -40,20 +39,88 @@ constexpr std::array<char16_t, 128> kHighHalf = {
 constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
 constexpr QByteArrayView kLineEnd("\r\n", 2);
 
-bool hasUtf8Bom(const QByteArray& bytes) { return bytes.startsWith(kUtf8Bom); }
+bool hasUtf8Bom(QByteArrayView bytes) { return bytes.startsWith(kUtf8Bom); }
 
-// Decodes UTF-8 after the mark; false when the bytes are not valid UTF-8.
-bool decodeUtf8(const QByteArray& bytes, QString* out) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = decoder.decode(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
-  if (decoder.hasError()) return false;
-  *out = std::move(text);
-  return true;
-}
+// Tells a file's encoding from its bytes, fed in order a block at a time.
+// It is UTF-8 when the whole file is valid UTF-8 and, without a byte-order
+// mark, holds a multi-byte character; anything else is Windows-1250 (an
+// ASCII file reads the same either way). The first sequence that is not
+// valid UTF-8 settles it, so a Windows-1250 file is told after its first
+// non-ASCII letter, while UTF-8 needs the whole file.
+class EncodingScan {
+ public:
+  explicit EncodingScan(bool byteOrderMark) : byteOrderMark_(byteOrderMark) {}
 
-bool isUtf8File(const QByteArray& bytes) {
-  QString ignored;
-  return hasUtf8Bom(bytes) && decodeUtf8(bytes, &ignored);
+  // The bytes after the mark, in order.
+  void feed(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end && !invalid_) {
+      if (pending_ > 0) {
+        if (*p < low_ || *p > high_) {
+          invalid_ = true;
+          return;
+        }
+        ++p;
+        --pending_;
+        low_ = 0x80;
+        high_ = 0xBF;
+        continue;
+      }
+      // Runs of ASCII eight bytes a step.
+      for (uint64_t word; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, sizeof word);
+        if (word & 0x8080808080808080u) break;
+      }
+      if (p == end) return;
+      const unsigned char lead = *p++;
+      if (lead < 0x80) continue;
+      multiByte_ = true;
+      // The second byte's range rules out overlong forms, surrogates and
+      // code points beyond U+10FFFF, as Qt's decoder does.
+      if (lead >= 0xC2 && lead <= 0xDF) {
+        expect(1, 0x80, 0xBF);
+      } else if (lead == 0xE0) {
+        expect(2, 0xA0, 0xBF);
+      } else if (lead == 0xED) {
+        expect(2, 0x80, 0x9F);
+      } else if (lead >= 0xE1 && lead <= 0xEF) {
+        expect(2, 0x80, 0xBF);
+      } else if (lead == 0xF0) {
+        expect(3, 0x90, 0xBF);
+      } else if (lead >= 0xF1 && lead <= 0xF3) {
+        expect(3, 0x80, 0xBF);
+      } else if (lead == 0xF4) {
+        expect(3, 0x80, 0x8F);
+      } else {
+        invalid_ = true;
+      }
+    }
+  }
+  // Windows-1250 whatever follows.
+  bool settled() const { return invalid_; }
+  // At the end of the file (a sequence cut short by it is not valid).
+  bool isUtf8() const { return !invalid_ && pending_ == 0 && (byteOrderMark_ || multiByte_); }
+
+ private:
+  void expect(int continuation, unsigned char low, unsigned char high) {
+    pending_ = continuation;
+    low_ = low;
+    high_ = high;
+  }
+
+  bool byteOrderMark_;
+  bool multiByte_ = false;
+  bool invalid_ = false;
+  int pending_ = 0;  // continuation bytes still to come
+  unsigned char low_ = 0x80, high_ = 0xBF;
+};
+
+bool isUtf8File(QByteArrayView bytes) {
+  const bool mark = hasUtf8Bom(bytes);
+  EncodingScan scan(mark);
+  scan.feed(mark ? bytes.sliced(kUtf8Bom.size()) : bytes);
+  return scan.isUtf8();
 }
 
 QString quoted(const QString& path) {
@@ -226,9 +293,9 @@ QByteArray encode1250(const QString& text) {
 }
 
 QString decodeFileText(const QByteArray& bytes) {
-  QString text;
-  if (hasUtf8Bom(bytes) && decodeUtf8(bytes, &text)) return text;
-  return decode1250(bytes);
+  if (!isUtf8File(bytes)) return decode1250(bytes);
+  return QString::fromUtf8(hasUtf8Bom(bytes) ? QByteArrayView(bytes).sliced(kUtf8Bom.size())
+                                             : QByteArrayView(bytes));
 }
 
 // ---- ByteLineReader ---------------------------------------------------------
@@ -250,15 +317,18 @@ ByteLineReader::ByteLineReader(const QString& path) : d_(std::make_unique<Privat
   if (!d_->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
     throw FileError(
         QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(path), d_->file.errorString()));
-  const QByteArray head = d_->file.peek(kUtf8Bom.size());
-  if (head == kUtf8Bom) {
-    // Only a whole file tells whether it is valid UTF-8.
-    buffer_ = readWholeFile(resolved);
-    end_ = buffer_.size();
-    eof_ = true;
-    utf8_ = isUtf8File(buffer_);
-    if (utf8_) begin_ = kUtf8Bom.size();
+  // The encoding is settled before the first line: the loader compares lines
+  // with keywords in it. The blocks read for that stay in the buffer; only a
+  // file that may still be UTF-8 is read on, to its end if it is.
+  const bool mark = d_->file.peek(kUtf8Bom.size()) == kUtf8Bom;
+  EncodingScan scan(mark);
+  qsizetype scanned = mark ? kUtf8Bom.size() : 0;
+  while (!scan.settled() && fill()) {
+    if (end_ > scanned) scan.feed(QByteArrayView(buffer_).sliced(scanned, end_ - scanned));
+    scanned = std::max(scanned, end_);
   }
+  utf8_ = scan.isUtf8();
+  if (utf8_ && mark) begin_ = kUtf8Bom.size();
 }
 
 ByteLineReader::~ByteLineReader() = default;

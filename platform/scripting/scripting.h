@@ -27,16 +27,16 @@ QString decode1250(QByteArrayView bytes);
 void decode1250Into(QByteArrayView bytes, char16_t* out);
 QByteArray encode1250(const QString& text);
 
-// Decodes a file's bytes: valid UTF-8 after a UTF-8 byte-order mark is read
-// as UTF-8 (without the mark), everything else as Windows-1250.
+// Decodes a file's bytes as UTF-8 (without its byte-order mark) when the
+// whole file is valid UTF-8 and either starts with the mark or holds a
+// multi-byte character; everything else as Windows-1250.
 QString decodeFileText(const QByteArray& bytes);
 
 enum class IOMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 
 // A text stream over a whole file. Reading accepts CR LF and a lone LF as a
-// line end; a file that is valid UTF-8 and starts with a byte-order mark is
-// read as UTF-8, everything else as Windows-1250. Writing uses Windows-1250
-// with CR LF (appending to a UTF-8 file with a byte-order mark stays UTF-8).
+// line end; the encoding is chosen as by decodeFileText. Writing uses
+// Windows-1250 with CR LF (appending to a file read as UTF-8 stays UTF-8).
 class TextStream {
  public:
   virtual ~TextStream() = default;
@@ -67,8 +67,9 @@ class FileSystemObject {
 
 // Reads a text file's lines as bytes, a block at a time, for loaders of large
 // files: only the fields they keep become text (decode). Line ends and the
-// choice of encoding as for TextStream; the file is read whole only when it
-// starts with a UTF-8 byte-order mark (to check that it is valid UTF-8).
+// choice of encoding as for TextStream. The encoding is known once the reader
+// is made: it reads on until the first byte sequence that is not UTF-8, so a
+// Windows-1250 file costs one block, and a UTF-8 file is read whole.
 class ByteLineReader {
  public:
   explicit ByteLineReader(const QString& path);  // throws FileError

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <limits>
 
 using namespace automation;
 namespace U = Project1::usrAnalitickyUcet;
@@ -84,10 +85,15 @@ class TestRavaControls : public QObject {
     // Side areas of 85 (MD) and 84 (D) pixels: k = width / 3.5 - 1.8 * length.
     QTest::newRow("150000 on MD") << true << "150000" << blanks(11) + "150.000"
                                   << "150.000" << 150000;
-    QTest::newRow("-5000 on D") << false << "-5000" << blanks(9) + " - 5.000"
+    // A decrease shows without a sign: the side says the direction.
+    QTest::newRow("-5000 on D") << false << "-5000" << blanks(15) + "5.000"
                                 << "5.000" << -5000;
-    QTest::newRow("-5000 on MD") << true << "-5000" << blanks(9) + " - 5.000"
+    QTest::newRow("-5000 on MD") << true << "-5000" << blanks(15) + "5.000"
                                  << "5.000" << -5000;
+    QTest::newRow("-8000 on D") << false << "-8000" << blanks(15) + "8.000"
+                                << "8.000" << -8000;
+    QTest::newRow("-1234567 on D") << false << "-1234567" << blanks(7) + "1.234.567"
+                                   << "1.234.567" << -1234567;
   }
   void postingOnANewControl() {
     QFETCH(bool, md);
@@ -108,20 +114,6 @@ class TestRavaControls : public QObject {
     const QRect area = h.area(md)->geometry();
     QCOMPARE(h.total(md)->geometry().right(), area.left() + area.width() - 7 - 1);
     QCOMPARE(h.total(md)->y(), area.bottom() + 2);
-  }
-
-  void sideTotalOverflowKeepsBothLines() {
-    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
-    h.post(true, QStringLiteral("2000000000"));
-    QCOMPARE(h.error(true, QStringLiteral("200000000")), int(ErrOverflow));
-    QCOMPARE(h.area(true)->toPlainText().split('\n').size(), 2);
-    QVERIFY(h.area(true)->toPlainText().endsWith(QStringLiteral("200.000.000")));
-    QCOMPARE(h.total(true)->text(), QStringLiteral("2.000.000.000"));
-    QCOMPARE(h.value(U::VyslednaCastkaMD), 2000000000);
-    QCOMPARE(h.value(U::UcetCountMD), 2);
-    // The sum stays beyond the range: later postings fail the same way.
-    QCOMPARE(h.error(true, QStringLiteral("1")), int(ErrOverflow));
-    QCOMPARE(h.total(true)->text(), QStringLiteral("2.000.000.000"));
   }
 
   void clearKeepsTheAmountLists() {
@@ -170,26 +162,79 @@ class TestRavaControls : public QObject {
     QCOMPARE(h.area(true)->toPlainText(), QStringLiteral("1.234.567"));
   }
 
-  // A rejected posting changes nothing at all.
+  // A refused posting changes nothing at all: not the entries, the count,
+  // the total or the lines of its side; later postings go on as before.
   void rejectedPosting_data() {
-    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("md");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<Variant>("amount");
     QTest::addColumn<int>("error");
-    QTest::newRow("not a number") << "sto" << int(ErrTypeMismatch);
-    QTest::newRow("empty") << "" << int(ErrTypeMismatch);
-    QTest::newRow("display text") << "1.000.000" << int(ErrTypeMismatch);
-    QTest::newRow("beyond 32 bits") << "-2147483649" << int(ErrOverflow);
+    const QStringList seven{QStringLiteral("700")};
+    QTest::newRow("not a number") << true << seven << S("sto") << int(ErrTypeMismatch);
+    QTest::newRow("empty text") << true << seven << S("") << int(ErrTypeMismatch);
+    QTest::newRow("display text") << true << seven << S("1.000.000") << int(ErrTypeMismatch);
+    QTest::newRow("beyond 32 bits") << true << seven << S("-2147483649") << int(ErrOverflow);
+    QTest::newRow("Empty") << true << seven << Variant() << int(ErrTypeMismatch);
+    QTest::newRow("Empty on a new control")
+        << false << QStringList{} << Variant() << int(ErrTypeMismatch);
+    QTest::newRow("Boolean True") << false << seven << Variant::fromBool(true)
+                                  << int(ErrTypeMismatch);
+    QTest::newRow("Boolean False")
+        << true << seven << Variant::fromBool(false) << int(ErrTypeMismatch);
+    QTest::newRow("text True") << true << seven << S("True") << int(ErrTypeMismatch);
+    // The side's total would leave the 32-bit range.
+    QTest::newRow("total beyond 32 bits")
+        << true << QStringList{"2000000000"} << S("200000000") << int(ErrOverflow);
+    QTest::newRow("total beyond 32 bits on D")
+        << false << QStringList{"-2000000000", "147483647"} << S("-1") << int(ErrOverflow);
+    QTest::newRow("total beyond 32 bits as a number")
+        << true << QStringList{"2147483647"} << Variant::fromI4(1) << int(ErrOverflow);
+    // Its absolute value is beyond the range on its own.
+    QTest::newRow("smallest amount")
+        << true << QStringList{} << S("-2147483648") << int(ErrOverflow);
+    QTest::newRow("smallest amount as a number")
+        << false << seven << Variant::fromI4(std::numeric_limits<int32_t>::min())
+        << int(ErrOverflow);
   }
   void rejectedPosting() {
-    QFETCH(QString, amount);
+    QFETCH(bool, md);
+    QFETCH(QStringList, before);
+    QFETCH(Variant, amount);
     QFETCH(int, error);
+    const int32_t countId = md ? U::UcetCountMD : U::UcetCountD;
+    const int32_t elementId = md ? U::UcetMD : U::UcetD;
+    const int32_t totalId = md ? U::VyslednaCastkaMD : U::VyslednaCastkaD;
     Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
-    h.post(true, QStringLiteral("700"));
+    for (const QString& a : before) h.post(md, a);
     const QString text = h.storedText();
-    QCOMPARE(h.error(true, amount), error);
+    const QString shown = h.area(md)->toPlainText();
+    const QString caption = h.total(md)->text();
+    const int total = h.value(totalId);
+    QList<int32_t> elements;
+    for (int i = 1; i <= before.size(); ++i) elements << h.value(elementId, {I2(int16_t(i))});
+
+    try {
+      h.control->let(md ? U::AddItemMD : U::AddItemD, amount);
+      QFAIL("the posting was accepted");
+    } catch (const AutomationError& e) {
+      QCOMPARE(e.number(), error);
+    }
     QCOMPARE(h.storedText(), text);
-    QCOMPARE(h.total(true)->text(), QStringLiteral("700"));
-    QCOMPARE(h.value(U::UcetCountMD), 1);
-    QCOMPARE(h.control->get(U::AddItemMD).toString(), QStringLiteral("700"));
+    QCOMPARE(h.area(md)->toPlainText(), shown);
+    QCOMPARE(h.total(md)->text(), caption);
+    QCOMPARE(h.value(totalId), total);
+    QCOMPARE(h.value(countId), int(before.size()));
+    for (int i = 1; i <= before.size(); ++i)
+      QCOMPARE(h.value(elementId, {I2(int16_t(i))}), elements[i - 1]);
+    if (before.size() == 1 && md)
+      QCOMPARE(h.control->get(U::AddItemMD).toString(), QString::number(std::abs(elements[0])));
+
+    // Later postings on the side are taken as before, 0 too.
+    QCOMPARE(h.error(md, QStringLiteral("0")), 0);
+    QCOMPARE(h.value(countId), int(before.size()) + 1);
+    QCOMPARE(h.value(elementId, {I2(int16_t(before.size() + 1))}), 0);
+    QCOMPARE(h.value(totalId), total);
+    QCOMPARE(h.area(md)->toPlainText().split('\n').size(), int(before.size()) + 1);
   }
 
   // At most 32767 postings per side in a control's lifetime: Clear empties

@@ -203,6 +203,15 @@ class TestRavaExports : public QObject {
           << c << Calls{} << let(U::AddItemMD, S("sto")) << Variant() << int(ErrTypeMismatch);
       QTest::newRow("AddItemMD beyond 32 bits")
           << c << Calls{} << let(U::AddItemMD, S("3000000000")) << Variant() << int(ErrOverflow);
+      QTest::newRow("AddItemMD Empty")
+          << c << Calls{} << let(U::AddItemMD, Variant()) << Variant() << int(ErrTypeMismatch);
+      QTest::newRow("AddItemD Boolean")
+          << c << Calls{} << let(U::AddItemD, B(true)) << Variant() << int(ErrTypeMismatch);
+      QTest::newRow("AddItemD smallest amount")
+          << c << Calls{} << let(U::AddItemD, S("-2147483648")) << Variant() << int(ErrOverflow);
+      QTest::newRow("AddItemMD total beyond 32 bits")
+          << c << Calls{let(U::AddItemMD, I4(2147483647))} << let(U::AddItemMD, S("1")) << Variant()
+          << int(ErrOverflow);
       QTest::newRow("AddItemMD as a number")
           << c << Calls{let(U::AddItemMD, Variant::fromDouble(-5000))} << get(U::UcetMD, {I2(1)})
           << I4(-5000) << 0;
@@ -212,8 +221,9 @@ class TestRavaExports : public QObject {
           << c << Calls{postMD, postMD} << get(U::AddItemMD) << Variant() << int(ErrTypeMismatch);
       QTest::newRow("AddItemMD read of a new control")
           << c << Calls{} << get(U::AddItemMD) << Variant() << int(ErrTypeMismatch);
+      // The side area shows the entry without its sign.
       QTest::newRow("AddItemD read after one posting")
-          << c << Calls{postD} << get(U::AddItemD) << S("-5000") << 0;
+          << c << Calls{postD} << get(U::AddItemD) << S("5000") << 0;
       QTest::newRow("AddItemD is no method")
           << c << Calls{} << method(U::AddItemD) << Variant() << int(ErrMemberNotFound);
     }

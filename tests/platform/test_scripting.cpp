@@ -47,6 +47,16 @@ QStringList readAllLines(scripting::TextStream& s) {
   return lines;
 }
 
+// The lines of a decoded text as the readers give them: a line ends at LF,
+// a CR before it is part of the line end.
+QStringList linesOf(const QString& text) {
+  QStringList lines = text.split(u'\n');
+  if (text.isEmpty() || text.endsWith(u'\n')) lines.removeLast();
+  for (QString& line : lines)
+    if (line.endsWith(u'\r')) line.chop(1);
+  return lines;
+}
+
 QStringList entries(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -117,8 +127,8 @@ class TestScripting : public QObject {
                                      << QStringList{QStringLiteral("Výnosy"), QStringLiteral("ř")};
     QTest::newRow("mark but not UTF-8: Windows-1250")
         << QByteArray("\xEF\xBB\xBFV\xFDnosy\r\n") << QStringList{QStringLiteral("ď»żVýnosy")};
-    QTest::newRow("UTF-8 without mark: Windows-1250")
-        << QByteArray("V\xC3\xBDnosy\r\n") << QStringList{QStringLiteral("VĂ˝nosy")};
+    QTest::newRow("UTF-8 without mark")
+        << QByteArray("V\xC3\xBDnosy\r\n") << QStringList{QStringLiteral("Výnosy")};
   }
   void readsLines() {
     QFETCH(QByteArray, bytes);
@@ -166,6 +176,77 @@ class TestScripting : public QObject {
     QVERIFY(reader.AtEndOfLine());
     QVERIFY_THROWS_EXCEPTION(FileError, reader.ReadLine());
     QVERIFY(line > 0 || bytes.isEmpty());
+  }
+
+  // A file is read as UTF-8 when it is valid UTF-8 throughout and either
+  // starts with a byte-order mark or holds a multi-byte character; every
+  // other file as Windows-1250. All three readers agree.
+  void fileEncoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");  // the whole file as text
+    QTest::addColumn<bool>("utf8");
+    const QByteArray mark("\xEF\xBB\xBF");
+    const QString czech = QStringLiteral("Bankovní účet#15000#\r\nZákladní kapitál\r\n");
+    QString czechLf = czech;
+    czechLf.remove(u'\r');
+    const QByteArray ascii("Typ\r\nAktiva\r\nPokladna#5000#\r\n");
+    const QByteArray filler = QByteArray(1500, 'x').append("\r\n").repeated(1000);  // 1.5 MB
+    const QByteArray almostABlock = QByteArray((1 << 20) - 1, 'y');
+
+    QTest::newRow("UTF-8 with mark, CR LF") << mark + czech.toUtf8() << czech << true;
+    QTest::newRow("UTF-8 with mark, ASCII only")
+        << mark + ascii << QString::fromLatin1(ascii) << true;
+    QTest::newRow("UTF-8 without mark, CR LF") << czech.toUtf8() << czech << true;
+    QTest::newRow("UTF-8 without mark, LF") << czechLf.toUtf8() << czechLf << true;
+    QTest::newRow("UTF-8 without mark, no final line end")
+        << QByteArray("Kapit\xC3\xA1l") << QStringLiteral("Kapitál") << true;
+    QTest::newRow("UTF-8 without mark, three- and four-byte characters")
+        << QByteArray("5 \xE2\x82\xAC\r\n\xF0\x9F\x93\x92\r\n")
+        << QStringLiteral("5 €\r\n\U0001F4D2\r\n") << true;
+    QTest::newRow("UTF-8 without mark, first letter after a block")
+        << filler + czech.toUtf8() << QString::fromLatin1(filler) + czech << true;
+    QTest::newRow("UTF-8 without mark, a letter across blocks")
+        << almostABlock + QStringLiteral("č\r\n").toUtf8()
+        << QString::fromLatin1(almostABlock) + QStringLiteral("č\r\n") << true;
+    QTest::newRow("ASCII only, CR LF") << ascii << QString::fromLatin1(ascii) << false;
+    QTest::newRow("ASCII only, LF")
+        << QByteArray("Typ\nAktiva\n") << QStringLiteral("Typ\nAktiva\n") << false;
+    QTest::newRow("empty") << QByteArray() << QString() << false;
+    QTest::newRow("Windows-1250, CR LF") << scripting::encode1250(czech) << czech << false;
+    QTest::newRow("Windows-1250, LF") << scripting::encode1250(czechLf) << czechLf << false;
+    // "ŘŠ" is D8 8A, a valid UTF-8 sequence; "á" then is not.
+    const QString startsLikeUtf8 = QStringLiteral("ŘŠ Novák\r\n");
+    QTest::newRow("Windows-1250 starting like UTF-8")
+        << scripting::encode1250(startsLikeUtf8) << startsLikeUtf8 << false;
+    QTest::newRow("Windows-1250 starting like UTF-8, invalid after a block")
+        << scripting::encode1250(QStringLiteral("ŘŠ\n")) + filler + scripting::encode1250(czech)
+        << QStringLiteral("ŘŠ\n") + QString::fromLatin1(filler) + czech << false;
+    QTest::newRow("multi-byte sequence cut short at the end")
+        << QByteArray("\xC3\xBA\xC4") << QStringLiteral("ĂşÄ") << false;
+    QTest::newRow("mark, then cut short at the end")
+        << mark + QByteArray("a\r\n\xE2\x82") << QStringLiteral("ď»ża\r\nâ‚") << false;
+    QTest::newRow("overlong form")
+        << QByteArray("\xC0\xAF\r\n") << QStringLiteral("ŔŻ\r\n") << false;
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("í\u00A0\u20AC")
+                               << false;
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray("\xF4\x90\x80\x80") << QStringLiteral("ô\u0090\u20AC\u20AC") << false;
+  }
+  void fileEncoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, utf8);
+    QCOMPARE(scripting::decodeFileText(bytes), text);
+
+    writeBytes(path("f.txt"), bytes);
+    auto stream = fso_.OpenTextFile(path("f.txt"), IOMode::ForReading);
+    QCOMPARE(readAllLines(*stream), linesOf(text));
+
+    scripting::ByteLineReader reader(path("f.txt"));
+    QCOMPARE(reader.isUtf8(), utf8);
+    QStringList lines;
+    while (!reader.AtEndOfStream()) lines << reader.decode(reader.ReadLine());
+    QCOMPARE(lines, linesOf(text));
   }
 
   void atEndOfLine() {
@@ -239,6 +320,19 @@ class TestScripting : public QObject {
                                               "\xEF\xBB\xBF"
                                               "a\r\n\xC3\x9A\xC4\x8D"
                                               "et\r\n");
+    QTest::newRow("UTF-8 without mark stays UTF-8") << QByteArray("\xC3\x9A\r\n")
+                                                    << QByteArray(
+                                                           "\xC3\x9A\r\n\xC3\x9A\xC4\x8D"
+                                                           "et\r\n");
+    QTest::newRow("ASCII only takes Windows-1250") << QByteArray("a\n")
+                                                   << QByteArray(
+                                                          "a\n\xDA\xE8"
+                                                          "et\r\n");
+    QTest::newRow("Windows-1250 starting like UTF-8 stays Windows-1250")
+        << QByteArray("\xD8\x8A\xE1\r\n")
+        << QByteArray(
+               "\xD8\x8A\xE1\r\n\xDA\xE8"
+               "et\r\n");
   }
   void appends() {
     QFETCH(QByteArray, before);
