@@ -12,10 +12,11 @@ jobs="$(nproc)"
 
 if [ "${1:-}" = --sanitize ]; then
   build="${KONTIRA_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
-  "$root/scripts/build.sh" "$build" -DKONTIRA_SANITIZE=ON -DKONTIRA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  "$root/scripts/build.sh" "$build" -DKONTIRA_SANITIZE=ON -DKONTIRA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+    -DKONTIRA_WERROR=ON
   ctest --test-dir "$build" --output-on-failure -LE e2e -j "$jobs"
 else
   build="${KONTIRA_BUILD_DIR:-$root/build}"
-  "$root/scripts/build.sh" "$build"
+  "$root/scripts/build.sh" "$build" -DKONTIRA_WERROR=ON
   ctest --test-dir "$build" --output-on-failure -j "$jobs"
 fi

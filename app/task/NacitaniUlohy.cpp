@@ -55,8 +55,6 @@ namespace {
 
 // Longest line whose character positions fit a signed 16-bit number.
 constexpr qsizetype kLongestLine = std::numeric_limits<int16_t>::max();
-// The loader reports progress at least this often.
-constexpr qint64 kProgressSliceMs = 20;
 
 int16_t Pozice = 0;  // the splitter's position, kept between calls
 
@@ -133,8 +131,9 @@ class SharedText {
 // they go into the model, so large files load fast.
 class TaskReader {
  public:
-  TaskReader(scripting::ByteLineReader& file, SharedText& shared, const Prubeh& prubeh)
-      : file_(file), shared_(shared), prubeh_(prubeh) {
+  TaskReader(scripting::ByteLineReader& file, SharedText& shared, const Prubeh& prubeh,
+             std::chrono::milliseconds krok)
+      : file_(file), shared_(shared), prubeh_(prubeh), krok_(krok.count()) {
     slice_.start();
   }
 
@@ -204,7 +203,7 @@ class TaskReader {
     if (++linesSinceCheck_ < 64 && bytesSinceCheck_ < (1 << 16)) return;
     linesSinceCheck_ = 0;
     bytesSinceCheck_ = 0;
-    if (prubeh_ && slice_.elapsed() >= kProgressSliceMs) {
+    if (prubeh_ && slice_.elapsed() >= krok_) {
       shared_.settle();
       prubeh_();
       slice_.restart();
@@ -214,6 +213,7 @@ class TaskReader {
   scripting::ByteLineReader& file_;
   SharedText& shared_;
   const Prubeh& prubeh_;
+  const qint64 krok_;
   QElapsedTimer slice_;
   int lineNumber_ = 0;
   int linesSinceCheck_ = 0;
@@ -292,12 +292,13 @@ void checkQuestion(const TaskReader& reader, const TaskModel& model, const ItemN
 
 }  // namespace
 
-Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh) {
+Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh,
+                   std::chrono::milliseconds krok) {
   Nacteni n;
   try {
     scripting::ByteLineReader file(cesta);
     SharedText shared;
-    TaskReader reader(file, shared, prubeh);
+    TaskReader reader(file, shared, prubeh, krok);
     if (reader.next(QStringLiteral("řádek „Typ“")) != QByteArrayView("Typ")) {
       n.duvod = naRadku(1, QStringLiteral("první řádek souboru úlohy musí být „Typ“."));
       return n;

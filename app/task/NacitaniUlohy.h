@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 
 namespace modDeklarace {
@@ -26,8 +27,9 @@ struct Nacteni {
   QString zprava() const { return duvod.isEmpty() ? ChybnyFormat : ChybnyFormat + u'\n' + duvod; }
 };
 
-// Called at least every 20 ms while a file loads.
+// Called while a file loads, at least every krok (20 ms unless told).
 using Prubeh = std::function<void()>;
+constexpr std::chrono::milliseconds KrokPrubehu{20};
 
 // Loads the task file at cesta into model. Lines are read as bytes; the
 // fields of the questions share blocks of text, so large files load fast.
@@ -35,7 +37,8 @@ using Prubeh = std::function<void()>;
 // that fails leaves the sections before the failing line replaced.
 // A file loads only when each question's accounts are items of the task and
 // both its amounts are whole numbers in the range of a question's amount.
-Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh = {});
+Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh = {},
+                   std::chrono::milliseconds krok = KrokPrubehu);
 
 // Next "#"-separated field. Kept for callers that walk a file's item lines
 // the old way; the loader splits each line on its own. One position is kept

@@ -95,7 +95,7 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   for (const auto& p : md::Uloha.SeznamAktiv) pocatekAktiv += p.Castka;
   for (const auto& p : md::Uloha.SeznamPasiv) pocatekPasiv += p.Castka;
 
-  const int n = md::Uloha.SeznamOtazek.size();
+  const int n = int(md::Uloha.SeznamOtazek.size());
   QVERIFY(n > 0);
 
   // "Restart" after a posting: the run starts again from the task file.

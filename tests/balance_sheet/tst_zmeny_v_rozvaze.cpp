@@ -330,7 +330,7 @@ void TstZmenyVRozvaze::dvojklikBezUcinku() {
   nactiFormular(Uloha, test);
   zvol(QStringLiteral("Pokladna"), false);
   const QStringList predtim = radky(seznam(true));
-  const int dialogu = modals_->seen.size();
+  const int dialogu = int(modals_->seen.size());
   dvojklik(seznam(true), radek);
   QCOMPARE(radky(seznam(true)), predtim);
   QCOMPARE(modals_->seen.size(), dialogu);
@@ -423,7 +423,7 @@ void TstZmenyVRozvaze::spatnaOdpovedNaDruheZauctovani() {
   QCOMPARE(md::Zauctovano[2], md::NEPRAVDA);
   QCOMPARE(md::PocetKroku, 1);
   // Only the second account can be chosen again; then the question completes.
-  const int dialogu = modals_->seen.size();
+  const int dialogu = int(modals_->seen.size());
   dvojklik(seznam(true), 0);
   QCOMPARE(modals_->seen.size(), dialogu);
   zvol(QStringLiteral("Bankovní účet"), true);

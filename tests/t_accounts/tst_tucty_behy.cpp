@@ -252,10 +252,10 @@ void TestTuctyBehy::tiskPoProcviceni() {
   int od = 0;
   for (int i = 0; i < poradi.size(); ++i) {
     const md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, poradi[i]);
-    const int u = text.indexOf(polozka.Nazev, od);
+    const int u = int(text.indexOf(polozka.Nazev, od));
     QVERIFY2(u >= 0, qPrintable(polozka.Nazev));
     const int dalsi = i + 1 < poradi.size()
-                          ? text.indexOf(tucty::polozka(md::Uloha, poradi[i + 1]).Nazev, u)
+                          ? int(text.indexOf(tucty::polozka(md::Uloha, poradi[i + 1]).Nazev, u))
                           : int(text.size());
     QVERIFY(dalsi > u);
     const QString ucet = text.mid(u, dalsi - u);

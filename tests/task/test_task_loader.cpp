@@ -367,6 +367,7 @@ class TestTaskLoader : public QObject {
       lines << QStringLiteral("Otázka %1#Pokladna#Bankovní účet#%1#-%1#Vysvětlení %1").arg(i);
     const QString path = writeTask("velka.txt", lines);
     int ticks = 0;
+    int progress = 0;
     QTimer copier;
     QObject::connect(&copier, &QTimer::timeout, [&] {
       ++ticks;
@@ -376,13 +377,22 @@ class TestTaskLoader : public QObject {
       copies << Uloha.SeznamOtazek.last().Ucty[2];
     });
     copier.start(0);
-    QCOMPARE(NactiUlohu(path), VysledekOK);
+    // No time slice: the events run every few lines, however fast the machine.
+    const Nacteni n = nactiUlohu(
+        path, Uloha,
+        [&] {
+          ++progress;
+          QCoreApplication::processEvents();
+        },
+        std::chrono::milliseconds(0));
     copier.stop();
+    QVERIFY(n.ok());
+    QVERIFY(progress > 100);
+    QVERIFY(ticks > 0);
     QCOMPARE(Uloha.SeznamOtazek.size(), 60000);
     QCOMPARE(Uloha.SeznamOtazek[59999].PopisChyby, QStringLiteral("Vysvětlení 59999"));
     QCOMPARE(Uloha.SeznamOtazek[0].Castka[2], QStringLiteral("-0"));
     resetState();  // every field let go of exactly once
-    qInfo("events ran %d times during the load", ticks);
   }
 
   void keepsBlanksAndSign() {

@@ -1,0 +1,65 @@
+# The layers, checked when the build is configured: a target may link what
+# lies below it, never what lies above. A rule names a target and the targets
+# it must not reach through its links, directly or through others.
+#
+#   platform (amount, scripting, ui, automation)  <-  Ocx (Rava)
+#   platform  <-  app/task  <-  app/forms  <-  app/results, app/shell
+#   app/results  <-  app/balance_sheet, app/t_accounts  <-  Bilanko
+
+# Every target reachable from target through its link libraries.
+function(kontira_link_closure target out)
+  set(seen "")
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(NOT TARGET ${t} OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(aliased ${t} ALIASED_TARGET)
+    if(aliased)
+      list(APPEND todo ${aliased})
+    endif()
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(libs ${t} ${property})
+      if(libs)
+        foreach(lib ${libs})
+          # Generator expressions of Qt's own targets name no project target.
+          if(NOT lib MATCHES "^\\$<")
+            list(APPEND todo ${lib})
+          endif()
+        endforeach()
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_ITEM seen ${target})
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(kontira_forbid target)
+  kontira_link_closure(${target} reached)
+  foreach(forbidden ${ARGN})
+    if(forbidden IN_LIST reached)
+      message(FATAL_ERROR "Layers: ${target} must not link ${forbidden} (it lies above it)")
+    endif()
+  endforeach()
+endfunction()
+
+function(kontira_check_layers)
+  set(forms bilanko_forms bilanko_shell bilanko_results bilanko_balance_sheet bilanko_t_accounts)
+  set(widgets Qt6::Widgets Qt6::Gui Qt6::PrintSupport Qt6::Svg kontira_ui kontira_automation)
+  kontira_forbid(kontira_amount ${widgets} bilanko_task ${forms} Rava rava_core)
+  foreach(platform kontira_scripting kontira_ui kontira_automation)
+    kontira_forbid(${platform} bilanko_task ${forms} Rava rava_core kontira_amount)
+  endforeach()
+  foreach(library Rava rava_core)
+    kontira_forbid(${library} bilanko_task ${forms} bilanko_resources)
+  endforeach()
+  kontira_forbid(bilanko_task ${widgets} ${forms})
+  kontira_forbid(bilanko_forms bilanko_shell bilanko_results bilanko_balance_sheet
+                 bilanko_t_accounts)
+  kontira_forbid(bilanko_results bilanko_shell bilanko_balance_sheet bilanko_t_accounts)
+  kontira_forbid(bilanko_shell bilanko_results bilanko_balance_sheet bilanko_t_accounts)
+  kontira_forbid(bilanko_balance_sheet bilanko_shell bilanko_t_accounts)
+  kontira_forbid(bilanko_t_accounts bilanko_shell bilanko_balance_sheet)
+endfunction()
