@@ -191,7 +191,8 @@ frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(IHlavniOkno* okno) {
 }
 
 void frmZmenyVRozvaze::registruj() {
-  cviceni::registruj(md::CviceniRozvaha, [](IHlavniOkno* okno) -> ICviceni* { return nacti(okno); });
+  cviceni::registruj(md::CviceniRozvaha,
+                     [](IHlavniOkno* okno) -> ICviceni* { return nacti(okno); });
 }
 
 QWidget* frmZmenyVRozvaze::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }

@@ -1,9 +1,9 @@
 #pragma once
 // The balance-sheet changes exercise.
 
+#include "Rozhrani.h"
 #include "RozvahaLayout.h"
 #include "RozvahaPravidla.h"
-#include "Rozhrani.h"
 
 #include <QWidget>
 

@@ -26,8 +26,8 @@ enum class Okamzik {
 
 // The exercise state the menu follows.
 struct Kontext {
-  int32_t druh = 0;        // DruhCviceni
-  bool zkouseni = false;   // a test runs
+  int32_t druh = 0;       // DruhCviceni
+  bool zkouseni = false;  // a test runs
 };
 
 // The menu after moment okamzik, from the menu before it: what a moment

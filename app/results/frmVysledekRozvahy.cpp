@@ -1,9 +1,9 @@
 #include "frmVysledekRozvahy.h"
 
+#include "Dialogy.h"
 #include "Panel.h"
 #include "SeznamVykazu.h"
 #include "Vysledek.h"
-#include "Dialogy.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
@@ -43,8 +43,8 @@ struct Stranka {
 void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidget*& seznam,
                    QLabel*& celkem) {
   auto* titul = panel::usrRava(page, QString::fromLatin1(s.titulek), x, 0, width, 345);
-  dialogy::stitek(titul->container(), QString::fromLatin1(s.lblTitulek), QString::fromUtf8(s.textTitulku), 0,
-         45, width, 255, 9.75, true, Qt::AlignCenter);
+  dialogy::stitek(titul->container(), QString::fromLatin1(s.lblTitulek),
+                  QString::fromUtf8(s.textTitulku), 0, 45, width, 255, 9.75, true, Qt::AlignCenter);
 
   seznam = new QTreeWidget(page);
   seznam->setObjectName(QString::fromLatin1(s.seznam));
@@ -54,10 +54,10 @@ void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidge
 
   auto* pruh = panel::usrRava(page, QString::fromLatin1(s.pruh), x, 3360, width, 300);
   dialogy::stitek(pruh->container(), QString::fromLatin1(s.celkem) + QStringLiteral("Popisek"),
-         QString::fromUtf8(s.popisek), 90, 60, 1710, 225, 8.25, true,
-         Qt::AlignLeft | Qt::AlignVCenter);
-  celkem = dialogy::stitek(pruh->container(), QString::fromLatin1(s.celkem), QStringLiteral("0"), 2520, 45,
-                  1845, 225, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+                  QString::fromUtf8(s.popisek), 90, 60, 1710, 225, 8.25, true,
+                  Qt::AlignLeft | Qt::AlignVCenter);
+  celkem = dialogy::stitek(pruh->container(), QString::fromLatin1(s.celkem), QStringLiteral("0"),
+                           2520, 45, 1845, 225, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QWidget* postavStranku(QWidget* parent, const char* name, const Sloupec& levy, const Sloupec& pravy,

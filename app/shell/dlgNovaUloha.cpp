@@ -144,7 +144,8 @@ QString dlgNovaUloha::zkontroluj(QString* nazev, QStringList* radky) const {
   if (lines.isEmpty()) return QStringLiteral("Text úlohy musí začínat řádkem „Typ“.");
   if (const QString chybi = modDeklarace::Katalog::znakyMimo1250(lines.join(QLatin1Char('\n')));
       !chybi.isEmpty())
-    return QStringLiteral("Text úlohy obsahuje znaky, které soubor úlohy neumí uložit: %1").arg(chybi);
+    return QStringLiteral("Text úlohy obsahuje znaky, které soubor úlohy neumí uložit: %1")
+        .arg(chybi);
 
   const CheckResult check = checkTaskText(lines);
   if (!check.nacteni.ok()) return check.nacteni.zprava();

@@ -1,7 +1,7 @@
 #include "frmAplikace.h"
 
-#include "Panel.h"
 #include "Dialogy.h"
+#include "Panel.h"
 #include "ui.h"
 
 #include <QLabel>

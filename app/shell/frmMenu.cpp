@@ -35,8 +35,7 @@ int32_t druhUzivatelskeUlohy(const QString& cesta) {
 
 QString frmMenu::textUzivatelskychPrikladu() { return QStringLiteral("Uživatelské příklady"); }
 
-frmMenu::frmMenu(IHlavniOkno* okno)
-    : QDialog(okno ? okno->rodicDialogu() : nullptr), okno_(okno) {
+frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : nullptr), okno_(okno) {
   setObjectName(QStringLiteral("frmMenu"));
   setWindowTitle(QStringLiteral("Seznam úkolů"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -13,8 +13,8 @@
 #include "ui.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 

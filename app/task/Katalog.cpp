@@ -4,6 +4,8 @@
 #include "scripting.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace modDeklarace {
 
@@ -34,8 +36,8 @@ QString Katalog::cestaUzivatelskeUlohy(const QString& soubor) const {
 
 void Katalog::zajisti() const {
   if (!QDir().mkpath(slozky_.uzivatelske))
-    throw scripting::FileError(
-        QStringLiteral("Složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(slozky_.uzivatelske)));
+    throw scripting::FileError(QStringLiteral("Složku %1 nelze vytvořit.")
+                                   .arg(QDir::toNativeSeparators(slozky_.uzivatelske)));
   if (!fs_.FileExists(cesta())) zapis({});
 }
 
@@ -59,6 +61,8 @@ QStringList Katalog::nazvy() const {
 bool Katalog::jeUveden(const QString& nazev) const { return nazvy().contains(nazev); }
 
 void Katalog::pripis(const QString& nazev) const {
+  // A name that is no single plain line would list other tasks, or none.
+  if (const QString chyba = chybaNazvu(nazev); !chyba.isEmpty()) throw scripting::FileError(chyba);
   zajisti();
   QStringList vsechny = radky();
   if (vsechny.contains(nazev)) return;
@@ -68,24 +72,35 @@ void Katalog::pripis(const QString& nazev) const {
 
 void Katalog::prejmenuj(const QString& stary, const QString& novy) const {
   if (stary == novy) return;
+  if (const QString chyba = chybaNazvu(novy); !chyba.isEmpty()) throw scripting::FileError(chyba);
+  if (!jeProstyNazev(stary))
+    throw scripting::FileError(QStringLiteral("Úlohu „%1“ nelze přejmenovat.").arg(stary));
   const QString zdroj = cestaUzivatelskeUlohy(stary + Pripona);
-  const QString cil = cestaUzivatelskeUlohy(novy + Pripona);
+  const QString cil = QDir(slozky_.uzivatelske).filePath(novy + Pripona);
   if (fs_.FileExists(zdroj)) {
-    fs_.CopyFile(zdroj, cil, true);
-    fs_.DeleteFile(zdroj);
+    // Another task's file is never replaced, also one that differs from the
+    // new name only in letter case (file names compare so).
+    const QString existujici = scripting::resolvePath(cil);
+    if (QFileInfo::exists(existujici) && QFileInfo(existujici) != QFileInfo(zdroj))
+      throw scripting::FileError(QStringLiteral("Úloha „%1“ již existuje.").arg(novy));
+    if (!QFile::rename(zdroj, cil))
+      throw scripting::FileError(QStringLiteral("Soubor úlohy „%1“ nelze přejmenovat.").arg(stary));
   }
-  QStringList vsechny = radky();
+  // The old name's first line takes the new name; every other line stays.
+  const QStringList pred = radky();
+  const bool uzUveden = pred.contains(novy);
+  QStringList po;
   bool nalezen = false;
-  for (QString& radek : vsechny) {
-    if (radek == stary) {
-      // The same task listed twice would become two lines of one name.
-      radek = nalezen ? QString() : novy;
+  for (const QString& radek : pred) {
+    if (radek != stary) {
+      po << radek;
+    } else if (!nalezen && !uzUveden) {
+      po << novy;
       nalezen = true;
     }
   }
-  vsechny.removeAll(QString());
-  if (!nalezen) vsechny << novy;
-  zapis(vsechny);
+  if (!nalezen && !uzUveden) po << novy;
+  zapis(po);
 }
 
 Katalog::VysledekMazani Katalog::smaz(const QString& nazev) const {
@@ -127,9 +142,11 @@ QString Katalog::chybaNazvu(const QString& nazev) {
                "tečky za sebou ani znaky / \\ : * ? \" < > | #.")
         .arg(nazev);
   if (const QString chybi = znakyMimo1250(nazev); !chybi.isEmpty())
-    return QStringLiteral("Název úlohy obsahuje znaky, které seznam úloh neumí uložit: %1").arg(chybi);
+    return QStringLiteral("Název úlohy obsahuje znaky, které seznam úloh neumí uložit: %1")
+        .arg(chybi);
   if (jeVestavenySoubor(nazev + Pripona) || nazev.compare(NazevKatalogu, Qt::CaseInsensitive) == 0)
-    return QStringLiteral("Název „%1“ patří vestavěné úloze programu. Zvolte jiný název.").arg(nazev);
+    return QStringLiteral("Název „%1“ patří vestavěné úloze programu. Zvolte jiný název.")
+        .arg(nazev);
   return QString();
 }
 

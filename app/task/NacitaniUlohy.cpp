@@ -141,9 +141,8 @@ class TaskReader {
   QByteArrayView next(const QString& expecting) {
     letEventsRun();
     if (file_.AtEndOfStream())
-      throw LoadFailure{QStringLiteral("Soubor končí na řádku %1, chybí %2.")
-                            .arg(lineNumber_)
-                            .arg(expecting)};
+      throw LoadFailure{
+          QStringLiteral("Soubor končí na řádku %1, chybí %2.").arg(lineNumber_).arg(expecting)};
     ++lineNumber_;
     const QByteArrayView line = file_.ReadLine();
     bytesSinceCheck_ += line.size();
@@ -187,11 +186,12 @@ class TaskReader {
     for (; i < n; ++i)
       if (bytes[i] == '#') note(i);
     if (found != count - 1)
-      fail(QStringLiteral("%1 musí mít %2 %3 znakem #, má jich %4.")
-               .arg(what)
-               .arg(count)
-               .arg(count <= 4 ? QStringLiteral("pole oddělená") : QStringLiteral("polí oddělených"))
-               .arg(found + 1));
+      fail(
+          QStringLiteral("%1 musí mít %2 %3 znakem #, má jich %4.")
+              .arg(what)
+              .arg(count)
+              .arg(count <= 4 ? QStringLiteral("pole oddělená") : QStringLiteral("polí oddělených"))
+              .arg(found + 1));
   }
   bool sameOffsets() const { return !file_.isUtf8(); }  // one byte a character
   qsizetype bytesLeft() const { return file_.bytesLeft(); }
@@ -265,8 +265,9 @@ QString notAnItem(const TaskModel& model, const QString& account) {
   for (DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad})
     for (const PolozkaUlohy& p : seznam(model, druh))
       if (p.Nazev.trimmed() == account.trimmed())
-        return what + QStringLiteral(" Položka „%1“ se od něj liší mezerou na začátku nebo na konci.")
-                          .arg(p.Nazev);
+        return what +
+               QStringLiteral(" Položka „%1“ se od něj liší mezerou na začátku nebo na konci.")
+                   .arg(p.Nazev);
   return what;
 }
 

@@ -23,9 +23,9 @@ QString zobraz(int64_t hodnota, bool vzdyZnamenko = false);
 // What a text may hold besides blanks (space, tab), one sign ("-" or "+",
 // blanks may follow it) and decimal digits.
 enum Pravidla : unsigned {
-  CeleCislo = 0,       // a whole number as written in a task file
-  Tecky = 1u << 0,     // display text: every "." is ignored wherever it stands
-  KonceRadku = 1u << 1 // CR and LF count as blanks (a control's multi-line text)
+  CeleCislo = 0,        // a whole number as written in a task file
+  Tecky = 1u << 0,      // display text: every "." is ignored wherever it stands
+  KonceRadku = 1u << 1  // CR and LF count as blanks (a control's multi-line text)
 };
 
 enum class Chyba {

@@ -80,6 +80,7 @@ class TstZmenyVRozvaze : public QObject {
   void konecTestu();
   void zkouseniNulujePocitadla();
   void zauctovaniMimoRozsahSeOdmitne();
+  void odpovediBehemPrehleduSeNepocitaji();
   void ulohaKteraNejdeNacist_data();
   void ulohaKteraNejdeNacist();
   void rozvrzeniPriZmeneVelikosti();
@@ -542,6 +543,32 @@ void TstZmenyVRozvaze::zauctovaniMimoRozsahSeOdmitne() {
   QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, 2147483000);
   QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
   QCOMPARE(md::PocetKroku, 0);
+}
+
+// While the results overview is open, the lists behind it take no answer.
+void TstZmenyVRozvaze::odpovediBehemPrehleduSeNepocitaji() {
+  nactiFormular();
+  messages_->answers.push_back(ui::Answer::Ok);  // repeat the practice afterwards
+  QStringList predtim, potom;
+  qsizetype otazek = -1, otazekPotom = -1;
+  modals_->handlers[QStringLiteral("frmVysledekRozvahy")] = [&](QDialog&) {
+    predtim = radky(seznam(true));
+    otazek = modals_->seen.count(QStringLiteral("frmRubLic"));
+    dvojklik(seznam(true), 0);  // Pokladna's item row
+    QTest::keyClick(seznam(true), Qt::Key_Return);
+    potom = radky(seznam(true));
+    otazekPotom = modals_->seen.count(QStringLiteral("frmRubLic"));
+    return int(QDialog::Accepted);
+  };
+  for (int q = 1; q <= 3; ++q) odpovezSpravne();
+  QVERIFY(otazek > 0);
+  QCOMPARE(otazekPotom, otazek);  // no add-or-subtract question was asked
+  QCOMPARE(potom, predtim);
+  QVERIFY(odpovedi_.empty());
+  // The repeated run takes answers again.
+  QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 1/3"));
+  odpovezSpravne();
+  QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 2/3"));
 }
 
 void TstZmenyVRozvaze::ulohaKteraNejdeNacist_data() {

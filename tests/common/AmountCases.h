@@ -1,7 +1,8 @@
 #pragma once
-// One table of amount-text cases for both builds of FormatujCastku and
-// TextNaCastku: the program's and the control library's. A test adds the
-// rows with these functions and checks them against its own build.
+// One table of amount-text cases for the one implementation of amount text
+// (platform/amount) and for the two faces it has: the program's
+// FormatujCastku and TextNaCastku, and the control library's. A test adds
+// the rows with these functions and checks them against the face it tests.
 
 #include <QTest>
 #include <cstdint>
@@ -69,22 +70,67 @@ inline constexpr ConversionCase conversionCases[] = {
 struct RefusalCase {
   const char* name;
   const char* text;
+  bool outOfRange;  // a number, but not a 32-bit one (the others are no number)
 };
 
 inline constexpr RefusalCase refusalCases[] = {
-    {"empty", ""},
-    {"dots only", ".."},
-    {"blank", " "},
-    {"letters", "abc"},
-    {"digits and a letter", "12a"},
-    {"sign alone", " - "},
-    {"two signs", "--5"},
-    {"sign behind", "5-"},
-    {"blank inside", "1 000"},
-    {"comma", "1,5"},
-    {"above the range", "2.147.483.648"},
-    {"below the range", "-2147483649"},
-    {"far above", "99999999999999999999999"},
+    {"empty", "", false},
+    {"dots only", "..", false},
+    {"blank", " ", false},
+    {"letters", "abc", false},
+    {"digits and a letter", "12a", false},
+    {"sign alone", " - ", false},
+    {"two signs", "--5", false},
+    {"sign behind", "5-", false},
+    {"blank inside", "1 000", false},
+    {"comma", "1,5", false},
+    {"too many digits, then a letter", "99999999999x", false},
+    {"above the range", "2.147.483.648", true},
+    {"below the range", "-2147483649", true},
+    {"far above", "99999999999999999999999", true},
+};
+
+// Whole numbers as a task file writes them (no dots): the loader's rules.
+// value is read when ok; otherwise outOfRange tells the kind of refusal.
+struct WholeNumberCase {
+  const char* name;
+  const char* text;
+  bool ok;
+  int32_t value;
+  bool outOfRange;
+};
+
+inline constexpr WholeNumberCase wholeNumberCases[] = {
+    {"plain", "5000", true, 5000, false},
+    {"decrease", "-5000", true, -5000, false},
+    {"blanks around", " 300 ", true, 300, false},
+    {"tabs around", "\t12\t", true, 12, false},
+    {"plus", "+7", true, 7, false},
+    {"blank after the sign", "- 5", true, -5, false},
+    {"smallest", "-2147483648", true, std::numeric_limits<int32_t>::min(), false},
+    {"largest", "2147483647", true, std::numeric_limits<int32_t>::max(), false},
+    {"too big", "2147483648", false, 0, true},
+    {"empty", "", false, 0, false},
+    {"sign alone", "-", false, 0, false},
+    {"letters", "abc", false, 0, false},
+    {"thousands dot", "20.000", false, 0, false},
+    {"currency", "2000 Kč", false, 0, false},
+    {"blank inside", "1 000", false, 0, false},
+    {"line end", "12\r\n", false, 0, false},
+};
+
+// A control's side area read back: its line ends are blanks too.
+struct LineEndCase {
+  const char* name;
+  const char* text;
+  bool ok;
+  int32_t value;
+};
+
+inline constexpr LineEndCase lineEndCases[] = {
+    {"one entry line", "   5.000\r\n", true, 5000},
+    {"lone LF", "\n - 1.234\n", true, -1234},
+    {"two entries", "5.000\r\n3.000\r\n", false, 0},
 };
 
 // Columns: amount (QString), alwaysSigned (bool), display (QString).
@@ -105,10 +151,12 @@ inline void addConversionRows() {
     QTest::newRow(c.name) << QString::fromUtf8(c.text) << int(c.value);
 }
 
-// Columns: text (QString); every row must fail.
+// Columns: text (QString), outOfRange (bool); every row must fail.
 inline void addRefusalRows() {
   QTest::addColumn<QString>("text");
-  for (const RefusalCase& c : refusalCases) QTest::newRow(c.name) << QString::fromUtf8(c.text);
+  QTest::addColumn<bool>("outOfRange");
+  for (const RefusalCase& c : refusalCases)
+    QTest::newRow(c.name) << QString::fromUtf8(c.text) << c.outOfRange;
 }
 
 // Values whose display text must read back to themselves, with either flag.

@@ -148,7 +148,13 @@ class TestRavaCore : public QObject {
   void refuses_data() { amountcases::addRefusalRows(); }
   void refuses() {
     QFETCH(QString, text);
-    QVERIFY_THROWS_EXCEPTION(automation::AutomationError, rava::TextNaCastku(text));
+    QFETCH(bool, outOfRange);
+    try {
+      rava::TextNaCastku(text);
+      QFAIL("accepted");
+    } catch (const automation::AutomationError& e) {
+      QCOMPARE(e.number(), outOfRange ? automation::ErrOverflow : automation::ErrTypeMismatch);
+    }
   }
 
   void roundTrip() {

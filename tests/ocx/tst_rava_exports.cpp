@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -89,6 +91,27 @@ class TestRavaExports : public QObject {
     QVERIFY2(lib_.load(), qPrintable(lib_.errorString()));
     QVERIFY(dll_.resolve(lib_));
     QCOMPARE(dll_.canUnloadNow(), S_Ok);
+  }
+
+  // The library shows the host its four exports and nothing else: not the
+  // amount text it shares with the program, nor anything of the toolkit.
+  void exportsExactlyItsFourFunctions() {
+    if (QStandardPaths::findExecutable(QStringLiteral("nm")).isEmpty())
+      QSKIP("nm is not installed");
+    QProcess nm;
+    nm.start(QStringLiteral("nm"),
+             {QStringLiteral("-D"), QStringLiteral("--defined-only"), lib_.fileName()});
+    QVERIFY(nm.waitForFinished(60000));
+    QCOMPARE(nm.exitCode(), 0);
+    QStringList functions;
+    for (const QString& line : QString::fromLatin1(nm.readAllStandardOutput()).split(u'\n')) {
+      const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+      if (fields.size() == 3 && fields[1].compare(QStringLiteral("T"), Qt::CaseInsensitive) == 0)
+        functions << fields[2];
+    }
+    functions.sort();
+    QCOMPARE(functions, (QStringList{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer",
+                                     "DllUnregisterServer"}));
   }
 
   // For each member of the three controls: (dispatch id, kind, arguments)

@@ -66,6 +66,7 @@ class TstPrehled : public QObject {
   void prepinaniZalozek();
   void vadnySoubor_data();
   void vadnySoubor();
+  void castkaSeZnamenkem();
 
  private:
   std::unique_ptr<testsupport::ProgramFolder> folder_;
@@ -218,6 +219,21 @@ void TstPrehled::vadnySoubor() {
   QCOMPARE(pocatecni, aktiva);
   QCOMPARE(zaverecna,
            (QStringList{QStringLiteral("Pokladna|12.000"), QStringLiteral("Bankovní účet|8.000")}));
+}
+
+// The opening page reads the file with the loader's rules: an amount written
+// with a plus sign is shown, not dropped.
+void TstPrehled::castkaSeZnamenkem() {
+  QStringList soubor = Soubor;
+  soubor[2] = QStringLiteral("Pokladna#+5000#");
+  testsupport::writeFile(folder_->task(QStringLiteral("prehled.txt")),
+                         testsupport::taskBytes(soubor));
+  testsupport::Messages messages;
+  frmVysledekRozvahy d;
+  QCOMPARE(radky(d, "lstViewAktiva"),
+           (QStringList{QStringLiteral("Pokladna|5.000"), QStringLiteral("Bankovní účet|15.000")}));
+  QCOMPARE(celkem(d, "lblCelkemAktiv"), QStringLiteral("20.000"));
+  QVERIFY(messages.seen.isEmpty());
 }
 
 QTEST_MAIN(TstPrehled)

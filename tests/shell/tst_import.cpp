@@ -3,6 +3,12 @@
 
 #include "ImportUlohy.h"
 #include "ShellTestSupport.h"
+#include "frmMenu.h"
+#include "frmZaklad.h"
+#include "frmZmenyVRozvaze.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <QtTest>
 
@@ -18,6 +24,7 @@ class tst_import : public QObject {
   void cleanup() { nastavVyberSouboru({}); }
   void importovat_data();
   void importovat();
+  void utf8BezZnackySeNacteABezi();
 };
 
 void tst_import::importovat_data() {
@@ -42,14 +49,12 @@ void tst_import::importovat_data() {
                                  << true;
   QTest::newRow("neplatný, pak zrušit")
       << QStringList{"z:Spatny.txt=neplatná"} << katalogBajty({"Alfa"})
-      << QStringList{"z:Spatny.txt", ""} << QList<int>{}
-      << QStringList{neplatny} << katalogBajty({"Alfa"})
-      << QStringList{} << false;
+      << QStringList{"z:Spatny.txt", ""} << QList<int>{} << QStringList{neplatny}
+      << katalogBajty({"Alfa"}) << QStringList{} << false;
   QTest::newRow("neplatný, pak platný")
       << QStringList{"z:Spatny.txt=neplatná", "z:Dobry.txt=platná"} << QByteArray("")
-      << QStringList{"z:Spatny.txt", "z:Dobry.txt"} << QList<int>{}
-      << QStringList{neplatny} << katalogBajty({"Dobry"})
-      << QStringList{"Dobry.txt=platná"} << true;
+      << QStringList{"z:Spatny.txt", "z:Dobry.txt"} << QList<int>{} << QStringList{neplatny}
+      << katalogBajty({"Dobry"}) << QStringList{"Dobry.txt=platná"} << true;
   QTest::newRow("zrušeno hned") << QStringList{} << QByteArray("") << QStringList{""}
                                 << QList<int>{} << QStringList{} << QByteArray("") << QStringList{}
                                 << false;
@@ -89,6 +94,43 @@ void tst_import::importovat_data() {
       << QStringList{"Soubor zmenyvrozvazea.TXT je vestavěná úloha programu a nelze jej nahradit. "
                      "Přejmenujte prosím svůj soubor."}
       << QByteArray("") << QStringList{} << false;
+  // A file that loads but could not be answered is refused like a malformed
+  // one, naming the line.
+  QTest::newRow("změna s měnou")
+      << QStringList{"z:Mena.txt=změna s měnou"} << QByteArray("") << QStringList{"z:Mena.txt", ""}
+      << QList<int>{}
+      << QStringList{"Soubor neobsahuje správný formát textu\nŘádek 11: změna „-3000 Kč“ v otázce "
+                     "není celé číslo."}
+      << QByteArray("") << QStringList{} << false;
+  QTest::newRow("účet, který není položkou")
+      << QStringList{"z:Ucet.txt=cizí účet"} << QByteArray("") << QStringList{"z:Ucet.txt", ""}
+      << QList<int>{}
+      << QStringList{"Soubor neobsahuje správný formát textu\nŘádek 11: účet „Banka“ v otázce "
+                     "není položkou úlohy."}
+      << QByteArray("") << QStringList{} << false;
+  QTest::newRow("mezera za názvem položky")
+      << QStringList{"z:Mezera.txt=mezera"} << QByteArray("") << QStringList{"z:Mezera.txt", ""}
+      << QList<int>{}
+      << QStringList{"Soubor neobsahuje správný formát textu\nŘádek 11: účet „Pokladna (211)“ v "
+                     "otázce není položkou úlohy. Položka „Pokladna (211) “ se od něj liší "
+                     "mezerou na začátku nebo na konci."}
+      << QByteArray("") << QStringList{} << false;
+  QTest::newRow("UTF-8 bez značky")
+      << QStringList{"z:Utf.txt=utf8"} << QByteArray("") << QStringList{"z:Utf.txt"} << QList<int>{}
+      << QStringList{} << katalogBajty({"Utf"}) << QStringList{"Utf.txt=utf8"} << true;
+  // Names the catalogue cannot hold as one line are refused, not written.
+  QTest::newRow("jen přípona")
+      << QStringList{"z:.txt=platná"} << katalogBajty({"Alfa"}) << QStringList{"z:.txt", ""}
+      << QList<int>{}
+      << QStringList{"Soubor .txt nelze přidat do seznamu úloh. Název úlohy nesmí být prázdný.\n"
+                     "Přejmenujte prosím soubor."}
+      << katalogBajty({"Alfa"}) << QStringList{} << false;
+  QTest::newRow("konec řádku v názvu")
+      << QStringList{"z:Dva\nřádky.txt=platná"} << katalogBajty({"Alfa"})
+      << QStringList{"z:Dva\nřádky.txt", ""} << QList<int>{}
+      << QStringList{"Soubor Dva\nřádky.txt nelze přidat do seznamu úloh. Název úlohy nesmí "
+                     "obsahovat konec řádku ani jiné řídicí znaky.\nPřejmenujte prosím soubor."}
+      << katalogBajty({"Alfa"}) << QStringList{} << false;
   QTest::newRow("název mimo kódovou stránku")
       << QStringList{"z:Úloha ☃.txt=platná"} << QByteArray("") << QStringList{"z:Úloha ☃.txt", ""}
       << QList<int>{}
@@ -109,9 +151,19 @@ void tst_import::importovat() {
 
   testsupport::ProgramFolder pf;
   QTemporaryDir zdroj;
-  const QMap<QString, QByteArray> obsahy{{"platná", shelltest::uloha("Změny v rozvaze")},
-                                         {"platná 2", shelltest::uloha("T účty", true)},
-                                         {"neplatná", Neplatny}};
+  const QByteArray platna = shelltest::uloha("Změny v rozvaze");
+  const auto upravena = [&](const char* co, const char* naco) {
+    return scripting::encode1250(
+        scripting::decode1250(platna).replace(QString::fromUtf8(co), QString::fromUtf8(naco)));
+  };
+  const QMap<QString, QByteArray> obsahy{
+      {"platná", platna},
+      {"platná 2", shelltest::uloha("T účty", true)},
+      {"neplatná", Neplatny},
+      {"změna s měnou", upravena("#3000#-3000#", "#3000#-3000 Kč#")},
+      {"cizí účet", upravena("(211)#Bankovní účty (221)#", "(211)#Banka#")},
+      {"mezera", upravena("Pokladna (211)#5000#", "Pokladna (211) #5000#")},
+      {"utf8", scripting::decode1250(platna).toUtf8()}};
   auto cesta = [&](const QString& s) {
     if (s.startsWith("z:")) return zdroj.path() + '/' + s.mid(2);
     if (s.startsWith("o:")) return pf.task(s.mid(2));
@@ -158,6 +210,37 @@ void tst_import::importovat() {
   }
   QCOMPARE(nove, ocekavaneNove);
   QCOMPARE(modaly.seen.contains("frmMenu"), seznam);
+}
+
+// What most editors save today: UTF-8 without a byte-order mark. Imported
+// and started, it shows its Czech text whole.
+void tst_import::utf8BezZnackySeNacteABezi() {
+  testsupport::ProgramFolder pf;
+  QTemporaryDir zdroj;
+  const QString soubor = zdroj.path() + QStringLiteral("/Účetní úloha.txt");
+  testsupport::writeFile(soubor, scripting::decode1250(shelltest::uloha("")).toUtf8());
+  nastavVyberSouboru([&] { return soubor; });
+  frmZmenyVRozvaze::registruj();
+  testsupport::Messages zpravy;
+  testsupport::Modals modaly;
+  modaly.handlers["frmMenu"] = [](QDialog& d) {
+    auto& seznam = static_cast<frmMenu&>(d);
+    if (seznam.vyberUzel(QStringLiteral("u1"))) seznam.cmdOK->click();
+    return d.result();
+  };
+  frmZaklad zaklad;
+  importZeSouboru(&zaklad);
+  QVERIFY2(zpravy.seen.isEmpty(), qPrintable(zpravy.texts().join('|')));
+  QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogBajty({"Účetní úloha"}));
+  frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance();
+  QVERIFY(form);
+  QCOMPARE(modDeklarace::NazevUlohy, QStringLiteral("Účetní úloha"));
+  auto* aktiva = form->findChild<QTreeWidget*>(QStringLiteral("lstViewAktiva"));
+  QCOMPARE(aktiva->topLevelItem(2)->text(0), QStringLiteral("Bankovní účty (221)"));
+  QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblUkol"))->text(),
+           QStringLiteral("Výběr z bankovního účtu do pokladny"));
+  form->zavri();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(tst_import)

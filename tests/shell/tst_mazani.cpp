@@ -1,9 +1,9 @@
 // Deleting a user task with "Vymazat": the task file, the catalogue lines,
 // the tree, and the messages on the way.
 
-#include "modDeklarace.h"
 #include "ShellTestSupport.h"
 #include "frmMenu.h"
+#include "modDeklarace.h"
 
 #include <sys/resource.h>
 #include <QPushButton>
@@ -74,8 +74,7 @@ void tst_mazani::vymazat_data() {
   // Exactly the lines equal to the name go; every other line stays.
   QTest::newRow("řádky za prázdným řádkem zůstanou")
       << katalogBajty({"Alfa", "Beta", "", "Gama"}) << "u1" << QStringList{"Alfa.txt", "Beta.txt"}
-      << beze << 0 << "" << katalogBajty({"Beta", "", "Gama"}) << QStringList{"Beta.txt"}
-      << false;
+      << beze << 0 << "" << katalogBajty({"Beta", "", "Gama"}) << QStringList{"Beta.txt"} << false;
   QTest::newRow("soubor úlohy chybí")
       << katalogBajty({"Alfa", "Beta"}) << "u1" << QStringList{"Beta.txt"} << beze << 0
       << "Došlo k neočekávané chybě" << katalogBajty({"Alfa", "Beta"}) << QStringList{"Beta.txt"}

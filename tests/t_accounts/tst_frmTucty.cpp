@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace md = modDeklarace;
@@ -73,6 +74,7 @@ class TestFrmTucty : public QObject {
   void konecProcviceni_data();
   void konecProcviceni();
   void restart();
+  void zaporneZustatkyDrziZnamenko();
   void ulohaNelzeSpustit_data();
   void ulohaNelzeSpustit();
   void chybaOvladaceSeUkaze();
@@ -530,6 +532,57 @@ void TestFrmTucty::rozlozeniAPosun() {
   QVERIFY(!scroll->isVisible());
   QCOMPARE(pozadi->y(), 0);
   QCOMPARE(scroll->value(), 0);
+}
+
+// An overdrawn bank account and an uncovered loss open below zero: each
+// stands on the side opposite its usual one, so every closing balance keeps
+// its sign, the entries carry none, and the closing balance sheet balances.
+void TestFrmTucty::zaporneZustatkyDrziZnamenko() {
+  testsupport::writeFile(
+      folder_->task("zaporne.txt"),
+      testsupport::taskBytes(
+          {"Typ", "T účty", "Aktiva", "Pokladna (211)#6000#", "Bankovní účty (221)#-4000#",
+           "Pasiva", "Základní kapitál (411)#12000#",
+           "Neuhrazená ztráta minulých let (429)#-10000#", "Výnosy", "Náklady", "Otázky",
+           "Vklad společníka na bankovní účet#Bankovní účty (221)#Základní kapitál (411)#16000#"
+           "16000#-",
+           "Úhrada ztráty vkladem do pokladny#Pokladna (211)#Neuhrazená ztráta minulých let "
+           "(429)#4000#4000#-"}));
+  QVERIFY(otevri("zaporne.txt"));
+  const auto strana = [&](int n, const char* nazev) {
+    for (QWidget* w : ucetN(n)->widget()->findChildren<QWidget*>())
+      if (w->objectName() == QLatin1String(nazev))
+        return w->property("plainText").toString().split('\n').replaceInStrings(" ", "");
+    return QStringList{};
+  };
+  QCOMPARE(strana(2, "txtD"), QStringList{"4.000"});  // the overdraft, on D
+  QCOMPARE(strana(2, "txtMD"), QStringList{""});
+  QCOMPARE(strana(4, "txtMD"), QStringList{"10.000"});  // the loss, on MD
+  QCOMPARE(soucet(2, false), 4000);
+  QCOMPARE(soucet(4, true), 10000);
+
+  QMap<QString, QString> prehled;
+  modals_->handlers["frmVysledekRozvahy"] = [&](QDialog& d) {
+    for (const char* celkem : {"lblCelkemAktivNovy", "lblCelkemPasivNovy"})
+      prehled[celkem] = d.findChild<QLabel*>(celkem)->text();
+    for (const char* seznam : {"lstViewAktivaNovy", "lstViewPasivaNovy"}) {
+      auto* tree = d.findChild<QTreeWidget*>(seznam);
+      for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        prehled[tree->topLevelItem(i)->text(0)] = tree->topLevelItem(i)->text(1);
+    }
+    return int(QDialog::Accepted);
+  };
+  stiskni(2, true);  // 16.000 onto the bank: an increase of an asset
+  stiskni(3, false);
+  QCOMPARE(strana(2, "txtMD"), QStringList{"16.000"});
+  stiskni(1, true);
+  stiskni(4, false);  // 4.000 of the loss covered: the liability grows
+  QCOMPARE(md::Uloha.SeznamAktiv[1].Castka, 12000);  // not 20.000
+  QCOMPARE(md::Uloha.SeznamPasiv[1].Castka, -6000);
+  QCOMPARE(prehled.value("Bankovní účty (221)"), QString("12.000"));
+  QCOMPARE(prehled.value("Neuhrazená ztráta minulých let (429)"), QString(" - 6.000"));
+  QCOMPARE(prehled.value("lblCelkemAktivNovy"), QString("22.000"));
+  QCOMPARE(prehled.value("lblCelkemPasivNovy"), QString("22.000"));
 }
 
 QTEST_MAIN(TestFrmTucty)

@@ -183,7 +183,8 @@ class TestTaskLoader : public QObject {
     QTest::newRow("question with five fields")
         << appended(t, {"Text#Pokladna#Bankovní účet#1#-1"}) << error << Counts{2, 1, 0, 0, _};
     QTest::newRow("'#' inside a question text")
-        << appended(t, {"Text # more#Pokladna#Bankovní účet#1#-1#x"}) << error << Counts{2, 1, 0, 0, _};
+        << appended(t, {"Text # more#Pokladna#Bankovní účet#1#-1#x"}) << error
+        << Counts{2, 1, 0, 0, _};
     QTest::newRow("file ends before Otázky") << t.mid(0, 8) << error << Counts{2, 1, 0, _, 0};
     QTest::newRow("misspelt keyword") << edited(t, 6, "Vynosy") << error << Counts{2, _, 0, 0, 0};
     QTest::newRow("keyword with a blank after it") << edited(t, 4, "Pasiva ") << error << inAssets;
@@ -332,9 +333,9 @@ class TestTaskLoader : public QObject {
   // of its own, before and after the model is replaced.
   void fieldsAreIndependentStrings() {
     const QString longText(20000, u'd');  // longer than one shared block
-    const QStringList lines =
-        appended(minimalTask(), {"Druhá#Pokladna#Bankovní účet#1#-1#" + longText,
-                                 "Třetí#Bankovní účet#Pokladna#2#-2#"});
+    const QStringList lines = appended(
+        minimalTask(),
+        {"Druhá#Pokladna#Bankovní účet#1#-1#" + longText, "Třetí#Bankovní účet#Pokladna#2#-2#"});
     QCOMPARE(NactiUlohu(writeTask("f.txt", lines)), VysledekOK);
     QCOMPARE(Uloha.SeznamOtazek.size(), 3);
     for (const Otazka& q : Uloha.SeznamOtazek)
@@ -396,9 +397,8 @@ class TestTaskLoader : public QObject {
   }
 
   void keepsBlanksAndSign() {
-    QCOMPARE(NactiUlohu(writeTask(
-                 "b.txt",
-                 edited(edited(minimalTask(), 2, "Pokladna# 5000 #"), 3, "Bankovní účet#-300#"))),
+    QCOMPARE(NactiUlohu(writeTask("b.txt", edited(edited(minimalTask(), 2, "Pokladna# 5000 #"), 3,
+                                                  "Bankovní účet#-300#"))),
              VysledekOK);
     QCOMPARE(Uloha.SeznamAktiv[0].CastkaText, QStringLiteral(" 5000 "));
     QCOMPARE(Uloha.SeznamAktiv[0].Castka, 5000);
