@@ -45,12 +45,17 @@ QStringList Katalog::radky() const {
   QStringList radky;
   if (!fs_.FileExists(cesta())) return radky;
   auto stream = fs_.OpenTextFile(cesta(), scripting::IOMode::ForReading);
-  while (!stream->AtEndOfStream()) radky << stream->ReadLine();
+  const QString text = stream->ReadAll();
   stream->Close();
+  radky = text.split(u'\n');
+  if (radky.last().isEmpty()) radky.removeLast();  // after the last line end
+  // CR LF ends a line; a CR alone at the very end is what is left of one.
+  for (QString& radek : radky)
+    if (radek.endsWith(u'\r')) radek.chop(1);
   return radky;
 }
 
-void Katalog::zapis(const QStringList& radky) const { fs_.WriteAllLines(cesta(), radky); }
+void Katalog::zapis(const QStringList& radky) const { fs_.RewriteAllLines(cesta(), radky); }
 
 QStringList Katalog::nazvy() const {
   QStringList nazvy = radky();

@@ -1,5 +1,7 @@
 #include "scripting.h"
 
+#include <QStringDecoder>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +42,14 @@ constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
 constexpr QByteArrayView kLineEnd("\r\n", 2);
 
 bool hasUtf8Bom(QByteArrayView bytes) { return bytes.startsWith(kUtf8Bom); }
+
+// UTF-8 to text keeping a U+FEFF at the start: the file's mark is taken off
+// by the caller, so whatever stands there now is text (the start of a field).
+QString fromUtf8Text(QByteArrayView bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                   QStringDecoder::Flag::ConvertInitialBom);
+  return decoder(bytes);
+}
 
 // Tells a file's encoding from its bytes, fed in order a block at a time.
 // It is UTF-8 when the whole file is valid UTF-8 and, without a byte-order
@@ -294,8 +304,8 @@ QByteArray encode1250(const QString& text) {
 
 QString decodeFileText(const QByteArray& bytes) {
   if (!isUtf8File(bytes)) return decode1250(bytes);
-  return QString::fromUtf8(hasUtf8Bom(bytes) ? QByteArrayView(bytes).sliced(kUtf8Bom.size())
-                                             : QByteArrayView(bytes));
+  return fromUtf8Text(hasUtf8Bom(bytes) ? QByteArrayView(bytes).sliced(kUtf8Bom.size())
+                                         : QByteArrayView(bytes));
 }
 
 // ---- ByteLineReader ---------------------------------------------------------
@@ -399,7 +409,7 @@ qint64 ByteLineReader::bytesLeft() const {
 }
 
 QString ByteLineReader::decode(QByteArrayView bytes) const {
-  if (utf8_) return QString::fromUtf8(bytes);
+  if (utf8_) return fromUtf8Text(bytes);
   return decode1250(bytes);
 }
 
@@ -520,6 +530,23 @@ void FileSystemObject::WriteAllLines(const QString& path, const QStringList& lin
   QByteArray bytes;
   for (const QString& line : lines) {
     bytes += encode1250(line);
+    bytes += kLineEnd;
+  }
+  saveWholeFile(resolved, bytes);
+}
+
+void FileSystemObject::RewriteAllLines(const QString& path, const QStringList& lines) const {
+  const QString resolved = resolvePath(path);
+  const QFileInfo info(resolved);
+  if (info.isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
+  const QByteArray existing = info.exists() ? readWholeFile(resolved) : QByteArray();
+  if (!isUtf8File(existing)) {
+    WriteAllLines(path, lines);
+    return;
+  }
+  QByteArray bytes = hasUtf8Bom(existing) ? kUtf8Bom.toByteArray() : QByteArray();
+  for (const QString& line : lines) {
+    bytes += line.toUtf8();
     bytes += kLineEnd;
   }
   saveWholeFile(resolved, bytes);

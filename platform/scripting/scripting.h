@@ -63,6 +63,10 @@ class FileSystemObject {
   void DeleteFile(const QString& path) const;  // throws FileError
   // Atomic rewrite of a whole text file (Windows-1250, CR LF); throws FileError.
   void WriteAllLines(const QString& path, const QStringList& lines) const;
+  // The same for a file that is rewritten after it was read: it keeps the
+  // encoding it was read in (UTF-8, with its mark if it had one, or
+  // Windows-1250), so no line of it changes but those that are meant to.
+  void RewriteAllLines(const QString& path, const QStringList& lines) const;
 };
 
 // Reads a text file's lines as bytes, a block at a time, for loaders of large

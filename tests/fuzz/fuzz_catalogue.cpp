@@ -176,7 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every non-empty line is listed, in order.
     QStringList nonEmpty = lines(k);
     nonEmpty.removeAll(QString());
-    FUZZ_CHECK(k.nazvy() == nonEmpty);
+    FUZZ_CHECK(k.nazvy() == nonEmpty,
+               QString::fromLatin1(k.nazvy().join(u'|').toUtf8().toPercentEncoding()) + u' ' +
+                   QString::fromLatin1(nonEmpty.join(u'|').toUtf8().toPercentEncoding()));
   }
   return 0;
 }

@@ -396,6 +396,30 @@ class TestTaskLoader : public QObject {
     resetState();  // every field let go of exactly once
   }
 
+  // A U+FEFF at the start of a field is text: the loader keeps it as the
+  // text reader does (found by fuzzing: the two read such a file differently).
+  void markInsideFieldsIsText_data() {
+    QTest::addColumn<bool>("mark");
+    QTest::newRow("UTF-8 without a mark") << false;
+    QTest::newRow("UTF-8 with a mark") << true;
+  }
+  void markInsideFieldsIsText() {
+    QFETCH(bool, mark);
+    const QString zwnbsp(QChar(0xFEFF));
+    const QStringList lines =
+        edited(edited(minimalTask(), 2, zwnbsp + "Pokladna#5000#" + zwnbsp + "pozn"), 9,
+               zwnbsp + "Výběr#" + zwnbsp + "Pokladna#Bankovní účet#3000#-3000#x");
+    const QByteArray bytes = (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
+                             lines.join(QStringLiteral("\r\n")).toUtf8();
+    TaskModel model;
+    QVERIFY(nactiUlohu(write("mark.txt", bytes), model).ok());
+    QCOMPARE(model.SeznamAktiv[0].Nazev, zwnbsp + "Pokladna");
+    QCOMPARE(model.SeznamAktiv[0].Doplnek, zwnbsp + "pozn");
+    QCOMPARE(model.SeznamOtazek[0].Zadani, zwnbsp + "Výběr");
+    QCOMPARE(model.SeznamOtazek[0].Ucty[1], zwnbsp + "Pokladna");
+    QCOMPARE(scripting::decodeFileText(bytes).split(QStringLiteral("\r\n")), lines);
+  }
+
   void keepsBlanksAndSign() {
     QCOMPARE(NactiUlohu(writeTask("b.txt", edited(edited(minimalTask(), 2, "Pokladna# 5000 #"), 3,
                                                   "Bankovní účet#-300#"))),

@@ -1,0 +1,178 @@
+// The catalogue of user tasks and its folders, through the class that owns
+// them: every line it does not mean to change stays as it was.
+
+#include "Katalog.h"
+#include "scripting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using modDeklarace::Katalog;
+
+namespace {
+
+QByteArray cti(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+void zapis(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(bytes);
+}
+QByteArray cp1250(const char* utf8) { return scripting::encode1250(QString::fromUtf8(utf8)); }
+
+}  // namespace
+
+class TestKatalog : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  scripting::FileSystemObject fs_;
+  QString vestavene() const { return dir_.filePath(QStringLiteral("program/Otazky")); }
+  QString uzivatelske() const { return dir_.filePath(QStringLiteral("data/Kontira/Otazky")); }
+  Katalog katalog() const { return Katalog(fs_, {vestavene(), uzivatelske()}); }
+
+ private slots:
+  void init() {
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(vestavene());
+    zapis(vestavene() + QStringLiteral("/RozAVyslA.txt"), "Typ\r\n");
+  }
+
+  void folders() {
+    const Katalog k = katalog();
+    QCOMPARE(k.cesta(), uzivatelske() + QStringLiteral("/Ukoly.cfg"));
+    QCOMPARE(k.cestaUlohy(QStringLiteral("rozavysla.TXT")),
+             vestavene() + QStringLiteral("/RozAVyslA.txt"));  // found whatever its case
+    QCOMPARE(k.cestaUlohy(QStringLiteral("Moje.txt")), uzivatelske() + QStringLiteral("/Moje.txt"));
+    QVERIFY(k.nazvy().isEmpty());  // no catalogue yet: none listed, nothing made
+    QVERIFY(!QDir(uzivatelske()).exists());
+    k.zajisti();
+    QCOMPARE(cti(k.cesta()), QByteArray());
+  }
+
+  // Reading: every non-empty line, whatever stands around it.
+  void names_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("plain") << QByteArray("A\r\nB\r\n") << QStringList{"A", "B"};
+    QTest::newRow("after an empty line") << QByteArray("A\r\n\r\nB\r\n") << QStringList{"A", "B"};
+    QTest::newRow("LF") << QByteArray("A\nB") << QStringList{"A", "B"};
+    QTest::newRow("cut after the last CR") << QByteArray("A\r\nB\r") << QStringList{"A", "B"};
+    QTest::newRow("Windows-1250") << cp1250("Účetnictví\r\n") << QStringList{"Účetnictví"};
+    QTest::newRow("UTF-8 without a mark") << QByteArray(
+                                                 "\xc3\x9a\xc4\x8d"
+                                                 "et\r\n")
+                                          << QStringList{"Účet"};
+  }
+  void names() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    zapis(katalog().cesta(), bytes);
+    QCOMPARE(katalog().nazvy(), names);
+  }
+
+  // Writing: the name's own lines change, every other line stays byte for byte.
+  void changes_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("operation");  // "+name", "-name", "old>new"
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("add") << QByteArray("A\r\n") << "+B" << QByteArray("A\r\nB\r\n");
+    QTest::newRow("add after an empty line")
+        << QByteArray("A\r\n\r\nB\r\n") << "+C" << QByteArray("A\r\n\r\nB\r\nC\r\n");
+    QTest::newRow("add one listed after an empty line")
+        << QByteArray("A\r\n\r\nB\r\n") << "+B" << QByteArray("A\r\n\r\nB\r\n");
+    QTest::newRow("delete keeps the lines after an empty line")
+        << QByteArray("A\r\nB\r\n\r\nC\r\nA\r\n") << "-A" << QByteArray("B\r\n\r\nC\r\n");
+    QTest::newRow("rename in place")
+        << QByteArray("A\r\n\r\nB\r\nC\r\n") << "B>D" << QByteArray("A\r\n\r\nD\r\nC\r\n");
+    QTest::newRow("rename a name listed twice")
+        << QByteArray("B\r\nA\r\nB\r\n") << "B>D" << QByteArray("D\r\nA\r\n");
+    // A catalogue read as UTF-8 is written as UTF-8: a line Windows-1250
+    // cannot hold keeps its character.
+    QTest::newRow("UTF-8 stays UTF-8") << QByteArray("Sn\xe2\x98\x83h\r\n") << "+Nová"
+                                       << QByteArray("Sn\xe2\x98\x83h\r\nNov\xc3\xa1\r\n");
+    QTest::newRow("the UTF-8 mark stays") << QByteArray(
+                                                 "\xef\xbb\xbf"
+                                                 "A\r\n")
+                                          << "+B"
+                                          << QByteArray(
+                                                 "\xef\xbb\xbf"
+                                                 "A\r\nB\r\n");
+    QTest::newRow("Windows-1250 stays Windows-1250")
+        << cp1250("Účet\r\n") << "+Nová" << cp1250("Účet\r\nNová\r\n");
+  }
+  void changes() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, operation);
+    QFETCH(QByteArray, after);
+    const Katalog k = katalog();
+    zapis(k.cesta(), before);
+    if (operation.startsWith(u'+')) {
+      k.pripis(operation.mid(1));
+    } else if (operation.startsWith(u'-')) {
+      zapis(k.cestaUzivatelskeUlohy(operation.mid(1) + QStringLiteral(".txt")), "x");
+      QCOMPARE(k.smaz(operation.mid(1)), Katalog::VysledekMazani::Smazano);
+    } else {
+      const QStringList names = operation.split(u'>');
+      zapis(k.cestaUzivatelskeUlohy(names[0] + QStringLiteral(".txt")), "task");
+      k.prejmenuj(names[0], names[1]);
+      QCOMPARE(cti(k.cestaUzivatelskeUlohy(names[1] + QStringLiteral(".txt"))), QByteArray("task"));
+      QVERIFY(!QFile::exists(uzivatelske() + u'/' + names[0] + QStringLiteral(".txt")));
+    }
+    QCOMPARE(cti(k.cesta()), after);
+  }
+
+  // What the catalogue cannot hold as one name is refused, and nothing changes.
+  void refusedNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty (a file named .txt)") << "";
+    QTest::newRow("a line break") << "Dva\nřádky";
+    QTest::newRow("a CR") << "Dva\rřádky";
+    QTest::newRow("a control character") << "A\x01";
+    QTest::newRow("a path") << "../Venku";
+    QTest::newRow("a built-in task") << "rozavysla";
+    QTest::newRow("the catalogue") << "ukoly.cfg";
+    QTest::newRow("outside the code page") << "Sněhulák ☃";
+  }
+  void refusedNames() {
+    QFETCH(QString, name);
+    const Katalog k = katalog();
+    zapis(k.cesta(), "A\r\n");
+    QVERIFY(!Katalog::chybaNazvu(name).isEmpty());
+    QVERIFY_THROWS_EXCEPTION(scripting::FileError, k.pripis(name));
+    zapis(k.cestaUzivatelskeUlohy(QStringLiteral("A.txt")), "task");
+    QVERIFY_THROWS_EXCEPTION(scripting::FileError, k.prejmenuj(QStringLiteral("A"), name));
+    QCOMPARE(cti(k.cesta()), QByteArray("A\r\n"));
+    QCOMPARE(cti(k.cestaUzivatelskeUlohy(QStringLiteral("A.txt"))), QByteArray("task"));
+  }
+
+  // A rename never replaces another task; only the letter case may change.
+  void renameKeepsOtherTasks() {
+    const Katalog k = katalog();
+    zapis(k.cesta(), cp1250("Moje\r\nJiná\r\n"));
+    zapis(k.cestaUzivatelskeUlohy(QStringLiteral("Moje.txt")), "moje");
+    zapis(k.cestaUzivatelskeUlohy(QStringLiteral("Jiná.txt")), "jiná");
+    QVERIFY_THROWS_EXCEPTION(scripting::FileError,
+                             k.prejmenuj(QStringLiteral("Moje"), QStringLiteral("jiná")));
+    QCOMPARE(cti(k.cestaUzivatelskeUlohy(QStringLiteral("Jiná.txt"))), QByteArray("jiná"));
+    k.prejmenuj(QStringLiteral("Moje"), QStringLiteral("MOJE"));
+    QCOMPARE(cti(uzivatelske() + QStringLiteral("/MOJE.txt")), QByteArray("moje"));
+    QCOMPARE(cti(k.cesta()), scripting::encode1250(QStringLiteral("MOJE\r\nJiná\r\n")));
+  }
+
+  // The built-in tasks are never deleted, also when both kinds share a folder.
+  void builtInTasksStay() {
+    const Katalog k(fs_, {vestavene(), vestavene()});
+    zapis(k.cesta(), "RozAVyslA\r\n");
+    QCOMPARE(k.smaz(QStringLiteral("RozAVyslA")), Katalog::VysledekMazani::Chyba);
+    QCOMPARE(k.smaz(QStringLiteral("rozavysla")), Katalog::VysledekMazani::Chyba);
+    QVERIFY(QFile::exists(vestavene() + QStringLiteral("/RozAVyslA.txt")));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestKatalog)
+#include "test_katalog.moc"
