@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 frmChyba::frmChyba(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmChyba"));
@@ -31,13 +33,25 @@ frmChyba::frmChyba(QWidget* parent) : QDialog(parent) {
 
   auto* usrRava3 = panel::usrRava(usrRava2->container(), QStringLiteral("usrRava3"), 240, 600, 5895,
                                   1815, Project1::ColorButtonFace, false);
-  lblPopisChyby = new QLabel(usrRava3->container());
+  // The explanation sits in an area that scrolls: a text longer than the box
+  // is read whole, and the dialog keeps its size.
+  auto* oblast = new QScrollArea(usrRava3->container());
+  oblast->setObjectName(QStringLiteral("scrPopisChyby"));
+  oblast->setFrameShape(QFrame::NoFrame);
+  oblast->setWidgetResizable(true);
+  oblast->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  oblast->viewport()->setAutoFillBackground(false);
+  oblast->setAutoFillBackground(false);
+  ui::setGeometryTwips(oblast, 120, 240, 5655, 1455);
+  lblPopisChyby = new QLabel;
   lblPopisChyby->setObjectName(QStringLiteral("lblPopisChyby"));
   lblPopisChyby->setFont(ui::sansSerif(9.75, true));
   lblPopisChyby->setWordWrap(true);
   lblPopisChyby->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Text that does not fit is cut off: the dialog keeps its size.
-  ui::setGeometryTwips(lblPopisChyby, 120, 240, 5655, 1455);
+  lblPopisChyby->setAutoFillBackground(false);
+  lblPopisChyby->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  oblast->setWidget(lblPopisChyby);
+  oblast_ = oblast;
   Label1->setBuddy(lblPopisChyby);
 
   auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 330, 3840, 6390, 660);
@@ -51,9 +65,31 @@ frmChyba::frmChyba(QWidget* parent) : QDialog(parent) {
   const auto& otazky = modDeklarace::Uloha.SeznamOtazek;
   const int cislo = modDeklarace::CisloOtazky;
   if (cislo >= 1 && cislo <= otazky.size()) lblPopisChyby->setText(otazky.at(cislo - 1).PopisChyby);
+  prizpusobPismo();
   lblPopisChyby->setAccessibleName(QStringLiteral("Popis chyby"));
   lblPopisChyby->setAccessibleDescription(lblPopisChyby->text());
   cmdPokracovat->setFocus();
+}
+
+void frmChyba::prizpusobPismo() {
+  // A longer text takes a slightly smaller font before it has to scroll.
+  QFont pismo = lblPopisChyby->font();
+  const int sirka = oblast_->width();
+  const auto vyska = [&](const QFont& f) {
+    return QFontMetrics(f)
+        .boundingRect(QRect(0, 0, sirka, 1000000), Qt::TextWordWrap, lblPopisChyby->text())
+        .height();
+  };
+  while (pismo.pointSizeF() > 8.25 && vyska(pismo) > oblast_->height())
+    pismo.setPointSizeF(pismo.pointSizeF() - 0.25);
+  lblPopisChyby->setFont(pismo);
+}
+
+bool frmChyba::celyTextViditelny() const {
+  const int sirka = oblast_->width();
+  return QFontMetrics(lblPopisChyby->font())
+             .boundingRect(QRect(0, 0, sirka, 1000000), Qt::TextWordWrap, lblPopisChyby->text())
+             .height() <= oblast_->height();
 }
 
 void frmChyba::ukazModalne(QWidget* rodic) { dialogy::ukazModalne<frmChyba>(rodic); }

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QLabel;
+class QScrollArea;
 
 // The explanation of a wrong answer: PopisChyby of question CisloOtazky.
 class frmChyba : public QDialog {
@@ -12,4 +13,10 @@ class frmChyba : public QDialog {
   explicit frmChyba(QWidget* parent = nullptr);
   static void ukazModalne(QWidget* rodic = nullptr);
   QLabel* lblPopisChyby = nullptr;
+  // Whether the explanation shows whole without scrolling.
+  bool celyTextViditelny() const;
+
+ private:
+  void prizpusobPismo();
+  QScrollArea* oblast_ = nullptr;
 };

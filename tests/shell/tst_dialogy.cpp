@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace modDeklarace;
@@ -162,6 +164,8 @@ void tst_dialogy::chybaUkazujePopisOtazky() {
   QCOMPARE(dlg.lblPopisChyby->text(), popis);
 }
 
+// A long explanation is read whole: it takes a slightly smaller font, and
+// what still does not fit scrolls; the dialog keeps its size.
 void tst_dialogy::chybaDlouhyTextSeOrizne() {
   testsupport::ProgramFolder pf;
   QString dlouhy;
@@ -175,11 +179,20 @@ void tst_dialogy::chybaDlouhyTextSeOrizne() {
   const QSize velikost = dlg.size();
   QCOMPARE(dlg.lblPopisChyby->text(), dlouhy);
   QVERIFY(dlg.lblPopisChyby->wordWrap());
-  QCOMPARE(dlg.lblPopisChyby->size(), QSize(ui::px(5655), ui::px(1455)));
-  QVERIFY(dlg.lblPopisChyby->heightForWidth(dlg.lblPopisChyby->width()) >
-          dlg.lblPopisChyby->height());
+  QVERIFY(!dlg.celyTextViditelny());
+  QCOMPARE(dlg.lblPopisChyby->font().pointSizeF(), 8.25);
+  auto* oblast = dlg.findChild<QScrollArea*>(QStringLiteral("scrPopisChyby"));
+  QVERIFY(oblast);
+  QCOMPARE(oblast->size(), QSize(ui::px(5655), ui::px(1455)));
+  QTRY_VERIFY(oblast->verticalScrollBar()->isVisible());
+  QVERIFY(oblast->verticalScrollBar()->maximum() > 0);
   QCOMPARE(dlg.size(), velikost);
   QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
+  // A short one keeps the dialog's own font and needs no scrolling.
+  Uloha.SeznamOtazek = {otazka("A", "1", "B", "1", QStringLiteral("Krátké vysvětlení."))};
+  frmChyba kratky;
+  QVERIFY(kratky.celyTextViditelny());
+  QCOMPARE(kratky.lblPopisChyby->font().pointSizeF(), 9.75);
 }
 
 void tst_dialogy::chybaPokracovat() {

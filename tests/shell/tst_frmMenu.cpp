@@ -76,7 +76,7 @@ void tst_frmMenu::stromVestavenychUloh() {
   frmMenu dlg;
   QCOMPARE(dlg.windowTitle(), QStringLiteral("Seznam úkolů"));
   QCOMPARE(dlg.lstSeznam->accessibleName(), QStringLiteral("Seznam úkolů"));
-  QCOMPARE(dlg.lstSeznam->topLevelItemCount(), 3);  // no user tasks: no user group
+  QCOMPARE(dlg.lstSeznam->topLevelItemCount(), 4);  // no user tasks: no user group
 
   const QList<std::tuple<QString, QString, QString>> ocekavane{
       {"x1", "I. Změny v rozvaze", ""},
@@ -85,11 +85,16 @@ void tst_frmMenu::stromVestavenychUloh() {
       {"x22", "B Změny v rozvaze na T účty", "x2"},
       {"x3", "III. Rozvahové a výsledkové účty", ""},
       {"x31", "A Využití účtu Výsledek hospodaření", "x3"},
+      {"x4", "IV. Sbírka příkladů", ""},
+      {"x401", "1 Pokladna a ceniny", "x4"},
+      {"x414", "14 Časové rozlišení nákladů a výnosů", "x4"},
   };
   QStringList poradi;
   for (QTreeWidgetItemIterator it(dlg.lstSeznam); *it; ++it)
     poradi << (*it)->data(0, Qt::UserRole).toString();
-  QCOMPARE(poradi, (QStringList{"x1", "x11", "x2", "x22", "x3", "x31"}));
+  QStringList ocekavanePoradi{"x1", "x11", "x2", "x22", "x3", "x31", "x4"};
+  for (int i = 1; i <= 14; ++i) ocekavanePoradi << QStringLiteral("x4%1").arg(i, 2, 10, QChar(u'0'));
+  QCOMPARE(poradi, ocekavanePoradi);
   for (const auto& [key, text, rodic] : ocekavane) {
     QTreeWidgetItem* u = uzel(dlg.lstSeznam, key);
     QVERIFY2(u, qPrintable(key));
@@ -134,7 +139,7 @@ void tst_frmMenu::uzivatelskeUlohy() {
     return;
   }
   QVERIFY(skupina);
-  QCOMPARE(dlg.lstSeznam->indexOfTopLevelItem(skupina), 3);  // after the built-in tree
+  QCOMPARE(dlg.lstSeznam->indexOfTopLevelItem(skupina), 4);  // after the built-in tree
   QCOMPARE(skupina->text(0), QStringLiteral("Uživatelské příklady"));
   QStringList texty;
   for (int i = 0; i < skupina->childCount(); ++i) {

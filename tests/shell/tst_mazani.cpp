@@ -142,9 +142,11 @@ void tst_mazani::vymazat() {
   }
   QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogVysledek);
   QStringList zbyvajici = QDir(pf.otazky()).entryList(QDir::Files);
-  for (const char* vestavena :
-       {"RozAVyslA.txt", "ZmenyVRozvazeA.txt", "ZmenyVRozvazeB.txt", "Ukoly.cfg"})
-    QVERIFY2(zbyvajici.removeAll(QString::fromLatin1(vestavena)) == 1, vestavena);
+  // Every built-in task file is still there.
+  for (const modDeklarace::SkupinaUloh& skupina : modDeklarace::vestaveneSkupiny())
+    for (const modDeklarace::VestavenaUloha& u : skupina.ulohy)
+      QVERIFY2(zbyvajici.removeAll(u.soubor) == 1, qPrintable(u.soubor));
+  QCOMPARE(zbyvajici.removeAll(QStringLiteral("Ukoly.cfg")), 1);
   souboryVysledek.sort();
   QCOMPARE(zbyvajici, souboryVysledek);
   QCOMPARE(testsupport::readFile(venku), QByteArray("mimo"));

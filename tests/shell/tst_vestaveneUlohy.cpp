@@ -1,4 +1,5 @@
-// The three built-in tasks keep the books: checked by computation.
+// Every built-in task keeps the books: checked by computation, and by
+// answering every question right in the exercises it suits.
 
 #include "ShellTestSupport.h"
 #include "frmChyba.h"
@@ -18,26 +19,21 @@ class tst_vestaveneUlohy : public QObject {
 
 void tst_vestaveneUlohy::pravidla_data() {
   QTest::addColumn<QString>("soubor");
-  QTest::addColumn<QString>("typ");
   QTest::addColumn<int>("druh");
-  QTest::addColumn<int>("minOtazek");
-  QTest::addColumn<int>("maxOtazek");
-  QTest::addColumn<bool>("vysledkova");  // with revenues and costs, ending in a profit
-  QTest::newRow("ZmenyVRozvazeA") << "ZmenyVRozvazeA.txt"
-                                  << "Změny v rozvaze" << int(CviceniRozvaha) << 10 << 14 << false;
-  QTest::newRow("ZmenyVRozvazeB") << "ZmenyVRozvazeB.txt"
-                                  << "T účty" << int(CviceniTucty) << 10 << 14 << false;
-  QTest::newRow("RozAVyslA") << "RozAVyslA.txt"
-                             << "T účty" << int(CviceniTucty) << 10 << 15 << true;
+  QTest::addColumn<bool>("uvodni");  // an introduction: every kind of balance-sheet change
+  QTest::addColumn<bool>("zisk");    // ends in a profit
+  for (const SkupinaUloh& skupina : vestaveneSkupiny())
+    for (const VestavenaUloha& u : skupina.ulohy)
+      QTest::newRow(qPrintable(u.soubor))
+          << u.soubor << int(u.druh) << (skupina.klic == "x1" || skupina.klic == "x2")
+          << (u.soubor == QStringLiteral("RozAVyslA.txt"));
 }
 
 void tst_vestaveneUlohy::pravidla() {
   QFETCH(QString, soubor);
-  QFETCH(QString, typ);
   QFETCH(int, druh);
-  QFETCH(int, minOtazek);
-  QFETCH(int, maxOtazek);
-  QFETCH(bool, vysledkova);
+  QFETCH(bool, uvodni);
+  QFETCH(bool, zisk);
 
   testsupport::ProgramFolder pf;
   const QByteArray bajty = testsupport::readFile(pf.task(soubor));
@@ -49,15 +45,18 @@ void tst_vestaveneUlohy::pravidla() {
   QCOMPARE(NactiUlohu(CestaUlohy(soubor)), VysledekOK);
   QCOMPARE(NactiUlohuProCviceni(soubor, druh), QString());
   const TaskModel& u = Uloha;
-  QCOMPARE(u.TypUlohy, typ);
-  QVERIFY(u.SeznamOtazek.size() >= minOtazek && u.SeznamOtazek.size() <= maxOtazek);
+  QCOMPARE(u.TypUlohy,
+           druh == CviceniTucty ? QStringLiteral("T účty") : QStringLiteral("Změny v rozvaze"));
+  QCOMPARE(druhUlohy(u), druh);
+  QVERIFY(u.SeznamOtazek.size() >= 8 && u.SeznamOtazek.size() <= 15);
   if (druh == CviceniTucty) QVERIFY(u.itemCount() <= 26);
-  QCOMPARE(u.SeznamVynosu.isEmpty(), !vysledkova);
-  QCOMPARE(u.SeznamNakladu.isEmpty(), !vysledkova);
+  // The balance sheet shows no revenues or costs: such a task has none.
+  if (druh == CviceniRozvaha) QVERIFY(u.SeznamVynosu.isEmpty() && u.SeznamNakladu.isEmpty());
 
   // Kind of every item: A asset, P liability, V revenue, N cost; names unique.
   QMap<QString, QChar> druhPolozky;
-  QMap<QString, qint64> zustatek;
+  QMap<QString, qint64> zustatek, pocatek;
+  QSet<QString> pouzite;
   qint64 aktiva = 0, pasiva = 0;
   const QList<std::pair<QChar, const QVector<PolozkaUlohy>*>> seznamy{{'A', &u.SeznamAktiv},
                                                                       {'P', &u.SeznamPasiv},
@@ -69,9 +68,13 @@ void tst_vestaveneUlohy::pravidla() {
       QVERIFY2(p.Nazev.contains(QRegularExpression(QStringLiteral(" \\(\\d{3}\\)$"))),
                qPrintable(p.Nazev));
       QCOMPARE(p.CastkaText, QString::number(p.Castka));
-      QVERIFY(p.Castka >= 0);
+      // Only accumulated depreciation and an uncovered loss stand below zero.
+      if (p.Castka < 0)
+        QVERIFY2(p.Nazev.startsWith(QStringLiteral("Oprávky")) ||
+                     p.Nazev.endsWith(QStringLiteral("(429)")),
+                 qPrintable(p.Nazev));
       druhPolozky[p.Nazev] = k;
-      zustatek[p.Nazev] = p.Castka;
+      zustatek[p.Nazev] = pocatek[p.Nazev] = p.Castka;
       if (k == 'A') aktiva += p.Castka;
       if (k == 'P') pasiva += p.Castka;
     }
@@ -95,7 +98,10 @@ void tst_vestaveneUlohy::pravidla() {
       QCOMPARE(o.Castka[k], QString::number(c));
       zmena[druhPolozky[o.Ucty[k]]] += c;
       zustatek[o.Ucty[k]] += c;
-      QVERIFY2(zustatek[o.Ucty[k]] >= 0, qPrintable(kde + ": " + o.Ucty[k]));
+      pouzite << o.Ucty[k];
+      // A balance never changes its sign during the task.
+      QVERIFY2(pocatek[o.Ucty[k]] < 0 ? zustatek[o.Ucty[k]] <= 0 : zustatek[o.Ucty[k]] >= 0,
+               qPrintable(kde + ": " + o.Ucty[k]));
       smery << QString(druhPolozky[o.Ucty[k]]) + (c > 0 ? '+' : '-');
       // The explanation names both accounts.
       QVERIFY2(
@@ -106,28 +112,26 @@ void tst_vestaveneUlohy::pravidla() {
     smery.sort();
     zmenyRozvahy << smery.join(' ');
   }
-  if (!vysledkova) {
+  // Every item is used by a question.
+  for (const QString& nazev : druhPolozky.keys())
+    QVERIFY2(pouzite.contains(nazev), qPrintable(nazev));
+  if (uvodni) {
     // Asset up and asset down, liability up and down, both up, both down.
     for (const char* druhZmeny : {"A+ A-", "P+ P-", "A+ P+", "A- P-"})
       QVERIFY2(zmenyRozvahy.contains(QString::fromLatin1(druhZmeny)), druhZmeny);
-  } else {
+  }
+  if (zisk) {
     qint64 vynosy = 0, naklady = 0;
     for (const PolozkaUlohy& p : u.SeznamVynosu) vynosy += zustatek[p.Nazev];
     for (const PolozkaUlohy& p : u.SeznamNakladu) naklady += zustatek[p.Nazev];
     QVERIFY2(vynosy > naklady, "the task ends in a profit");
-    // Every revenue and cost item is used.
-    for (const PolozkaUlohy& p : u.SeznamVynosu)
-      QVERIFY2(zustatek[p.Nazev] > 0, qPrintable(p.Nazev));
-    for (const PolozkaUlohy& p : u.SeznamNakladu)
-      QVERIFY2(zustatek[p.Nazev] > 0, qPrintable(p.Nazev));
   }
 
   // Every explanation can be read whole in the explanation dialog.
   for (int i = 1; i <= u.SeznamOtazek.size(); ++i) {
     CisloOtazky = int16_t(i);
     frmChyba dlg;
-    QLabel* popis = dlg.lblPopisChyby;
-    QVERIFY2(popis->heightForWidth(popis->width()) <= popis->height(),
+    QVERIFY2(dlg.celyTextViditelny(),
              qPrintable(QStringLiteral("%1 otázka %2").arg(soubor).arg(i)));
   }
 }
