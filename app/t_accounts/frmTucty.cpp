@@ -13,8 +13,8 @@
 #include "ui.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -242,6 +242,10 @@ void frmTucty::stisk(int index, const QString& jmeno, bool stranaMD) {
   md::KrokOtazky = int16_t(stav.krokOtazky);
   md::PocetKroku = int16_t(stav.pocetKroku);
   PosledniStranaMD = stav.posledniStranaMD;
+
+  if (p.druh == tucty::Posouzeni::Chyba || p.druh == tucty::Posouzeni::Zauctovat)
+    md::Zaznam.zaznamenej(md::CisloOtazky, p.odpoved);
+  if (p.druh == tucty::Posouzeni::Zauctovat) md::Zaznam.zaznamenej(md::CisloOtazky, p.zauctovani);
 
   switch (p.druh) {
     case tucty::Posouzeni::Nic: return;
