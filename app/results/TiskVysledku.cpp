@@ -90,6 +90,7 @@ QVector<Oddil> chyby(const Prehled& p) {
     t.sloupce = {QStringLiteral("Otázka"), QStringLiteral("Vaše odpověď"),
                  QStringLiteral("Správně"), QStringLiteral("Pravidlo")};
     t.vpravo = {false, false, false, false};
+    t.sirky = {28, 22, 22, 28};
     for (const zaznam::OdpovedStudenta& c : p.chyby) {
       t.radky.push_back(
           {otazka(c.otazka, c.zadani), c.vaseOdpoved(), c.spravnaOdpoved, c.pravidlo});
@@ -103,6 +104,7 @@ QVector<Oddil> chyby(const Prehled& p) {
   Tabulka t;
   t.sloupce = {QStringLiteral("Pravidlo"), QStringLiteral("Počet")};
   t.vpravo = {false, true};
+  t.sirky = {88, 12};
   for (const zaznam::PocetChyb& c : p.chybyPodlePravidel) {
     t.radky.push_back({c.pravidlo, QString::number(c.pocet)});
     t.tucne.push_back(false);
@@ -119,9 +121,11 @@ Oddil denik(const Prehled& p) {
   Tabulka t;
   t.sloupce = {QStringLiteral("Otázka"), QStringLiteral("Zápis")};
   t.vpravo = {false, false};
+  t.sirky = {45, 55};
   if (p.zmenyVRozvaze) {
     t.sloupce << QStringLiteral("Změny v rozvaze");
     t.vpravo << false;
+    t.sirky = {34, 33, 33};
   }
   for (const zaznam::ZapisDeniku& z : p.denik) {
     QStringList radek{otazka(z.otazka, z.zadani), z.zapis};
@@ -144,9 +148,14 @@ QString htmlTabulky(const Tabulka& t) {
   const auto zarovnani = [&](int sloupec) {
     return t.vpravo.value(sloupec) ? QStringLiteral(" align=\"right\"") : QString();
   };
+  const auto sirka = [&](int sloupec) {
+    const int procent = t.sirky.value(sloupec);
+    return procent > 0 ? QStringLiteral(" width=\"%1%\"").arg(procent) : QString();
+  };
   h += QStringLiteral("<thead><tr>");
   for (int c = 0; c < t.sloupce.size(); ++c)
-    h += QStringLiteral("<th bgcolor=\"#e4e4e4\"%1>%2</th>").arg(zarovnani(c), e(t.sloupce[c]));
+    h += QStringLiteral("<th bgcolor=\"#e4e4e4\"%1%2>%3</th>")
+             .arg(zarovnani(c), sirka(c), e(t.sloupce[c]));
   h += QStringLiteral("</tr></thead>");
   for (int r = 0; r < t.radky.size(); ++r) {
     const bool tucne = t.tucne.value(r);

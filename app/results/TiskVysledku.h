@@ -23,6 +23,7 @@ struct Tabulka {
   QString nadpis;  // above the table; may be empty
   QStringList sloupce;
   QVector<bool> vpravo;  // per column: amounts, aligned right
+  QVector<int> sirky;    // per column: share of the width in per cent; 0 or none: as needed
   QVector<QStringList> radky;
   QVector<bool> tucne;  // per row: a balance that differs, a total
 };

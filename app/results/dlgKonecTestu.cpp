@@ -108,7 +108,6 @@ void dlgKonecTestu::tiskni() {
   const QVector<std::pair<QString, QString>> udaje = {
       {QStringLiteral("Jméno:"),
        md::JmenoStudenta.isEmpty() ? QStringLiteral("neuvedeno") : md::JmenoStudenta},
-      {QStringLiteral("Úloha:"), md::NazevUlohy},
       {QStringLiteral("Počet otázek:"), QString::number(otazek)},
       {QStringLiteral("Zodpovězeno správně:"), QString::number(spravne)},
       {QStringLiteral("Chybně zodpovězeno:"), QString::number(md::PocetChyb)},

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -140,6 +141,23 @@ void vyplnKonec(QTreeWidget* seznam, QLabel* celkem, const QVector<vysledek::Rad
   celkem->setText(vysledek::castkaText(soucet));
 }
 
+// Wraps a long text within its column: the row grows to hold it.
+class ZalomenyText : public QStyledItemDelegate {
+ public:
+  explicit ZalomenyText(QTreeWidget* seznam) : QStyledItemDelegate(seznam), seznam_(seznam) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem o(option);
+    // The style wraps only within a valid rectangle; its height does not matter.
+    o.rect = QRect(0, 0, seznam_->columnWidth(index.column()), 1000);
+    o.features |= QStyleOptionViewItem::WrapText;
+    // A little air between rows of several lines.
+    return QStyledItemDelegate::sizeHint(o, index) + QSize(0, 4);
+  }
+
+ private:
+  QTreeWidget* seznam_;
+};
+
 // A list of texts that may be long: rows wrap instead of being cut off.
 QTreeWidget* seznamTextu(QWidget* page, const QString& objectName, const QString& nazev,
                          const QStringList& sloupce, const QVector<int>& sirky, int top,
@@ -156,6 +174,10 @@ QTreeWidget* seznamTextu(QWidget* page, const QString& objectName, const QString
   s->setTextElideMode(Qt::ElideNone);
   s->header()->setStretchLastSection(true);
   for (int c = 0; c < sirky.size(); ++c) s->setColumnWidth(c, ui::px(sirky[c]));
+  s->setItemDelegate(new ZalomenyText(s));
+  s->setAlternatingRowColors(true);
+  // Row heights follow the widths of the columns.
+  QObject::connect(s->header(), &QHeaderView::sectionResized, s, [s] { s->doItemsLayout(); });
   ui::setGeometryTwips(s, 0, top, SirkaStranky, height);
   return s;
 }
