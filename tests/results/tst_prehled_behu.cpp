@@ -152,22 +152,26 @@ void TstPrehledBehu::stranky_data() {
   // Practice: every question ends answered; three mistakes on the way.
   QTest::newRow("balance sheet, practice")
       << int(md::CviceniRozvaha) << false
-      << QStringList{"Základní kapitál", "Pokladna:-", "Pokladna:+", "Bankovní účet:-",
-                     "Materiál:+", "Dodavatelé:-", "Dodavatelé:+", "Dodavatelé:-",
-                     "Bankovní účet:-"}
+      << QStringList{"Základní kapitál", "Pokladna:-",   "Pokladna:+",
+                     "Bankovní účet:-",  "Materiál:+",   "Dodavatelé:-",
+                     "Dodavatelé:+",     "Dodavatelé:-", "Bankovní účet:-"}
       << rozvahy
       << QStringList{Q1R + "|Základní kapitál|Pokladna: Přičíst; Bankovní účet: Odečíst|" + Netyka,
-                     Q1R + "|Pokladna: Odečíst|Pokladna: Přičíst|"
-                           "Přírůstek aktiva se k položce přičítá",
-                     Q2R + "|Dodavatelé: Odečíst|Dodavatelé: Přičíst|"
-                           "Přírůstek pasiva se k položce přičítá"}
+                     Q1R +
+                         "|Pokladna: Odečíst|Pokladna: Přičíst|"
+                         "Přírůstek aktiva se k položce přičítá",
+                     Q2R +
+                         "|Dodavatelé: Odečíst|Dodavatelé: Přičíst|"
+                         "Přírůstek pasiva se k položce přičítá"}
       << QStringList{Netyka + "|1", "Přírůstek aktiva se k položce přičítá|1",
                      "Přírůstek pasiva se k položce přičítá|1"}
-      << QStringList{Q1R + "|MD Pokladna / D Bankovní účet 3 000|"
-                           "Pokladna + 3 000, Bankovní účet − 3 000",
+      << QStringList{Q1R +
+                         "|MD Pokladna / D Bankovní účet 3 000|"
+                         "Pokladna + 3 000, Bankovní účet − 3 000",
                      Q2R + "|MD Materiál / D Dodavatelé 1 000|Materiál + 1 000, Dodavatelé + 1 000",
-                     Q3R + "|MD Dodavatelé / D Bankovní účet 500|"
-                           "Dodavatelé − 500, Bankovní účet − 500"}
+                     Q3R +
+                         "|MD Dodavatelé / D Bankovní účet 500|"
+                         "Dodavatelé − 500, Bankovní účet − 500"}
       << QStringList{"Pokladna|8.000", "Bankovní účet|11.500", "Materiál|3.000"}
       << QStringList{"Základní kapitál|20.000", "Dodavatelé|2.500"} << "";
 
@@ -175,16 +179,17 @@ void TstPrehledBehu::stranky_data() {
   // on an item it does not touch, question 3 is right.
   QTest::newRow("balance sheet, test")
       << int(md::CviceniRozvaha) << true
-      << QStringList{"Pokladna:+", "Bankovní účet:+", "Pokladna", "Dodavatelé:-",
-                     "Bankovní účet:-"}
+      << QStringList{"Pokladna:+", "Bankovní účet:+", "Pokladna", "Dodavatelé:-", "Bankovní účet:-"}
       << rozvahy
-      << QStringList{Q1R + "|Bankovní účet: Přičíst|Bankovní účet: Odečíst|"
-                           "Úbytek aktiva se od položky odečítá",
+      << QStringList{Q1R +
+                         "|Bankovní účet: Přičíst|Bankovní účet: Odečíst|"
+                         "Úbytek aktiva se od položky odečítá",
                      Q2R + "|Pokladna|Materiál: Přičíst; Dodavatelé: Přičíst|" + Netyka}
       << QStringList{"Úbytek aktiva se od položky odečítá|1", Netyka + "|1"}
       << QStringList{Q1R + "|MD Pokladna 3 000 (druhá strana nezaúčtována)|Pokladna + 3 000",
-                     Q3R + "|MD Dodavatelé / D Bankovní účet 500|"
-                           "Dodavatelé − 500, Bankovní účet − 500"}
+                     Q3R +
+                         "|MD Dodavatelé / D Bankovní účet 500|"
+                         "Dodavatelé − 500, Bankovní účet − 500"}
       << QStringList{"Pokladna|8.000|8.000", "Bankovní účet|14.500|11.500|*",
                      "Materiál|2.000|3.000|*"}
       << QStringList{"Základní kapitál|20.000|20.000", "Dodavatelé|1.500|2.500|*"}
@@ -192,18 +197,22 @@ void TstPrehledBehu::stranky_data() {
 
   QTest::newRow("T accounts, practice")
       << int(md::CviceniTucty) << false
-      << QStringList{"Bankovní účty (221):MD",      "Pokladna (211):MD",
-                     "Bankovní účty (221):D",       "Materiál na skladě (112):MD",
-                     "Pokladna (211):MD",           "Tržby z prodeje služeb (602):D",
-                     "Spotřeba materiálu (501):D",  "Spotřeba materiálu (501):MD",
+      << QStringList{"Bankovní účty (221):MD",     "Pokladna (211):MD",
+                     "Bankovní účty (221):D",      "Materiál na skladě (112):MD",
+                     "Pokladna (211):MD",          "Tržby z prodeje služeb (602):D",
+                     "Spotřeba materiálu (501):D", "Spotřeba materiálu (501):MD",
                      "Materiál na skladě (112):D"}
       << tuctu
-      << QStringList{Q1T + "|Bankovní účty (221): + MD|Bankovní účty (221): + D|"
-                           "Úbytek aktiva se zapisuje na stranu D",
-                     Q2T + "|Materiál na skladě (112): + MD|Pokladna (211): + MD; "
-                           "Tržby z prodeje služeb (602): + D|" + Netyka,
-                     Q3T + "|Spotřeba materiálu (501): + D|Spotřeba materiálu (501): + MD|"
-                           "Náklady se zapisují na stranu MD"}
+      << QStringList{Q1T +
+                         "|Bankovní účty (221): + MD|Bankovní účty (221): + D|"
+                         "Úbytek aktiva se zapisuje na stranu D",
+                     Q2T +
+                         "|Materiál na skladě (112): + MD|Pokladna (211): + MD; "
+                         "Tržby z prodeje služeb (602): + D|" +
+                         Netyka,
+                     Q3T +
+                         "|Spotřeba materiálu (501): + D|Spotřeba materiálu (501): + MD|"
+                         "Náklady se zapisují na stranu MD"}
       << QStringList{"Úbytek aktiva se zapisuje na stranu D|1", Netyka + "|1",
                      "Náklady se zapisují na stranu MD|1"}
       << QStringList{Q1T + "|MD Pokladna (211) / D Bankovní účty (221) 20 000",
@@ -220,10 +229,12 @@ void TstPrehledBehu::stranky_data() {
       << QStringList{"Pokladna (211):D", "Pokladna (211):MD", "Tržby z prodeje služeb (602):MD",
                      "Spotřeba materiálu (501):MD", "Materiál na skladě (112):D"}
       << tuctu
-      << QStringList{Q1T + "|Pokladna (211): + D|Pokladna (211): + MD|"
-                           "Přírůstek aktiva se zapisuje na stranu MD",
-                     Q2T + "|Tržby z prodeje služeb (602): + MD|"
-                           "Tržby z prodeje služeb (602): + D|Výnosy se zapisují na stranu D"}
+      << QStringList{Q1T +
+                         "|Pokladna (211): + D|Pokladna (211): + MD|"
+                         "Přírůstek aktiva se zapisuje na stranu MD",
+                     Q2T +
+                         "|Tržby z prodeje služeb (602): + MD|"
+                         "Tržby z prodeje služeb (602): + D|Výnosy se zapisují na stranu D"}
       << QStringList{"Přírůstek aktiva se zapisuje na stranu MD|1",
                      "Výnosy se zapisují na stranu D|1"}
       << QStringList{Q2T + "|MD Pokladna (211) 8 000 (druhá strana nezaúčtována)",
@@ -291,8 +302,8 @@ void TstPrehledBehu::stranky() {
     videno = testsupport::stranky(d);
     if (!snimky.isEmpty()) {
       for (const QString& z : {QString("Chyby"), QString("Deník"), QString("Rozvaha k 31. 12.")})
-        testsupport::snimekPrehledu(&zaklad, d, z).save(
-            QString("%1/%2-%3.png").arg(snimky, jmenoSnimku, z.left(5).replace(' ', '-')));
+        testsupport::snimekPrehledu(&zaklad, d, z)
+            .save(QString("%1/%2-%3.png").arg(snimky, jmenoSnimku, z.left(5).replace(' ', '-')));
     }
     if (test && pdf) {
       pdfNyni = pdfPrehledu;
@@ -335,13 +346,12 @@ void TstPrehledBehu::stranky() {
   QCOMPARE(modals.seen.filter("frmVysledekRozvahy").size(), 1);
 
   QCOMPARE(videno.zalozky, zalozky);
-  QCOMPARE(videno.sloupceChyb,
-           (QStringList{"Otázka", "Vaše odpověď", "Správně", "Pravidlo"}));
+  QCOMPARE(videno.sloupceChyb, (QStringList{"Otázka", "Vaše odpověď", "Správně", "Pravidlo"}));
   QCOMPARE(videno.chyby, chyby);
   QCOMPARE(videno.pravidla, pravidla);
   // The T-account journal has no balance-sheet column.
-  const QStringList sloupceDeniku = rozvaha ? QStringList{"Otázka", "Zápis", "Změny v rozvaze"}
-                                            : QStringList{"Otázka", "Zápis"};
+  const QStringList sloupceDeniku =
+      rozvaha ? QStringList{"Otázka", "Zápis", "Změny v rozvaze"} : QStringList{"Otázka", "Zápis"};
   QCOMPARE(videno.sloupceDeniku, sloupceDeniku);
   QCOMPARE(videno.denik, denik);
   QCOMPARE(videno.aktivaKonec, aktiva);
@@ -372,9 +382,10 @@ void TstPrehledBehu::stranky() {
     QVERIFY2(tiskTestu.contains(radek), qPrintable(radek + "\n" + tiskTestu));
   }
   if (!snimky.isEmpty() && !QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
-    QProcess::execute("pdftoppm", {"-png", "-r", "80", pdfTestu, snimky + "/" + jmenoSnimku + "-tisk"});
     QProcess::execute("pdftoppm",
-                      {"-png", "-r", "80", pdfPrehledu, snimky + "/" + jmenoSnimku + "-tisk-prehledu"});
+                      {"-png", "-r", "80", pdfTestu, snimky + "/" + jmenoSnimku + "-tisk"});
+    QProcess::execute("pdftoppm", {"-png", "-r", "80", pdfPrehledu,
+                                   snimky + "/" + jmenoSnimku + "-tisk-prehledu"});
   }
 }
 

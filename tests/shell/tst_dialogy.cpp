@@ -7,8 +7,8 @@
 #include "frmRubLic.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace modDeklarace;
