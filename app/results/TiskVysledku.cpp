@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace TiskVysledku {
 
@@ -19,11 +20,6 @@ using vysledek::RadekKonce;
 using vysledek::Seznam;
 
 namespace {
-
-QString otazka(int cislo, const QString& zadani) {
-  return zadani.isEmpty() ? QString::number(cislo)
-                          : QStringLiteral("%1. %2").arg(cislo).arg(zadani);
-}
 
 // A side of a balance sheet or of the statement: the rows and the total.
 Tabulka strana(const QString& titulek, const Seznam& s, const QString& celkem) {
@@ -92,8 +88,8 @@ QVector<Oddil> chyby(const Prehled& p) {
     t.vpravo = {false, false, false, false};
     t.sirky = {28, 22, 22, 28};
     for (const zaznam::OdpovedStudenta& c : p.chyby) {
-      t.radky.push_back(
-          {otazka(c.otazka, c.zadani), c.vaseOdpoved(), c.spravnaOdpoved, c.pravidlo});
+      t.radky.push_back({vysledek::textOtazky(c.otazka, c.zadani), c.vaseOdpoved(),
+                         c.spravnaOdpoved, c.pravidlo});
       t.tucne.push_back(false);
     }
     seznam.tabulky = {t};
@@ -128,7 +124,7 @@ Oddil denik(const Prehled& p) {
     t.sirky = {34, 33, 33};
   }
   for (const zaznam::ZapisDeniku& z : p.denik) {
-    QStringList radek{otazka(z.otazka, z.zadani), z.zapis};
+    QStringList radek{vysledek::textOtazky(z.otazka, z.zadani), z.zapis};
     if (p.zmenyVRozvaze) radek << z.zmeny;
     t.radky.push_back(radek);
     t.tucne.push_back(false);

@@ -111,6 +111,11 @@ QString textVyrovnani(qint64 rozdil) {
                           .arg(o);
 }
 
+QString textOtazky(int cislo, const QString& zadani) {
+  return zadani.isEmpty() ? QString::number(cislo)
+                          : QStringLiteral("%1. %2").arg(cislo).arg(zadani);
+}
+
 Prehled prehled(const modDeklarace::TaskModel& pocatek, const modDeklarace::TaskModel& beh,
                 const zaznam::ZaznamBehu& zaznam) {
   Prehled p;

@@ -73,6 +73,9 @@ KonecnaRozvaha konecnaRozvaha(const modDeklarace::TaskModel& beh,
 // balances and, if not, which side is higher and by how much.
 QString textVyrovnani(qint64 rozdil);
 
+// A question as the mistakes and the journal name it: "3. Nákup zboží".
+QString textOtazky(int cislo, const QString& zadani);
+
 // Everything the results overview shows, and its printout prints.
 struct Prehled {
   Seznam aktivaPocatek, pasivaPocatek;  // the opening balance sheet

@@ -191,11 +191,6 @@ QTreeWidgetItem* radekTextu(QTreeWidget* s, const QStringList& texty) {
   return r;
 }
 
-QString textOtazky(int cislo, const QString& zadani) {
-  return zadani.isEmpty() ? QString::number(cislo)
-                          : QStringLiteral("%1. %2").arg(cislo).arg(zadani);
-}
-
 // A title panel over a list, as on the balance-sheet pages.
 void titulek(QWidget* page, const QString& objectName, const QString& lblName, const QString& text,
              int top) {
@@ -316,10 +311,9 @@ frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
   vyplnKonec(konec.levy, konec.levyCelkem, k.aktiva, k.celkemAktiv, prehled_.sSpravnymi);
   vyplnKonec(konec.pravy, konec.pravyCelkem, k.pasiva, k.celkemPasiv, prehled_.sSpravnymi);
   if (prehled_.sSpravnymi) {
-    auto* lblVyrovnani = dialogy::stitek(
-        stranky_[1], QStringLiteral("lblVyrovnani"), vysledek::textVyrovnani(k.rozdil()), 90, 3735,
-        SirkaStranky - 180, 255, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    lblVyrovnani->setAccessibleName(lblVyrovnani->text());
+    dialogy::stitek(stranky_[1], QStringLiteral("lblVyrovnani"),
+                    vysledek::textVyrovnani(k.rozdil()), 90, 3735, SirkaStranky - 180, 255, 8.25,
+                    true, Qt::AlignLeft | Qt::AlignVCenter);
   }
 
   if (prehled_.maVykaz) {
@@ -353,8 +347,8 @@ QWidget* frmVysledekRozvahy::postavChyby() {
                                        QStringLiteral("Správně"), QStringLiteral("Pravidlo")},
                                       {2600, 1900, 1900}, 360, 2100);
   for (const zaznam::OdpovedStudenta& c : prehled_.chyby)
-    radekTextu(lstChyby,
-               {textOtazky(c.otazka, c.zadani), c.vaseOdpoved(), c.spravnaOdpoved, c.pravidlo});
+    radekTextu(lstChyby, {vysledek::textOtazky(c.otazka, c.zadani), c.vaseOdpoved(),
+                          c.spravnaOdpoved, c.pravidlo});
 
   titulek(page, QStringLiteral("usrChybyPodlePravidel"), QStringLiteral("lblChybyPodlePravidel"),
           QStringLiteral("CHYBY PODLE PRAVIDEL"), 2520);
@@ -381,7 +375,7 @@ QWidget* frmVysledekRozvahy::postavDenik() {
   QTreeWidget* lstDenik = seznamTextu(page, QStringLiteral("lstDenik"), QStringLiteral("Deník"),
                                       sloupce, sirky, 360, VyskaStranky - 360);
   for (const zaznam::ZapisDeniku& z : prehled_.denik) {
-    QStringList radek{textOtazky(z.otazka, z.zadani), z.zapis};
+    QStringList radek{vysledek::textOtazky(z.otazka, z.zadani), z.zapis};
     if (prehled_.zmenyVRozvaze) radek << z.zmeny;
     radekTextu(lstDenik, radek);
   }

@@ -16,8 +16,6 @@ class frmVysledekRozvahy : public QDialog {
   explicit frmVysledekRozvahy(QWidget* parent = nullptr);  // fills every page
   static void ukazModalne(QWidget* rodic = nullptr);
 
-  // What the overview shows, and prints.
-  const vysledek::Prehled& prehled() const { return prehled_; }
   // "Tisk": the print preview of every page.
   void tiskni();
 
@@ -28,5 +26,5 @@ class frmVysledekRozvahy : public QDialog {
   QTabBar* TabStrip1 = nullptr;
   QVector<QWidget*> stranky_;  // the page of each tab
   QString problem_;            // what could not be read from the task file
-  vysledek::Prehled prehled_;
+  vysledek::Prehled prehled_;  // what the pages show, and the printout prints
 };
