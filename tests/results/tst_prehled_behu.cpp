@@ -301,9 +301,11 @@ void TstPrehledBehu::stranky() {
   modals.handlers["frmVysledekRozvahy"] = [&](QDialog& d) {
     videno = testsupport::stranky(d);
     if (!snimky.isEmpty()) {
-      for (const QString& z : {QString("Chyby"), QString("Deník"), QString("Rozvaha k 31. 12.")})
-        testsupport::snimekPrehledu(&zaklad, d, z)
-            .save(QString("%1/%2-%3.png").arg(snimky, jmenoSnimku, z.left(5).replace(' ', '-')));
+      const std::pair<const char*, const char*> stranky[] = {
+          {"Chyby", "chyby"}, {"Deník", "denik"}, {"Rozvaha k 31. 12.", "konec"}};
+      for (const auto& [zalozka, soubor] : stranky)
+        testsupport::snimekPrehledu(&zaklad, d, QString::fromUtf8(zalozka))
+            .save(QString("%1/%2-%3.png").arg(snimky, jmenoSnimku, soubor));
     }
     if (test && pdf) {
       pdfNyni = pdfPrehledu;
