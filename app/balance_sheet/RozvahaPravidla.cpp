@@ -17,6 +17,45 @@ bool spravnaOdpoved(int32_t odecist, int32_t castka) {
   return (odecist == 0 && castka > 0) || (odecist == 1 && castka < 0);
 }
 
+zaznam::OdpovedStudenta zaznamVyberu(const modDeklarace::TaskModel& uloha,
+                                     const modDeklarace::Otazka& o, const QString& nazev,
+                                     const bool zauctovano[3]) {
+  zaznam::OdpovedStudenta z;
+  z.ucet = nazev;
+  z.odpoved = zaznam::Odpoved::Vyber;
+  z.spravne = false;
+  // Its kind does not matter: the question does not touch it.
+  z.pravidlo =
+      zaznam::porusenePravidlo(modDeklarace::DruhUctu::Aktivum, zaznam::Zmena::Netyka, z.odpoved);
+  z.spravnaOdpoved = zaznam::spravneOdpovedi(uloha, o, zauctovano, modDeklarace::CviceniRozvaha);
+  return z;
+}
+
+zaznam::OdpovedStudenta zaznamOdpovedi(const modDeklarace::TaskModel& uloha,
+                                       const modDeklarace::Otazka& o, int k,
+                                       modDeklarace::DruhUctu druh, int32_t odecist) {
+  zaznam::OdpovedStudenta z;
+  z.ucet = o.Ucty[k];
+  z.odpoved = odecist == 1 ? zaznam::Odpoved::Odecist : zaznam::Odpoved::Pricist;
+  const int32_t castka = modDeklarace::castkaOtazky(o, k).value_or(0);
+  z.spravne = spravnaOdpoved(odecist, castka);
+  if (!z.spravne) {
+    z.pravidlo = zaznam::porusenePravidlo(druh, zaznam::zmenaCastky(castka), z.odpoved);
+    z.spravnaOdpoved = zaznam::spravnaOdpoved(uloha, o, k, modDeklarace::CviceniRozvaha);
+  }
+  return z;
+}
+
+zaznam::Zauctovani zaznamZauctovani(const modDeklarace::Otazka& o, int k,
+                                    modDeklarace::DruhUctu druh, int32_t castka) {
+  zaznam::Zauctovani z;
+  z.krok = k;
+  z.ucet = o.Ucty[k];
+  z.castka = castka;
+  z.naMD = zaznam::naStraneMD(druh, castka);
+  return z;
+}
+
 QVector<Radek> radky(const Pohyby& pohyby) {
   QVector<Radek> r;
   for (int i = 0; i < pohyby.size(); ++i) {

@@ -27,6 +27,20 @@ Vyber posudVyber(const modDeklarace::Otazka& o, const QString& nazev, const bool
 // decrease; a zero amount takes neither.
 bool spravnaOdpoved(int32_t odecist, int32_t castka);
 
+// What the record of the run keeps (see ZaznamBehu). Choosing item nazev,
+// which question o does not touch, while the postings zauctovano[k] are
+// chosen or done.
+zaznam::OdpovedStudenta zaznamVyberu(const modDeklarace::TaskModel& uloha,
+                                     const modDeklarace::Otazka& o, const QString& nazev,
+                                     const bool zauctovano[3]);
+// The add-or-subtract answer odecist on posting k, an item of kind druh.
+zaznam::OdpovedStudenta zaznamOdpovedi(const modDeklarace::TaskModel& uloha,
+                                       const modDeklarace::Otazka& o, int k,
+                                       modDeklarace::DruhUctu druh, int32_t odecist);
+// Posting k of o accepted on an item of kind druh.
+zaznam::Zauctovani zaznamZauctovani(const modDeklarace::Otazka& o, int k,
+                                    modDeklarace::DruhUctu druh, int32_t castka);
+
 // The postings made on each item of one list (assets or liabilities) since
 // the task was loaded; element i belongs to item i of the list.
 using Pohyby = QVector<QVector<int32_t>>;

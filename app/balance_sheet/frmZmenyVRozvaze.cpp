@@ -287,6 +287,8 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
   const rozvaha::Vyber vyber = rozvaha::posudVyber(otazka, polozky[i].Nazev, zauctovano);
   if (vyber.druh == rozvaha::Vyber::Nic) return;
   if (vyber.druh == rozvaha::Vyber::Chyba) {
+    md::Zaznam.zaznamenej(q,
+                          rozvaha::zaznamVyberu(md::Uloha, otazka, polozky[i].Nazev, zauctovano));
     if (md::Zkouseni != md::NEPRAVDA)
       ZkouseniTrue();
     else
@@ -304,6 +306,8 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
   frmRubLic::ukazModalne(rodicDialogu());
   if (!self || zavreno_) return;
 
+  const md::DruhUctu druh = aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
+  md::Zaznam.zaznamenej(q, rozvaha::zaznamOdpovedi(md::Uloha, otazka, k, druh, md::Odecist));
   if (!rozvaha::spravnaOdpoved(md::Odecist, *castka)) {
     if (md::Zkouseni != md::NEPRAVDA) {
       ZkouseniTrue();
@@ -325,6 +329,7 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
     md::Zauctovano[k] = md::NEPRAVDA;
     return;
   }
+  md::Zaznam.zaznamenej(q, rozvaha::zaznamZauctovani(otazka, k, druh, *castka));
   const bool posledni = i == polozky.size() - 1;
   auto* pohyb = new QTreeWidgetItem(QStringList{rozvaha::textPohybu(*castka, posledni), Mezera});
   pohyb->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);

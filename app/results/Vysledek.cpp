@@ -41,4 +41,114 @@ VysledekHospodareni spocitej(qint64 naklady, qint64 vynosy) {
   return v;
 }
 
+namespace {
+
+// Rows of one side: the items, with the correct balance beside each.
+void pridejPolozky(QVector<RadekKonce>& radky, const QVector<modDeklarace::PolozkaUlohy>& polozky,
+                   const QVector<int64_t>* spravne) {
+  for (int i = 0; i < polozky.size(); ++i) {
+    RadekKonce r;
+    r.nazev = polozky[i].Nazev;
+    r.vase = polozky[i].Castka;
+    r.spravne = spravne ? spravne->value(i) : r.vase;
+    if (r.vase == 0 && r.spravne == 0) continue;
+    r.vaseText = castkaText(r.vase);
+    r.spravneText = castkaText(r.spravne);
+    radky.push_back(r);
+  }
+}
+
+qint64 soucet(const QVector<RadekKonce>& radky, qint64 RadekKonce::*hodnota) {
+  qint64 s = 0;
+  for (const RadekKonce& r : radky) s += r.*hodnota;
+  return s;
+}
+
+qint64 soucet(const QVector<int64_t>& hodnoty) {
+  qint64 s = 0;
+  for (int64_t h : hodnoty) s += h;
+  return s;
+}
+
+}  // namespace
+
+KonecnaRozvaha konecnaRozvaha(const modDeklarace::TaskModel& beh, const zaznam::Zustatky* spravne) {
+  KonecnaRozvaha k;
+  pridejPolozky(k.aktiva, beh.SeznamAktiv, spravne ? &spravne->aktiva : nullptr);
+  pridejPolozky(k.pasiva, beh.SeznamPasiv, spravne ? &spravne->pasiva : nullptr);
+  if (!beh.SeznamVynosu.isEmpty()) {
+    const zaznam::Zustatky vase = zaznam::zustatky(beh);
+    const zaznam::Zustatky& s = spravne ? *spravne : vase;
+    const VysledekHospodareni v = spocitej(soucet(vase.naklady), soucet(vase.vynosy));
+    const VysledekHospodareni sv = spocitej(soucet(s.naklady), soucet(s.vynosy));
+    RadekKonce r;
+    r.nazev = v.radekRozvahy.nazev;
+    r.vase = v.radekRozvahy.hodnota;
+    r.vaseText = v.radekRozvahy.castka;
+    r.spravne = sv.radekRozvahy.hodnota;
+    r.spravneText = sv.zisk == v.zisk
+                        ? sv.radekRozvahy.castka
+                        : sv.radekRozvahy.nazev + QLatin1Char(' ') + sv.radekRozvahy.castka;
+    r.vysledek = true;
+    k.pasiva.push_back(r);
+  }
+  k.celkemAktiv = soucet(k.aktiva, &RadekKonce::vase);
+  k.celkemPasiv = soucet(k.pasiva, &RadekKonce::vase);
+  k.spravneAktiv = soucet(k.aktiva, &RadekKonce::spravne);
+  k.spravnePasiv = soucet(k.pasiva, &RadekKonce::spravne);
+  return k;
+}
+
+QString textVyrovnani(qint64 rozdil) {
+  if (rozdil == 0)
+    return QStringLiteral("Vaše konečná rozvaha je vyrovnaná: aktiva se rovnají pasivům.");
+  const QString o = castkaText(rozdil < 0 ? -rozdil : rozdil);
+  return rozdil > 0 ? QStringLiteral(
+                          "Vaše konečná rozvaha není vyrovnaná: aktiva jsou o %1 vyšší než pasiva.")
+                          .arg(o)
+                    : QStringLiteral(
+                          "Vaše konečná rozvaha není vyrovnaná: pasiva jsou o %1 vyšší než aktiva.")
+                          .arg(o);
+}
+
+QString textOtazky(int cislo, const QString& zadani) {
+  return zadani.isEmpty() ? QString::number(cislo)
+                          : QStringLiteral("%1. %2").arg(cislo).arg(zadani);
+}
+
+Prehled prehled(const modDeklarace::TaskModel& pocatek, const modDeklarace::TaskModel& beh,
+                const zaznam::ZaznamBehu& zaznam) {
+  Prehled p;
+  p.aktivaPocatek = zPolozek(pocatek.SeznamAktiv);
+  p.pasivaPocatek = zPolozek(pocatek.SeznamPasiv);
+
+  // The correct books belong to the task of this run only.
+  const modDeklarace::TaskModel& z = zaznam.pocatek;
+  p.sSpravnymi = zaznam.zkouseni && zaznam.cviceni != modDeklarace::ZadneCviceni &&
+                 z.SeznamAktiv.size() == beh.SeznamAktiv.size() &&
+                 z.SeznamPasiv.size() == beh.SeznamPasiv.size() &&
+                 z.SeznamVynosu.size() == beh.SeznamVynosu.size() &&
+                 z.SeznamNakladu.size() == beh.SeznamNakladu.size();
+  if (p.sSpravnymi) {
+    const zaznam::Zustatky spravne = zaznam::spravneZustatky(z);
+    p.konec = konecnaRozvaha(beh, &spravne);
+  } else {
+    p.konec = konecnaRozvaha(beh);
+  }
+
+  p.maVykaz = !beh.SeznamVynosu.isEmpty();
+  if (p.maVykaz) {
+    p.vynosy = zPolozek(beh.SeznamVynosu);
+    p.naklady = zPolozek(beh.SeznamNakladu);
+    const VysledekHospodareni v = spocitej(p.naklady.celkem, p.vynosy.celkem);
+    (v.zisk ? p.naklady : p.vynosy).pridej(v.radekVykazu);
+  }
+
+  p.chyby = zaznam.chyby();
+  p.chybyPodlePravidel = zaznam::chybyPodlePravidel(p.chyby);
+  p.denik = zaznam::denik(zaznam);
+  p.zmenyVRozvaze = zaznam.cviceni == modDeklarace::CviceniRozvaha;
+  return p;
+}
+
 }  // namespace vysledek

@@ -41,4 +41,56 @@ struct VysledekHospodareni {
 };
 VysledekHospodareni spocitej(qint64 naklady, qint64 vynosy);
 
+// A row of the closing balance sheet: the student's balance and, in a test,
+// the correct one beside it.
+struct RadekKonce {
+  QString nazev;
+  qint64 vase = 0;
+  qint64 spravne = 0;
+  QString vaseText;       // as shown
+  QString spravneText;    // as shown; a result of the other kind says so ("Zisk 3.000")
+  bool vysledek = false;  // the profit or loss row
+  bool lisiSe() const { return vase != spravne; }
+};
+
+// The closing balance sheet of a run.
+struct KonecnaRozvaha {
+  QVector<RadekKonce> aktiva, pasiva;
+  qint64 celkemAktiv = 0, celkemPasiv = 0;    // the student's totals
+  qint64 spravneAktiv = 0, spravnePasiv = 0;  // the correct ones
+  qint64 rozdil() const { return celkemAktiv - celkemPasiv; }
+};
+
+// The closing balance sheet of beh, the task model as the run left it. With
+// the correct balances of the same task (a test run), an item is listed when
+// either balance is not 0; without them the correct balances are the
+// student's own and an item is listed when its balance is not 0. The profit
+// or loss row closes the liabilities when the task has revenue items.
+KonecnaRozvaha konecnaRozvaha(const modDeklarace::TaskModel& beh,
+                              const zaznam::Zustatky* spravne = nullptr);
+
+// The line under the closing lists: whether the student's balance sheet
+// balances and, if not, which side is higher and by how much.
+QString textVyrovnani(qint64 rozdil);
+
+// A question as the mistakes and the journal name it: "3. Nákup zboží".
+QString textOtazky(int cislo, const QString& zadani);
+
+// Everything the results overview shows, and its printout prints.
+struct Prehled {
+  Seznam aktivaPocatek, pasivaPocatek;  // the opening balance sheet
+  KonecnaRozvaha konec;
+  bool sSpravnymi = false;  // a test run: the correct balances beside the student's
+  bool maVykaz = false;     // the task has revenue items: the profit and loss statement
+  Seznam naklady, vynosy;   // with the profit or loss row
+  QVector<zaznam::OdpovedStudenta> chyby;
+  QVector<zaznam::PocetChyb> chybyPodlePravidel;
+  QVector<zaznam::ZapisDeniku> denik;
+  bool zmenyVRozvaze = false;  // the journal shows the balance-sheet changes too
+};
+// pocatek: the opening balance sheet (read from the task file); beh: the task
+// model as the run left it; zaznam: the record of the run.
+Prehled prehled(const modDeklarace::TaskModel& pocatek, const modDeklarace::TaskModel& beh,
+                const zaznam::ZaznamBehu& zaznam);
+
 }  // namespace vysledek

@@ -1,8 +1,11 @@
 #include "dlgKonecTestu.h"
 
+#include "Dialogy.h"
+#include "TiskVysledku.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -59,6 +62,8 @@ dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
     p->setBuddy(l);
     udaje->addRow(p, l);
   };
+  if (!md::JmenoStudenta.isEmpty())
+    radek("lblJmeno", QStringLiteral("Jméno:"), md::JmenoStudenta, true);
   radek("lblUloha", QStringLiteral("Úloha:"), md::NazevUlohy, true);
   radek("lblPocetOtazek", QStringLiteral("Počet otázek:"), QString::number(otazek), false);
   radek("lblZodpovezeno", QStringLiteral("Zodpovězeno správně:"), QString::number(spravne), false);
@@ -70,8 +75,14 @@ dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
   cmdZavrit->setObjectName(QStringLiteral("cmdZavrit"));
   cmdZavrit->setDefault(true);
   connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::accept);
+  auto* cmdTisk = new QPushButton(QStringLiteral("&Tisk"), this);
+  cmdTisk->setObjectName(QStringLiteral("cmdTisk"));
+  cmdTisk->setAutoDefault(false);
+  connect(cmdTisk, &QPushButton::clicked, this,
+          [this] { dialogy::chranene([this] { tiskni(); }); });
   auto* tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
+  tlacitka->addWidget(cmdTisk);
   tlacitka->addWidget(cmdZavrit);
   tlacitka->addStretch();
 
@@ -88,4 +99,22 @@ dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
 void dlgKonecTestu::ukazModalne(QWidget* rodic) {
   dlgKonecTestu d(rodic);
   ui::execModal(d);
+}
+
+void dlgKonecTestu::tiskni() {
+  const int otazek = int(md::Uloha.SeznamOtazek.size());
+  const int spravne = md::PocetZodpovezenych;
+  const QString znamka = QString::number(znamkaZaProcenta(podilSpravnych(spravne, otazek)));
+  const QVector<std::pair<QString, QString>> udaje = {
+      {QStringLiteral("Jméno:"),
+       md::JmenoStudenta.isEmpty() ? QStringLiteral("neuvedeno") : md::JmenoStudenta},
+      {QStringLiteral("Počet otázek:"), QString::number(otazek)},
+      {QStringLiteral("Zodpovězeno správně:"), QString::number(spravne)},
+      {QStringLiteral("Chybně zodpovězeno:"), QString::number(md::PocetChyb)},
+      {QStringLiteral("Úspěšnost:"), textProcent(spravne, otazek)},
+      {QStringLiteral("Známka:"), znamka}};
+  // The opening balance sheet is not printed here: no need to read the file.
+  const vysledek::Prehled p = vysledek::prehled(md::TaskModel(), md::Uloha, md::Zaznam);
+  TiskVysledku::ukazNahled(
+      TiskVysledku::sestavaTestu(p, md::NazevUlohy, QDate::currentDate(), udaje), this);
 }

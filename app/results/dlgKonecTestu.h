@@ -8,6 +8,8 @@ class dlgKonecTestu : public QDialog {
  public:
   explicit dlgKonecTestu(QWidget* parent = nullptr);
   static void ukazModalne(QWidget* rodic = nullptr);
+  // "Tisk": the print preview of the result.
+  void tiskni();
 };
 
 // The mark on the Czech school scale for a share answered right, in per cent.

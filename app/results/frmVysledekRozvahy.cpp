@@ -3,22 +3,36 @@
 #include "Dialogy.h"
 #include "Panel.h"
 #include "SeznamVykazu.h"
+#include "TiskVysledku.h"
 #include "Vysledek.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
+#include <QDate>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace md = modDeklarace;
 
 namespace {
 
 constexpr uint32_t CervenaOle = 0x000000FF;
+
+// The tab strip's area and the pages are a little taller than the design, so
+// that the closing page of a test has room for its line under the lists.
+constexpr int VyskaNavic = 300;
+constexpr int VyskaStranky = 3855 + VyskaNavic;
+constexpr int SirkaStranky = 9015;
+constexpr int SirkaSpravne = 1150;  // the closing lists' "Správně" column
+
+const QString LisiSe = QStringLiteral("liší se od správného zůstatku");
 
 struct Sloupec {
   const char* titulek;       // objectName of the title panel
@@ -60,8 +74,7 @@ void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidge
                            2520, 45, 1845, 225, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QWidget* postavStranku(QWidget* parent, const char* name, const Sloupec& levy, const Sloupec& pravy,
-                       int sirkaPraveho, Stranka& st) {
+QWidget* prazdnaStranka(QWidget* parent, const char* name) {
   auto* page = new QWidget(parent);
   page->setObjectName(QString::fromLatin1(name));
   page->setAutoFillBackground(true);
@@ -69,7 +82,13 @@ QWidget* postavStranku(QWidget* parent, const char* name, const Sloupec& levy, c
   pal.setColor(QPalette::Window, automation::toQColor(0x80000004));
   pal.setColor(QPalette::WindowText, automation::toQColor(0x80000008));
   page->setPalette(pal);
-  ui::setGeometryTwips(page, 240, 1680, 9015, 3855);
+  ui::setGeometryTwips(page, 240, 1680, SirkaStranky, VyskaStranky);
+  return page;
+}
+
+QWidget* postavStranku(QWidget* parent, const char* name, const Sloupec& levy, const Sloupec& pravy,
+                       int sirkaPraveho, Stranka& st) {
+  QWidget* page = prazdnaStranka(parent, name);
   postavSloupec(page, levy, 0, 4507, st.levy, st.levyCelkem);
   postavSloupec(page, pravy, 4500, sirkaPraveho, st.pravy, st.pravyCelkem);
   return page;
@@ -85,6 +104,99 @@ void vyplnSeznam(QTreeWidget* seznam, QLabel* celkem, const vysledek::Seznam& s)
     }
   }
   celkem->setText(s.celkemText());
+}
+
+// The closing list: the student's balances and, in a test, the correct ones
+// beside them, a row that differs in bold and said so to a screen reader.
+void vyplnKonec(QTreeWidget* seznam, QLabel* celkem, const QVector<vysledek::RadekKonce>& radky,
+                qint64 soucet, bool sSpravnymi) {
+  const QColor cervena = automation::toQColor(CervenaOle);
+  if (sSpravnymi) {
+    seznam->setColumnCount(3);
+    seznam->setHeaderLabels(
+        {seznam->headerItem()->text(0), seznam->headerItem()->text(1), QStringLiteral("Správně")});
+    seznam->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    seznam->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    seznam->header()->setSectionResizeMode(2, QHeaderView::Fixed);
+    seznam->setColumnWidth(2, ui::px(SirkaSpravne));
+  }
+  for (const vysledek::RadekKonce& r : radky) {
+    auto* item = vykaz::pridejRadek(seznam, r.nazev, r.vaseText, true);
+    if (sSpravnymi) {
+      item->setText(2, r.spravneText);
+      item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+      if (r.lisiSe()) {
+        QFont tucne = item->font(0);
+        tucne.setBold(true);
+        for (int c = 0; c < 3; ++c) item->setFont(c, tucne);
+        item->setData(0, Qt::AccessibleTextRole, r.nazev + QStringLiteral(", ") + LisiSe);
+        item->setData(0, Qt::AccessibleDescriptionRole, LisiSe);
+        item->setToolTip(0, r.nazev + QStringLiteral(": ") + LisiSe);
+      }
+    }
+    if (r.vysledek) {
+      for (int c = 0; c < item->columnCount(); ++c) item->setForeground(c, cervena);
+    }
+  }
+  celkem->setText(vysledek::castkaText(soucet));
+}
+
+// Wraps a long text within its column: the row grows to hold it.
+class ZalomenyText : public QStyledItemDelegate {
+ public:
+  explicit ZalomenyText(QTreeWidget* seznam) : QStyledItemDelegate(seznam), seznam_(seznam) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem o(option);
+    // The style wraps only within a valid rectangle; its height does not matter.
+    o.rect = QRect(0, 0, seznam_->columnWidth(index.column()), 1000);
+    o.features |= QStyleOptionViewItem::WrapText;
+    // A little air between rows of several lines.
+    return QStyledItemDelegate::sizeHint(o, index) + QSize(0, 4);
+  }
+
+ private:
+  QTreeWidget* seznam_;
+};
+
+// A list of texts that may be long: rows wrap instead of being cut off.
+QTreeWidget* seznamTextu(QWidget* page, const QString& objectName, const QString& nazev,
+                         const QStringList& sloupce, const QVector<int>& sirky, int top,
+                         int height) {
+  auto* s = new QTreeWidget(page);
+  s->setObjectName(objectName);
+  vykaz::nastavSeznam(s, nazev, 0, 0);
+  s->setColumnCount(int(sloupce.size()));
+  s->setHeaderLabels(sloupce);
+  s->headerItem()->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+  s->setUniformRowHeights(false);
+  s->setWordWrap(true);
+  s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  s->setTextElideMode(Qt::ElideNone);
+  s->header()->setStretchLastSection(true);
+  for (int c = 0; c < sirky.size(); ++c) s->setColumnWidth(c, ui::px(sirky[c]));
+  s->setItemDelegate(new ZalomenyText(s));
+  s->setAlternatingRowColors(true);
+  // Row heights follow the widths of the columns.
+  QObject::connect(s->header(), &QHeaderView::sectionResized, s, [s] { s->doItemsLayout(); });
+  ui::setGeometryTwips(s, 0, top, SirkaStranky, height);
+  return s;
+}
+
+QTreeWidgetItem* radekTextu(QTreeWidget* s, const QStringList& texty) {
+  auto* r = new QTreeWidgetItem(s, texty);
+  for (int c = 0; c < texty.size(); ++c) {
+    r->setTextAlignment(c, Qt::AlignLeft | Qt::AlignTop);
+    r->setToolTip(c, texty[c]);
+  }
+  return r;
+}
+
+// A title panel over a list, as on the balance-sheet pages.
+void titulek(QWidget* page, const QString& objectName, const QString& lblName, const QString& text,
+             int top) {
+  auto* panel = panel::usrRava(page, objectName, 0, top, SirkaStranky, 345);
+  dialogy::stitek(panel->container(), lblName, text, 0, 45, SirkaStranky, 255, 9.75, true,
+                  Qt::AlignCenter);
 }
 
 // The opening balance sheet, read afresh from the task file by the loader.
@@ -104,7 +216,7 @@ frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Přehled"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(ui::px(9465), ui::px(6315));
+  setFixedSize(ui::px(9465), ui::px(6315 + VyskaNavic));
   setFont(ui::sansSerif(8.25));
 
   auto* usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 1080, 120, 7410, 795);
@@ -134,7 +246,7 @@ frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
   ramec->setObjectName(QStringLiteral("TabStrip1Ramec"));
   ramec->setFrameShape(QFrame::StyledPanel);
   ramec->setGeometry(ui::px(120), ui::px(1200) + vyskaZalozek - 1, ui::px(9255),
-                     ui::px(1200 + 4455) - ui::px(1200) - vyskaZalozek + 1);
+                     ui::px(1200 + 4455 + VyskaNavic) - ui::px(1200) - vyskaZalozek + 1);
   TabStrip1->raise();
 
   const Sloupec aktiva{"usrAktiva",      "AKTIVA",         "lblAktiva",
@@ -168,49 +280,119 @@ frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
                        "lstViewVynosy",  "Výnosy",          "usrRava4",
                        "Celkem výnosy:", "lblCelkemVynosy", 1300};
   Stranka pocatek, konec, vykaz;
-  stranky_[0] = postavStranku(this, "PicRozvahaPocatek", aktiva, pasiva, 4470, pocatek);
-  stranky_[1] = postavStranku(this, "picRozvahaKonec", aktivaNovy, pasivaNovy, 4470, konec);
-  stranky_[2] = postavStranku(this, "picZiskZtraty", naklady, vynosy, 4500, vykaz);
+  stranky_ << postavStranku(this, "PicRozvahaPocatek", aktiva, pasiva, 4470, pocatek);
+  stranky_ << postavStranku(this, "picRozvahaKonec", aktivaNovy, pasivaNovy, 4470, konec);
+  QWidget* picZiskZtraty = postavStranku(this, "picZiskZtraty", naklady, vynosy, 4500, vykaz);
+
+  auto* cmdTisk = new QPushButton(QStringLiteral("&Tisk"), this);
+  cmdTisk->setObjectName(QStringLiteral("cmdTisk"));
+  ui::setGeometryTwips(cmdTisk, 2977, 5760 + VyskaNavic, 1695, 375);
+  connect(cmdTisk, &QPushButton::clicked, this,
+          [this] { dialogy::chranene([this] { tiskni(); }); });
 
   auto* cmdStorno = new QPushButton(QStringLiteral("&Storno"), this);
   cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-  ui::setGeometryTwips(cmdStorno, 3720, 5760, 1695, 375);
+  ui::setGeometryTwips(cmdStorno, 4792, 5760 + VyskaNavic, 1695, 375);
+  cmdStorno->setDefault(true);
   connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 
   // Opening balance sheet, read afresh from the task file.
   QString chyba;
   const md::TaskModel p = nactiPocatek(chyba);
-  vyplnSeznam(pocatek.levy, pocatek.levyCelkem, vysledek::zPolozek(p.SeznamAktiv));
-  vyplnSeznam(pocatek.pravy, pocatek.pravyCelkem, vysledek::zPolozek(p.SeznamPasiv));
   if (!chyba.isEmpty())
     problem_ = QStringLiteral("Počáteční rozvahu se nepodařilo celou načíst ze souboru „%1“.\n%2")
                    .arg(md::SouborUlohy, chyba);
+  // The closing balance sheet from the task model as the run left it.
+  prehled_ = vysledek::prehled(p, md::Uloha, md::Zaznam);
 
-  // Closing balance sheet from the task model as the run left it.
-  const vysledek::Seznam aktivaKonec = vysledek::zPolozek(md::Uloha.SeznamAktiv);
-  vysledek::Seznam pasivaKonec = vysledek::zPolozek(md::Uloha.SeznamPasiv);
-
-  if (!md::Uloha.SeznamVynosu.isEmpty()) {
-    TabStrip1->addTab(QStringLiteral("Výkaz zisku a ztrát k 31. 12."));
-    vysledek::Seznam vynosySeznam = vysledek::zPolozek(md::Uloha.SeznamVynosu);
-    vysledek::Seznam nakladySeznam = vysledek::zPolozek(md::Uloha.SeznamNakladu);
-    const auto v = vysledek::spocitej(nakladySeznam.celkem, vynosySeznam.celkem);
-    (v.zisk ? nakladySeznam : vynosySeznam).pridej(v.radekVykazu);
-    pasivaKonec.pridej(v.radekRozvahy);
-    vyplnSeznam(vykaz.levy, vykaz.levyCelkem, nakladySeznam);
-    vyplnSeznam(vykaz.pravy, vykaz.pravyCelkem, vynosySeznam);
+  vyplnSeznam(pocatek.levy, pocatek.levyCelkem, prehled_.aktivaPocatek);
+  vyplnSeznam(pocatek.pravy, pocatek.pravyCelkem, prehled_.pasivaPocatek);
+  const vysledek::KonecnaRozvaha& k = prehled_.konec;
+  vyplnKonec(konec.levy, konec.levyCelkem, k.aktiva, k.celkemAktiv, prehled_.sSpravnymi);
+  vyplnKonec(konec.pravy, konec.pravyCelkem, k.pasiva, k.celkemPasiv, prehled_.sSpravnymi);
+  if (prehled_.sSpravnymi) {
+    dialogy::stitek(stranky_[1], QStringLiteral("lblVyrovnani"),
+                    vysledek::textVyrovnani(k.rozdil()), 90, 3735, SirkaStranky - 180, 255, 8.25,
+                    true, Qt::AlignLeft | Qt::AlignVCenter);
   }
-  vyplnSeznam(konec.levy, konec.levyCelkem, aktivaKonec);
-  vyplnSeznam(konec.pravy, konec.pravyCelkem, pasivaKonec);
+
+  if (prehled_.maVykaz) {
+    TabStrip1->addTab(QStringLiteral("Výkaz zisku a ztrát k 31. 12."));
+    stranky_ << picZiskZtraty;
+    vyplnSeznam(vykaz.levy, vykaz.levyCelkem, prehled_.naklady);
+    vyplnSeznam(vykaz.pravy, vykaz.pravyCelkem, prehled_.vynosy);
+  } else {
+    picZiskZtraty->hide();
+  }
+  if (!prehled_.chyby.isEmpty()) {
+    TabStrip1->addTab(QStringLiteral("Chyby"));
+    stranky_ << postavChyby();
+  }
+  if (!prehled_.denik.isEmpty()) {
+    TabStrip1->addTab(QStringLiteral("Deník"));
+    stranky_ << postavDenik();
+  }
 
   connect(TabStrip1, &QTabBar::currentChanged, this, &frmVysledekRozvahy::ukazStranku);
   TabStrip1->setCurrentIndex(0);
   ukazStranku(0);
 }
 
+QWidget* frmVysledekRozvahy::postavChyby() {
+  QWidget* page = prazdnaStranka(this, "picChyby");
+  titulek(page, QStringLiteral("usrChyby"), QStringLiteral("lblChyby"),
+          QStringLiteral("CHYBNÉ ODPOVĚDI"), 0);
+  QTreeWidget* lstChyby = seznamTextu(page, QStringLiteral("lstChyby"), QStringLiteral("Chyby"),
+                                      {QStringLiteral("Otázka"), QStringLiteral("Vaše odpověď"),
+                                       QStringLiteral("Správně"), QStringLiteral("Pravidlo")},
+                                      {2600, 1900, 1900}, 360, 2100);
+  for (const zaznam::OdpovedStudenta& c : prehled_.chyby)
+    radekTextu(lstChyby, {vysledek::textOtazky(c.otazka, c.zadani), c.vaseOdpoved(),
+                          c.spravnaOdpoved, c.pravidlo});
+
+  titulek(page, QStringLiteral("usrChybyPodlePravidel"), QStringLiteral("lblChybyPodlePravidel"),
+          QStringLiteral("CHYBY PODLE PRAVIDEL"), 2520);
+  QTreeWidget* lstPravidla = seznamTextu(
+      page, QStringLiteral("lstChybyPodlePravidel"), QStringLiteral("Chyby podle pravidel"),
+      {QStringLiteral("Pravidlo"), QStringLiteral("Počet")}, {7400}, 2880, VyskaStranky - 2880);
+  lstPravidla->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+  for (const zaznam::PocetChyb& c : prehled_.chybyPodlePravidel) {
+    QTreeWidgetItem* r = radekTextu(lstPravidla, {c.pravidlo, QString::number(c.pocet)});
+    r->setTextAlignment(1, Qt::AlignRight | Qt::AlignTop);
+  }
+  return page;
+}
+
+QWidget* frmVysledekRozvahy::postavDenik() {
+  QWidget* page = prazdnaStranka(this, "picDenik");
+  titulek(page, QStringLiteral("usrDenik"), QStringLiteral("lblDenik"), QStringLiteral("DENÍK"), 0);
+  QStringList sloupce{QStringLiteral("Otázka"), QStringLiteral("Zápis")};
+  QVector<int> sirky{3000};
+  if (prehled_.zmenyVRozvaze) {
+    sloupce << QStringLiteral("Změny v rozvaze");
+    sirky << 3200;
+  }
+  QTreeWidget* lstDenik = seznamTextu(page, QStringLiteral("lstDenik"), QStringLiteral("Deník"),
+                                      sloupce, sirky, 360, VyskaStranky - 360);
+  for (const zaznam::ZapisDeniku& z : prehled_.denik) {
+    QStringList radek{vysledek::textOtazky(z.otazka, z.zadani), z.zapis};
+    if (prehled_.zmenyVRozvaze) radek << z.zmeny;
+    radekTextu(lstDenik, radek);
+  }
+  return page;
+}
+
+void frmVysledekRozvahy::tiskni() {
+  TiskVysledku::Sestava s =
+      TiskVysledku::sestavaPrehledu(prehled_, md::NazevUlohy, QDate::currentDate());
+  if (prehled_.sSpravnymi && !md::JmenoStudenta.isEmpty())
+    s.udaje.push_back({QStringLiteral("Jméno:"), md::JmenoStudenta});
+  TiskVysledku::ukazNahled(s, this);
+}
+
 void frmVysledekRozvahy::ukazStranku(int tab) {
-  const int viditelna = tab == 0 ? 0 : tab == 1 ? 1 : 2;
-  for (int i = 0; i < 3; ++i) stranky_[i]->setVisible(i == viditelna);
+  const int viditelna = std::clamp(tab, 0, int(stranky_.size()) - 1);
+  for (int i = 0; i < stranky_.size(); ++i) stranky_[i]->setVisible(i == viditelna);
 }
 
 void frmVysledekRozvahy::ukazModalne(QWidget* rodic) {

@@ -1,7 +1,10 @@
 #pragma once
 // The results overview that ends every run.
 
+#include "Vysledek.h"
+
 #include <QDialog>
+#include <QVector>
 
 class QTabBar;
 class QTreeWidget;
@@ -13,9 +16,15 @@ class frmVysledekRozvahy : public QDialog {
   explicit frmVysledekRozvahy(QWidget* parent = nullptr);  // fills every page
   static void ukazModalne(QWidget* rodic = nullptr);
 
+  // "Tisk": the print preview of every page.
+  void tiskni();
+
  private:
   void ukazStranku(int tab);
+  QWidget* postavChyby();
+  QWidget* postavDenik();
   QTabBar* TabStrip1 = nullptr;
-  QWidget* stranky_[3] = {};
-  QString problem_;  // what could not be read from the task file
+  QVector<QWidget*> stranky_;  // the page of each tab
+  QString problem_;            // what could not be read from the task file
+  vysledek::Prehled prehled_;  // what the pages show, and the printout prints
 };

@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 dlgPredTestem::dlgPredTestem(QWidget* parent) : QDialog(parent) {
@@ -14,7 +15,7 @@ dlgPredTestem::dlgPredTestem(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFont(ui::sansSerif(8.25));
-  setFixedSize(ui::px(5895), ui::px(2505));
+  setFixedSize(ui::px(5895), ui::px(2955));
 
   auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 210, 180, 5475, 1590);
   QWidget* plocha = usrRava1->container();
@@ -36,14 +37,27 @@ dlgPredTestem::dlgPredTestem(QWidget* parent) : QDialog(parent) {
                      "Test nelze restartovat ani přerušit návratem do menu."));
   ui::setGeometryTwips(lblText, 1080, 135, 4230, 1365);
 
+  // The name a previous test of this session was given is offered again.
+  txtJmeno = new QLineEdit(modDeklarace::JmenoStudenta, this);
+  txtJmeno->setObjectName(QStringLiteral("txtJmeno"));
+  txtJmeno->setAccessibleName(QStringLiteral("Jméno"));
+  txtJmeno->setPlaceholderText(QStringLiteral("nepovinné, pro tisk výsledku"));
+  txtJmeno->setMaxLength(80);
+  ui::setGeometryTwips(txtJmeno, 1080, 1905, 4605, 315);
+  auto* lblJmeno = new QLabel(QStringLiteral("&Jméno:"), this);
+  lblJmeno->setObjectName(QStringLiteral("lblJmeno"));
+  lblJmeno->setBuddy(txtJmeno);
+  lblJmeno->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  ui::setGeometryTwips(lblJmeno, 210, 1905, 840, 315);
+
   cmdSpustit = new QPushButton(QStringLiteral("&Spustit test"), this);
   cmdSpustit->setObjectName(QStringLiteral("cmdSpustit"));
   cmdSpustit->setDefault(true);
-  ui::setGeometryTwips(cmdSpustit, 1500, 1950, 1455, 375);
+  ui::setGeometryTwips(cmdSpustit, 1500, 2400, 1455, 375);
 
   cmdZpet = new QPushButton(QStringLiteral("&Zpět"), this);
   cmdZpet->setObjectName(QStringLiteral("cmdZpet"));
-  ui::setGeometryTwips(cmdZpet, 3135, 1950, 1215, 375);
+  ui::setGeometryTwips(cmdZpet, 3135, 2400, 1215, 375);
 
   connect(cmdSpustit, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdZpet, &QPushButton::clicked, this, &QDialog::reject);
@@ -55,6 +69,9 @@ void dlgPredTestem::ukazModalne(QWidget* parent) {
 }
 
 void dlgPredTestem::done(int result) {
-  if (result != QDialog::Accepted) modDeklarace::Zkouseni = modDeklarace::NEPRAVDA;
+  if (result == QDialog::Accepted)
+    modDeklarace::JmenoStudenta = txtJmeno->text().simplified();
+  else
+    modDeklarace::Zkouseni = modDeklarace::NEPRAVDA;
   QDialog::done(result);
 }

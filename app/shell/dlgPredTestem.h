@@ -1,10 +1,12 @@
 #pragma once
-// Shown by "Zkoušet" before a test: says what a test is. "Spustit test"
-// keeps the test flag Zkouseni; "Zpět", Esc and the close box clear it.
+// Shown by "Zkoušet" before a test: says what a test is and asks for the
+// student's name (optional, for the printout). "Spustit test" keeps the test
+// flag Zkouseni and the name; "Zpět", Esc and the close box clear the flag.
 
 #include <QDialog>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class dlgPredTestem : public QDialog {
@@ -16,6 +18,7 @@ class dlgPredTestem : public QDialog {
   static void ukazModalne(QWidget* parent = nullptr);
 
   QLabel* lblText = nullptr;
+  QLineEdit* txtJmeno = nullptr;
   QPushButton* cmdSpustit = nullptr;
   QPushButton* cmdZpet = nullptr;
 

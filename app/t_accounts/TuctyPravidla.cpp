@@ -39,6 +39,31 @@ bool spatnaStrana(DruhUctu druh, bool stranaMD, int32_t c) {
 Posouzeni posudStisk(const TaskModel& uloha, const modDeklarace::Otazka& o, const QString& jmeno,
                      bool stranaMD, StavOtazky& stav) {
   Posouzeni v;
+  v.odpoved.ucet = jmeno;
+  v.odpoved.odpoved = stranaMD ? zaznam::Odpoved::PlusMD : zaznam::Odpoved::PlusD;
+  const std::optional<DruhUctu> druh = druhUctu(uloha, jmeno);
+  // A wrong press on posting k of the question, or on an account it does not
+  // touch (k 0); a name found on no list breaks no rule of a kind.
+  const auto chyba = [&](int k) {
+    v.druh = Posouzeni::Chyba;
+    const zaznam::Zmena zmena =
+        k == 0 || !druh ? zaznam::Zmena::Netyka
+                        : zaznam::zmenaCastky(modDeklarace::castkaOtazky(o, k).value_or(0));
+    v.odpoved.pravidlo =
+        zaznam::porusenePravidlo(druh.value_or(DruhUctu::Aktivum), zmena, v.odpoved.odpoved);
+    // The other side of a zero amount already posted: the transaction has
+    // nothing more for this account, what is right lies elsewhere.
+    if (v.odpoved.pravidlo.isEmpty()) {
+      k = 0;
+      v.odpoved.pravidlo =
+          zaznam::porusenePravidlo(DruhUctu::Aktivum, zaznam::Zmena::Netyka, v.odpoved.odpoved);
+    }
+    v.odpoved.spravnaOdpoved =
+        k == 0 ? zaznam::spravneOdpovedi(uloha, o, stav.zauctovano, modDeklarace::CviceniTucty)
+               : zaznam::spravnaOdpoved(uloha, o, k, modDeklarace::CviceniTucty);
+    return v;
+  };
+
   int krok = 0;
   for (int k = 1; k <= 2 && krok == 0; ++k) {
     if (jmeno != o.Ucty[k]) continue;
@@ -49,14 +74,11 @@ Posouzeni posudStisk(const TaskModel& uloha, const modDeklarace::Otazka& o, cons
       // second posting instead of blocking the question for good.
       krok = 2;
     } else {
-      v.druh = stranaMD == stav.posledniStranaMD ? Posouzeni::Nic : Posouzeni::Chyba;
-      return v;
+      if (stranaMD == stav.posledniStranaMD) return v;  // Nic
+      return chyba(k);
     }
   }
-  if (krok == 0) {
-    v.druh = Posouzeni::Chyba;
-    return v;
-  }
+  if (krok == 0) return chyba(0);
 
   stav.krokOtazky = krok;
   v.krok = krok;
@@ -69,17 +91,18 @@ Posouzeni posudStisk(const TaskModel& uloha, const modDeklarace::Otazka& o, cons
 
   // A name found on no list cannot be judged by kind; any side is wrong
   // then except for a zero amount, which fits either side.
-  const std::optional<DruhUctu> druh = druhUctu(uloha, jmeno);
   const bool spatne = druh ? spatnaStrana(*druh, stranaMD, *c) : *c != 0;
-  if (spatne) {
-    v.druh = Posouzeni::Chyba;
-    return v;
-  }
+  if (spatne) return chyba(krok);
 
   stav.zauctovano[krok] = true;
   stav.pocetKroku += 1;
   stav.posledniStranaMD = stranaMD;
   v.druh = Posouzeni::Zauctovat;
+  v.odpoved.spravne = true;
+  v.zauctovani.krok = krok;
+  v.zauctovani.ucet = jmeno;
+  v.zauctovani.castka = *c;
+  v.zauctovani.naMD = stranaMD;
   if (stav.pocetKroku >= 2) {
     v.otazkaHotova = true;
     stav.zauctovano[1] = false;

@@ -58,6 +58,10 @@ struct Posouzeni {
   int krok = 0;
   int32_t castka = 0;
   bool otazkaHotova = false;  // both postings of the question are accepted
+  // What the record of the run keeps: the answer (Chyba, Zauctovat) and the
+  // posting (Zauctovat).
+  zaznam::OdpovedStudenta odpoved;
+  zaznam::Zauctovani zauctovani;
 };
 
 // Judges a press of side stranaMD on the T account named jmeno for question

@@ -243,6 +243,10 @@ void frmTucty::stisk(int index, const QString& jmeno, bool stranaMD) {
   md::PocetKroku = int16_t(stav.pocetKroku);
   PosledniStranaMD = stav.posledniStranaMD;
 
+  if (p.druh == tucty::Posouzeni::Chyba || p.druh == tucty::Posouzeni::Zauctovat)
+    md::Zaznam.zaznamenej(md::CisloOtazky, p.odpoved);
+  if (p.druh == tucty::Posouzeni::Zauctovat) md::Zaznam.zaznamenej(md::CisloOtazky, p.zauctovani);
+
   switch (p.druh) {
     case tucty::Posouzeni::Nic: return;
     case tucty::Posouzeni::ChybnaCastka:

@@ -27,6 +27,8 @@ int32_t CelkemPasiv = 0;
 int16_t PocetZodpovezenych = 0;
 int16_t PocetChyb = 0;
 scripting::FileSystemObject* fso = nullptr;
+zaznam::ZaznamBehu Zaznam;
+QString JmenoStudenta;
 
 namespace {
 
@@ -85,6 +87,8 @@ void resetState() {
   PocetZodpovezenych = 0;
   PocetChyb = 0;
   Uloha = TaskModel();
+  Zaznam = zaznam::ZaznamBehu();
+  JmenoStudenta.clear();
   resetSplitter();
   lastError.clear();
 }
@@ -131,6 +135,7 @@ QString CestaUlohy(const QString& soubor) { return katalog().cestaUlohy(soubor);
 QString CestaKatalogu() { return katalog().cesta(); }
 
 QString NactiUlohuProCviceni(const QString& soubor, int32_t kind) {
+  Zaznam = zaznam::ZaznamBehu();
   const QString path = CestaUlohy(soubor);
   const QString nelze = QStringLiteral("Úlohu „%1“ nelze spustit").arg(soubor);
   if (!souborovySystem().FileExists(path))
@@ -140,6 +145,7 @@ QString NactiUlohuProCviceni(const QString& soubor, int32_t kind) {
     return nelze + QStringLiteral(".\n\n") + Nacteni{result, lastLoadError()}.zprava();
   if (const QString problem = zkontrolujProCviceni(Uloha, kind); !problem.isEmpty())
     return nelze + QStringLiteral(".\n\n") + problem;
+  Zaznam.zacni(kind, Zkouseni != NEPRAVDA, Uloha);
   return QString();
 }
 

@@ -8,6 +8,7 @@
 #include "NacitaniUlohy.h"
 #include "Uloha.h"
 #include "VestaveneUlohy.h"
+#include "ZaznamBehu.h"
 
 #include <QString>
 #include <cstdint>
@@ -63,6 +64,11 @@ extern int32_t CelkemPasiv;
 extern int16_t PocetZodpovezenych;
 extern int16_t PocetChyb;
 extern scripting::FileSystemObject* fso;
+// The record of the running task: started afresh whenever a task is loaded
+// for a run (the start of an exercise, Restart, a repeated practice).
+extern zaznam::ZaznamBehu Zaznam;
+// The student's name as given before a test (may be empty), for the printout.
+extern QString JmenoStudenta;
 
 // Back to the state at program start (tests): the exercise state, the task
 // model and the splitter's position. fso and the folders are left as they are.
@@ -94,7 +100,8 @@ QString CestaKatalogu();
 
 // Loads a task into Uloha for an exercise and checks it can run: returns an
 // empty text when it can, otherwise the message to show (naming the file,
-// the line and the problem). kind is CviceniRozvaha or CviceniTucty.
+// the line and the problem). kind is CviceniRozvaha or CviceniTucty. Either
+// way the record of the run starts again (empty when the task cannot run).
 QString NactiUlohuProCviceni(const QString& soubor, int32_t kind);
 
 }  // namespace modDeklarace

@@ -50,10 +50,13 @@ void TstKonecTestu::dialog_data() {
   QTest::addColumn<int>("chyb");
   QTest::addColumn<QString>("procenta");
   QTest::addColumn<QString>("znamka");
+  QTest::addColumn<QString>("jmeno");
   QTest::newRow("3 of 4") << 3 << 1 << "75 %"
-                          << "2";
-  QTest::newRow("1 of 4") << 1 << 3 << "25 %"
-                          << "5";
+                          << "2"
+                          << "";
+  QTest::newRow("1 of 4, named") << 1 << 3 << "25 %"
+                                 << "5"
+                                 << "Jana Nováková";
 }
 
 void TstKonecTestu::dialog() {
@@ -61,7 +64,9 @@ void TstKonecTestu::dialog() {
   QFETCH(int, chyb);
   QFETCH(QString, procenta);
   QFETCH(QString, znamka);
+  QFETCH(QString, jmeno);
   testsupport::ProgramFolder folder;
+  md::JmenoStudenta = jmeno;
   md::Uloha.SeznamOtazek.resize(4);
   md::NazevUlohy = QStringLiteral("A Změny v rozvaze");
   md::PocetZodpovezenych = int16_t(spravne);
@@ -77,9 +82,13 @@ void TstKonecTestu::dialog() {
   QCOMPARE(text("lblChyby"), QString::number(chyb));
   QCOMPARE(text("lblUspesnost"), procenta);
   QCOMPARE(text("lblZnamka"), znamka);
-  const auto tlacitka = d.findChildren<QPushButton*>();
-  QCOMPARE(tlacitka.size(), 1);
-  QCOMPARE(tlacitka[0]->text(), QStringLiteral("Zavřít"));
+  // The name given before the test, when there is one.
+  auto* lblJmeno = d.findChild<QLabel*>(QStringLiteral("lblJmeno"));
+  QCOMPARE(lblJmeno ? lblJmeno->text() : QString(), jmeno);
+  QStringList tlacitka;
+  for (const QPushButton* b : d.findChildren<QPushButton*>()) tlacitka << b->text();
+  tlacitka.sort();
+  QCOMPARE(tlacitka, (QStringList{QStringLiteral("&Tisk"), QStringLiteral("Zavřít")}));
 }
 
 void TstKonecTestu::zavritZavira() {

@@ -11,6 +11,8 @@ class TstVysledek : public QObject {
   void ziskNeboZtrata_data();
   void ziskNeboZtrata();
   void polozkySNulouChybi();
+  void konecnaRozvaha_data();
+  void konecnaRozvaha();
 };
 
 void TstVysledek::ziskNeboZtrata_data() {
@@ -76,6 +78,107 @@ void TstVysledek::polozkySNulouChybi() {
   QCOMPARE(s.radky[2].nazev, QStringLiteral("D"));
   QCOMPARE(s.celkem, 1487);
   QCOMPARE(s.celkemText(), QStringLiteral("1.487"));
+}
+
+namespace {
+
+modDeklarace::PolozkaUlohy polozka(const QString& nazev, int32_t castka) {
+  return modDeklarace::PolozkaUlohy{nazev, QString::number(castka), {}, castka};
+}
+
+modDeklarace::Otazka otazka(const QString& u1, const QString& u2, int c1, int c2) {
+  modDeklarace::Otazka o;
+  o.Ucty[1] = u1;
+  o.Ucty[2] = u2;
+  o.Castka[1] = QString::number(c1);
+  o.Castka[2] = QString::number(c2);
+  return o;
+}
+
+// Rows as "name|student's|correct", "|*" appended where they differ.
+QStringList radkyKonce(const QVector<RadekKonce>& radky) {
+  QStringList r;
+  for (const RadekKonce& x : radky)
+    r << x.nazev + '|' + x.vaseText + '|' + x.spravneText + (x.lisiSe() ? "|*" : "");
+  return r;
+}
+
+}  // namespace
+
+// The student's closing balance sheet beside the correct one: a question
+// failed after its first posting leaves a half-posted transaction in the
+// student's books (which then do not balance) and none in the correct books.
+void TstVysledek::konecnaRozvaha_data() {
+  QTest::addColumn<QStringList>("zauctovani");  // "item:amount" the student posted
+  QTest::addColumn<QStringList>("aktiva");
+  QTest::addColumn<QStringList>("pasiva");
+  QTest::addColumn<QString>("vyrovnani");
+  const QStringList vse = {"Pokladna:3000", "Banka:-3000", "Spotřeba:1000", "Pokladna:-1000",
+                           "Pokladna:4000", "Tržby:4000",  "Materiál:2000", "Dodavatelé:2000"};
+  QTest::newRow("every answer right")
+      << vse << QStringList{"Pokladna|11.000|11.000", "Banka|12.000|12.000", "Materiál|2.000|2.000"}
+      << QStringList{"Základní kapitál|20.000|20.000", "Dodavatelé|2.000|2.000", "Zisk|3.000|3.000"}
+      << "Vaše konečná rozvaha je vyrovnaná: aktiva se rovnají pasivům.";
+  QTest::newRow("question 2 half-posted (the cost only)")
+      << QStringList{"Pokladna:3000", "Banka:-3000",   "Spotřeba:1000",  "Pokladna:4000",
+                     "Tržby:4000",    "Materiál:2000", "Dodavatelé:2000"}
+      << QStringList{"Pokladna|12.000|11.000|*", "Banka|12.000|12.000", "Materiál|2.000|2.000"}
+      << QStringList{"Základní kapitál|20.000|20.000", "Dodavatelé|2.000|2.000", "Zisk|3.000|3.000"}
+      << "Vaše konečná rozvaha není vyrovnaná: aktiva jsou o 1.000 vyšší než pasiva.";
+  QTest::newRow("question 3 half-posted (the revenue only)")
+      << QStringList{"Pokladna:3000", "Banka:-3000",   "Spotřeba:1000",  "Pokladna:-1000",
+                     "Tržby:4000",    "Materiál:2000", "Dodavatelé:2000"}
+      << QStringList{"Pokladna|7.000|11.000|*", "Banka|12.000|12.000", "Materiál|2.000|2.000"}
+      << QStringList{"Základní kapitál|20.000|20.000", "Dodavatelé|2.000|2.000", "Zisk|3.000|3.000"}
+      << "Vaše konečná rozvaha není vyrovnaná: pasiva jsou o 4.000 vyšší než aktiva.";
+  // An item the student never reached is listed with 0; a loss where a
+  // profit is right says which.
+  QTest::newRow("questions 3 and 4 failed, 2 half-posted")
+      << QStringList{"Pokladna:3000", "Banka:-3000", "Spotřeba:1000"}
+      << QStringList{"Pokladna|8.000|11.000|*", "Banka|12.000|12.000", "Materiál|0|2.000|*"}
+      << QStringList{"Základní kapitál|20.000|20.000", "Dodavatelé|0|2.000|*",
+                     "Ztráta|- 1.000|Zisk 3.000|*"}
+      << "Vaše konečná rozvaha není vyrovnaná: aktiva jsou o 1.000 vyšší než pasiva.";
+}
+
+void TstVysledek::konecnaRozvaha() {
+  QFETCH(QStringList, zauctovani);
+  QFETCH(QStringList, aktiva);
+  QFETCH(QStringList, pasiva);
+  QFETCH(QString, vyrovnani);
+  modDeklarace::TaskModel pocatek;
+  pocatek.SeznamAktiv = {polozka("Pokladna", 5000), polozka("Banka", 15000),
+                         polozka("Materiál", 0)};
+  pocatek.SeznamPasiv = {polozka("Základní kapitál", 20000), polozka("Dodavatelé", 0)};
+  pocatek.SeznamVynosu = {polozka("Tržby", 0)};
+  pocatek.SeznamNakladu = {polozka("Spotřeba", 0)};
+  pocatek.SeznamOtazek = {
+      otazka("Pokladna", "Banka", 3000, -3000), otazka("Spotřeba", "Pokladna", 1000, -1000),
+      otazka("Pokladna", "Tržby", 4000, 4000), otazka("Materiál", "Dodavatelé", 2000, 2000)};
+  // The student's books: the opening balances and what was posted.
+  modDeklarace::TaskModel beh = pocatek;
+  for (const QString& z : zauctovani) {
+    const QStringList p = z.split(':');
+    const auto nalez = modDeklarace::najdiPolozku(beh, p[0]);
+    QVERIFY(nalez);
+    modDeklarace::seznam(beh, nalez->druh)[nalez->index].Castka += p[1].toInt();
+  }
+  const zaznam::Zustatky spravne = zaznam::spravneZustatky(pocatek);
+  const KonecnaRozvaha k = vysledek::konecnaRozvaha(beh, &spravne);
+  QCOMPARE(radkyKonce(k.aktiva), aktiva);
+  QCOMPARE(radkyKonce(k.pasiva), pasiva);
+  QVERIFY(k.pasiva.last().vysledek);
+  QCOMPARE(textVyrovnani(k.rozdil()), vyrovnani);
+  // The correct books always balance.
+  QCOMPARE(k.spravneAktiv, k.spravnePasiv);
+  QCOMPARE(k.spravneAktiv, 25000);
+
+  // Without the correct books (practice) the student's own stand beside them.
+  const KonecnaRozvaha bez = vysledek::konecnaRozvaha(beh);
+  for (const RadekKonce& r : bez.aktiva + bez.pasiva) {
+    QVERIFY(!r.lisiSe());
+    QVERIFY(r.vase != 0);
+  }
 }
 
 QTEST_APPLESS_MAIN(TstVysledek)

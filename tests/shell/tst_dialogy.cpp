@@ -7,6 +7,7 @@
 #include "frmRubLic.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -235,22 +236,29 @@ void tst_dialogy::aplikace() {
 void tst_dialogy::predTestem_data() {
   QTest::addColumn<QString>("jak");
   QTest::addColumn<int>("zkouseni");
-  QTest::newRow("Spustit test") << "Spustit" << -1;
-  QTest::newRow("Enter") << "Enter" << -1;
-  QTest::newRow("Zpět") << "Zpět" << 0;
-  QTest::newRow("Esc") << "Esc" << 0;
-  QTest::newRow("zavírací pole") << "close" << 0;
+  QTest::addColumn<QString>("jmeno");  // the name kept for the run
+  QTest::newRow("Spustit test") << "Spustit" << -1 << "Jana Nováková";
+  QTest::newRow("Enter") << "Enter" << -1 << "Jana Nováková";
+  QTest::newRow("Zpět") << "Zpět" << 0 << "Petr";
+  QTest::newRow("Esc") << "Esc" << 0 << "Petr";
+  QTest::newRow("zavírací pole") << "close" << 0 << "Petr";
 }
 
 void tst_dialogy::predTestem() {
   QFETCH(QString, jak);
   QFETCH(int, zkouseni);
+  QFETCH(QString, jmeno);
   Zkouseni = PRAVDA;
   testsupport::ProgramFolder pf;
   Zkouseni = PRAVDA;
+  JmenoStudenta = QStringLiteral("Petr");
   dlgPredTestem dlg;
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  // The optional name: offered again from the last test, kept tidied.
+  QCOMPARE(dlg.txtJmeno->accessibleName(), QStringLiteral("Jméno"));
+  QCOMPARE(dlg.txtJmeno->text(), QStringLiteral("Petr"));
+  dlg.txtJmeno->setText(QStringLiteral("  Jana   Nováková "));
   const QStringList vety = dlg.lblText->text().split(QStringLiteral(". "));
   QVERIFY(vety.size() >= 2 && vety.size() <= 3);
   if (jak == "Spustit")
@@ -265,6 +273,7 @@ void tst_dialogy::predTestem() {
     dlg.close();
   QVERIFY(!dlg.isVisible());
   QCOMPARE(int(Zkouseni), zkouseni);
+  QCOMPARE(JmenoStudenta, jmeno);
 }
 
 QTEST_MAIN(tst_dialogy)

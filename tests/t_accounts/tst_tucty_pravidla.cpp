@@ -59,6 +59,8 @@ class TestTuctyPravidla : public QObject {
   void strany();
   void stisky_data();
   void stisky();
+  void zaznamyStisku_data();
+  void zaznamyStisku();
   void zamitnutiNemeniStav();
   void zustatky_data();
   void zustatky();
@@ -118,6 +120,10 @@ void TestTuctyPravidla::strany() {
   QFETCH(int, castka);
   QFETCH(bool, spatne);
   QCOMPARE(spatnaStrana(druh, naMD, castka), spatne);
+  // The rule the record names agrees with the judgement.
+  const QString pravidlo = zaznam::porusenePravidlo(
+      druh, zaznam::zmenaCastky(castka), naMD ? zaznam::Odpoved::PlusMD : zaznam::Odpoved::PlusD);
+  QCOMPARE(!pravidlo.isEmpty(), spatne);
 }
 
 void TestTuctyPravidla::stisky_data() {
@@ -179,6 +185,69 @@ void TestTuctyPravidla::stisky() {
     QCOMPARE(stav.pocetKroku, 2);
     QVERIFY(!stav.zauctovano[1] && !stav.zauctovano[2]);
   }
+}
+
+// What each judged press leaves in the record of the run.
+void TestTuctyPravidla::zaznamyStisku_data() {
+  QTest::addColumn<QStringList>("otazka");
+  QTest::addColumn<QStringList>("stisky");
+  QTest::addColumn<QStringList>("zaznamy");  // answer|rule|right answer, or answer|posting
+  const QStringList vyber = {"Pokladna", "Banka", "3000", "-3000"};
+  QTest::newRow("wrong side, then right")
+      << vyber << QStringList{"Pokladna:D", "Pokladna:MD"}
+      << QStringList{"Pokladna: + D|Přírůstek aktiva se zapisuje na stranu MD|Pokladna: + MD",
+                     "Pokladna: + MD|MD 3000"};
+  QTest::newRow("untouched account: both postings open")
+      << vyber << QStringList{"Tržby:D"}
+      << QStringList{"Tržby: + D|Transakce se tohoto účtu netýká|Pokladna: + MD; Banka: + D"};
+  QTest::newRow("untouched account: one posting open")
+      << vyber << QStringList{"Pokladna:MD", "Tržby:MD"}
+      << QStringList{"Pokladna: + MD|MD 3000",
+                     "Tržby: + MD|Transakce se tohoto účtu netýká|Banka: + D"};
+  QTest::newRow("posted account, other side")
+      << vyber << QStringList{"Pokladna:MD", "Pokladna:D"}
+      << QStringList{"Pokladna: + MD|MD 3000",
+                     "Pokladna: + D|Přírůstek aktiva se zapisuje na stranu MD|Pokladna: + MD"};
+  QTest::newRow("liability and asset decrease")
+      << QStringList{"Dodavatelé", "Banka", "-500", "-500"}
+      << QStringList{"Dodavatelé:D", "Banka:MD"}
+      << QStringList{"Dodavatelé: + D|Úbytek pasiva se zapisuje na stranu MD|Dodavatelé: + MD",
+                     "Banka: + MD|Úbytek aktiva se zapisuje na stranu D|Banka: + D"};
+  QTest::newRow("revenue and cost")
+      << QStringList{"Tržby", "Spotřeba materiálu", "-800", "800"}
+      << QStringList{"Tržby:D", "Spotřeba materiálu:D"}
+      << QStringList{"Tržby: + D|Snížení výnosů se zapisuje na stranu MD|Tržby: + MD",
+                     "Spotřeba materiálu: + D|Náklady se zapisují na stranu MD|"
+                     "Spotřeba materiálu: + MD"};
+  QTest::newRow("zero amount, then its other side")
+      << QStringList{"Tržby", "Dodavatelé", "0", "0"} << QStringList{"Tržby:D", "Tržby:MD"}
+      << QStringList{"Tržby: + D|D 0",
+                     "Tržby: + MD|Transakce se tohoto účtu netýká|Dodavatelé: + MD nebo + D"};
+}
+
+void TestTuctyPravidla::zaznamyStisku() {
+  QFETCH(QStringList, otazka);
+  QFETCH(QStringList, stisky);
+  QFETCH(QStringList, zaznamy);
+  const TaskModel u = uloha();
+  const Otazka o = ::otazka(otazka[0], otazka[1], otazka[2], otazka[3]);
+  StavOtazky stav;
+  QStringList skutecne;
+  for (const QString& s : stisky) {
+    const QStringList p = s.split(':');
+    const Posouzeni v = posudStisk(u, o, p[0], p[1] == "MD", stav);
+    QCOMPARE(v.odpoved.spravne, v.druh == Posouzeni::Zauctovat);
+    if (v.druh == Posouzeni::Zauctovat) {
+      QCOMPARE(v.zauctovani.ucet, p[0]);
+      QCOMPARE(v.zauctovani.krok, v.krok);
+      skutecne << v.odpoved.vaseOdpoved() + '|' + (v.zauctovani.naMD ? "MD " : "D ") +
+                      QString::number(v.zauctovani.castka);
+    } else {
+      skutecne << v.odpoved.vaseOdpoved() + '|' + v.odpoved.pravidlo + '|' +
+                      v.odpoved.spravnaOdpoved;
+    }
+  }
+  QCOMPARE(skutecne, zaznamy);
 }
 
 void TestTuctyPravidla::zamitnutiNemeniStav() {

@@ -1,0 +1,248 @@
+#include "ZaznamBehu.h"
+
+#include "Castka.h"
+
+#include <algorithm>
+
+namespace zaznam {
+
+using modDeklarace::CviceniTucty;
+using modDeklarace::rosteNaMD;
+
+Zmena zmenaCastky(int32_t castka) {
+  return castka > 0 ? Zmena::Prirustek : castka < 0 ? Zmena::Ubytek : Zmena::Nulova;
+}
+
+namespace {
+
+const QString Netyka = QStringLiteral("Transakce se tohoto účtu netýká");
+
+bool naTucet(Odpoved o) { return o == Odpoved::PlusMD || o == Odpoved::PlusD; }
+
+// The rule of a T account: the side its kind and the change belong on.
+QString pravidloTuctu(DruhUctu druh, bool prirustek) {
+  switch (druh) {
+    case DruhUctu::Aktivum:
+      return prirustek ? QStringLiteral("Přírůstek aktiva se zapisuje na stranu MD")
+                       : QStringLiteral("Úbytek aktiva se zapisuje na stranu D");
+    case DruhUctu::Pasivum:
+      return prirustek ? QStringLiteral("Přírůstek pasiva se zapisuje na stranu D")
+                       : QStringLiteral("Úbytek pasiva se zapisuje na stranu MD");
+    case DruhUctu::Naklad:
+      return prirustek ? QStringLiteral("Náklady se zapisují na stranu MD")
+                       : QStringLiteral("Snížení nákladů se zapisuje na stranu D");
+    case DruhUctu::Vynos:
+      return prirustek ? QStringLiteral("Výnosy se zapisují na stranu D")
+                       : QStringLiteral("Snížení výnosů se zapisuje na stranu MD");
+  }
+  return {};
+}
+
+QString pravidloRozvahy(DruhUctu druh, bool prirustek) {
+  if (druh == DruhUctu::Aktivum)
+    return prirustek ? QStringLiteral("Přírůstek aktiva se k položce přičítá")
+                     : QStringLiteral("Úbytek aktiva se od položky odečítá");
+  return prirustek ? QStringLiteral("Přírůstek pasiva se k položce přičítá")
+                   : QStringLiteral("Úbytek pasiva se od položky odečítá");
+}
+
+QString castkaText(int64_t castka) { return castka::zobraz(castka); }
+
+}  // namespace
+
+QString porusenePravidlo(DruhUctu druh, Zmena zmena, Odpoved odpoved) {
+  if (zmena == Zmena::Netyka) return Netyka;
+  if (odpoved == Odpoved::Vyber) return {};
+  if (naTucet(odpoved)) {
+    if (zmena == Zmena::Nulova) return {};
+    const bool prirustek = zmena == Zmena::Prirustek;
+    const bool spravneMD = rosteNaMD(druh) == prirustek;
+    if ((odpoved == Odpoved::PlusMD) == spravneMD) return {};
+    return pravidloTuctu(druh, prirustek);
+  }
+  if (druh != DruhUctu::Aktivum && druh != DruhUctu::Pasivum) return {};
+  if (zmena == Zmena::Nulova) return Netyka;
+  const bool prirustek = zmena == Zmena::Prirustek;
+  if ((odpoved == Odpoved::Pricist) == prirustek) return {};
+  return pravidloRozvahy(druh, prirustek);
+}
+
+QString textOdpovedi(Odpoved odpoved) {
+  switch (odpoved) {
+    case Odpoved::Vyber: return {};
+    case Odpoved::Pricist: return QStringLiteral("Přičíst");
+    case Odpoved::Odecist: return QStringLiteral("Odečíst");
+    case Odpoved::PlusMD: return QStringLiteral("+ MD");
+    case Odpoved::PlusD: return QStringLiteral("+ D");
+  }
+  return {};
+}
+
+bool naStraneMD(DruhUctu druh, int32_t castka) { return rosteNaMD(druh) == (castka >= 0); }
+
+QString spravnaOdpoved(const TaskModel& uloha, const Otazka& o, int k, int32_t cviceni) {
+  if (k < 1 || k > 2) return {};
+  const QString& ucet = o.Ucty[k];
+  const std::optional<int32_t> c = modDeklarace::castkaOtazky(o, k);
+  const std::optional<DruhUctu> druh = modDeklarace::druhUctu(uloha, ucet);
+  if (!c || !druh) return ucet;
+  QString co;
+  if (cviceni == CviceniTucty) {
+    co = *c == 0 ? QStringLiteral("+ MD nebo + D")
+                 : textOdpovedi(naStraneMD(*druh, *c) ? Odpoved::PlusMD : Odpoved::PlusD);
+  } else {
+    co = *c == 0 ? QStringLiteral("beze změny")
+                 : textOdpovedi(*c > 0 ? Odpoved::Pricist : Odpoved::Odecist);
+  }
+  return ucet + QStringLiteral(": ") + co;
+}
+
+QString spravneOdpovedi(const TaskModel& uloha, const Otazka& o, const bool zauctovano[3],
+                        int32_t cviceni) {
+  QStringList casti;
+  for (int k = 1; k <= 2; ++k)
+    if (!zauctovano[k]) casti << spravnaOdpoved(uloha, o, k, cviceni);
+  return casti.join(QStringLiteral("; "));
+}
+
+QString OdpovedStudenta::vaseOdpoved() const {
+  const QString co = textOdpovedi(odpoved);
+  return co.isEmpty() ? ucet : ucet + QStringLiteral(": ") + co;
+}
+
+void ZaznamBehu::zacni(int32_t druhCviceni, bool test, const TaskModel& uloha) {
+  cviceni = druhCviceni;
+  zkouseni = test;
+  pocatek = uloha;
+  odpovedi.clear();
+  zauctovani.clear();
+}
+
+void ZaznamBehu::zaznamenej(int otazka, OdpovedStudenta odpoved) {
+  odpoved.otazka = otazka;
+  if (otazka >= 1 && otazka <= pocatek.SeznamOtazek.size())
+    odpoved.zadani = pocatek.SeznamOtazek[otazka - 1].Zadani;
+  odpovedi.push_back(std::move(odpoved));
+}
+
+void ZaznamBehu::zaznamenej(int otazka, Zauctovani z) {
+  z.otazka = otazka;
+  zauctovani.push_back(std::move(z));
+}
+
+QVector<OdpovedStudenta> ZaznamBehu::chyby() const {
+  QVector<OdpovedStudenta> c;
+  for (const OdpovedStudenta& o : odpovedi)
+    if (!o.spravne) c.push_back(o);
+  return c;
+}
+
+QVector<PocetChyb> chybyPodlePravidel(const QVector<OdpovedStudenta>& chyby) {
+  QVector<PocetChyb> pocty;
+  for (const OdpovedStudenta& o : chyby) {
+    if (o.spravne) continue;
+    auto it = std::find_if(pocty.begin(), pocty.end(),
+                           [&](const PocetChyb& p) { return p.pravidlo == o.pravidlo; });
+    if (it == pocty.end())
+      pocty.push_back({o.pravidlo, 1});
+    else
+      ++it->pocet;
+  }
+  std::stable_sort(pocty.begin(), pocty.end(),
+                   [](const PocetChyb& a, const PocetChyb& b) { return a.pocet > b.pocet; });
+  return pocty;
+}
+
+QString castkaDeniku(int64_t castka) {
+  return castkaText(castka).replace(QLatin1Char('.'), QLatin1Char(' '));
+}
+
+namespace {
+
+int64_t velikost(int32_t castka) { return castka < 0 ? -int64_t(castka) : int64_t(castka); }
+
+ZapisDeniku zapisOtazky(const ZaznamBehu& zaznam, const QVector<Zauctovani>& casti) {
+  ZapisDeniku z;
+  z.otazka = casti.first().otazka;
+  if (z.otazka >= 1 && z.otazka <= zaznam.pocatek.SeznamOtazek.size())
+    z.zadani = zaznam.pocatek.SeznamOtazek[z.otazka - 1].Zadani;
+  z.uplny = casti.size() >= 2;
+
+  // Debits before credits, whatever order they were posted in.
+  QVector<Zauctovani> poradi = casti;
+  std::stable_sort(poradi.begin(), poradi.end(),
+                   [](const Zauctovani& a, const Zauctovani& b) { return a.naMD && !b.naMD; });
+  const auto strana = [](const Zauctovani& p) {
+    return (p.naMD ? QStringLiteral("MD ") : QStringLiteral("D ")) + p.ucet;
+  };
+  const bool stejne = std::all_of(poradi.begin(), poradi.end(), [&](const Zauctovani& p) {
+    return velikost(p.castka) == velikost(poradi.first().castka);
+  });
+  QStringList strany;
+  for (const Zauctovani& p : poradi)
+    strany << (stejne ? strana(p)
+                      : strana(p) + QLatin1Char(' ') + castkaDeniku(velikost(p.castka)));
+  z.zapis = strany.join(QStringLiteral(" / "));
+  if (stejne) z.zapis += QLatin1Char(' ') + castkaDeniku(velikost(poradi.first().castka));
+  if (!z.uplny) z.zapis += QStringLiteral(" (druhá strana nezaúčtována)");
+
+  QStringList zmeny;
+  for (const Zauctovani& p : casti)
+    zmeny << p.ucet + (p.castka < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) +
+                 castkaDeniku(velikost(p.castka));
+  z.zmeny = zmeny.join(QStringLiteral(", "));
+  return z;
+}
+
+}  // namespace
+
+QVector<ZapisDeniku> denik(const ZaznamBehu& zaznam) {
+  QVector<ZapisDeniku> radky;
+  QVector<Zauctovani> otazka;
+  for (const Zauctovani& p : zaznam.zauctovani) {
+    if (!otazka.isEmpty() && otazka.first().otazka != p.otazka) {
+      radky.push_back(zapisOtazky(zaznam, otazka));
+      otazka.clear();
+    }
+    otazka.push_back(p);
+  }
+  if (!otazka.isEmpty()) radky.push_back(zapisOtazky(zaznam, otazka));
+  return radky;
+}
+
+QVector<int64_t>& Zustatky::operator[](DruhUctu druh) {
+  switch (druh) {
+    case DruhUctu::Aktivum: return aktiva;
+    case DruhUctu::Pasivum: return pasiva;
+    case DruhUctu::Vynos: return vynosy;
+    case DruhUctu::Naklad: return naklady;
+  }
+  return aktiva;
+}
+
+const QVector<int64_t>& Zustatky::operator[](DruhUctu druh) const {
+  return const_cast<Zustatky&>(*this)[druh];
+}
+
+Zustatky zustatky(const TaskModel& uloha) {
+  Zustatky z;
+  for (DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad})
+    for (const modDeklarace::PolozkaUlohy& p : modDeklarace::seznam(uloha, druh))
+      z[druh].push_back(p.Castka);
+  return z;
+}
+
+Zustatky spravneZustatky(const TaskModel& pocatek) {
+  Zustatky z = zustatky(pocatek);
+  for (const Otazka& o : pocatek.SeznamOtazek) {
+    for (int k = 1; k <= 2; ++k) {
+      const std::optional<modDeklarace::NalezenaPolozka> p =
+          modDeklarace::najdiPolozku(pocatek, o.Ucty[k]);
+      const std::optional<int32_t> c = modDeklarace::castkaOtazky(o, k);
+      if (p && c) z[p->druh][p->index] += *c;
+    }
+  }
+  return z;
+}
+
+}  // namespace zaznam

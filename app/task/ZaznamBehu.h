@@ -1,0 +1,139 @@
+#pragma once
+// The record of a run: every answer the student gave, right or wrong, with
+// the rule a wrong one broke, and the postings accepted, in order. The results
+// overview and the printouts read it: the mistakes, the journal, and the books
+// as they would stand had every question been answered right. Values and pure
+// functions only; the exercise state holds the one record of the running task.
+
+#include "Uloha.h"
+
+#include <QString>
+#include <QVector>
+#include <cstdint>
+
+namespace zaznam {
+
+using modDeklarace::DruhUctu;
+using modDeklarace::Otazka;
+using modDeklarace::TaskModel;
+
+// What the student did with an account.
+enum class Odpoved {
+  Vyber,    // chose an item of the balance sheet, before adding or subtracting
+  Pricist,  // "Přičíst"
+  Odecist,  // "Odečíst"
+  PlusMD,   // "+ MD"
+  PlusD     // "+ D"
+};
+
+// What a question does to an account.
+enum class Zmena {
+  Prirustek,  // an amount above zero
+  Ubytek,     // below zero
+  Nulova,     // zero
+  Netyka      // the question does not touch the account
+};
+Zmena zmenaCastky(int32_t castka);
+
+// The rule an answer breaks, as the student reads it; empty when it breaks
+// none. None is broken by a right answer, by choosing an item the question
+// touches, by either side of a zero amount on a T account, or by adding or
+// subtracting on a revenue or a cost (the balance sheet lists neither). A zero
+// amount on a balance-sheet item takes neither answer: adding or subtracting
+// nothing breaks "Transakce se tohoto účtu netýká", as an untouched item does.
+QString porusenePravidlo(DruhUctu druh, Zmena zmena, Odpoved odpoved);
+
+// The caption of the button the student pressed ("Přičíst", "+ MD"); empty
+// for choosing an item.
+QString textOdpovedi(Odpoved odpoved);
+
+// Whether a posting of castka on an account of kind druh stands on MD: the
+// side the account grows on for an increase, the other one for a decrease.
+// Zero counts as an increase.
+bool naStraneMD(DruhUctu druh, int32_t castka);
+
+// The right answer on posting k of question o in exercise cviceni, as shown:
+// "Pokladna (211): Přičíst", "Pokladna (211): + MD". A zero amount takes
+// either side on a T account and neither answer on the balance sheet.
+QString spravnaOdpoved(const TaskModel& uloha, const Otazka& o, int k, int32_t cviceni);
+// The right answers on the postings of o not yet accepted (zauctovano[k]
+// clear), joined by "; ".
+QString spravneOdpovedi(const TaskModel& uloha, const Otazka& o, const bool zauctovano[3],
+                        int32_t cviceni);
+
+// One answer of the run.
+struct OdpovedStudenta {
+  int otazka = 0;  // 1-based
+  QString zadani;  // the question's text
+  QString ucet;    // the item or account chosen
+  Odpoved odpoved = Odpoved::Vyber;
+  bool spravne = false;
+  QString pravidlo;        // the rule a wrong answer broke
+  QString spravnaOdpoved;  // what was right instead, as shown
+  // "Pokladna (211): + D"; the item alone when only chosen.
+  QString vaseOdpoved() const;
+};
+
+// A posting accepted during the run.
+struct Zauctovani {
+  int otazka = 0;  // 1-based
+  int krok = 0;    // posting 1 or 2 of the question
+  QString ucet;
+  int32_t castka = 0;  // signed, as the question gives it
+  bool naMD = false;   // the side it stands on
+};
+
+struct ZaznamBehu {
+  int32_t cviceni = 0;  // the exercise; 0 before a task is loaded for a run
+  bool zkouseni = false;
+  TaskModel pocatek;  // the task as loaded: opening balances and questions
+  QVector<OdpovedStudenta> odpovedi;
+  QVector<Zauctovani> zauctovani;
+
+  // A run of task uloha starts: nothing answered yet.
+  void zacni(int32_t druhCviceni, bool test, const TaskModel& uloha);
+  // Notes an answer to question otazka (1-based), with the question's text.
+  void zaznamenej(int otazka, OdpovedStudenta odpoved);
+  void zaznamenej(int otazka, Zauctovani z);
+  QVector<OdpovedStudenta> chyby() const;
+};
+
+// Each rule broken and how many times, most frequent first; rules broken
+// equally often in the order they were first broken.
+struct PocetChyb {
+  QString pravidlo;
+  int pocet = 0;
+};
+QVector<PocetChyb> chybyPodlePravidel(const QVector<OdpovedStudenta>& chyby);
+
+// An amount as the journal writes it: Czech grouping by a space ("20 000").
+QString castkaDeniku(int64_t castka);
+
+// One transaction of the journal: the postings of one question.
+struct ZapisDeniku {
+  int otazka = 0;
+  QString zadani;
+  // "MD Pokladna (211) / D Bankovní účty (221) 20 000"; a question left with
+  // one posting says that its other side was not posted.
+  QString zapis;
+  // The same as changes of the balance-sheet items, in posting order:
+  // "Pokladna (211) + 20 000, Bankovní účty (221) − 20 000".
+  QString zmeny;
+  bool uplny = true;  // both postings accepted
+};
+QVector<ZapisDeniku> denik(const ZaznamBehu& zaznam);
+
+// Balances of every item, list by list in the order of the task model; wide,
+// so that no sum overflows.
+struct Zustatky {
+  QVector<int64_t> aktiva, pasiva, vynosy, naklady;
+  QVector<int64_t>& operator[](DruhUctu druh);
+  const QVector<int64_t>& operator[](DruhUctu druh) const;
+};
+// The balances a model holds.
+Zustatky zustatky(const TaskModel& uloha);
+// Each item's closing balance had every question been answered right: its
+// opening balance (pocatek as loaded) plus every change of every question.
+Zustatky spravneZustatky(const TaskModel& pocatek);
+
+}  // namespace zaznam
