@@ -4,6 +4,8 @@
 #include "scripting.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace modDeklarace {
 
@@ -24,6 +26,9 @@ Katalog::Katalog(const scripting::FileSystemObject& fs, SlozkyUloh slozky)
 QString Katalog::cesta() const { return vSlozce(slozky_.uzivatelske, NazevKatalogu); }
 
 QString Katalog::cestaUlohy(const QString& soubor) const {
+  // A full path is a file of our own (the editor's trial run), never a name
+  // from the catalogue: those are plain names.
+  if (QDir::isAbsolutePath(soubor)) return soubor;
   return jeVestavenySoubor(soubor) ? vSlozce(slozky_.vestavene, soubor)
                                    : cestaUzivatelskeUlohy(soubor);
 }
@@ -71,8 +76,17 @@ void Katalog::prejmenuj(const QString& stary, const QString& novy) const {
   const QString zdroj = cestaUzivatelskeUlohy(stary + Pripona);
   const QString cil = cestaUzivatelskeUlohy(novy + Pripona);
   if (fs_.FileExists(zdroj)) {
-    fs_.CopyFile(zdroj, cil, true);
-    fs_.DeleteFile(zdroj);
+    if (QFileInfo(zdroj).canonicalFilePath() == QFileInfo(cil).canonicalFilePath()) {
+      // Only the letter case changes, and names are found whatever their
+      // case: a copy would land on the file itself, which is then deleted.
+      const QString presne = QDir(slozky_.uzivatelske).filePath(novy + Pripona);
+      if (!QFile::rename(zdroj, presne))
+        throw scripting::FileError(
+            QStringLiteral("Soubor %1 nelze přejmenovat.").arg(QDir::toNativeSeparators(zdroj)));
+    } else {
+      fs_.CopyFile(zdroj, cil, true);
+      fs_.DeleteFile(zdroj);
+    }
   }
   QStringList vsechny = radky();
   bool nalezen = false;
