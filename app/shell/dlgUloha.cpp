@@ -627,24 +627,35 @@ void dlgUloha::prekontroluj() {
 }
 
 void dlgUloha::ukazNalezy() {
+  // The rows are reused: between two edits most findings stay as they were,
+  // and a row whose text stays needs no new layout.
   lstKontrola->setUpdatesEnabled(false);
-  lstKontrola->clear();
-  const QIcon ikonaChyby = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-  const QIcon ikonaVarovani = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  const QIcon ikony[] = {style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                         style()->standardIcon(QStyle::SP_MessageBoxWarning)};
+  const auto radek = [&](int i, const QString& text, int ikona) {
+    QListWidgetItem* item = lstKontrola->item(i);
+    if (!item) {
+      item = new QListWidgetItem(lstKontrola);
+      item->setData(Qt::UserRole + 1, -1);
+    }
+    if (item->text() != text) item->setText(text);
+    if (item->data(Qt::UserRole + 1).toInt() != ikona) {
+      item->setIcon(ikona >= 0 ? ikony[ikona] : QIcon());
+      item->setData(Qt::UserRole + 1, ikona);
+    }
+    item->setData(kIndexNalezu, ikona >= 0 ? QVariant(i) : QVariant());
+    item->setFlags(ikona >= 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled);
+  };
   int chyb = 0;
   for (int i = 0; i < nalezy_.size(); ++i) {
     const Nalez& n = nalezy_[i];
     const bool chyba = n.zavaznost == Zavaznost::Chyba;
     chyb += chyba;
-    auto* item = new QListWidgetItem(chyba ? ikonaChyby : ikonaVarovani, textNalezu(n));
-    item->setData(kIndexNalezu, i);
-    lstKontrola->addItem(item);
+    radek(i, textNalezu(n), chyba ? 0 : 1);
   }
-  if (nalezy_.isEmpty()) {
-    auto* item = new QListWidgetItem(QStringLiteral("Úloha je v pořádku: bez chyb a upozornění."));
-    item->setFlags(Qt::ItemIsEnabled);
-    lstKontrola->addItem(item);
-  }
+  if (nalezy_.isEmpty()) radek(0, QStringLiteral("Úloha je v pořádku: bez chyb a upozornění."), -1);
+  const int radku = std::max(1, int(nalezy_.size()));
+  while (lstKontrola->count() > radku) delete lstKontrola->takeItem(lstKontrola->count() - 1);
   lstKontrola->setUpdatesEnabled(true);
   const int varovani = int(nalezy_.size()) - chyb;
   lblStav->setText(nalezy_.isEmpty()
@@ -655,31 +666,39 @@ void dlgUloha::ukazNalezy() {
 }
 
 void dlgUloha::oznacBunky() {
+  QMap<std::tuple<QTableWidget*, int, int>, Oznaceni> nove;
+  for (const Nalez& n : std::as_const(nalezy_)) {
+    QTableWidget* t = tabulkaOddilu(n.misto.oddil);
+    if (!t || n.misto.radek < 0 || n.misto.radek >= t->rowCount()) continue;
+    const int od = n.misto.sloupec >= 0 ? n.misto.sloupec : 0;
+    const int po = n.misto.sloupec >= 0 ? n.misto.sloupec : t->columnCount() - 1;
+    for (int s = od; s <= po; ++s) {
+      Oznaceni& o = nove[{t, n.misto.radek, s}];
+      o.chyba |= n.zavaznost == Zavaznost::Chyba;
+      o.tip = o.tip.isEmpty() ? n.text : o.tip + u'\n' + n.text;
+    }
+  }
+  // Only the cells whose mark changes are touched: each change repaints.
   aktualizuji_ = true;
-  for (const auto& [t, bunka] : std::as_const(oznacene_)) {
-    if (QTableWidgetItem* item = t->item(bunka.y(), bunka.x())) {
+  for (auto it = oznacene_.cbegin(); it != oznacene_.cend(); ++it) {
+    if (nove.contains(it.key())) continue;
+    const auto [t, r, s] = it.key();
+    if (QTableWidgetItem* item = t->item(r, s)) {
       item->setBackground(QBrush());
       item->setToolTip(QString());
     }
   }
-  oznacene_.clear();
-  for (const Nalez& n : std::as_const(nalezy_)) {
-    QTableWidget* t = tabulkaOddilu(n.misto.oddil);
-    if (!t || n.misto.radek < 0 || n.misto.radek >= t->rowCount()) continue;
-    const QColor barva = n.zavaznost == Zavaznost::Chyba ? kBarvaChyby : kBarvaVarovani;
-    const int od = n.misto.sloupec >= 0 ? n.misto.sloupec : 0;
-    const int po = n.misto.sloupec >= 0 ? n.misto.sloupec : t->columnCount() - 1;
-    for (int s = od; s <= po; ++s) {
-      QTableWidgetItem* item = t->item(n.misto.radek, s);
-      if (!item) continue;
-      // An error keeps its colour under a warning of the same cell.
-      if (item->background().color() != kBarvaChyby) item->setBackground(barva);
-      const QString tip = item->toolTip();
-      item->setToolTip(tip.isEmpty() ? n.text : tip + u'\n' + n.text);
-      oznacene_.push_back({t, QPoint(s, n.misto.radek)});
+  for (auto it = nove.cbegin(); it != nove.cend(); ++it) {
+    const auto stare = oznacene_.constFind(it.key());
+    if (stare != oznacene_.cend() && *stare == *it) continue;
+    const auto [t, r, s] = it.key();
+    if (QTableWidgetItem* item = t->item(r, s)) {
+      item->setBackground(it->chyba ? kBarvaChyby : kBarvaVarovani);
+      item->setToolTip(it->tip);
     }
   }
   aktualizuji_ = false;
+  oznacene_ = std::move(nove);
 }
 
 void dlgUloha::nastavTlacitka() {
@@ -1049,6 +1068,11 @@ void dlgUloha::reject() {
 
 // ---- Keys
 // ------------------------------------------------------------------------------------------
+
+void dlgUloha::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  nastavTlacitka();
+}
 
 void dlgUloha::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -8,6 +8,7 @@
 #include "KontrolaEditoru.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -114,6 +115,7 @@ class dlgUloha : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;  // shown again after a trial run
 
  private:
   friend class PrikazEditoru;
@@ -168,6 +170,13 @@ class dlgUloha : public QDialog {
   bool textZastaraly_ = false;  // txtText waits for the text of the tables until it shows
   bool aktualizuji_ = false;    // the widgets are being filled from a state
   bool zanika_ = false;         // being destroyed: the widgets go one by one
-  QVector<QPair<QTableWidget*, QPoint>> oznacene_;  // cells coloured for findings (x column, y row)
+  // The cells coloured for findings: by table, row and column, whether an
+  // error is among them and their texts.
+  struct Oznaceni {
+    bool chyba = false;
+    QString tip;
+    bool operator==(const Oznaceni&) const = default;
+  };
+  QMap<std::tuple<QTableWidget*, int, int>, Oznaceni> oznacene_;
   QLabel* lblStav = nullptr;
 };

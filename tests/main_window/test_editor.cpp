@@ -3,6 +3,7 @@
 // user task, the question about unsaved changes, "Vyzkoušet", "Exportovat",
 // and the menu around it.
 
+#include "ImportUlohy.h"
 #include "TestSupport.h"
 #include "dlgUloha.h"
 #include "dlgVyberUlohy.h"
@@ -324,7 +325,11 @@ class TestEditor : public QObject {
     QCOMPARE(d.tblAktiva->item(0, sloupec::Castka)->text(), QStringLiteral("25001"));
     // Double-clicking the finding goes to its line.
     d.tabStranky->setCurrentIndex(0);
-    d.jdiNa(d.nalezy().last().misto);
+    QListWidgetItem* nalez = d.lstKontrola->item(d.lstKontrola->count() - 1);
+    QVERIFY(nalez->text().contains("Řádek 4"));
+    const QPoint bod = d.lstKontrola->visualItemRect(nalez).center();
+    QTest::mouseClick(d.lstKontrola->viewport(), Qt::LeftButton, {}, bod);
+    QTest::mouseDClick(d.lstKontrola->viewport(), Qt::LeftButton, {}, bod);
     QCOMPARE(d.tabStranky->currentIndex(), 2);
     QCOMPARE(d.txtText->textCursor().blockNumber(), 3);
     c = d.txtText->textCursor();
@@ -409,6 +414,43 @@ class TestEditor : public QObject {
     QTest::keyClick(d.txtText, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(d.uloha(), stavy.last().uloha);
     QCOMPARE(d.txtText->toPlainText(), textUlohy(stavy.last().uloha));
+  }
+
+  // Enter presses the focused button, and nothing else: a key meant for a
+  // field never saves.
+  void enterPressesTheFocusedButton() {
+    Fixture f;
+    dlgUloha d;
+    ukaz(d);
+    napis(d.txtNazev, QStringLiteral("Klávesnice"));
+    QTest::keyClick(d.txtNazev, Qt::Key_Return);
+    QVERIFY(d.isVisible());
+    QVERIFY(!QFile::exists(f.folder.task("Klávesnice.txt")));
+    d.cmdUlozit->setFocus();
+    QTest::keyClick(d.cmdUlozit, Qt::Key_Return);
+    QVERIFY(QFile::exists(f.folder.task("Klávesnice.txt")));
+    // Enter in a table opens the current cell.
+    d.tblAktiva->setFocus();
+    d.tblAktiva->setCurrentCell(1, 1);
+    QTest::keyClick(d.tblAktiva, Qt::Key_Return);
+    QVERIFY(otevrenyEditor(d.tblAktiva));
+    QVERIFY(d.isVisible());
+  }
+
+  // A file that cannot be written loses nothing: a message, the catalogue
+  // as it was.
+  void aFailedSaveLosesNothing() {
+    Fixture f;
+    QDir().mkpath(f.folder.task("Složka.txt"));
+    f.snimek();
+    dlgUloha d;
+    ukaz(d);
+    napis(d.txtNazev, QStringLiteral("Složka"));
+    f.messages.answers = {ui::Answer::Yes};  // "already exists": replace it
+    QVERIFY(!d.uloz());
+    QVERIFY(f.messages.texts().last().startsWith("Úlohu se nepodařilo uložit"));
+    QVERIFY(f.beze());
+    QVERIFY(d.maNeulozeneZmeny());
   }
 
   void refusesTheName_data() {
@@ -763,11 +805,14 @@ class TestEditor : public QObject {
   // file; when it ends, or is left, the same editor comes back.
   void triesTheTask_data() {
     QTest::addColumn<bool>("doKonce");
-    QTest::newRow("the run ends") << true;
-    QTest::newRow("Návrat do menu") << false;
+    QTest::addColumn<bool>("tucty");
+    QTest::newRow("the run ends") << true << false;
+    QTest::newRow("Návrat do menu") << false << false;
+    QTest::newRow("T accounts, Návrat do menu") << false << true;
   }
   void triesTheTask() {
     QFETCH(bool, doKonce);
+    QFETCH(bool, tucty);
     Program p;
     Zkouseni = PRAVDA;  // the last start in the task list was a test
     int otevreni = 0;
@@ -784,6 +829,10 @@ class TestEditor : public QObject {
           d.tblOtazky->setRangeSelected({1, 0, 2, 5}, true);
           QTest::keyClick(d.tblOtazky, Qt::Key_Delete);
           QCOMPARE(d.uloha().otazky.size(), 1);
+          if (tucty) {
+            d.cboDruh->setFocus();
+            QTest::keyClick(d.cboDruh, Qt::Key_Down);
+          }
           QTest::mouseClick(d.cmdVyzkouset, Qt::LeftButton);
         }();
         return d.result();
@@ -817,7 +866,9 @@ class TestEditor : public QObject {
     for (QAction* a : {p.okno->miNavrat, p.okno->miRestart, p.okno->miSoubor, p.okno->miVytvorit,
                        p.okno->miUpravit})
       if (a->isEnabled()) menuBehu << a->objectName();
-    frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance();
+    QCOMPARE(DruhCviceni, tucty ? CviceniTucty : CviceniRozvaha);
+    QWidget* form =
+        tucty ? static_cast<QWidget*>(frmTucty::instance()) : frmZmenyVRozvaze::instance();
     QVERIFY(form && form->isVisible());
     QCOMPARE(Zkouseni, NEPRAVDA);
     QCOMPARE(p.okno->zkousenyEditor(), editor.data());
@@ -852,10 +903,50 @@ class TestEditor : public QObject {
     QCOMPARE(Zkouseni, PRAVDA);
     QCOMPARE(p.okno->windowTitle(), QStringLiteral("Kontira"));
     QVERIFY(!p.okno->zkousenyEditor());
-    QVERIFY(!frmZmenyVRozvaze::instance());
+    QVERIFY(!frmZmenyVRozvaze::instance() && !frmTucty::instance());
     QVERIFY(p.okno->miNavrat->isEnabled() && !p.okno->miRestart->isEnabled() &&
             p.okno->miKonec->isEnabled() && p.okno->miSoubor->isEnabled() &&
             p.okno->miVytvorit->isEnabled() && !p.okno->miUpravit->isEnabled());
+  }
+
+  // An imported task is selected in the task list, as a saved one is.
+  void importSelectsTheTask() {
+    Program p;
+    QTemporaryDir zdroj;
+    const QString soubor = zdroj.filePath("Dovezená.txt");
+    testsupport::writeFile(soubor, testsupport::taskBytes(kPostavena));
+    nastavVyberSouboru([&] { return soubor; });
+    QString vybrana;
+    p.modals.handlers["frmMenu"] = [&](QDialog& d) {
+      vybrana = static_cast<frmMenu&>(d).lstSeznam->currentItem()->text(0);
+      return int(QDialog::Rejected);
+    };
+    QVERIFY(!p.okno->miUpravit->isEnabled());
+    p.okno->miSoubor->trigger();
+    nastavVyberSouboru({});
+    QCOMPARE(vybrana, QStringLiteral("Dovezená"));
+    QVERIFY(p.okno->miUpravit->isEnabled());
+  }
+
+  // "Upravit" follows the catalogue: deleting the last user task turns it off.
+  void deletingTheLastUserTask() {
+    Program p;
+    pridejUlohu(p.folder, "Jediná", testsupport::taskBytes(kPostavena));
+    p.okno->okamzikMenu(menu::Okamzik::UlohyZmeneny);
+    QVERIFY(p.okno->miUpravit->isEnabled());
+    bool behemSeznamu = true;
+    p.modals.handlers["frmMenu"] = [&](QDialog& d) {
+      auto& seznam = static_cast<frmMenu&>(d);
+      seznam.vyberUzivatelskouUlohu("Jediná");
+      p.messages.answers = {ui::Answer::Ok};
+      QTest::mouseClick(seznam.cmdVymazat, Qt::LeftButton);
+      behemSeznamu = p.okno->miUpravit->isEnabled();
+      return int(QDialog::Rejected);
+    };
+    p.okno->ukazSeznamUloh();
+    QVERIFY(!QFile::exists(p.folder.task("Jediná.txt")));
+    QVERIFY(!behemSeznamu);
+    QVERIFY(!p.okno->miUpravit->isEnabled());
   }
 
   // During a test nothing changes or replaces a task.
