@@ -26,6 +26,7 @@ fuzz:
 # The benchmarks (speed ratios measured in one run).
 bench: all
 	build/bin/bench_loader
+	build/bench/bench_editor
 
 deps:
 	scripts/install-deps.sh

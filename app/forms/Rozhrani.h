@@ -24,8 +24,9 @@ class IHlavniOkno {
   virtual int vnejsiSirkaTwips() const = 0;
   // The window the exercises' dialogs belong to.
   virtual QWidget* rodicDialogu() = 0;
-  // Shows the task list as a modal dialog.
-  virtual void otevriSeznamUloh() = 0;
+  // Shows the task list as a modal dialog, with the user task of that name
+  // selected when one is given.
+  virtual void otevriSeznamUloh(const QString& uloha = QString()) = 0;
   virtual void nastavTitulek(const QString& titulek) = 0;
   // Takes a started exercise into the client area (the caller shows it).
   virtual void umistiCviceni(ICviceni* cviceni) = 0;

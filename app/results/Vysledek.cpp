@@ -72,11 +72,15 @@ qint64 soucet(const QVector<int64_t>& hodnoty) {
 
 }  // namespace
 
+bool maVykazZiskuAZtrat(const modDeklarace::TaskModel& uloha) {
+  return !uloha.SeznamVynosu.isEmpty() || !uloha.SeznamNakladu.isEmpty();
+}
+
 KonecnaRozvaha konecnaRozvaha(const modDeklarace::TaskModel& beh, const zaznam::Zustatky* spravne) {
   KonecnaRozvaha k;
   pridejPolozky(k.aktiva, beh.SeznamAktiv, spravne ? &spravne->aktiva : nullptr);
   pridejPolozky(k.pasiva, beh.SeznamPasiv, spravne ? &spravne->pasiva : nullptr);
-  if (!beh.SeznamVynosu.isEmpty()) {
+  if (maVykazZiskuAZtrat(beh)) {
     const zaznam::Zustatky vase = zaznam::zustatky(beh);
     const zaznam::Zustatky& s = spravne ? *spravne : vase;
     const VysledekHospodareni v = spocitej(soucet(vase.naklady), soucet(vase.vynosy));
@@ -136,7 +140,7 @@ Prehled prehled(const modDeklarace::TaskModel& pocatek, const modDeklarace::Task
     p.konec = konecnaRozvaha(beh);
   }
 
-  p.maVykaz = !beh.SeznamVynosu.isEmpty();
+  p.maVykaz = maVykazZiskuAZtrat(beh);
   if (p.maVykaz) {
     p.vynosy = zPolozek(beh.SeznamVynosu);
     p.naklady = zPolozek(beh.SeznamNakladu);

@@ -61,6 +61,12 @@ struct KonecnaRozvaha {
   qint64 rozdil() const { return celkemAktiv - celkemPasiv; }
 };
 
+// Whether the overview shows the profit and loss statement, carrying its
+// result into the closing liabilities: for a task with revenue or cost
+// items (costs alone would otherwise leave the closing balance sheet
+// unbalanced).
+bool maVykazZiskuAZtrat(const modDeklarace::TaskModel& uloha);
+
 // The closing balance sheet of beh, the task model as the run left it. With
 // the correct balances of the same task (a test run), an item is listed when
 // either balance is not 0; without them the correct balances are the
@@ -81,7 +87,7 @@ struct Prehled {
   Seznam aktivaPocatek, pasivaPocatek;  // the opening balance sheet
   KonecnaRozvaha konec;
   bool sSpravnymi = false;  // a test run: the correct balances beside the student's
-  bool maVykaz = false;     // the task has revenue items: the profit and loss statement
+  bool maVykaz = false;     // the task has revenue or cost items: the profit and loss statement
   Seznam naklady, vynosy;   // with the profit or loss row
   QVector<zaznam::OdpovedStudenta> chyby;
   QVector<zaznam::PocetChyb> chybyPodlePravidel;

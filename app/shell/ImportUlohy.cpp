@@ -100,10 +100,12 @@ void importZeSouboru(IHlavniOkno* okno) {
       ui::zprava(QStringLiteral("Došlo k chybě při otevírání souboru"), ui::Icon::Critical);
       return;
     }
-    if (okno)
-      okno->otevriSeznamUloh();
-    else
-      frmMenu::ukazModalne();
+    if (okno) {
+      okno->okamzikMenu(menu::Okamzik::UlohyZmeneny);
+      okno->otevriSeznamUloh(nazev);
+    } else {
+      frmMenu::ukazModalne(nullptr, nazev);
+    }
     return;
   }
 }

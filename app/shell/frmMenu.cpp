@@ -117,7 +117,7 @@ frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : null
 
 frmMenu::~frmMenu() = default;
 
-void frmMenu::ukazModalne(IHlavniOkno* okno) {
+void frmMenu::ukazModalne(IHlavniOkno* okno, const QString& uloha) {
   std::unique_ptr<frmMenu> dialog;
   try {
     dialog = std::make_unique<frmMenu>(okno);
@@ -125,6 +125,7 @@ void frmMenu::ukazModalne(IHlavniOkno* okno) {
     ui::zprava(e.message(), ui::Icon::Critical);
     return;
   }
+  if (!uloha.isEmpty()) dialog->vyberUzivatelskouUlohu(uloha);
   ui::execModal(*dialog);
 }
 
@@ -174,6 +175,12 @@ bool frmMenu::vyberUzel(const QString& key) {
       return true;
     }
   }
+  return false;
+}
+
+bool frmMenu::vyberUzivatelskouUlohu(const QString& nazev) {
+  for (QTreeWidgetItemIterator it(lstSeznam); *it; ++it)
+    if (jeUzivatelskaUloha(*it) && (*it)->text(0) == nazev) return vyberUzel(klic(*it));
   return false;
 }
 
@@ -289,6 +296,7 @@ void frmMenu::cmdVymazat_Click() {
       lstSeznam->clearSelection();
       nastavOK(false);
       cmdVymazat->setEnabled(false);
+      if (okno_) okno_->okamzikMenu(menu::Okamzik::UlohyZmeneny);
       break;
     }
     case Katalog::VysledekMazani::PrazdnyKatalog:

@@ -19,8 +19,9 @@ class frmMenu : public QDialog {
   explicit frmMenu(IHlavniOkno* okno = nullptr);
   ~frmMenu() override;
 
-  // Shows a new task list as a modal dialog (through ui::execModal).
-  static void ukazModalne(IHlavniOkno* okno = nullptr);
+  // Shows a new task list as a modal dialog (through ui::execModal), with
+  // the user task of that name selected when one is given.
+  static void ukazModalne(IHlavniOkno* okno = nullptr, const QString& uloha = QString());
 
   QTreeWidget* lstSeznam = nullptr;
   QPushButton* cmdOK = nullptr;
@@ -30,6 +31,8 @@ class frmMenu : public QDialog {
 
   // Selects the node with this key ("x11", a user task's key, ...).
   bool vyberUzel(const QString& key);
+  // Selects the user task of that name.
+  bool vyberUzivatelskouUlohu(const QString& nazev);
 
   // The text of the group node of the user tasks.
   static QString textUzivatelskychPrikladu();

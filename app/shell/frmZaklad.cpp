@@ -2,16 +2,19 @@
 
 #include "Dialogy.h"
 #include "ImportUlohy.h"
-#include "dlgNovaUloha.h"
+#include "dlgUloha.h"
+#include "dlgVyberUlohy.h"
 #include "frmAplikace.h"
 #include "frmMenu.h"
 #include "host.h"
 #include "modDeklarace.h"
+#include "scripting.h"
 #include "ui.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMdiArea>
@@ -64,6 +67,7 @@ frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
 
   // The load handler.
   DruhCviceni = ZadneCviceni;
+  okamzikMenu(menu::Okamzik::UlohyZmeneny);
 }
 
 frmZaklad::~frmZaklad() = default;
@@ -102,9 +106,8 @@ void frmZaklad::createMenu() {
              QKeySequence(Qt::CTRL | Qt::Key_N), true, &frmZaklad::VytvoritUlohu);
   miSoubor = action(miImport, QStringLiteral("miSoubor"), QStringLiteral("&Ze souboru ..."),
                     QKeySequence(Qt::CTRL | Qt::Key_S), true, &frmZaklad::ImportZeSouboru);
-  // Editing tasks is not offered: the item stays disabled.
   miUpravit = action(mnuSoubor, QStringLiteral("miUpravit"), QStringLiteral("&Upravit"), {}, false,
-                     nullptr);
+                     &frmZaklad::UpravitUlohu);
   mipomlcka6 = separator(mnuSoubor, QStringLiteral("mipomlcka6"));
   miKonec = action(mnuSoubor, QStringLiteral("miKonec"), QStringLiteral("&Konec"), {}, true,
                    &frmZaklad::Konec);
@@ -156,7 +159,8 @@ void frmZaklad::nastavTitulek(const QString& titulek) { setWindowTitle(titulek);
 
 menu::Stav frmZaklad::stavMenu() const {
   return {miNavrat->isEnabled(), miRestart->isEnabled(), miKonec->isEnabled(),
-          miSoubor->isEnabled()};
+          miSoubor->isEnabled(), miImport->isEnabled(),  miVytvorit->isEnabled(),
+          miUpravit->isEnabled()};
 }
 
 void frmZaklad::ukazStavMenu(const menu::Stav& stav) {
@@ -164,10 +168,20 @@ void frmZaklad::ukazStavMenu(const menu::Stav& stav) {
   miRestart->setEnabled(stav.restart);
   miKonec->setEnabled(stav.konec);
   miSoubor->setEnabled(stav.soubor);
+  miImport->setEnabled(stav.importDat);
+  miImport->menuAction()->setEnabled(stav.importDat);
+  miVytvorit->setEnabled(stav.vytvorit);
+  miUpravit->setEnabled(stav.upravit);
 }
 
 void frmZaklad::okamzikMenu(menu::Okamzik okamzik) {
-  ukazStavMenu(menu::dalsi(stavMenu(), okamzik, {DruhCviceni, Zkouseni != NEPRAVDA}));
+  // The catalogue is read afresh: it is small, and so never out of date.
+  int uloh = 0;
+  try {
+    uloh = int(katalog().nazvy().size());
+  } catch (const scripting::FileError&) {
+  }
+  ukazStavMenu(menu::dalsi(stavMenu(), okamzik, {DruhCviceni, Zkouseni != NEPRAVDA, uloh}));
 }
 
 QSize frmZaklad::klientTwips() const {
@@ -233,7 +247,7 @@ void frmZaklad::NavratDoMenu() {
     okamzikMenu(menu::Okamzik::NavratProveden);
     setWindowTitle(kTitle);
   }
-  ukazSeznamUloh();
+  otevriSeznamUloh();
 }
 
 void frmZaklad::Konec() {
@@ -248,14 +262,116 @@ void frmZaklad::ImportZeSouboru() { importZeSouboru(this); }
 
 void frmZaklad::OProgramu() { frmAplikace::ukazModalne(this); }
 
-void frmZaklad::VytvoritUlohu() {
-  if (!dlgNovaUloha::ukazModalne(this)) return;
-  // A running exercise keeps the window; the new task shows in the list the
-  // next time it opens.
-  if (DruhCviceni == ZadneCviceni) ukazSeznamUloh();
+void frmZaklad::VytvoritUlohu() { otevriEditor(std::make_unique<dlgUloha>(this)); }
+
+void frmZaklad::UpravitUlohu() {
+  if (DruhCviceni != ZadneCviceni) return;
+  const Katalog k = katalog();
+  QStringList nazvy;
+  try {
+    nazvy = k.nazvy();
+  } catch (const scripting::FileError&) {
+    ui::zprava(QStringLiteral("Seznam uživatelských příkladů (Ukoly.cfg) nelze přečíst."),
+               ui::Icon::Critical);
+    return;
+  }
+  nazvy.removeDuplicates();
+  if (nazvy.isEmpty()) {
+    okamzikMenu(menu::Okamzik::UlohyZmeneny);
+    return;
+  }
+  const QString nazev = dlgVyberUlohy::vyber(nazvy, this);
+  if (nazev.isEmpty()) return;
+  if (!Katalog::jeProstyNazev(nazev)) {
+    ui::zprava(QStringLiteral("Úlohu „%1“ nelze upravit: její název není platný název souboru.")
+                   .arg(nazev),
+               ui::Icon::Critical);
+    return;
+  }
+  const QString cesta = k.cestaUzivatelskeUlohy(nazev + QStringLiteral(".txt"));
+  if (!souborovySystem().FileExists(cesta)) {
+    ui::zprava(QStringLiteral("Úlohu „%1“ nelze upravit: soubor úlohy neexistuje.").arg(nazev),
+               ui::Icon::Critical);
+    return;
+  }
+  // Loaded into a model of its own: the running program's task stays.
+  TaskModel uloha;
+  const Nacteni nacteni = nactiUlohu(cesta, uloha, [] { ui::doEvents(); });
+  auto editor = std::make_unique<dlgUloha>(this);
+  if (nacteni.ok()) {
+    editor->otevriUlohu(nazev, ulohaEditoru(uloha));
+  } else {
+    // The teacher mends the file on the text page.
+    ui::zprava(nacteni.zprava(), ui::Icon::Critical);
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly)) {
+      ui::zprava(QStringLiteral("Soubor úlohy „%1“ nelze přečíst.").arg(nazev), ui::Icon::Critical);
+      return;
+    }
+    editor->otevriText(nazev, scripting::decodeFileText(soubor.readAll()));
+  }
+  otevriEditor(std::move(editor));
 }
 
-void frmZaklad::ukazSeznamUloh() { frmMenu::ukazModalne(this); }
+void frmZaklad::otevriEditor(std::unique_ptr<dlgUloha> editor) {
+  for (;;) {
+    if (ui::execModal(*editor) != dlgUloha::Vyzkouset) break;
+    if (spustZkousku(*editor)) {
+      editor_ = std::move(editor);
+      return;
+    }
+  }
+  okamzikMenu(menu::Okamzik::UlohyZmeneny);
+  // A running exercise keeps the window; the task shows in the list the next
+  // time it opens.
+  if (!editor->ulozenyNazev().isEmpty() && DruhCviceni == ZadneCviceni)
+    ukazSeznamUloh(editor->ulozenyNazev());
+}
+
+// A practice run of the task in the editor, from its temporary file: the
+// task list's start routine, with the editor in place of the list.
+bool frmZaklad::spustZkousku(dlgUloha& editor) {
+  if (DruhCviceni != ZadneCviceni) return false;
+  zkouseniPredZkouskou_ = Zkouseni;
+  Zkouseni = NEPRAVDA;
+  NazevUlohy = editor.nazevZkousky();
+  okamzikMenu(menu::Okamzik::UlohaSpustena);
+  nastavTitulek(kTitle + QStringLiteral(" - ") + NazevUlohy);
+  DruhCviceni = druhCviceni(editor.uloha());
+  SouborUlohy = editor.souborZkousky();
+  ICviceni* c = cviceni::vytvor(DruhCviceni, this);
+  if (!c) {
+    // The form has said why; back to the editor.
+    ukonciZkousku();
+    return false;
+  }
+  umistiCviceni(c);
+  okamzikMenu(menu::Okamzik::SeznamZavren);
+  Zauctovano[1] = NEPRAVDA;
+  Zauctovano[2] = NEPRAVDA;
+  c->formular()->show();
+  return true;
+}
+
+void frmZaklad::ukonciZkousku() {
+  DruhCviceni = ZadneCviceni;
+  SouborUlohy.clear();
+  NazevUlohy.clear();
+  Zkouseni = zkouseniPredZkouskou_;
+  nastavTitulek(kTitle);
+  okamzikMenu(menu::Okamzik::ZkouskaSkoncena);
+}
+
+void frmZaklad::otevriSeznamUloh(const QString& uloha) {
+  if (editor_) {
+    ukonciZkousku();
+    otevriEditor(std::move(editor_));
+    return;
+  }
+  ukazSeznamUloh(uloha);
+}
+
+void frmZaklad::ukazSeznamUloh(const QString& uloha) { frmMenu::ukazModalne(this, uloha); }
 
 void frmZaklad::closeEvent(QCloseEvent* event) {
   // Never refused. After "Konec" the window is only being discarded.

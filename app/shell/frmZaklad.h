@@ -9,7 +9,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
+class dlgUloha;
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -42,7 +44,8 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   QSize klientTwips() const override;
   int vnejsiSirkaTwips() const override;
   QWidget* rodicDialogu() override { return this; }
-  void otevriSeznamUloh() override { ukazSeznamUloh(); }
+  // After a trial run from the task editor, the editor comes back instead.
+  void otevriSeznamUloh(const QString& uloha = QString()) override;
   void nastavTitulek(const QString& titulek) override;
   void umistiCviceni(ICviceni* cviceni) override;
   void cviceniZavreno(ICviceni* cviceni) override;
@@ -54,9 +57,15 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void ImportZeSouboru();
   void OProgramu();
   void VytvoritUlohu();
+  void UpravitUlohu();
 
-  // Shows the task list as a modal dialog.
-  void ukazSeznamUloh();
+  // Shows the task list as a modal dialog, with that user task selected.
+  void ukazSeznamUloh(const QString& uloha = QString());
+  // Shows the task editor modally until it is closed; "Vyzkoušet" leaves it
+  // waiting for the end of the practice run (see zkousenyEditor).
+  void otevriEditor(std::unique_ptr<dlgUloha> editor);
+  // The editor whose task is being tried, while its run lasts.
+  dlgUloha* zkousenyEditor() const { return editor_.get(); }
 
   // Ends the program with this exit code: releases the file-system object and
   // leaves the event loops, without the main window's close handling.
@@ -86,7 +95,11 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void fitExerciseForm();
   void ukazStavMenu(const menu::Stav& stav);
   menu::Stav stavMenu() const;
+  bool spustZkousku(dlgUloha& editor);
+  void ukonciZkousku();
   QMdiArea* mdi_ = nullptr;
   ICviceni* cviceni_ = nullptr;
   QPointer<QWidget> formular_;  // the running exercise's form, while it lives
+  std::unique_ptr<dlgUloha> editor_;  // waits for its trial run to end
+  int16_t zkouseniPredZkouskou_ = 0;
 };

@@ -26,6 +26,9 @@ Katalog::Katalog(const scripting::FileSystemObject& fs, SlozkyUloh slozky)
 QString Katalog::cesta() const { return vSlozce(slozky_.uzivatelske, NazevKatalogu); }
 
 QString Katalog::cestaUlohy(const QString& soubor) const {
+  // A full path is a file of our own (the editor's trial run), never a name
+  // from the catalogue: those are plain names.
+  if (QDir::isAbsolutePath(soubor)) return soubor;
   return jeVestavenySoubor(soubor) ? vSlozce(slozky_.vestavene, soubor)
                                    : cestaUzivatelskeUlohy(soubor);
 }

@@ -26,7 +26,7 @@ class Katalog {
   // The catalogue <user folder>/Ukoly.cfg, found whatever its letter case.
   QString cesta() const;
   // A task file by its name: the built-in ones from their folder, every
-  // other from the user folder.
+  // other from the user folder; a full path stays as it is.
   QString cestaUlohy(const QString& soubor) const;
   // Where a user task's file goes.
   QString cestaUzivatelskeUlohy(const QString& soubor) const;

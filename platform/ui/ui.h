@@ -25,7 +25,7 @@ void setGeometryTwips(QWidget* w, int left, int top, int width, int height);
 void doEvents();
 
 enum class Icon { None, Critical, Question, Exclamation, Information };
-enum class Buttons { Ok, OkCancel, YesNo };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
@@ -34,7 +34,8 @@ struct MessageRequest {
   Buttons buttons;
 };
 
-// Shows a message box titled "Kontira". Esc or the close box answer Cancel/No.
+// Shows a message box titled "Kontira". Esc or the close box answer Cancel, or No
+// where there is no Cancel.
 Answer zprava(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
 
 // Tests install a hook that answers every message box instead of a human.

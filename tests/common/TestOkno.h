@@ -26,7 +26,9 @@ class TestOkno : public IHlavniOkno {
   }
   int vnejsiSirkaTwips() const override { return klientTwips().width(); }
   QWidget* rodicDialogu() override { return nullptr; }
-  void otevriSeznamUloh() override { frmMenu::ukazModalne(this); }
+  void otevriSeznamUloh(const QString& uloha = QString()) override {
+    frmMenu::ukazModalne(this, uloha);
+  }
   void nastavTitulek(const QString& t) override { titulek = t; }
   void umistiCviceni(ICviceni* cviceni) override { formular = cviceni->formular(); }
   void cviceniZavreno(ICviceni*) override { ++zavrenaCviceni; }

@@ -70,8 +70,9 @@ class Messages {
       seen.push_back(r);
       if (answers.empty()) {
         return r.buttons == ui::Buttons::YesNo ? ui::Answer::No
-               : r.buttons == ui::Buttons::OkCancel ? ui::Answer::Cancel
-                                                    : ui::Answer::Ok;
+               : r.buttons == ui::Buttons::OkCancel || r.buttons == ui::Buttons::YesNoCancel
+                   ? ui::Answer::Cancel
+                   : ui::Answer::Ok;
       }
       ui::Answer a = answers.front();
       answers.pop_front();

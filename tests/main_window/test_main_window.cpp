@@ -478,7 +478,7 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("opens");  // a dialog class or a message text
     QTest::newRow("F2: Restart") << QKeySequence("F2") << "Chcete test restartovat?";
     QTest::newRow("Ctrl+M: Návrat do menu") << QKeySequence("Ctrl+M") << "frmMenu";
-    QTest::newRow("Ctrl+N: new task") << QKeySequence("Ctrl+N") << "dlgNovaUloha";
+    QTest::newRow("Ctrl+N: new task") << QKeySequence("Ctrl+N") << "dlgUloha";
   }
   void shortcuts() {
     QFETCH(QKeySequence, keys);

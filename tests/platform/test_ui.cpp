@@ -48,6 +48,10 @@ class TestUi : public QObject {
         << int(ui::Buttons::YesNo) << int(Qt::Key_Return) << int(ui::Answer::Yes);
     QTest::newRow("Yes/No, Esc") << int(ui::Buttons::YesNo) << int(Qt::Key_Escape)
                                  << int(ui::Answer::No);
+    QTest::newRow("Yes/No/Cancel, Enter")
+        << int(ui::Buttons::YesNoCancel) << int(Qt::Key_Return) << int(ui::Answer::Yes);
+    QTest::newRow("Yes/No/Cancel, Esc")
+        << int(ui::Buttons::YesNoCancel) << int(Qt::Key_Escape) << int(ui::Answer::Cancel);
   }
   void messageBox() {
     QFETCH(int, buttons);

@@ -67,6 +67,7 @@ class TstPrehled : public QObject {
   void vadnySoubor_data();
   void vadnySoubor();
   void castkaSeZnamenkem();
+  void nakladyBezVynosu();
 
  private:
   std::unique_ptr<testsupport::ProgramFolder> folder_;
@@ -91,7 +92,6 @@ void TstPrehled::init() {
 // shown by its value); closing page from the model (a balance posted down to
 // zero left out). The overview changes nothing in the model.
 void TstPrehled::rozvahy() {
-  md::Uloha.SeznamNakladu = {polozka(QStringLiteral("Spotřeba"), 3000)};
   const auto predtim = md::Uloha.SeznamAktiv;
   frmVysledekRozvahy d;
   QCOMPARE(d.windowTitle(), QStringLiteral("Přehled"));
@@ -105,7 +105,7 @@ void TstPrehled::rozvahy() {
   QCOMPARE(radky(d, "lstViewPasivaNovy"), QStringList{QStringLiteral("Základní kapitál|20.000")});
   QCOMPARE(celkem(d, "lblCelkemAktivNovy"), QStringLiteral("20.000"));
   QCOMPARE(celkem(d, "lblCelkemPasivNovy"), QStringLiteral("20.000"));
-  // No revenue items: two tabs and no result row, even with costs.
+  // No revenue or cost items: two tabs and no result row.
   QCOMPARE(d.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->count(), 2);
   QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, predtim[0].Castka);
   auto* s = d.findChild<QTreeWidget*>(QStringLiteral("lstViewAktiva"));
@@ -234,6 +234,23 @@ void TstPrehled::castkaSeZnamenkem() {
            (QStringList{QStringLiteral("Pokladna|5.000"), QStringLiteral("Bankovní účet|15.000")}));
   QCOMPARE(celkem(d, "lblCelkemAktiv"), QStringLiteral("20.000"));
   QVERIFY(messages.seen.isEmpty());
+}
+
+// Costs without revenue items: the loss is carried into the closing
+// liabilities as it is with revenues, so the closing balance sheet balances.
+void TstPrehled::nakladyBezVynosu() {
+  md::Uloha.SeznamAktiv = {polozka(QStringLiteral("Pokladna"), 2000),
+                           polozka(QStringLiteral("Bankovní účet"), 15000)};
+  md::Uloha.SeznamNakladu = {polozka(QStringLiteral("Spotřeba"), 3000)};
+  frmVysledekRozvahy d;
+  auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+  QCOMPARE(tabs->tabText(2), QStringLiteral("Výkaz zisku a ztrát k 31. 12."));
+  QCOMPARE(radky(d, "lstViewNaklady"), QStringList{QStringLiteral("Spotřeba|3.000")});
+  QCOMPARE(radky(d, "lstViewVynosy"), QStringList{QStringLiteral("Ztráta|3.000!")});
+  QCOMPARE(radky(d, "lstViewPasivaNovy"), (QStringList{QStringLiteral("Základní kapitál|20.000"),
+                                                       QStringLiteral("Ztráta|- 3.000!")}));
+  QCOMPARE(celkem(d, "lblCelkemAktivNovy"), QStringLiteral("17.000"));
+  QCOMPARE(celkem(d, "lblCelkemPasivNovy"), QStringLiteral("17.000"));
 }
 
 QTEST_MAIN(TstPrehled)

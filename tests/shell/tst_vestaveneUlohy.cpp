@@ -1,8 +1,17 @@
 // Every built-in task keeps the books: checked by computation, and by
 // answering every question right in the exercises it suits.
 
+#include "KontrolaEditoru.h"
 #include "ShellTestSupport.h"
+#include "TestOkno.h"
+#include "TuctyPravidla.h"
 #include "frmChyba.h"
+#include "frmTucty.h"
+#include "frmZmenyVRozvaze.h"
+#include "host.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <QLabel>
 #include <QSet>
@@ -15,6 +24,8 @@ class tst_vestaveneUlohy : public QObject {
  private slots:
   void pravidla_data();
   void pravidla();
+  void behy_data();
+  void behy();
 };
 
 void tst_vestaveneUlohy::pravidla_data() {
@@ -44,6 +55,10 @@ void tst_vestaveneUlohy::pravidla() {
 
   QCOMPARE(NactiUlohu(CestaUlohy(soubor)), VysledekOK);
   QCOMPARE(NactiUlohuProCviceni(soubor, druh), QString());
+  // The task editor finds nothing to warn of.
+  QStringList nalezy;
+  for (const auto& n : zkontrolujUlohu(Uloha)) nalezy << textNalezu(n);
+  QCOMPARE(nalezy, QStringList());
   const TaskModel& u = Uloha;
   QCOMPARE(u.TypUlohy,
            druh == CviceniTucty ? QStringLiteral("T účty") : QStringLiteral("Změny v rozvaze"));
@@ -134,6 +149,99 @@ void tst_vestaveneUlohy::pravidla() {
     QVERIFY2(dlg.celyTextViditelny(),
              qPrintable(QStringLiteral("%1 otázka %2").arg(soubor).arg(i)));
   }
+}
+
+// Every built-in task answered right in each exercise it suits (a task of
+// the balance sheet also on the T-account board), to a closing balance sheet
+// whose two sides are equal.
+void tst_vestaveneUlohy::behy_data() {
+  QTest::addColumn<QString>("soubor");
+  QTest::addColumn<int>("druh");
+  for (const SkupinaUloh& skupina : vestaveneSkupiny())
+    for (const VestavenaUloha& u : skupina.ulohy) {
+      QTest::addRow("%s T účty", qPrintable(u.soubor)) << u.soubor << int(CviceniTucty);
+      if (u.druh == CviceniRozvaha)
+        QTest::addRow("%s Změny v rozvaze", qPrintable(u.soubor))
+            << u.soubor << int(CviceniRozvaha);
+    }
+}
+
+void tst_vestaveneUlohy::behy() {
+  QFETCH(QString, soubor);
+  QFETCH(int, druh);
+  testsupport::ProgramFolder pf;
+  testsupport::Messages zpravy;  // the end-of-run questions answered Cancel
+  testsupport::Modals modaly;
+  testsupport::TestOkno okno;
+  std::deque<bool> odecist;
+  modaly.handlers["frmRubLic"] = [&](QDialog& d) {
+    const bool minus = !odecist.empty() && odecist.front();
+    if (!odecist.empty()) odecist.pop_front();
+    d.findChild<QPushButton*>(minus ? "cmdMinus" : "cmdPlus")->click();
+    return int(QDialog::Accepted);
+  };
+  QString aktiva, pasiva;
+  modaly.handlers["frmVysledekRozvahy"] = [&](QDialog& d) {
+    aktiva = d.findChild<QLabel*>("lblCelkemAktivNovy")->text();
+    pasiva = d.findChild<QLabel*>("lblCelkemPasivNovy")->text();
+    return int(QDialog::Accepted);
+  };
+  SouborUlohy = soubor;
+  NazevUlohy = soubor;
+  DruhCviceni = druh;
+  Zkouseni = NEPRAVDA;
+  QWidget* form = druh == CviceniRozvaha ? static_cast<QWidget*>(frmZmenyVRozvaze::nacti(&okno))
+                                         : static_cast<QWidget*>(frmTucty::nacti(&okno));
+  QVERIFY(form);
+  okno.formular = form;
+  form->resize(1024, 740);
+  form->show();
+  const int pocet = int(Uloha.SeznamOtazek.size());
+  const TaskModel uloha = Uloha;
+  for (int q = 1; q <= pocet; ++q) {
+    QCOMPARE(int(CisloOtazky), q);
+    const Otazka& o = uloha.SeznamOtazek[q - 1];
+    for (int k = 1; k <= 2; ++k) {
+      const int32_t c = *castkaOtazky(o, k);
+      if (druh == CviceniRozvaha) {
+        // The item row of the account: a double-click, then add or subtract.
+        odecist.push_back(c < 0);
+        bool nalezen = false;
+        for (const char* nazev : {"lstViewAktiva", "lstViewPasiva"}) {
+          auto* s = form->findChild<QTreeWidget*>(nazev);
+          for (int i = 0; i < s->topLevelItemCount() && !nalezen; ++i) {
+            QTreeWidgetItem* r = s->topLevelItem(i);
+            if (r->text(0) != o.Ucty[k] || r->text(1) == QLatin1String(" ")) continue;
+            nalezen = true;
+            s->scrollToItem(r);
+            const QPoint p = s->visualItemRect(r).center();
+            QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(s->viewport(), Qt::LeftButton, {}, p);
+          }
+        }
+        QVERIFY2(nalezen, qPrintable(o.Ucty[k]));
+      } else {
+        // The right side's button of the account on the board.
+        const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(uloha);
+        int n = 0;
+        while (n < poradi.size() && tucty::polozka(uloha, poradi[n]).Nazev != o.Ucty[k]) ++n;
+        QVERIFY(n < poradi.size());
+        const bool naMD = tucty::rosteNaMD(poradi[n].druh) == (c >= 0);
+        QPushButton* tlacitko = nullptr;
+        for (automation::HostedControl* h : form->findChildren<automation::HostedControl*>())
+          if (h->widget() && h->widget()->objectName() == QStringLiteral("Ucet(%1)").arg(n + 1))
+            for (QPushButton* b : h->widget()->findChildren<QPushButton*>())
+              if (b->text() == (naMD ? "+ MD" : "+ D")) tlacitko = b;
+        QVERIFY(tlacitko);
+        tlacitko->click();
+      }
+    }
+  }
+  QVERIFY2(!modaly.seen.contains("frmChyba"), qPrintable(modaly.seen.join(',')));
+  QVERIFY(modaly.seen.contains("frmVysledekRozvahy"));
+  QVERIFY(!aktiva.isEmpty());
+  QCOMPARE(aktiva, pasiva);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(tst_vestaveneUlohy)

@@ -1,0 +1,1011 @@
+// The task editor on its real widgets: a task built in the tables and saved,
+// the text page and the tables in step, undo and redo, editing and renaming a
+// user task, the question about unsaved changes, "Vyzkoušet", "Exportovat",
+// and the menu around it.
+
+#include "ImportUlohy.h"
+#include "TestSupport.h"
+#include "dlgUloha.h"
+#include "dlgVyberUlohy.h"
+#include "frmMenu.h"
+#include "frmTucty.h"
+#include "frmZaklad.h"
+#include "frmZmenyVRozvaze.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace modDeklarace;
+
+namespace {
+
+// Types text as key presses, letters beyond ASCII one by one.
+void napis(QWidget* w, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+QWidget* otevrenyEditor(QTableWidget* t) {
+  for (QWidget* w : t->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible()) return w;
+  return nullptr;
+}
+
+// Writes a cell through its editor (a line, or the combo box of accounts)
+// and commits it with Enter, as a teacher does.
+void pis(QTableWidget* t, int r, int s, const QString& text) {
+  t->setFocus();
+  if (!otevrenyEditor(t) || t->currentRow() != r || t->currentColumn() != s) {
+    t->setCurrentCell(r, s);
+    t->editItem(t->item(r, s));
+  }
+  QWidget* e = otevrenyEditor(t);
+  QVERIFY(e);
+  if (auto* combo = qobject_cast<QComboBox*>(e))
+    combo->setEditText(text);
+  else
+    static_cast<QLineEdit*>(e)->setText(text);
+  QTest::keyClick(e, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  QCOMPARE(t->item(r, s)->text(), text);
+}
+
+void vyprazdni(QTableWidget* t) {
+  t->setFocus();
+  t->selectAll();
+  QTest::keyClick(t, Qt::Key_Delete);
+  QCOMPARE(t->rowCount(), 0);
+}
+
+QStringList texty(const dlgUloha& d) {
+  QStringList t;
+  for (const Nalez& n : d.nalezy()) t << textNalezu(n);
+  return t;
+}
+
+bool maNalez(const dlgUloha& d, Zavaznost z, Oddil o, int radek = -1) {
+  for (const Nalez& n : d.nalezy())
+    if (n.zavaznost == z && n.misto.oddil == o && n.misto.radek == radek) return true;
+  return false;
+}
+
+// The task built in the tables below, as its file.
+const QStringList kPostavena{
+    "Typ",
+    "T účty",
+    "Aktiva",
+    "Pokladna (211)#10000#hotovost",
+    "Pasiva",
+    "Základní kapitál (411)#10000#",
+    "Výnosy",
+    "Tržby z prodeje služeb (602)#0#",
+    "Náklady",
+    "Otázky",
+    "Tržba v hotovosti za služby 2 000 Kč.#Pokladna (211)#Tržby z prodeje služeb (602)#2000#2000#"
+    "Přírůstek aktiva se zapisuje na stranu MD účtu Pokladna (211). Výnosy se zapisují na stranu "
+    "D účtu Tržby z prodeje služeb (602).",
+    "Vklad společníka do pokladny 500 Kč.#Pokladna (211)#Základní kapitál (411)#500#500#Vklad."};
+
+UlohaEditoru ulohaZRadku(const QStringList& radky) { return *rozeberText(radky.join('\n')).uloha; }
+
+// A user task in the program's folder, listed in the catalogue.
+void pridejUlohu(const testsupport::ProgramFolder& f, const QString& nazev,
+                 const QByteArray& obsah) {
+  testsupport::writeFile(f.task(nazev + ".txt"), obsah);
+  QFile k(f.task("Ukoly.cfg"));
+  QVERIFY(k.open(QIODevice::Append));
+  k.write(scripting::encode1250(nazev + "\r\n"));
+}
+
+}  // namespace
+
+class TestEditor : public QObject {
+  Q_OBJECT
+
+  struct Fixture {
+    testsupport::ProgramFolder folder;
+    testsupport::Messages messages;
+    testsupport::Modals modals;
+    QStringList souboryPred;
+    QByteArray katalogPred;
+    Fixture() { snimek(); }
+    void snimek() {
+      souboryPred = QDir(folder.otazky()).entryList(QDir::Files, QDir::Name);
+      katalogPred = testsupport::readFile(folder.task("Ukoly.cfg"));
+    }
+    bool beze() const {
+      return QDir(folder.otazky()).entryList(QDir::Files, QDir::Name) == souboryPred &&
+             testsupport::readFile(folder.task("Ukoly.cfg")) == katalogPred;
+    }
+  };
+
+  // The main window with its exercises, as the program wires it.
+  struct Program : Fixture {
+    QList<int> konce;
+    std::unique_ptr<frmZaklad> okno;
+    Program() {
+      frmZaklad::resetEnding();
+      frmZaklad::setExitHook([this](int code) { konce << code; });
+      frmZmenyVRozvaze::registruj();
+      frmTucty::registruj();
+      okno = std::make_unique<frmZaklad>();
+      okno->resize(1024, 740);
+      okno->show();
+    }
+    ~Program() {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      okno.reset();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      frmZaklad::setExitHook(nullptr);
+      frmZaklad::resetEnding();
+    }
+  };
+
+  static void ukaz(QDialog& d) {
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+  }
+
+ private slots:
+  void cleanup() { dlgUloha::nastavVyberSouboru({}); }
+
+  void opensWithACleanExample() {
+    Fixture f;
+    dlgUloha d;
+    QCOMPARE(d.windowTitle(), QStringLiteral("Úloha"));
+    QCOMPARE(d.objectName(), QStringLiteral("dlgUloha"));
+    QCOMPARE(d.uloha(), dlgUloha::vzorovaUloha());
+    // Only the missing name keeps the example from being saved.
+    QCOMPARE(d.nalezy().size(), 1);
+    QCOMPARE(d.nalezy()[0].misto.oddil, Oddil::Nazev);
+    QVERIFY(!d.cmdUlozit->isEnabled());
+    QVERIFY(d.cmdVyzkouset->isEnabled());
+    QVERIFY(!d.maNeulozeneZmeny());
+    QCOMPARE(d.tblAktiva->rowCount(), 3);
+    QCOMPARE(d.tblOtazky->rowCount(), 3);
+    QCOMPARE(d.tblOtazky->item(0, sloupec::Ucet1)->text(), QStringLiteral("Pokladna (211)"));
+    for (QTableWidget* t : {d.tblAktiva, d.tblPasiva, d.tblVynosy, d.tblNaklady, d.tblOtazky})
+      QVERIFY(!t->accessibleName().isEmpty());
+    QCOMPARE(d.txtText->accessibleName(), QStringLiteral("Text úlohy"));
+    QCOMPARE(d.lstKontrola->accessibleName(), QStringLiteral("Kontrola úlohy"));
+    QStringList stranky;
+    for (int i = 0; i < d.tabStranky->count(); ++i) stranky << d.tabStranky->tabText(i);
+    QCOMPARE(stranky, (QStringList{"&Rozvaha a výsledovka", "&Otázky", "&Text"}));
+    // Every button has an access key of its own.
+    QSet<QChar> klice;
+    for (QPushButton* b : d.findChildren<QPushButton*>()) {
+      const qsizetype i = b->text().indexOf('&');
+      QVERIFY2(i >= 0, qPrintable(b->objectName()));
+      QVERIFY2(!klice.contains(b->text()[i + 1].toLower()), qPrintable(b->text()));
+      klice << b->text()[i + 1].toLower();
+    }
+  }
+
+  // A task built from empty tables with the keys and buttons, then saved.
+  void buildsATaskInTheTablesAndSavesIt() {
+    Fixture f;
+    dlgUloha d;
+    ukaz(d);
+    for (QTableWidget* t : {d.tblAktiva, d.tblPasiva, d.tblVynosy, d.tblNaklady, d.tblOtazky})
+      vyprazdni(t);
+    QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Otazky));
+
+    d.txtNazev->setFocus();
+    napis(d.txtNazev, QStringLiteral("Moje úloha"));
+    QCOMPARE(d.nazev(), QStringLiteral("Moje úloha"));
+    d.cboDruh->setFocus();
+    QTest::keyClick(d.cboDruh, Qt::Key_Down);
+    QCOMPARE(d.uloha().typ, TypTucty);
+
+    const auto radek = [&](QTableWidget* t, const QStringList& bunky) {
+      t->setFocus();
+      t->setCurrentCell(t->rowCount() - 1, 0);
+      QTest::keyClick(t, Qt::Key_Insert);
+      const int r = t->rowCount() - 1;
+      for (int s = 0; s < bunky.size(); ++s) pis(t, r, s, bunky[s]);
+    };
+    radek(d.tblAktiva, {"Pokladna (211)", "10000", "hotovost"});
+    radek(d.tblPasiva, {"Základní kapitál (411)", "10000"});
+    radek(d.tblVynosy, {"Tržby z prodeje služeb (602)", "0"});
+    d.tabStranky->setCurrentIndex(1);
+    radek(d.tblOtazky, {"Tržba v hotovosti za služby 2 000 Kč.", "Pokladna (211)", "2000",
+                        "Tržby z prodeje služeb (602)", "2000"});
+    d.tblOtazky->setCurrentCell(0, 0);
+    QVERIFY(d.cmdNavrhnout->isEnabled());
+    QTest::mouseClick(d.cmdNavrhnout, Qt::LeftButton);
+    radek(d.tblOtazky, {"Vklad společníka do pokladny 500 Kč.", "Pokladna (211)", "500",
+                        "Základní kapitál (411)", "-500", "Vklad."});
+    // The books would not balance after the second question: a warning, which
+    // goes once the change is mended.
+    QVERIFY2(maNalez(d, Zavaznost::Varovani, Oddil::Otazky, 1), qPrintable(texty(d).join('\n')));
+    QVERIFY(d.cmdUlozit->isEnabled());
+    pis(d.tblOtazky, 1, sloupec::Zmena2, "500");
+    QVERIFY2(d.nalezy().isEmpty(), qPrintable(texty(d).join('\n')));
+
+    QVERIFY(d.maNeulozeneZmeny());
+    QTest::mouseClick(d.cmdUlozit, Qt::LeftButton);
+    QVERIFY(f.messages.seen.isEmpty());
+    QCOMPARE(testsupport::readFile(f.folder.task("Moje úloha.txt")),
+             testsupport::taskBytes(kPostavena));
+    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")),
+             scripting::encode1250("Moje úloha\r\n"));
+    QCOMPARE(NactiUlohuProCviceni("Moje úloha.txt", CviceniTucty), QString());
+    QVERIFY(!d.maNeulozeneZmeny());
+    QCOMPARE(d.ulozenyNazev(), QStringLiteral("Moje úloha"));
+    QVERIFY(d.isVisible());
+    QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+    QVERIFY(f.messages.seen.isEmpty());
+  }
+
+  void rowKeysAndButtons() {
+    Fixture f;
+    dlgUloha d;
+    ukaz(d);
+    const auto nazvy = [&] {
+      QStringList n;
+      for (const RadekPolozky& p : d.uloha().seznam(DruhUctu::Aktivum)) n << p.nazev;
+      return n;
+    };
+    const QStringList a{"Pokladna (211)", "Bankovní účty (221)", "Materiál na skladě (112)"};
+    QCOMPARE(nazvy(), a);
+    d.tblAktiva->setFocus();
+    d.tblAktiva->setCurrentCell(0, 0);
+    QTest::keyClick(d.tblAktiva, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(nazvy(), (QStringList{a[1], a[0], a[2]}));
+    QCOMPARE(d.tblAktiva->currentRow(), 1);
+    QTest::mouseClick(d.cmdNahoru, Qt::LeftButton);
+    QCOMPARE(nazvy(), a);
+    QTest::mouseClick(d.cmdDolu, Qt::LeftButton);
+    QTest::mouseClick(d.cmdDolu, Qt::LeftButton);
+    QCOMPARE(nazvy(), (QStringList{a[1], a[2], a[0]}));
+    QVERIFY(!d.cmdDolu->isEnabled());
+    QTest::mouseClick(d.cmdOdebrat, Qt::LeftButton);
+    QCOMPARE(nazvy(), (QStringList{a[1], a[2]}));
+    QTest::mouseClick(d.cmdPridat, Qt::LeftButton);
+    QCOMPARE(d.tblAktiva->rowCount(), 3);
+    QVERIFY(otevrenyEditor(d.tblAktiva));  // a new row opens its first cell
+    QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Aktiva, 2));
+    // The button keeps acting on the table last used.
+    d.tblPasiva->setFocus();
+    d.tblPasiva->setCurrentCell(0, 1);
+    QTest::mouseClick(d.cmdPridat, Qt::LeftButton);
+    QCOMPARE(d.uloha().seznam(DruhUctu::Pasivum).size(), 3);
+    QCOMPARE(d.uloha().seznam(DruhUctu::Aktivum).size(), 3);
+  }
+
+  // Each edit in the tables shows on the text page, each readable edit of
+  // the text in the tables; an unreadable text leaves the tables alone.
+  void textAndTablesInStep() {
+    Fixture f;
+    dlgUloha d;
+    ukaz(d);
+    pis(d.tblAktiva, 0, sloupec::Castka, "25000");
+    d.tabStranky->setCurrentIndex(2);
+    QVERIFY(d.txtText->toPlainText().contains("\nPokladna (211)#25000#\n"));
+    QCOMPARE(d.txtText->toPlainText(), textUlohy(d.uloha()));
+
+    // Typing into the text changes the table.
+    QTextCursor c = d.txtText->document()->find("Pokladna (211)#25000");
+    QVERIFY(!c.isNull());
+    c.clearSelection();
+    d.txtText->setTextCursor(c);
+    d.txtText->setFocus();
+    QTest::keyClick(d.txtText, Qt::Key_Backspace);
+    QTest::keyClicks(d.txtText, "1");
+    QCOMPARE(d.tblAktiva->item(0, sloupec::Castka)->text(), QStringLiteral("25001"));
+    QVERIFY(d.maNeulozeneZmeny());
+
+    // A line with a field less cannot be read: the list says where, the
+    // tables keep the last good state and nothing can be saved.
+    const UlohaEditoru dobra = d.uloha();
+    c = d.txtText->document()->find("#25001#");
+    c.setPosition(c.selectionStart() + 1);
+    d.txtText->setTextCursor(c);
+    QTest::keyClick(d.txtText, Qt::Key_Backspace);  // the "#" before the amount
+    const int kde = d.txtText->textCursor().position();
+    QCOMPARE(d.uloha(), dobra);
+    QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Text, 3));
+    QVERIFY(texty(d).join('\n').contains("Řádek 4: položka musí mít 3 pole"));
+    QVERIFY(!d.cmdUlozit->isEnabled());
+    QVERIFY(!d.cmdVyzkouset->isEnabled());
+    QCOMPARE(d.tblAktiva->item(0, sloupec::Castka)->text(), QStringLiteral("25001"));
+    // Double-clicking the finding goes to its line.
+    d.tabStranky->setCurrentIndex(0);
+    QListWidgetItem* nalez = d.lstKontrola->item(d.lstKontrola->count() - 1);
+    QVERIFY(nalez->text().contains("Řádek 4"));
+    const QPoint bod = d.lstKontrola->visualItemRect(nalez).center();
+    QTest::mouseClick(d.lstKontrola->viewport(), Qt::LeftButton, {}, bod);
+    QTest::mouseDClick(d.lstKontrola->viewport(), Qt::LeftButton, {}, bod);
+    QCOMPARE(d.tabStranky->currentIndex(), 2);
+    QCOMPARE(d.txtText->textCursor().blockNumber(), 3);
+    c = d.txtText->textCursor();
+    c.setPosition(kde);
+    d.txtText->setTextCursor(c);
+    QTest::keyClicks(d.txtText, "#");
+    QVERIFY(!maNalez(d, Zavaznost::Chyba, Oddil::Text, 3));
+    QCOMPARE(d.uloha(), dobra);
+
+    // A whole new text, pasted: the tables follow it.
+    UlohaEditoru jina = ulohaZRadku(kPostavena);
+    d.txtText->selectAll();
+    d.txtText->insertPlainText(textUlohy(jina));
+    QCOMPARE(d.uloha(), jina);
+    QCOMPARE(d.tblVynosy->rowCount(), 1);
+    QCOMPARE(d.cboDruh->currentText(), TypTucty);
+    QCOMPARE(d.tblOtazky->item(1, sloupec::Vysvetleni)->text(), QStringLiteral("Vklad."));
+  }
+
+  // Every kind of edit is a step back and forth; typing a name is one step.
+  void undoAndRedo() {
+    Fixture f;
+    dlgUloha d;
+    ukaz(d);
+    const UlohaEditoru vzor = dlgUloha::vzorovaUloha();
+    QVector<dlgUloha::Stav> stavy;
+    const auto stav = [&] {
+      return dlgUloha::Stav{d.txtNazev->text(), d.uloha(), textUlohy(d.uloha()), true};
+    };
+    stavy << stav();
+
+    d.txtNazev->setFocus();
+    napis(d.txtNazev, QStringLiteral("Účetní"));
+    stavy << stav();
+    d.cboDruh->setFocus();
+    QTest::keyClick(d.cboDruh, Qt::Key_Down);
+    stavy << stav();
+    pis(d.tblPasiva, 1, sloupec::Poznamka, "za materiál");
+    stavy << stav();
+    d.tblOtazky->setFocus();
+    d.tblOtazky->setCurrentCell(2, 0);
+    QTest::keyClick(d.tblOtazky, Qt::Key_Delete);
+    stavy << stav();
+    d.tblOtazky->setCurrentCell(0, 0);
+    QTest::mouseClick(d.cmdNavrhnout, Qt::LeftButton);
+    stavy << stav();
+    QCOMPARE(d.zasobnik()->count(), 5);
+
+    // Back with Ctrl+Z from wherever the focus is, the name field included.
+    for (int i = int(stavy.size()) - 2; i >= 0; --i) {
+      QWidget* kde = i % 2 ? static_cast<QWidget*>(d.txtNazev) : d.tblAktiva;
+      kde->setFocus();
+      QTest::keyClick(kde, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(d.txtNazev->text(), stavy[i].nazev);
+      QCOMPARE(d.uloha(), stavy[i].uloha);
+    }
+    QCOMPARE(d.uloha(), vzor);
+    QVERIFY(!d.maNeulozeneZmeny());
+    QVERIFY(!d.cmdZpet->isEnabled());
+    QCOMPARE(d.tblOtazky->rowCount(), 3);
+    // Forth with Ctrl+Y and the button.
+    for (int i = 1; i < stavy.size(); ++i) {
+      if (i % 2) {
+        QTest::keyClick(d.tblAktiva, Qt::Key_Y, Qt::ControlModifier);
+      } else {
+        QTest::mouseClick(d.cmdZnovu, Qt::LeftButton);
+      }
+      QCOMPARE(d.uloha(), stavy[i].uloha);
+      QCOMPARE(d.txtNazev->text(), stavy[i].nazev);
+    }
+    QCOMPARE(d.tblOtazky->rowCount(), 2);
+    QVERIFY(!d.cmdZnovu->isEnabled());
+
+    // Text typed on one line is one step; the text page follows undo.
+    d.tabStranky->setCurrentIndex(2);
+    QTextCursor c = d.txtText->document()->find("Pokladna (211)#20000#");
+    c.clearSelection();
+    d.txtText->setTextCursor(c);
+    d.txtText->setFocus();
+    QTest::keyClicks(d.txtText, " hotovost");
+    QCOMPARE(d.uloha().seznam(DruhUctu::Aktivum)[0].poznamka, QStringLiteral(" hotovost"));
+    QTest::keyClick(d.txtText, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(d.uloha(), stavy.last().uloha);
+    QCOMPARE(d.txtText->toPlainText(), textUlohy(stavy.last().uloha));
+  }
+
+  // Enter presses the focused button, and nothing else: a key meant for a
+  // field never saves.
+  void enterPressesTheFocusedButton() {
+    Fixture f;
+    dlgUloha d;
+    ukaz(d);
+    napis(d.txtNazev, QStringLiteral("Klávesnice"));
+    QTest::keyClick(d.txtNazev, Qt::Key_Return);
+    QVERIFY(d.isVisible());
+    QVERIFY(!QFile::exists(f.folder.task("Klávesnice.txt")));
+    d.cmdUlozit->setFocus();
+    QTest::keyClick(d.cmdUlozit, Qt::Key_Return);
+    QVERIFY(QFile::exists(f.folder.task("Klávesnice.txt")));
+    // Enter in a table opens the current cell.
+    d.tblAktiva->setFocus();
+    d.tblAktiva->setCurrentCell(1, 1);
+    QTest::keyClick(d.tblAktiva, Qt::Key_Return);
+    QVERIFY(otevrenyEditor(d.tblAktiva));
+    QVERIFY(d.isVisible());
+  }
+
+  // A file that cannot be written loses nothing: a message, the catalogue
+  // as it was.
+  void aFailedSaveLosesNothing() {
+    Fixture f;
+    QDir().mkpath(f.folder.task("Složka.txt"));
+    f.snimek();
+    dlgUloha d;
+    ukaz(d);
+    napis(d.txtNazev, QStringLiteral("Složka"));
+    f.messages.answers = {ui::Answer::Yes};  // "already exists": replace it
+    QVERIFY(!d.uloz());
+    QVERIFY(f.messages.texts().last().startsWith("Úlohu se nepodařilo uložit"));
+    QVERIFY(f.beze());
+    QVERIFY(d.maNeulozeneZmeny());
+  }
+
+  void refusesTheName_data() {
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<QString>("zprava");  // part of the finding
+    QTest::newRow("empty") << "  "
+                           << "prázdný";
+    QTest::newRow("only the extension") << ".txt"
+                                        << "prázdný";
+    QTest::newRow("a folder") << "a/b"
+                              << "nelze použít";
+    QTest::newRow("backslash") << "a\\b"
+                               << "nelze použít";
+    QTest::newRow("two dots") << "a..b"
+                              << "nelze použít";
+    QTest::newRow("leading dot") << ".skrytá"
+                                 << "nelze použít";
+    QTest::newRow("colon") << "a:b"
+                           << "nelze použít";
+    QTest::newRow("separator") << "a#b"
+                               << "nelze použít";
+    QTest::newRow("a built-in task") << "ZmenyVRozvazeA"
+                                     << "vestavěné";
+    QTest::newRow("a built-in task in other letters") << "rozavysla.txt"
+                                                      << "vestavěné";
+    QTest::newRow("outside the code page") << "Úloha Ω"
+                                           << "Ω";
+  }
+  void refusesTheName() {
+    QFETCH(QString, nazev);
+    QFETCH(QString, zprava);
+    Fixture f;
+    dlgUloha d;
+    ukaz(d);
+    d.txtNazev->setFocus();
+    napis(d.txtNazev, nazev);
+    QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Nazev));
+    QVERIFY2(d.nalezy()[0].text.contains(zprava), qPrintable(d.nalezy()[0].text));
+    QVERIFY(!d.cmdUlozit->isEnabled());
+    // Trying and exporting need no name.
+    QVERIFY(d.cmdVyzkouset->isEnabled());
+    QVERIFY(!d.uloz());
+    QCOMPARE(f.messages.seen.size(), 1);
+    QCOMPARE(f.messages.seen[0].icon, ui::Icon::Critical);
+    QVERIFY(f.beze());
+  }
+
+  void nameWithoutBlanksAndExtension() {
+    Fixture f;
+    dlgUloha d;
+    ukaz(d);
+    d.txtNazev->setFocus();
+    napis(d.txtNazev, QStringLiteral("  Rozvaha.TXT "));
+    QVERIFY(d.uloz());
+    QCOMPARE(testsupport::readFile(f.folder.task("Rozvaha.txt")),
+             testsupport::taskBytes(radkyUlohy(dlgUloha::vzorovaUloha())));
+    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), QByteArray("Rozvaha\r\n"));
+  }
+
+  // A new task of a name that exists: asked first, then replaced in place.
+  void existingName_data() {
+    QTest::addColumn<bool>("prepsat");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+  }
+  void existingName() {
+    QFETCH(bool, prepsat);
+    Fixture f;
+    testsupport::writeFile(f.folder.task("stará.txt"), "old");
+    testsupport::writeFile(f.folder.task("Ukoly.cfg"), scripting::encode1250("A\r\nStará\r\n"));
+    f.snimek();
+    f.messages.answers = {prepsat ? ui::Answer::Yes : ui::Answer::No};
+    dlgUloha d;
+    ukaz(d);
+    napis(d.txtNazev, QStringLiteral("Stará"));
+    QCOMPARE(d.uloz(), prepsat);
+    QCOMPARE(f.messages.seen.size(), 1);
+    QVERIFY(f.messages.seen[0].text.contains("již existuje"));
+    QCOMPARE(f.messages.seen[0].buttons, ui::Buttons::YesNo);
+    if (!prepsat) {
+      QVERIFY(f.beze());
+      return;
+    }
+    QCOMPARE(QDir(f.folder.otazky()).entryList(QDir::Files, QDir::Name), f.souboryPred);
+    QCOMPARE(testsupport::readFile(f.folder.task("stará.txt")),
+             testsupport::taskBytes(radkyUlohy(dlgUloha::vzorovaUloha())));
+    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), f.katalogPred);
+  }
+
+  void catalogue_data() {
+    QTest::addColumn<QByteArray>("pred");  // null: no catalogue
+    QTest::addColumn<QByteArray>("po");
+    QTest::newRow("after every line")
+        << QByteArray("A\r\n\r\nB\r\n") << scripting::encode1250("A\r\n\r\nB\r\nNová\r\n");
+    QTest::newRow("missing catalogue") << QByteArray() << scripting::encode1250("Nová\r\n");
+  }
+  void catalogue() {
+    QFETCH(QByteArray, pred);
+    QFETCH(QByteArray, po);
+    Fixture f;
+    if (pred.isNull())
+      QFile::remove(f.folder.task("Ukoly.cfg"));
+    else
+      testsupport::writeFile(f.folder.task("Ukoly.cfg"), pred);
+    dlgUloha d;
+    ukaz(d);
+    napis(d.txtNazev, QStringLiteral("Nová"));
+    QVERIFY(d.uloz());
+    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), po);
+  }
+
+  // The running exercise's task is not touched by anything the editor does.
+  void keepsTheRunningTaskModel() {
+    Fixture f;
+    QCOMPARE(NactiUlohu(CestaUlohy("RozAVyslA.txt")), VysledekOK);
+    const TaskModel pred = Uloha;
+    dlgUloha d;
+    ukaz(d);
+    napis(d.txtNazev, QStringLiteral("Jiná"));
+    d.tabStranky->setCurrentIndex(2);
+    d.txtText->setPlainText("Typ\nAktiva\nx#1#\nPasiva\nVýnosy\nNáklady\nOtázky\n");
+    QVERIFY(!d.uloz());  // no question: an error
+    d.txtText->setPlainText(textUlohy(dlgUloha::vzorovaUloha()));
+    QVERIFY(d.uloz());
+    QCOMPARE(Uloha.SeznamOtazek.size(), pred.SeznamOtazek.size());
+    QCOMPARE(Uloha.SeznamOtazek[0].Zadani, pred.SeznamOtazek[0].Zadani);
+    QCOMPARE(Uloha.SeznamAktiv.size(), pred.SeznamAktiv.size());
+  }
+
+  // Closing with unsaved changes asks: save, throw away, or stay.
+  void unsavedChanges_data() {
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<int>("odpoved");
+    QTest::addColumn<bool>("zavreno");
+    QTest::addColumn<bool>("ulozeno");
+    QTest::addColumn<int>("zprav");
+    QTest::newRow("Ano") << "Uložená" << int(ui::Answer::Yes) << true << true << 1;
+    QTest::newRow("Ne") << "Zahozená" << int(ui::Answer::No) << true << false << 1;
+    QTest::newRow("Storno") << "Ponechaná" << int(ui::Answer::Cancel) << false << false << 1;
+    QTest::newRow("Ano, ale s chybou") << "a/b" << int(ui::Answer::Yes) << false << false << 2;
+  }
+  void unsavedChanges() {
+    QFETCH(QString, nazev);
+    QFETCH(int, odpoved);
+    QFETCH(bool, zavreno);
+    QFETCH(bool, ulozeno);
+    QFETCH(int, zprav);
+    for (const char* jak : {"Zavřít", "Esc"}) {
+      Fixture f;
+      dlgUloha d;
+      ukaz(d);
+      napis(d.txtNazev, nazev);
+      f.messages.answers = {ui::Answer(odpoved)};
+      if (QByteArray(jak) == "Esc")
+        QTest::keyClick(d.txtNazev, Qt::Key_Escape);
+      else
+        QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+      QCOMPARE(f.messages.seen.size(), zprav);
+      QCOMPARE(f.messages.seen[0].buttons, ui::Buttons::YesNoCancel);
+      QVERIFY(f.messages.seen[0].text.contains("neuložené změny"));
+      QCOMPARE(!d.isVisible(), zavreno);
+      QCOMPARE(QFile::exists(f.folder.task(nazev + ".txt")), ulozeno);
+    }
+    // Without changes, or with every change undone, nothing is asked.
+    Fixture f;
+    dlgUloha d;
+    ukaz(d);
+    napis(d.txtNazev, "x");
+    d.zasobnik()->undo();
+    QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+    QVERIFY(f.messages.seen.isEmpty());
+  }
+
+  void export_() {
+    Fixture f;
+    QTemporaryDir kam;
+    const QString cesta = kam.filePath("sdílená.txt");
+    QString navrh;
+    dlgUloha::nastavVyberSouboru([&](const QString& n) {
+      navrh = n;
+      return cesta;
+    });
+    dlgUloha d;
+    ukaz(d);
+    napis(d.txtNazev, QStringLiteral("Moje"));
+    QTest::mouseClick(d.cmdExportovat, Qt::LeftButton);
+    QCOMPARE(navrh, QStringLiteral("Moje.txt"));
+    QCOMPARE(testsupport::readFile(cesta),
+             testsupport::taskBytes(radkyUlohy(dlgUloha::vzorovaUloha())));
+    QCOMPARE(f.messages.seen.size(), 1);
+    QCOMPARE(f.messages.seen[0].icon, ui::Icon::Information);
+    // Exported, not saved: the catalogue knows nothing of it.
+    QVERIFY(f.beze());
+    QVERIFY(d.maNeulozeneZmeny());
+    // An existing file is replaced only when the teacher agrees.
+    testsupport::writeFile(cesta, "jiná");
+    f.messages.answers = {ui::Answer::Cancel};
+    QTest::mouseClick(d.cmdExportovat, Qt::LeftButton);
+    QCOMPARE(testsupport::readFile(cesta), QByteArray("jiná"));
+    QCOMPARE(f.messages.seen.last().buttons, ui::Buttons::OkCancel);
+    // A task with an error is not exported.
+    d.tabStranky->setCurrentIndex(2);
+    d.txtText->setPlainText("Typ");
+    QVERIFY(!d.cmdExportovat->isEnabled());
+  }
+
+  // ---- From the main window --------------------------------------------------------------
+
+  // "Vytvořit novou úlohu": after a save the task list opens with the task
+  // selected, unless an exercise runs.
+  void fromTheMenu_data() {
+    QTest::addColumn<bool>("ulozit");
+    QTest::addColumn<int>("cviceni");
+    QTest::addColumn<bool>("seznam");
+    QTest::newRow("saved") << true << int(ZadneCviceni) << true;
+    QTest::newRow("closed") << false << int(ZadneCviceni) << false;
+    QTest::newRow("saved during an exercise") << true << int(CviceniRozvaha) << false;
+  }
+  void fromTheMenu() {
+    QFETCH(bool, ulozit);
+    QFETCH(int, cviceni);
+    QFETCH(bool, seznam);
+    Program p;
+    DruhCviceni = cviceni;
+    p.modals.handlers["dlgUloha"] = [ulozit](QDialog& dlg) {
+      auto& d = static_cast<dlgUloha&>(dlg);
+      napis(d.txtNazev, QStringLiteral("Z nabídky"));
+      if (ulozit) QTest::mouseClick(d.cmdUlozit, Qt::LeftButton);
+      QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+      return d.result();
+    };
+    QString vybrana;
+    p.modals.handlers["frmMenu"] = [&](QDialog& d) {
+      auto* uzel = static_cast<frmMenu&>(d).lstSeznam->currentItem();
+      vybrana = uzel && uzel->isSelected() ? uzel->text(0) : QString();
+      return int(QDialog::Rejected);
+    };
+    p.okno->miVytvorit->trigger();
+    QVERIFY(p.modals.seen.contains("dlgUloha"));
+    QCOMPARE(QFile::exists(p.folder.task("Z nabídky.txt")), ulozit);
+    QCOMPARE(p.modals.seen.contains("frmMenu"), seznam);
+    if (seznam) QCOMPARE(vybrana, QStringLiteral("Z nabídky"));
+    // "Upravit" follows the catalogue when no exercise runs.
+    QCOMPARE(p.okno->miUpravit->isEnabled(), ulozit && cviceni == ZadneCviceni);
+    DruhCviceni = ZadneCviceni;
+  }
+
+  // "Upravit": a user task chosen from a list, changed and perhaps renamed.
+  void editsAndRenames_data() {
+    QTest::addColumn<QString>("novy");
+    QTest::addColumn<QStringList>("katalog");
+    QTest::addColumn<QString>("soubor");  // where the task is afterwards
+    QTest::addColumn<bool>("ulozeno");
+    QTest::newRow("same name") << "Stará" << QStringList{"A", "Stará", "B"} << "Stará.txt" << true;
+    QTest::newRow("renamed") << "Nová" << QStringList{"A", "Nová", "B"} << "Nová.txt" << true;
+    QTest::newRow("letter case only")
+        << "STARÁ" << QStringList{"A", "STARÁ", "B"} << "STARÁ.txt" << true;
+    QTest::newRow("onto another task")
+        << "B" << QStringList{"A", "Stará", "B"} << "Stará.txt" << false;
+  }
+  void editsAndRenames() {
+    QFETCH(QString, novy);
+    QFETCH(QStringList, katalog);
+    QFETCH(QString, soubor);
+    QFETCH(bool, ulozeno);
+    Program p;
+    const QByteArray stara = testsupport::taskBytes(kPostavena);
+    for (const QString& n : {QStringLiteral("A"), QStringLiteral("Stará"), QStringLiteral("B")})
+      pridejUlohu(p.folder, n, n == "Stará" ? stara : QByteArray("jiná"));
+    p.okno->okamzikMenu(menu::Okamzik::UlohyZmeneny);
+    QVERIFY(p.okno->miUpravit->isEnabled());
+
+    QStringList nabidnute;
+    p.modals.handlers["dlgVyberUlohy"] = [&](QDialog& dlg) {
+      auto& v = static_cast<dlgVyberUlohy&>(dlg);
+      for (int i = 0; i < v.lstUlohy->count(); ++i) nabidnute << v.lstUlohy->item(i)->text();
+      v.lstUlohy->setCurrentRow(1);
+      QTest::mouseClick(v.cmdOK, Qt::LeftButton);
+      return v.result();
+    };
+    UlohaEditoru otevrena;
+    int stranka = -1;
+    p.modals.handlers["dlgUloha"] = [&](QDialog& dlg) {
+      auto& d = static_cast<dlgUloha&>(dlg);
+      otevrena = d.uloha();
+      stranka = d.tabStranky->currentIndex();
+      pis(d.tblAktiva, 0, sloupec::Poznamka, "v hotovosti");
+      d.txtNazev->selectAll();
+      napis(d.txtNazev, novy);
+      QTest::mouseClick(d.cmdUlozit, Qt::LeftButton);
+      // Closing after a refused save asks about the changes: thrown away.
+      p.messages.answers = {ui::Answer::No};
+      QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+      return d.result();
+    };
+    QString vybrana;
+    p.modals.handlers["frmMenu"] = [&](QDialog& d) {
+      vybrana = static_cast<frmMenu&>(d).lstSeznam->currentItem()->text(0);
+      return int(QDialog::Rejected);
+    };
+    p.okno->miUpravit->trigger();
+
+    QCOMPARE(nabidnute, (QStringList{"A", "Stará", "B"}));
+    QCOMPARE(stranka, 0);
+    QCOMPARE(otevrena, ulohaZRadku(kPostavena));
+    QCOMPARE(testsupport::readFile(p.folder.task("Ukoly.cfg")),
+             scripting::encode1250(katalog.join("\r\n") + "\r\n"));
+    QStringList radky = kPostavena;
+    if (ulozeno) radky[3] = "Pokladna (211)#10000#v hotovosti";
+    QCOMPARE(testsupport::readFile(p.folder.task(soubor)), testsupport::taskBytes(radky));
+    QStringList soubory = QDir(p.folder.otazky()).entryList({"*.txt"}, QDir::Files);
+    soubory.removeIf([](const QString& s) { return modDeklarace::jeVestavenySoubor(s); });
+    QVERIFY2(soubory.contains(soubor) && soubory.size() == 3, qPrintable(soubory.join(", ")));
+    QCOMPARE(testsupport::readFile(p.folder.task("B.txt")), QByteArray("jiná"));
+    QCOMPARE(p.modals.seen.contains("frmMenu"), ulozeno);
+    if (ulozeno) QCOMPARE(vybrana, novy);
+    if (!ulozeno) QVERIFY(p.messages.texts().join('\n').contains("„B“ už v seznamu úloh je"));
+  }
+
+  // A file that no longer loads: the loader's refusal, then its text to mend.
+  void mendsAFileThatDoesNotLoad() {
+    Program p;
+    QStringList radky = kPostavena;
+    radky[3] = "Pokladna (211)#10.000#";
+    pridejUlohu(p.folder, "Rozbitá", testsupport::taskBytes(radky));
+    p.okno->okamzikMenu(menu::Okamzik::UlohyZmeneny);
+    p.modals.handlers["dlgVyberUlohy"] = [](QDialog&) { return int(QDialog::Accepted); };
+    p.modals.handlers["dlgUloha"] = [&](QDialog& dlg) {
+      auto& d = static_cast<dlgUloha&>(dlg);
+      [&] {
+        QCOMPARE(d.tabStranky->currentIndex(), 2);
+        QCOMPARE(d.txtText->toPlainText(), radky.join('\n'));
+        radky[3] = "Pokladna (211)#10000#";
+        QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Aktiva, 0));
+        QCOMPARE(d.txtText->textCursor().blockNumber(), 3);  // the place of the error
+        QTextCursor c = d.txtText->document()->find("10.000");
+        c.insertText("10000");
+        QVERIFY2(d.nalezy().isEmpty(), qPrintable(texty(d).join('\n')));
+        QTest::mouseClick(d.cmdUlozit, Qt::LeftButton);
+        QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+      }();
+      return d.result();
+    };
+    p.okno->miUpravit->trigger();
+    QCOMPARE(p.messages.seen.size(), 1);
+    QCOMPARE(p.messages.seen[0].text,
+             "Soubor neobsahuje správný formát textu\nŘádek 4: částka „10.000“ není celé číslo.");
+    QCOMPARE(testsupport::readFile(p.folder.task("Rozbitá.txt")), testsupport::taskBytes(radky));
+  }
+
+  // "Vyzkoušet": a practice run of the task as it stands, from a temporary
+  // file; when it ends, or is left, the same editor comes back.
+  void triesTheTask_data() {
+    QTest::addColumn<bool>("doKonce");
+    QTest::addColumn<bool>("tucty");
+    QTest::newRow("the run ends") << true << false;
+    QTest::newRow("Návrat do menu") << false << false;
+    QTest::newRow("T accounts, Návrat do menu") << false << true;
+  }
+  void triesTheTask() {
+    QFETCH(bool, doKonce);
+    QFETCH(bool, tucty);
+    Program p;
+    Zkouseni = PRAVDA;  // the last start in the task list was a test
+    int otevreni = 0;
+    QPointer<dlgUloha> editor;
+    p.modals.handlers["dlgUloha"] = [&](QDialog& dlg) {
+      auto& d = static_cast<dlgUloha&>(dlg);
+      if (++otevreni == 1) {
+        editor = &d;
+        [&] {
+          napis(d.txtNazev, QStringLiteral("Zkouška"));
+          // One question: the run is short.
+          d.tblOtazky->setFocus();
+          d.tblOtazky->setCurrentCell(1, 0);
+          d.tblOtazky->setRangeSelected({1, 0, 2, 5}, true);
+          QTest::keyClick(d.tblOtazky, Qt::Key_Delete);
+          QCOMPARE(d.uloha().otazky.size(), 1);
+          if (tucty) {
+            d.cboDruh->setFocus();
+            QTest::keyClick(d.cboDruh, Qt::Key_Down);
+          }
+          QTest::mouseClick(d.cmdVyzkouset, Qt::LeftButton);
+        }();
+        return d.result();
+      }
+      // Back after the run: the same dialog, its content and history kept.
+      [&] {
+        QCOMPARE(&d, editor.data());
+        QCOMPARE(d.txtNazev->text(), QStringLiteral("Zkouška"));
+        QCOMPARE(d.uloha().otazky.size(), 1);
+        QVERIFY(d.zasobnik()->canUndo());
+        QVERIFY(d.cmdVyzkouset->isEnabled());
+      }();
+      p.messages.answers = {ui::Answer::No};  // the changes are thrown away
+      QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+      return d.result();
+    };
+    p.modals.handlers["frmRubLic"] = [](QDialog& d) {
+      const bool odecist = TextNaCastku(Uloha.SeznamOtazek[0].Castka[KrokOtazky]) < 0;
+      d.findChild<QPushButton*>(odecist ? "cmdMinus" : "cmdPlus")->click();
+      return int(QDialog::Accepted);
+    };
+
+    p.messages.answers = {ui::Answer::Cancel};  // no repeat at the end of the run
+    p.okno->miVytvorit->trigger();
+
+    // The editor has given way to the run.
+    QCOMPARE(otevreni, 1);
+    const QString souborBehu = SouborUlohy;
+    const QString titulekBehu = p.okno->windowTitle();
+    QStringList menuBehu;
+    for (QAction* a : {p.okno->miNavrat, p.okno->miRestart, p.okno->miSoubor, p.okno->miVytvorit,
+                       p.okno->miUpravit})
+      if (a->isEnabled()) menuBehu << a->objectName();
+    QCOMPARE(DruhCviceni, tucty ? CviceniTucty : CviceniRozvaha);
+    QWidget* form =
+        tucty ? static_cast<QWidget*>(frmTucty::instance()) : frmZmenyVRozvaze::instance();
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(Zkouseni, NEPRAVDA);
+    QCOMPARE(p.okno->zkousenyEditor(), editor.data());
+    if (doKonce) {
+      for (int k = 1; k <= 2; ++k) {
+        const QString ucet = Uloha.SeznamOtazek[0].Ucty[k];
+        for (QTreeWidget* s : form->findChildren<QTreeWidget*>()) {
+          const auto nalezene = s->findItems(ucet, Qt::MatchExactly);
+          if (nalezene.isEmpty()) continue;
+          s->scrollToItem(nalezene[0]);
+          const QPoint bod = s->visualItemRect(nalezene[0]).center();
+          QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, bod);
+          QTest::mouseDClick(s->viewport(), Qt::LeftButton, {}, bod);
+        }
+      }
+    } else {
+      p.messages.answers = {ui::Answer::Yes};  // end the run
+      p.okno->miNavrat->trigger();
+    }
+    QCOMPARE(otevreni, 2);
+    // The run was on the editor's temporary file.
+    QVERIFY(QDir::isAbsolutePath(souborBehu));
+    QVERIFY(!souborBehu.startsWith(p.folder.path()));
+    QCOMPARE(titulekBehu, QStringLiteral("Kontira - Zkouška"));
+    QCOMPARE(menuBehu, (QStringList{"miNavrat", "miRestart", "miVytvorit"}));
+    QVERIFY(p.modals.seen.contains("frmVysledekRozvahy") == doKonce);
+    // Nothing saved, nothing listed, and the window as before.
+    QVERIFY(p.beze());
+    QVERIFY(!p.modals.seen.contains("frmMenu"));
+    QCOMPARE(DruhCviceni, ZadneCviceni);
+    QCOMPARE(SouborUlohy, QString());
+    QCOMPARE(Zkouseni, PRAVDA);
+    QCOMPARE(p.okno->windowTitle(), QStringLiteral("Kontira"));
+    QVERIFY(!p.okno->zkousenyEditor());
+    QVERIFY(!frmZmenyVRozvaze::instance() && !frmTucty::instance());
+    QVERIFY(p.okno->miNavrat->isEnabled() && !p.okno->miRestart->isEnabled() &&
+            p.okno->miKonec->isEnabled() && p.okno->miSoubor->isEnabled() &&
+            p.okno->miVytvorit->isEnabled() && !p.okno->miUpravit->isEnabled());
+  }
+
+  // An imported task is selected in the task list, as a saved one is.
+  void importSelectsTheTask() {
+    Program p;
+    QTemporaryDir zdroj;
+    const QString soubor = zdroj.filePath("Dovezená.txt");
+    testsupport::writeFile(soubor, testsupport::taskBytes(kPostavena));
+    nastavVyberSouboru([&] { return soubor; });
+    QString vybrana;
+    p.modals.handlers["frmMenu"] = [&](QDialog& d) {
+      vybrana = static_cast<frmMenu&>(d).lstSeznam->currentItem()->text(0);
+      return int(QDialog::Rejected);
+    };
+    QVERIFY(!p.okno->miUpravit->isEnabled());
+    p.okno->miSoubor->trigger();
+    nastavVyberSouboru({});
+    QCOMPARE(vybrana, QStringLiteral("Dovezená"));
+    QVERIFY(p.okno->miUpravit->isEnabled());
+  }
+
+  // "Upravit" follows the catalogue: deleting the last user task turns it off.
+  void deletingTheLastUserTask() {
+    Program p;
+    pridejUlohu(p.folder, "Jediná", testsupport::taskBytes(kPostavena));
+    p.okno->okamzikMenu(menu::Okamzik::UlohyZmeneny);
+    QVERIFY(p.okno->miUpravit->isEnabled());
+    bool behemSeznamu = true;
+    p.modals.handlers["frmMenu"] = [&](QDialog& d) {
+      auto& seznam = static_cast<frmMenu&>(d);
+      seznam.vyberUzivatelskouUlohu("Jediná");
+      p.messages.answers = {ui::Answer::Ok};
+      QTest::mouseClick(seznam.cmdVymazat, Qt::LeftButton);
+      behemSeznamu = p.okno->miUpravit->isEnabled();
+      return int(QDialog::Rejected);
+    };
+    p.okno->ukazSeznamUloh();
+    QVERIFY(!QFile::exists(p.folder.task("Jediná.txt")));
+    QVERIFY(!behemSeznamu);
+    QVERIFY(!p.okno->miUpravit->isEnabled());
+  }
+
+  // During a test nothing changes or replaces a task.
+  void testModeLocksTheTasks() {
+    Program p;
+    pridejUlohu(p.folder, "Moje", testsupport::taskBytes(kPostavena));
+    p.okno->okamzikMenu(menu::Okamzik::UlohyZmeneny);
+    QVERIFY(p.okno->miUpravit->isEnabled());
+    p.okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+    QTest::keyClick(p.okno.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(p.modals.seen.count("dlgUloha"), 1);
+    p.modals.handlers["dlgPredTestem"] = [](QDialog& d) {
+      QTest::mouseClick(d.findChild<QPushButton*>("cmdSpustit"), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    };
+    p.modals.handlers["frmMenu"] = [](QDialog& d) {
+      static_cast<frmMenu&>(d).vyberUzel("x11");
+      QTest::mouseClick(d.findChild<QPushButton*>("cmdZkouset"), Qt::LeftButton);
+      return int(QDialog::Rejected);
+    };
+    p.okno->ukazSeznamUloh();
+    QCOMPARE(DruhCviceni, CviceniRozvaha);
+    QVERIFY(Zkouseni != NEPRAVDA);
+    for (const QObject* o : std::initializer_list<const QObject*>{
+             p.okno->miImport, p.okno->miVytvorit, p.okno->miSoubor, p.okno->miUpravit})
+      QVERIFY2(!o->property("enabled").toBool(), qPrintable(o->objectName()));
+    QVERIFY(!p.okno->miImport->menuAction()->isEnabled());
+    // Not by their keys either.
+    QTest::keyClick(p.okno.get(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(p.okno.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(p.modals.seen.count("dlgUloha"), 1);
+    QVERIFY(!p.modals.seen.contains("QFileDialog"));
+  }
+
+  // Pictures of the three pages with a warning showing, for a human to look
+  // at: KONTIRA_SCREENSHOTS names the folder.
+  void screenshots() {
+    const QString slozka = qEnvironmentVariable("KONTIRA_SCREENSHOTS");
+    if (slozka.isEmpty()) QSKIP("KONTIRA_SCREENSHOTS is not set");
+    QDir().mkpath(slozka);
+    Fixture f;
+    dlgUloha d;
+    d.resize(1024, 768);
+    ukaz(d);
+    napis(d.txtNazev, QStringLiteral("Nákup a prodej zboží"));
+    d.tabStranky->setCurrentIndex(1);
+    pis(d.tblOtazky, 1, sloupec::Zmena2, "-12000");
+    QVERIFY(maNalez(d, Zavaznost::Varovani, Oddil::Otazky, 1));
+    const char* jmena[] = {"1-rozvaha", "2-otazky", "3-text"};
+    for (int i = 0; i < 3; ++i) {
+      d.tabStranky->setCurrentIndex(i);
+      if (i == 1) d.tblOtazky->setCurrentCell(1, sloupec::Zmena2);
+      QCoreApplication::processEvents();
+      QVERIFY(d.grab().save(slozka + "/editor-" + jmena[i] + ".png"));
+    }
+  }
+};
+
+QTEST_MAIN(TestEditor)
+#include "test_editor.moc"
