@@ -144,7 +144,7 @@ void TstZmenyVRozvaze::cleanup() {
 }
 
 void TstZmenyVRozvaze::nactiFormular(const QStringList& uloha, bool test) {
-  testsupport::writeFile(folder_->task(QStringLiteral("uloha.txt")), testsupport::taskBytes(uloha));
+  testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")), testsupport::taskBytes(uloha));
   md::SouborUlohy = QStringLiteral("uloha.txt");
   md::NazevUlohy = QStringLiteral("Cvičná úloha");
   md::DruhCviceni = md::CviceniRozvaha;
@@ -556,7 +556,7 @@ void TstZmenyVRozvaze::ulohaKteraNejdeNacist_data() {
 void TstZmenyVRozvaze::ulohaKteraNejdeNacist() {
   QFETCH(QStringList, uloha);
   if (!uloha.isEmpty())
-    testsupport::writeFile(folder_->task(QStringLiteral("uloha.txt")),
+    testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
                            testsupport::taskBytes(uloha));
   md::SouborUlohy = QStringLiteral("uloha.txt");
   md::NazevUlohy = QStringLiteral("Vadná úloha");

@@ -1,6 +1,6 @@
 """A teacher writes a new task: "Soubor" > "Import dat" > "Vytvořit novou úlohu",
 a Czech name typed in, "Uložit"; the task list then offers the task among the
-user tasks, and the file and the catalogue hold it."""
+user tasks, and the file and the catalogue in the user's data folder hold it."""
 
 import os
 
@@ -28,7 +28,7 @@ def new_task(k):
     k.key("Right")
     k.find("table cell", NAME, root=task_list)
     k.screenshot("02-task-list")
-    path = os.path.join(k.otazky, NAME + ".txt")
+    path = os.path.join(k.user_tasks, NAME + ".txt")
     if not os.path.isfile(path):
         raise e2e.E2EError("no task file %s" % path)
     with open(path, "rb") as f:

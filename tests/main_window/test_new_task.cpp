@@ -33,14 +33,15 @@ class TestNewTask : public QObject {
     testsupport::Modals modals;
     QStringList filesBefore;
     QByteArray catalogueBefore;
+    const QMap<QString, QByteArray> programBefore = folder.programFiles();
     Fixture() { snapshot(); }
     void snapshot() {
-      filesBefore = QDir(folder.otazky()).entryList(QDir::Files, QDir::Name);
-      catalogueBefore = testsupport::readFile(folder.task("Ukoly.cfg"));
+      filesBefore = QDir(folder.userFolder()).entryList(QDir::Files, QDir::Name);
+      catalogueBefore = testsupport::readFile(folder.userTask("Ukoly.cfg"));
     }
     bool unchanged() const {
-      return QDir(folder.otazky()).entryList(QDir::Files, QDir::Name) == filesBefore &&
-             testsupport::readFile(folder.task("Ukoly.cfg")) == catalogueBefore;
+      return QDir(folder.userFolder()).entryList(QDir::Files, QDir::Name) == filesBefore &&
+             testsupport::readFile(folder.userTask("Ukoly.cfg")) == catalogueBefore;
     }
     // Fills the dialog and presses "Uložit"; true when it closed accepted.
     bool save(const QString& name, const QString& text = dlgNovaUloha::vzorovyText()) {
@@ -59,19 +60,20 @@ class TestNewTask : public QObject {
     QVERIFY(f.save(QStringLiteral("  Moje úloha 1  ")));
     QVERIFY(f.messages.seen.isEmpty());
     const QByteArray written =
-        testsupport::readFile(f.folder.task(QStringLiteral("Moje úloha 1.txt")));
+        testsupport::readFile(f.folder.userTask(QStringLiteral("Moje úloha 1.txt")));
     QCOMPARE(written, testsupport::taskBytes(templateLines()));  // Windows-1250, CR LF
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")),
+    QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")),
              scripting::encode1250(QStringLiteral("Moje úloha 1\r\n")));
     QCOMPARE(NactiUlohu(CestaUlohy(QStringLiteral("Moje úloha 1.txt"))), VysledekOK);
     QCOMPARE(Uloha.SeznamOtazek.size(), 2);
+    QCOMPARE(f.folder.programFiles(), f.programBefore);  // nothing beside the program
   }
 
   void theNameWithoutItsExtension() {
     Fixture f;
     QVERIFY(f.save(QStringLiteral("Rozvaha.TXT")));
-    QVERIFY(QFile::exists(f.folder.task(QStringLiteral("Rozvaha.txt"))));
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), QByteArray("Rozvaha\r\n"));
+    QVERIFY(QFile::exists(f.folder.userTask(QStringLiteral("Rozvaha.txt"))));
+    QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")), QByteArray("Rozvaha\r\n"));
   }
 
   void refusesTheName_data() {
@@ -158,8 +160,8 @@ class TestNewTask : public QObject {
   void existingTask() {
     QFETCH(bool, overwrite);
     Fixture f;
-    testsupport::writeFile(f.folder.task(QStringLiteral("stará.txt")), "old");
-    testsupport::writeFile(f.folder.task("Ukoly.cfg"),
+    testsupport::writeFile(f.folder.userTask(QStringLiteral("stará.txt")), "old");
+    testsupport::writeFile(f.folder.userTask("Ukoly.cfg"),
                            scripting::encode1250(QStringLiteral("Stará\r\n")));
     f.snapshot();
     f.messages.answers = {overwrite ? ui::Answer::Yes : ui::Answer::No};
@@ -171,10 +173,10 @@ class TestNewTask : public QObject {
       QVERIFY(f.unchanged());
     } else {
       // The existing file (named in other letters) is replaced; the name is listed once.
-      QCOMPARE(QDir(f.folder.otazky()).entryList(QDir::Files, QDir::Name), f.filesBefore);
-      QCOMPARE(testsupport::readFile(f.folder.task(QStringLiteral("stará.txt"))),
+      QCOMPARE(QDir(f.folder.userFolder()).entryList(QDir::Files, QDir::Name), f.filesBefore);
+      QCOMPARE(testsupport::readFile(f.folder.userTask(QStringLiteral("stará.txt"))),
                testsupport::taskBytes(templateLines()));
-      QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), f.catalogueBefore);
+      QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")), f.catalogueBefore);
     }
   }
 
@@ -182,17 +184,17 @@ class TestNewTask : public QObject {
   // the other lines stay as they are.
   void listedAfterEveryLine() {
     Fixture f;
-    testsupport::writeFile(f.folder.task("Ukoly.cfg"), "A\r\n\r\nB\r\n");
+    testsupport::writeFile(f.folder.userTask("Ukoly.cfg"), "A\r\n\r\nB\r\n");
     QVERIFY(f.save(QStringLiteral("Nová")));
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")),
+    QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")),
              scripting::encode1250(QStringLiteral("A\r\n\r\nB\r\nNová\r\n")));
   }
 
   void missingCatalogueIsCreated() {
     Fixture f;
-    QFile::remove(f.folder.task("Ukoly.cfg"));
+    QFile::remove(f.folder.userTask("Ukoly.cfg"));
     QVERIFY(f.save(QStringLiteral("Nová")));
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")),
+    QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")),
              scripting::encode1250(QStringLiteral("Nová\r\n")));
   }
 
@@ -229,7 +231,7 @@ class TestNewTask : public QObject {
       return d.result();
     };
     window.VytvoritUlohu();
-    QCOMPARE(QFile::exists(f.folder.task(QStringLiteral("Z nabídky.txt"))), saved);
+    QCOMPARE(QFile::exists(f.folder.userTask(QStringLiteral("Z nabídky.txt"))), saved);
     QCOMPARE(f.modals.seen.contains(QStringLiteral("frmMenu")), listOpens);
   }
 };

@@ -105,7 +105,7 @@ void TestFrmTucty::init() {
   folder_ = std::make_unique<testsupport::ProgramFolder>();
   messages_ = std::make_unique<testsupport::Messages>();
   modals_ = std::make_unique<testsupport::Modals>();
-  testsupport::writeFile(folder_->task("tucty.txt"), testsupport::taskBytes(kUloha));
+  testsupport::writeFile(folder_->userTask("tucty.txt"), testsupport::taskBytes(kUloha));
   md::DruhCviceni = md::CviceniTucty;
   md::NazevUlohy = "Zkušební T účty";
   md::Zkouseni = md::NEPRAVDA;
@@ -456,7 +456,7 @@ void TestFrmTucty::ulohaNelzeSpustit_data() {
 void TestFrmTucty::ulohaNelzeSpustit() {
   QFETCH(QStringList, radky);
   QFETCH(QString, vMessage);
-  testsupport::writeFile(folder_->task("spatna.txt"), testsupport::taskBytes(radky));
+  testsupport::writeFile(folder_->userTask("spatna.txt"), testsupport::taskBytes(radky));
   QVERIFY(!otevri("spatna.txt"));
   QVERIFY(!frmTucty::instance());
   QCOMPARE(messages_->seen.size(), 1);
@@ -469,7 +469,7 @@ void TestFrmTucty::chybaOvladaceSeUkaze() {
   // A total beyond the 32-bit range: the control refuses it, the student is
   // told, and the run goes on.
   testsupport::writeFile(
-      folder_->task("velke.txt"),
+      folder_->userTask("velke.txt"),
       testsupport::taskBytes({"Typ", "Aktiva", "Banka#2000000000#", "Pokladna#0#", "Pasiva",
                               "Výnosy", "Náklady", "Otázky",
                               "Vklad#Banka#Pokladna#200000000#-200000000#Vysvětlení",
