@@ -22,8 +22,6 @@ namespace modDeklarace {
 struct UmisteniProgramu {
   SlozkyUloh ulohy;  // built-in tasks (read only) and the user's tasks
   QString knihovny;  // the control library Rava and its class registry
-
-  bool operator==(const UmisteniProgramu&) const = default;
 };
 
 // Whether a folder exists.
