@@ -19,7 +19,7 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/kontira-install.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 unpacked="$work/root"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 dpkg-deb -x "$deb" "$unpacked"
 
 # The layout the program expects, and no catalogue beside the built-in tasks.
@@ -35,6 +35,11 @@ for tree in "$prefix" "$unpacked/usr"; do
   [ -x "$tree/bin/kontira" ] || { echo "not executable: $tree/bin/kontira" >&2; exit 1; }
   if [ -n "$(find "$tree/share/kontira/Otazky" -iname 'ukoly.cfg')" ]; then
     echo "a catalogue is installed in $tree/share/kontira/Otazky" >&2
+    exit 1
+  fi
+  # Relocatable: no path of the source or build tree is built in.
+  if grep -rlF -e "$root" -e "$build" "$tree"; then
+    echo "the files above name the source or build folder" >&2
     exit 1
   fi
   desktop-file-validate "$tree/share/applications/$id.desktop"
