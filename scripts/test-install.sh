@@ -47,6 +47,9 @@ for tree in "$prefix" "$unpacked/usr"; do
   appstreamcli validate --no-net "$tree/share/metainfo/$id.metainfo.xml"
 done
 
+# The metadata with the desktop entry and the icon it names, as installed.
+appstreamcli validate-tree --no-net "$unpacked"
+
 echo "== lintian $(basename "$deb")"
 lintian --display-info --fail-on error "$deb"
 echo "lintian: no errors"

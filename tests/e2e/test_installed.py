@@ -26,6 +26,8 @@ BUILT_IN = {
 }
 TASK_NAME = test_import.TASK_NAME
 USER_GROUP = "Uživatelské příklady"
+# The user's tasks under ~/.local/share rather than in an XDG_DATA_HOME.
+HOME_DATA = "--home-data" in sys.argv[2:]
 
 
 def open_group(k, task_list, group):
@@ -119,8 +121,6 @@ def scenario(k):
     k.click(k.find("push button", "Zpět", root=about))
     k.expect_exit(0)
 
-
-HOME_DATA = "--home-data" in sys.argv[2:]
 
 if __name__ == "__main__":
     if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], "bin", "kontira")):
