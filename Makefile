@@ -1,7 +1,7 @@
 # Shortcuts for the scripts in scripts/. Each one installs the Debian packages
 # that are missing first (through sudo unless run as root).
 
-.PHONY: all run test test-sanitize fuzz bench deps clean
+.PHONY: all run test test-sanitize test-install package fuzz bench deps clean
 
 all:
 	scripts/install-deps.sh --if-missing
@@ -18,6 +18,15 @@ test:
 # The test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
 	scripts/test.sh --sanitize
+
+# The Debian package build/kontira_<version>_<arch>.deb.
+package:
+	scripts/package.sh
+
+# The package and the installed program checked: validators, lintian, and a
+# scenario on an installed copy and on the package's contents.
+test-install:
+	scripts/test-install.sh
 
 # Every fuzz target for a minute (scripts/fuzz.sh SECONDS for another time).
 fuzz:

@@ -6,6 +6,7 @@
 #include "frmUvod.h"
 #include "frmZaklad.h"
 #include "frmZmenyVRozvaze.h"
+#include "host.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 #include "ui.h"
@@ -25,14 +26,13 @@ namespace {
 constexpr int kSplashMs = 3000;
 
 // What keeps the program from running without its tasks; empty when the
-// folder Otazky is there and readable.
+// built-in folder Otazky is there and readable.
 QString missingTaskFolder() {
-  const QString folder =
-      scripting::resolvePath(modDeklarace::SlozkaProgramu() + QStringLiteral("/Otazky"));
+  const QString folder = modDeklarace::slozkyUloh().vestavene;
   const QDir dir(folder);
   if (!dir.exists())
     return QStringLiteral(
-               "Ve složce programu chybí složka „Otazky“ s úlohami:\n%1\n\nProgram bez ní "
+               "Programu chybí složka „Otazky“ s vestavěnými úlohami:\n%1\n\nProgram bez ní "
                "nelze spustit.")
         .arg(QDir::toNativeSeparators(folder));
   if (!dir.isReadable())
@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
   modDeklarace::keepFreedMemoryForReuse();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kontira"));
+  // Desktops match the windows to the installed menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("cz.kontira.Kontira"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/kontira.svg")));
   // The program ends through "Konec" or the main window's close handling only.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -70,6 +72,11 @@ int main(int argc, char** argv) {
 
   static scripting::FileSystemObject fileSystem;
   modDeklarace::fso = &fileSystem;
+  // The program's own files beside it (build tree) or under its prefix
+  // (installed); the user's tasks in the user's data folder.
+  const modDeklarace::UmisteniProgramu umisteni = modDeklarace::umisteniTohotoProgramu();
+  modDeklarace::setSlozkyUloh(umisteni.ulohy);
+  automation::setLibraryFolder(umisteni.knihovny);
   // The loader lets the windows repaint on the program's time slice.
   modDeklarace::setPrubehNacitani([] { ui::doEvents(); });
   // The task list starts the exercises by their kind.

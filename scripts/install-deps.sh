@@ -18,6 +18,8 @@ packages=(
   at-spi2-core python3 python3-pyatspi dbus dbus-x11
   # fonts for the forms
   fonts-dejavu-core
+  # the Debian package and the checks of the installed program
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing() {

@@ -96,8 +96,10 @@ void importZeSouboru(IHlavniOkno* okno) {
       }
       if (katalog.jeUveden(nazev)) return;
       katalog.pripis(nazev);
-    } catch (const scripting::FileError&) {
-      ui::zprava(QStringLiteral("Došlo k chybě při otevírání souboru"), ui::Icon::Critical);
+    } catch (const scripting::FileError& e) {
+      ui::zprava(QStringLiteral("Došlo k chybě při otevírání souboru\n\n%1")
+                     .arg(QString::fromStdString(e.what())),
+                 ui::Icon::Critical);
       return;
     }
     if (okno) {

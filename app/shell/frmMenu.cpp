@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 
 namespace {
@@ -148,14 +149,20 @@ void frmMenu::pridejVestaveneUlohy() {
 
 void frmMenu::pridejUzivatelskeUlohy() {
   QStringList nazvy;
+  const modDeklarace::Katalog katalog = modDeklarace::katalog();
   try {
-    const modDeklarace::Katalog katalog = modDeklarace::katalog();
     katalog.zajisti();
     nazvy = katalog.nazvy();
-  } catch (const scripting::FileError&) {
-    ui::zprava(
-        QStringLiteral("Seznam uživatelských příkladů (Ukoly.cfg) nelze přečíst ani vytvořit."),
-        ui::Icon::Critical);
+  } catch (const scripting::FileError& e) {
+    // Once a run for each folder: the list opens again after every exercise.
+    static QSet<QString> nahlasene;
+    if (!nahlasene.contains(katalog.slozky().uzivatelske)) {
+      nahlasene.insert(katalog.slozky().uzivatelske);
+      ui::zprava(QStringLiteral("Vlastní úlohy (seznam Ukoly.cfg) nelze přečíst ani uložit.\n\n%1"
+                                "\n\nVestavěné úlohy lze procvičovat dál.")
+                     .arg(QString::fromStdString(e.what())),
+                 ui::Icon::Critical);
+    }
     return;
   }
   // Without user tasks the group would look like a task of its own.

@@ -18,6 +18,14 @@ QString vSlozce(const QString& slozka, const QString& soubor) {
   return scripting::resolvePath(QDir(slozka).filePath(soubor));
 }
 
+// Whether a file stands where the folder or one of its parents should be.
+bool cestaBlokovanaSouborem(const QString& slozka) {
+  for (QFileInfo info(slozka);; info = QFileInfo(info.path())) {
+    if (info.exists()) return !info.isDir();
+    if (info.path() == info.filePath()) return false;
+  }
+}
+
 }  // namespace
 
 Katalog::Katalog(const scripting::FileSystemObject& fs, SlozkyUloh slozky)
@@ -39,8 +47,12 @@ QString Katalog::cestaUzivatelskeUlohy(const QString& soubor) const {
 
 void Katalog::zajisti() const {
   if (!QDir().mkpath(slozky_.uzivatelske))
-    throw scripting::FileError(QStringLiteral("Složku %1 nelze vytvořit.")
-                                   .arg(QDir::toNativeSeparators(slozky_.uzivatelske)));
+    throw scripting::FileError(
+        QStringLiteral("Složku pro vlastní úlohy nelze vytvořit:\n%1%2")
+            .arg(QDir::toNativeSeparators(slozky_.uzivatelske),
+                 cestaBlokovanaSouborem(slozky_.uzivatelske)
+                     ? QStringLiteral("\n(místo jedné ze složek na této cestě je soubor)")
+                     : QString()));
   if (!fs_.FileExists(cesta())) zapis({});
 }
 

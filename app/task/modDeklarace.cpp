@@ -117,8 +117,7 @@ void setSlozkaProgramu(const QString& folder) {
 
 SlozkyUloh slozkyUloh() {
   if (!folderOverride.vestavene.isEmpty()) return folderOverride;
-  const QString otazky = scripting::resolvePath(SlozkaProgramu() + QStringLiteral("/Otazky"));
-  return {otazky, otazky};
+  return umisteniTohotoProgramu().ulohy;
 }
 
 void setSlozkyUloh(const SlozkyUloh& slozky) { folderOverride = slozky; }

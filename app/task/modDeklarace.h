@@ -7,6 +7,7 @@
 #include "KontrolaUlohy.h"
 #include "NacitaniUlohy.h"
 #include "Uloha.h"
+#include "UmisteniProgramu.h"
 #include "VestaveneUlohy.h"
 #include "ZaznamBehu.h"
 
@@ -84,9 +85,10 @@ void keepFreedMemoryForReuse();
 // The program's folder: the executable's folder unless a test sets another.
 QString SlozkaProgramu();
 // Sets the program's folder; the built-in and the user tasks are then both
-// read from its Otazky (tests, and the program run from its build folder).
+// read from its Otazky (tests that need one folder only).
 void setSlozkaProgramu(const QString& folder);
-// The folders of the built-in and the user tasks.
+// The folders of the built-in and the user tasks: those set last, else those
+// of the running program (umisteniTohotoProgramu).
 SlozkyUloh slozkyUloh();
 void setSlozkyUloh(const SlozkyUloh& slozky);
 // The file-system object: fso, or one of our own when it is released.

@@ -145,7 +145,7 @@ void TstZmenyVRozvaze::cleanup() {
 }
 
 void TstZmenyVRozvaze::nactiFormular(const QStringList& uloha, bool test) {
-  testsupport::writeFile(folder_->task(QStringLiteral("uloha.txt")), testsupport::taskBytes(uloha));
+  testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")), testsupport::taskBytes(uloha));
   md::SouborUlohy = QStringLiteral("uloha.txt");
   md::NazevUlohy = QStringLiteral("Cvičná úloha");
   md::DruhCviceni = md::CviceniRozvaha;
@@ -583,7 +583,7 @@ void TstZmenyVRozvaze::ulohaKteraNejdeNacist_data() {
 void TstZmenyVRozvaze::ulohaKteraNejdeNacist() {
   QFETCH(QStringList, uloha);
   if (!uloha.isEmpty())
-    testsupport::writeFile(folder_->task(QStringLiteral("uloha.txt")),
+    testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
                            testsupport::taskBytes(uloha));
   md::SouborUlohy = QStringLiteral("uloha.txt");
   md::NazevUlohy = QStringLiteral("Vadná úloha");

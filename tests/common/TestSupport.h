@@ -9,8 +9,11 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVector>
 #include <deque>
 #include <functional>
@@ -24,7 +27,8 @@ inline QString sourceDir() { return qEnvironmentVariable("KONTIRA_SOURCE_DIR"); 
 inline void writeFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    qFatal("cannot write %s", qPrintable(path));
   f.write(bytes);
 }
 inline QByteArray readFile(const QString& path) {
@@ -32,31 +36,66 @@ inline QByteArray readFile(const QString& path) {
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
 }
+// Types text as key presses, letters beyond ASCII one by one (keyClicks
+// takes ASCII only).
+inline void napis(QWidget* w, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 // A task file from lines in UTF-8 source text: Windows-1250, CR LF.
 inline QByteArray taskBytes(const QStringList& lines) {
   return scripting::encode1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-// A temporary program folder with Otazky (the built-in tasks and an empty
-// catalogue copied from the build tree), the program state reset and the
-// control library taken from the build tree.
+// A temporary program folder with its Otazky (the built-in tasks copied
+// from the build tree) and, beside it, the user's data folder with the user
+// tasks and the catalogue, as the installed program has them; the program
+// state reset and the control library taken from the build tree.
+//   <temp>/program/Otazky            built-in tasks (the program only reads)
+//   <temp>/data/Kontira/Otazky       user tasks and Ukoly.cfg
 class ProgramFolder {
  public:
-  ProgramFolder() {
+  enum class UserFolder {
+    Ready,    // created, with an empty catalogue
+    Missing,  // not there yet, nor the data folder above it
+  };
+  explicit ProgramFolder(UserFolder user = UserFolder::Ready) {
     static scripting::FileSystemObject fsoInstance;
     modDeklarace::resetState();
     modDeklarace::fso = &fsoInstance;
-    modDeklarace::setSlozkaProgramu(dir_.path());
+    modDeklarace::setSlozkaProgramu(path());
+    modDeklarace::setSlozkyUloh({otazky(), userFolder()});
     automation::setLibraryFolder(binDir());
     QDir().mkpath(otazky());
     const QDir built(binDir() + QStringLiteral("/Otazky"));
-    for (const QString& name : built.entryList(QDir::Files))
-      QFile::copy(built.filePath(name), otazky() + QLatin1Char('/') + name);
-    if (!QFile::exists(otazky() + QStringLiteral("/Ukoly.cfg"))) writeFile(otazky() + QStringLiteral("/Ukoly.cfg"), {});
+    for (const QString& name : built.entryList({QStringLiteral("*.txt")}, QDir::Files))
+      QFile::copy(built.filePath(name), task(name));
+    if (user == UserFolder::Ready) writeFile(userTask(QStringLiteral("Ukoly.cfg")), {});
   }
-  QString path() const { return dir_.path(); }
-  QString otazky() const { return dir_.path() + QStringLiteral("/Otazky"); }
+  // The program's folder and its built-in tasks.
+  QString path() const { return dir_.path() + QStringLiteral("/program"); }
+  QString otazky() const { return path() + QStringLiteral("/Otazky"); }
   QString task(const QString& name) const { return otazky() + QLatin1Char('/') + name; }
+  // The user's data folder (XDG_DATA_HOME) and the user tasks in it.
+  QString dataHome() const { return dir_.path() + QStringLiteral("/data"); }
+  QString userFolder() const { return dataHome() + QStringLiteral("/Kontira/Otazky"); }
+  QString userTask(const QString& name) const { return userFolder() + QLatin1Char('/') + name; }
+
+  // Every file under the program's folder with its content, to show that
+  // nothing was written there.
+  QMap<QString, QByteArray> programFiles() const {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(path(), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString file = it.next();
+      files.insert(QDir(path()).relativeFilePath(file), readFile(file));
+    }
+    return files;
+  }
 
  private:
   QTemporaryDir dir_;

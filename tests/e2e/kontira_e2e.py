@@ -10,6 +10,13 @@ does: it finds widgets through the accessibility tree (AT-SPI, pyatspi) by role
 and accessible name, clicks them with xdotool at their place on the screen,
 types keys, and takes screenshots.
 
+Every run has its own home, data and settings folders in a temporary directory
+(``HOME``, ``XDG_DATA_HOME``, ``XDG_CONFIG_HOME``), never the real ones: the
+user's tasks and the catalogue are in ``k.user_tasks``
+(``$XDG_DATA_HOME/Kontira/Otazky``), the built-in tasks in ``k.otazky``. With
+``prefix``, a run starts an installed copy (``<prefix>/bin/kontira``, found as
+the command ``kontira``) instead of a copy of the build tree.
+
 A scenario looks like this::
 
     import kontira_e2e as e2e
@@ -158,22 +165,36 @@ def shown(amount):
     return (" - " + text) if amount < 0 else text
 
 class Kontira:
-    """One run of the program in a temporary copy of its folder."""
+    """One run of the program: a temporary copy of the built program's folder,
+    or the installed copy under prefix, with its own home and data folders."""
 
-    def __init__(self, name="scenario"):
+    def __init__(self, name="scenario", prefix=None):
         self.name = name
-        self.bin_dir = _bin_dir()
+        self.prefix = prefix
         self._temp = tempfile.TemporaryDirectory(prefix="kontira-e2e-")
-        self.folder = os.path.join(self._temp.name, "program")
-        self.otazky = os.path.join(self.folder, "Otazky")
+        self.home = os.path.join(self._temp.name, "home")
+        self.data_home = os.path.join(self._temp.name, "data")
+        self.config_home = os.path.join(self._temp.name, "config")
+        self.user_tasks = os.path.join(self.data_home, "Kontira", "Otazky")
+        os.makedirs(self.home)
         self.process = None
         self._log_path = os.path.join(self._temp.name, "program.log")
         self._log = None
         self._app = None
-        self.artifacts = os.environ.get("KONTIRA_E2E_ARTIFACTS") or os.path.join(
-            os.path.dirname(os.path.abspath(self.bin_dir)), "e2e-artifacts")
-        self.artifacts = os.path.join(self.artifacts, name)
-        self._copy_program()
+        if prefix:
+            self.folder = os.path.join(prefix, "bin")
+            self.otazky = os.path.join(prefix, "share", "kontira", "Otazky")
+            self.command = "kontira"
+            artifacts = os.path.join(tempfile.gettempdir(), "kontira-e2e-artifacts")
+        else:
+            self.bin_dir = _bin_dir()
+            self.folder = os.path.join(self._temp.name, "program")
+            self.otazky = os.path.join(self.folder, "Otazky")
+            self.command = os.path.join(self.folder, "Bilanko")
+            artifacts = os.path.join(os.path.dirname(os.path.abspath(self.bin_dir)),
+                                     "e2e-artifacts")
+            self._copy_program()
+        self.artifacts = os.path.join(os.environ.get("KONTIRA_E2E_ARTIFACTS") or artifacts, name)
 
     # ---- set-up ---------------------------------------------------------------
 
@@ -194,40 +215,54 @@ class Kontira:
                 shutil.copy2(source, os.path.join(self.folder, entry))
 
     def add_task(self, file_name, lines, catalogue=False):
-        """Writes a task file into Otazky: lines of text, Windows-1250, CR LF.
-        With catalogue=True its name (without ".txt") is appended to Ukoly.cfg."""
+        """Writes a user task file into the user's Otazky: lines of text,
+        Windows-1250, CR LF. With catalogue=True its name (without ".txt") is
+        appended to the user's Ukoly.cfg."""
+        os.makedirs(self.user_tasks, exist_ok=True)
         data = "".join(line + "\r\n" for line in lines).encode("cp1250")
-        with open(os.path.join(self.otazky, file_name), "wb") as f:
+        with open(os.path.join(self.user_tasks, file_name), "wb") as f:
             f.write(data)
         if catalogue:
-            with open(os.path.join(self.otazky, "Ukoly.cfg"), "ab") as f:
+            with open(os.path.join(self.user_tasks, "Ukoly.cfg"), "ab") as f:
                 f.write((file_name[:-4] if file_name.endswith(".txt") else file_name).encode("cp1250") + b"\r\n")
-        return os.path.join(self.otazky, file_name)
+        return os.path.join(self.user_tasks, file_name)
 
     def read_catalogue(self):
-        """The lines of Otazky/Ukoly.cfg, decoded from Windows-1250."""
-        with open(os.path.join(self.otazky, "Ukoly.cfg"), "rb") as f:
+        """The lines of the user's Ukoly.cfg, decoded from Windows-1250."""
+        with open(os.path.join(self.user_tasks, "Ukoly.cfg"), "rb") as f:
             return f.read().decode("cp1250").splitlines()
 
     def start(self, env=None):
-        """Starts the copied program with the accessibility bridge on."""
+        """Starts the program with the accessibility bridge on, its home, data
+        and settings folders in the run's temporary directory. env adds
+        variables; a value of None removes one."""
         environment = dict(os.environ)
         environment.update({
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
             "QT_QPA_PLATFORM": "xcb",
             "NO_AT_BRIDGE": "0",
+            "HOME": self.home,
+            "XDG_DATA_HOME": self.data_home,
+            "XDG_CONFIG_HOME": self.config_home,
         })
         environment.pop("QT_QPA_PLATFORMTHEME", None)
-        if env:
-            environment.update(env)
+        if self.prefix:
+            environment["PATH"] = os.path.join(self.prefix, "bin") + os.pathsep + environment.get("PATH", "")
+        for key, value in (env or {}).items():
+            if value is None:
+                environment.pop(key, None)
+            else:
+                environment[key] = value
         self._wait_for_display()
         # The X server can refuse a client that comes at the very moment it
         # starts; such a start fails within a second and is tried again.
         for attempt in range(3):
             self._log = open(self._log_path, "wb")
-            self.process = subprocess.Popen([os.path.join(self.folder, "Bilanko")],
-                                            cwd=self.folder, env=environment,
+            # An installed program starts in the user's home, as from a menu.
+            self.process = subprocess.Popen([self.command],
+                                            cwd=self.home if self.prefix else self.folder,
+                                            env=environment,
                                             stdout=self._log, stderr=subprocess.STDOUT)
             try:
                 self.process.wait(timeout=1.5)
@@ -532,13 +567,14 @@ class Kontira:
         return path
 
 
-def run(*scenarios, name=None):
+def run(*scenarios, name=None, prefix=None):
     """Runs each scenario(k) with a fresh Kontira, one after the other; exits 0
-    when all pass, 1 at the first failure (with its screenshot, tree and output)."""
+    when all pass, 1 at the first failure (with its screenshot, tree and output).
+    With prefix, each runs the program installed there."""
     script = name or os.path.splitext(os.path.basename(sys.argv[0]))[0]
     for scenario in scenarios:
         label = script if len(scenarios) == 1 else "%s-%s" % (script, scenario.__name__)
-        k = Kontira(label)
+        k = Kontira(label, prefix=prefix)
         try:
             scenario(k)
         except Exception:

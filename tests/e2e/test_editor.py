@@ -92,7 +92,7 @@ def scenario(k):
     save = k.find("push button", "Uložit", root=dialog)
     k.wait_for(lambda: k.is_enabled(save), what="Uložit enabled")
     k.click(save)
-    path = os.path.join(k.otazky, NAME + ".txt")
+    path = os.path.join(k.user_tasks, NAME + ".txt")
     k.wait_for(lambda: os.path.isfile(path), what="the task file")
     k.click(k.find("push button", "Zavřít", root=dialog))
     k.wait_gone("dialog", "Úloha")

@@ -1,6 +1,7 @@
 """Import and deletion of a user task: "Import dat" > "Ze souboru ...", a task
 file from a folder outside the program, its node under "Uživatelské příklady",
-"Vymazat", and Otazky and the catalogue afterwards."""
+"Vymazat", and the user's Otazky and catalogue afterwards (in the user's data
+folder; nothing goes beside the program)."""
 
 import os
 import tempfile
@@ -66,10 +67,12 @@ def scenario(k):
 
     # The import copies the file, lists it and opens the task list.
     task_list = k.task_list()
-    copied = os.path.join(k.otazky, TASK_NAME + ".txt")
+    copied = os.path.join(k.user_tasks, TASK_NAME + ".txt")
     with open(copied, "rb") as f, open(task_path, "rb") as g:
         if f.read() != g.read():
-            raise e2e.E2EError("the task file in Otazky differs from the imported one")
+            raise e2e.E2EError("the task file in the user's Otazky differs from the imported one")
+    if os.path.exists(os.path.join(k.otazky, TASK_NAME + ".txt")):
+        raise e2e.E2EError("the import wrote beside the program")
     if k.read_catalogue() != [TASK_NAME]:
         raise e2e.E2EError("catalogue after the import: %r" % k.read_catalogue())
 
@@ -90,7 +93,7 @@ def scenario(k):
     k.wait_gone(None, "Uživatelské příklady", root=task_list)
     k.screenshot("04-after-delete")
     if os.path.exists(copied):
-        raise e2e.E2EError("the task file is still in Otazky")
+        raise e2e.E2EError("the task file is still in the user's Otazky")
     if k.read_catalogue() != []:
         raise e2e.E2EError("catalogue after the deletion: %r" % k.read_catalogue())
     if not os.path.exists(task_path):

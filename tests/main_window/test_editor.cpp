@@ -29,13 +29,7 @@ using namespace modDeklarace;
 
 namespace {
 
-// Types text as key presses, letters beyond ASCII one by one.
-void napis(QWidget* w, const QString& text) {
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-}
+using testsupport::napis;
 
 QWidget* otevrenyEditor(QTableWidget* t) {
   for (QWidget* w : t->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -103,8 +97,8 @@ UlohaEditoru ulohaZRadku(const QStringList& radky) { return *rozeberText(radky.j
 // A user task in the program's folder, listed in the catalogue.
 void pridejUlohu(const testsupport::ProgramFolder& f, const QString& nazev,
                  const QByteArray& obsah) {
-  testsupport::writeFile(f.task(nazev + ".txt"), obsah);
-  QFile k(f.task("Ukoly.cfg"));
+  testsupport::writeFile(f.userTask(nazev + ".txt"), obsah);
+  QFile k(f.userTask("Ukoly.cfg"));
   QVERIFY(k.open(QIODevice::Append));
   k.write(scripting::encode1250(nazev + "\r\n"));
 }
@@ -122,12 +116,12 @@ class TestEditor : public QObject {
     QByteArray katalogPred;
     Fixture() { snimek(); }
     void snimek() {
-      souboryPred = QDir(folder.otazky()).entryList(QDir::Files, QDir::Name);
-      katalogPred = testsupport::readFile(folder.task("Ukoly.cfg"));
+      souboryPred = QDir(folder.userFolder()).entryList(QDir::Files, QDir::Name);
+      katalogPred = testsupport::readFile(folder.userTask("Ukoly.cfg"));
     }
     bool beze() const {
-      return QDir(folder.otazky()).entryList(QDir::Files, QDir::Name) == souboryPred &&
-             testsupport::readFile(folder.task("Ukoly.cfg")) == katalogPred;
+      return QDir(folder.userFolder()).entryList(QDir::Files, QDir::Name) == souboryPred &&
+             testsupport::readFile(folder.userTask("Ukoly.cfg")) == katalogPred;
     }
   };
 
@@ -238,9 +232,9 @@ class TestEditor : public QObject {
     QVERIFY(d.maNeulozeneZmeny());
     QTest::mouseClick(d.cmdUlozit, Qt::LeftButton);
     QVERIFY(f.messages.seen.isEmpty());
-    QCOMPARE(testsupport::readFile(f.folder.task("Moje úloha.txt")),
+    QCOMPARE(testsupport::readFile(f.folder.userTask("Moje úloha.txt")),
              testsupport::taskBytes(kPostavena));
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")),
+    QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")),
              scripting::encode1250("Moje úloha\r\n"));
     QCOMPARE(NactiUlohuProCviceni("Moje úloha.txt", CviceniTucty), QString());
     QVERIFY(!d.maNeulozeneZmeny());
@@ -425,10 +419,10 @@ class TestEditor : public QObject {
     napis(d.txtNazev, QStringLiteral("Klávesnice"));
     QTest::keyClick(d.txtNazev, Qt::Key_Return);
     QVERIFY(d.isVisible());
-    QVERIFY(!QFile::exists(f.folder.task("Klávesnice.txt")));
+    QVERIFY(!QFile::exists(f.folder.userTask("Klávesnice.txt")));
     d.cmdUlozit->setFocus();
     QTest::keyClick(d.cmdUlozit, Qt::Key_Return);
-    QVERIFY(QFile::exists(f.folder.task("Klávesnice.txt")));
+    QVERIFY(QFile::exists(f.folder.userTask("Klávesnice.txt")));
     // Enter in a table opens the current cell.
     d.tblAktiva->setFocus();
     d.tblAktiva->setCurrentCell(1, 1);
@@ -441,7 +435,7 @@ class TestEditor : public QObject {
   // as it was.
   void aFailedSaveLosesNothing() {
     Fixture f;
-    QDir().mkpath(f.folder.task("Složka.txt"));
+    QDir().mkpath(f.folder.userTask("Složka.txt"));
     f.snimek();
     dlgUloha d;
     ukaz(d);
@@ -505,9 +499,9 @@ class TestEditor : public QObject {
     d.txtNazev->setFocus();
     napis(d.txtNazev, QStringLiteral("  Rozvaha.TXT "));
     QVERIFY(d.uloz());
-    QCOMPARE(testsupport::readFile(f.folder.task("Rozvaha.txt")),
+    QCOMPARE(testsupport::readFile(f.folder.userTask("Rozvaha.txt")),
              testsupport::taskBytes(radkyUlohy(dlgUloha::vzorovaUloha())));
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), QByteArray("Rozvaha\r\n"));
+    QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")), QByteArray("Rozvaha\r\n"));
   }
 
   // A new task of a name that exists: asked first, then replaced in place.
@@ -519,8 +513,8 @@ class TestEditor : public QObject {
   void existingName() {
     QFETCH(bool, prepsat);
     Fixture f;
-    testsupport::writeFile(f.folder.task("stará.txt"), "old");
-    testsupport::writeFile(f.folder.task("Ukoly.cfg"), scripting::encode1250("A\r\nStará\r\n"));
+    testsupport::writeFile(f.folder.userTask("stará.txt"), "old");
+    testsupport::writeFile(f.folder.userTask("Ukoly.cfg"), scripting::encode1250("A\r\nStará\r\n"));
     f.snimek();
     f.messages.answers = {prepsat ? ui::Answer::Yes : ui::Answer::No};
     dlgUloha d;
@@ -534,10 +528,10 @@ class TestEditor : public QObject {
       QVERIFY(f.beze());
       return;
     }
-    QCOMPARE(QDir(f.folder.otazky()).entryList(QDir::Files, QDir::Name), f.souboryPred);
-    QCOMPARE(testsupport::readFile(f.folder.task("stará.txt")),
+    QCOMPARE(QDir(f.folder.userFolder()).entryList(QDir::Files, QDir::Name), f.souboryPred);
+    QCOMPARE(testsupport::readFile(f.folder.userTask("stará.txt")),
              testsupport::taskBytes(radkyUlohy(dlgUloha::vzorovaUloha())));
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), f.katalogPred);
+    QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")), f.katalogPred);
   }
 
   void catalogue_data() {
@@ -552,14 +546,14 @@ class TestEditor : public QObject {
     QFETCH(QByteArray, po);
     Fixture f;
     if (pred.isNull())
-      QFile::remove(f.folder.task("Ukoly.cfg"));
+      QFile::remove(f.folder.userTask("Ukoly.cfg"));
     else
-      testsupport::writeFile(f.folder.task("Ukoly.cfg"), pred);
+      testsupport::writeFile(f.folder.userTask("Ukoly.cfg"), pred);
     dlgUloha d;
     ukaz(d);
     napis(d.txtNazev, QStringLiteral("Nová"));
     QVERIFY(d.uloz());
-    QCOMPARE(testsupport::readFile(f.folder.task("Ukoly.cfg")), po);
+    QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")), po);
   }
 
   // The running exercise's task is not touched by anything the editor does.
@@ -612,7 +606,7 @@ class TestEditor : public QObject {
       QCOMPARE(f.messages.seen[0].buttons, ui::Buttons::YesNoCancel);
       QVERIFY(f.messages.seen[0].text.contains("neuložené změny"));
       QCOMPARE(!d.isVisible(), zavreno);
-      QCOMPARE(QFile::exists(f.folder.task(nazev + ".txt")), ulozeno);
+      QCOMPARE(QFile::exists(f.folder.userTask(nazev + ".txt")), ulozeno);
     }
     // Without changes, or with every change undone, nothing is asked.
     Fixture f;
@@ -691,7 +685,7 @@ class TestEditor : public QObject {
     };
     p.okno->miVytvorit->trigger();
     QVERIFY(p.modals.seen.contains("dlgUloha"));
-    QCOMPARE(QFile::exists(p.folder.task("Z nabídky.txt")), ulozit);
+    QCOMPARE(QFile::exists(p.folder.userTask("Z nabídky.txt")), ulozit);
     QCOMPARE(p.modals.seen.contains("frmMenu"), seznam);
     if (seznam) QCOMPARE(vybrana, QStringLiteral("Z nabídky"));
     // "Upravit" follows the catalogue when no exercise runs.
@@ -757,15 +751,15 @@ class TestEditor : public QObject {
     QCOMPARE(nabidnute, (QStringList{"A", "Stará", "B"}));
     QCOMPARE(stranka, 0);
     QCOMPARE(otevrena, ulohaZRadku(kPostavena));
-    QCOMPARE(testsupport::readFile(p.folder.task("Ukoly.cfg")),
+    QCOMPARE(testsupport::readFile(p.folder.userTask("Ukoly.cfg")),
              scripting::encode1250(katalog.join("\r\n") + "\r\n"));
     QStringList radky = kPostavena;
     if (ulozeno) radky[3] = "Pokladna (211)#10000#v hotovosti";
-    QCOMPARE(testsupport::readFile(p.folder.task(soubor)), testsupport::taskBytes(radky));
-    QStringList soubory = QDir(p.folder.otazky()).entryList({"*.txt"}, QDir::Files);
+    QCOMPARE(testsupport::readFile(p.folder.userTask(soubor)), testsupport::taskBytes(radky));
+    QStringList soubory = QDir(p.folder.userFolder()).entryList({"*.txt"}, QDir::Files);
     soubory.removeIf([](const QString& s) { return modDeklarace::jeVestavenySoubor(s); });
     QVERIFY2(soubory.contains(soubor) && soubory.size() == 3, qPrintable(soubory.join(", ")));
-    QCOMPARE(testsupport::readFile(p.folder.task("B.txt")), QByteArray("jiná"));
+    QCOMPARE(testsupport::readFile(p.folder.userTask("B.txt")), QByteArray("jiná"));
     QCOMPARE(p.modals.seen.contains("frmMenu"), ulozeno);
     if (ulozeno) QCOMPARE(vybrana, novy);
     if (!ulozeno) QVERIFY(p.messages.texts().join('\n').contains("„B“ už v seznamu úloh je"));
@@ -799,7 +793,8 @@ class TestEditor : public QObject {
     QCOMPARE(p.messages.seen.size(), 1);
     QCOMPARE(p.messages.seen[0].text,
              "Soubor neobsahuje správný formát textu\nŘádek 4: částka „10.000“ není celé číslo.");
-    QCOMPARE(testsupport::readFile(p.folder.task("Rozbitá.txt")), testsupport::taskBytes(radky));
+    QCOMPARE(testsupport::readFile(p.folder.userTask("Rozbitá.txt")),
+             testsupport::taskBytes(radky));
   }
 
   // "Vyzkoušet": a practice run of the task as it stands, from a temporary
@@ -945,7 +940,7 @@ class TestEditor : public QObject {
       return int(QDialog::Rejected);
     };
     p.okno->ukazSeznamUloh();
-    QVERIFY(!QFile::exists(p.folder.task("Jediná.txt")));
+    QVERIFY(!QFile::exists(p.folder.userTask("Jediná.txt")));
     QVERIFY(!behemSeznamu);
     QVERIFY(!p.okno->miUpravit->isEnabled());
   }

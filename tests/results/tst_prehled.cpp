@@ -75,7 +75,7 @@ class TstPrehled : public QObject {
 
 void TstPrehled::init() {
   folder_ = std::make_unique<testsupport::ProgramFolder>();
-  testsupport::writeFile(folder_->task(QStringLiteral("prehled.txt")),
+  testsupport::writeFile(folder_->userTask(QStringLiteral("prehled.txt")),
                          testsupport::taskBytes(Soubor));
   md::SouborUlohy = QStringLiteral("prehled.txt");
   // The task model as a run left it.
@@ -199,9 +199,9 @@ void TstPrehled::vadnySoubor_data() {
 void TstPrehled::vadnySoubor() {
   QFETCH(QStringList, soubor);
   QFETCH(QStringList, aktiva);
-  QFile::remove(folder_->task(QStringLiteral("prehled.txt")));
+  QFile::remove(folder_->userTask(QStringLiteral("prehled.txt")));
   if (!soubor.isEmpty())
-    testsupport::writeFile(folder_->task(QStringLiteral("prehled.txt")),
+    testsupport::writeFile(folder_->userTask(QStringLiteral("prehled.txt")),
                            testsupport::taskBytes(soubor));
   testsupport::Messages messages;
   testsupport::Modals modals;

@@ -262,7 +262,7 @@ void TstPrehledBehu::stranky() {
   testsupport::ProgramFolder folder;
   testsupport::Messages messages;
   testsupport::Modals modals;
-  testsupport::writeFile(folder.task("uloha.txt"),
+  testsupport::writeFile(folder.userTask("uloha.txt"),
                          testsupport::taskBytes(rozvaha ? UlohaRozvahy : UlohaTuctu));
   odpovedi_.clear();
   chybiOdpoved_ = false;

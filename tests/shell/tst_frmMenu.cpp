@@ -131,7 +131,7 @@ void tst_frmMenu::uzivatelskeUlohy() {
   QFETCH(QByteArray, katalog);
   QFETCH(QStringList, uzly);
   testsupport::ProgramFolder pf;
-  testsupport::writeFile(pf.task("Ukoly.cfg"), katalog);
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), katalog);
   frmMenu dlg;
   QTreeWidgetItem* skupina = uzel(dlg.lstSeznam, "u");
   if (uzly.isEmpty()) {
@@ -152,11 +152,11 @@ void tst_frmMenu::uzivatelskeUlohy() {
 
 void tst_frmMenu::chybejiciKatalogSeVytvori() {
   testsupport::ProgramFolder pf;
-  QFile::remove(pf.task("Ukoly.cfg"));
+  QFile::remove(pf.userTask("Ukoly.cfg"));
   testsupport::Messages zpravy;
   frmMenu dlg;
-  QVERIFY(QFile::exists(pf.task("Ukoly.cfg")));
-  QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), QByteArray());
+  QVERIFY(QFile::exists(pf.userTask("Ukoly.cfg")));
+  QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), QByteArray());
   QVERIFY(zpravy.seen.isEmpty());
 }
 
@@ -178,7 +178,7 @@ void tst_frmMenu::klikNaUzel() {
   QFETCH(bool, ok);
   QFETCH(bool, vymazat);
   testsupport::ProgramFolder pf;
-  testsupport::writeFile(pf.task("Ukoly.cfg"), shelltest::katalogBajty({"Jedna", "Dva"}));
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Jedna", "Dva"}));
   frmMenu dlg;
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -295,8 +295,8 @@ void tst_frmMenu::spusteni() {
 
   testsupport::ProgramFolder pf;
   if (!uzivatelska.isEmpty()) {
-    testsupport::writeFile(pf.task("Vlastní.txt"), uzivatelska);
-    testsupport::writeFile(pf.task("Ukoly.cfg"), shelltest::katalogBajty({"Vlastní"}));
+    testsupport::writeFile(pf.userTask("Vlastní.txt"), uzivatelska);
+    testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Vlastní"}));
   }
   testsupport::Messages zpravy;
   testsupport::Modals modaly;
@@ -351,7 +351,7 @@ void tst_frmMenu::spusteni() {
 void tst_frmMenu::uloha_kterou_nelze_spustit() {
   // A user task whose file is gone: the form says why, the list stays.
   testsupport::ProgramFolder pf;
-  testsupport::writeFile(pf.task("Ukoly.cfg"), shelltest::katalogBajty({"Ztracená"}));
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Ztracená"}));
   testsupport::Messages zpravy;
   frmZaklad zaklad;
   frmMenu dlg(&zaklad);

@@ -1,5 +1,5 @@
-// Importing a task file: the file-open loop, the check, the copy into
-// Otazky, the duplicate test and the catalogue line.
+// Importing a task file: the file-open loop, the check, the copy into the
+// user's Otazky, the duplicate test and the catalogue line.
 
 #include "ImportUlohy.h"
 #include "ShellTestSupport.h"
@@ -28,8 +28,9 @@ class tst_import : public QObject {
 };
 
 void tst_import::importovat_data() {
-  // Files: "z:" a file in the chosen folder, "o:" a file already in Otazky;
-  // content "platná", "platná 2" (another valid task) or "neplatná".
+  // Files: "z:" a file in the chosen folder, "o:" a file already in the
+  // user's Otazky; content "platná", "platná 2" (another valid task) or
+  // "neplatná".
   QTest::addColumn<QStringList>("soubory");
   QTest::addColumn<QByteArray>("katalogPred");  // null: no catalogue
   QTest::addColumn<QStringList>("vybery");   // what the file dialog returns, in turn ("" cancels)
@@ -166,7 +167,7 @@ void tst_import::importovat() {
       {"utf8", scripting::decode1250(platna).toUtf8()}};
   auto cesta = [&](const QString& s) {
     if (s.startsWith("z:")) return zdroj.path() + '/' + s.mid(2);
-    if (s.startsWith("o:")) return pf.task(s.mid(2));
+    if (s.startsWith("o:")) return pf.userTask(s.mid(2));
     return QString();
   };
   for (const QString& s : soubory) {
@@ -174,10 +175,11 @@ void tst_import::importovat() {
     testsupport::writeFile(cesta(p[0]), obsahy.value(p[1]));
   }
   if (katalogPred.isNull())
-    QFile::remove(pf.task("Ukoly.cfg"));
+    QFile::remove(pf.userTask("Ukoly.cfg"));
   else
-    testsupport::writeFile(pf.task("Ukoly.cfg"), katalogPred);
-  const QStringList pred = QDir(pf.otazky()).entryList(QDir::Files);
+    testsupport::writeFile(pf.userTask("Ukoly.cfg"), katalogPred);
+  const QStringList pred = QDir(pf.userFolder()).entryList(QDir::Files);
+  const QMap<QString, QByteArray> program = pf.programFiles();
 
   QStringList fronta;
   for (const QString& v : vybery) fronta << cesta(v);
@@ -196,20 +198,21 @@ void tst_import::importovat() {
   QCOMPARE(zpravyBox.texts(), zpravy);
   for (const auto& z : zpravyBox.seen) QCOMPARE(z.icon, ui::Icon::Critical);
   if (katalogPo.isNull())
-    QVERIFY(!QFile::exists(pf.task("Ukoly.cfg")));
+    QVERIFY(!QFile::exists(pf.userTask("Ukoly.cfg")));
   else
-    QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogPo);
-  QStringList nove = QDir(pf.otazky()).entryList(QDir::Files);
+    QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), katalogPo);
+  QStringList nove = QDir(pf.userFolder()).entryList(QDir::Files);
   for (const QString& s : pred) nove.removeAll(s);
   nove.removeAll(QStringLiteral("Ukoly.cfg"));  // compared above
   QStringList ocekavaneNove;
   for (const QString& v : vOtazkach) {
     const QStringList p = v.split('=');
-    QCOMPARE(testsupport::readFile(pf.task(p[0])), obsahy.value(p[1]));
+    QCOMPARE(testsupport::readFile(pf.userTask(p[0])), obsahy.value(p[1]));
     if (!pred.contains(p[0])) ocekavaneNove << p[0];
   }
   QCOMPARE(nove, ocekavaneNove);
   QCOMPARE(modaly.seen.contains("frmMenu"), seznam);
+  QCOMPARE(pf.programFiles(), program);  // imports go to the user's folder only
 }
 
 // What most editors save today: UTF-8 without a byte-order mark. Imported
@@ -231,7 +234,7 @@ void tst_import::utf8BezZnackySeNacteABezi() {
   frmZaklad zaklad;
   importZeSouboru(&zaklad);
   QVERIFY2(zpravy.seen.isEmpty(), qPrintable(zpravy.texts().join('|')));
-  QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogBajty({"Účetní úloha"}));
+  QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), katalogBajty({"Účetní úloha"}));
   frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance();
   QVERIFY(form);
   QCOMPARE(modDeklarace::NazevUlohy, QStringLiteral("Účetní úloha"));

@@ -48,7 +48,7 @@ class tst_mazani : public QObject {
 void tst_mazani::vymazat_data() {
   QTest::addColumn<QByteArray>("katalogPred");
   QTest::addColumn<QString>("key");              // node to delete
-  QTest::addColumn<QStringList>("soubory");      // task files in Otazky
+  QTest::addColumn<QStringList>("soubory");      // task files in the user's Otazky
   QTest::addColumn<QByteArray>("katalogPotom");  // written after the list opened (empty: unchanged)
   QTest::addColumn<int>("odpoved");              // to the question: 0 OK, 1 Cancel
   QTest::addColumn<QString>("chyba");            // the second message, if any
@@ -105,12 +105,13 @@ void tst_mazani::vymazat() {
   QFETCH(bool, skupinaOdstranena);
 
   testsupport::ProgramFolder pf;
-  testsupport::writeFile(pf.task("Ukoly.cfg"), katalogPred);
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), katalogPred);
   for (const QString& s : soubory)
-    testsupport::writeFile(pf.task(s), shelltest::uloha("Změny v rozvaze"));
-  // A file outside Otazky that a name with a path would reach.
-  const QString venku = pf.path() + QStringLiteral("/Venku.txt");
+    testsupport::writeFile(pf.userTask(s), shelltest::uloha("Změny v rozvaze"));
+  // A file outside the user's Otazky that a name with a path would reach.
+  const QString venku = pf.userFolder() + QStringLiteral("/../Venku.txt");
   testsupport::writeFile(venku, "mimo");
+  const QMap<QString, QByteArray> program = pf.programFiles();
 
   testsupport::Messages zpravy;
   zpravy.answers.push_back(odpoved == 0 ? ui::Answer::Ok : ui::Answer::Cancel);
@@ -123,7 +124,7 @@ void tst_mazani::vymazat() {
   const QString nazev = u->text(0);
   shelltest::klikni(dlg.lstSeznam, u);
   QVERIFY(dlg.cmdVymazat->isEnabled());
-  if (!katalogPotom.isNull()) testsupport::writeFile(pf.task("Ukoly.cfg"), katalogPotom);
+  if (!katalogPotom.isNull()) testsupport::writeFile(pf.userTask("Ukoly.cfg"), katalogPotom);
 
   dlg.cmdVymazat->click();
 
@@ -140,16 +141,13 @@ void tst_mazani::vymazat() {
     QCOMPARE(zpravy.seen.at(1).icon, ui::Icon::Critical);
     QCOMPARE(zpravy.seen.at(1).buttons, ui::Buttons::Ok);
   }
-  QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogVysledek);
-  QStringList zbyvajici = QDir(pf.otazky()).entryList(QDir::Files);
-  // Every built-in task file is still there.
-  for (const modDeklarace::SkupinaUloh& skupina : modDeklarace::vestaveneSkupiny())
-    for (const modDeklarace::VestavenaUloha& u : skupina.ulohy)
-      QVERIFY2(zbyvajici.removeAll(u.soubor) == 1, qPrintable(u.soubor));
+  QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), katalogVysledek);
+  QStringList zbyvajici = QDir(pf.userFolder()).entryList(QDir::Files);
   QCOMPARE(zbyvajici.removeAll(QStringLiteral("Ukoly.cfg")), 1);
   souboryVysledek.sort();
   QCOMPARE(zbyvajici, souboryVysledek);
   QCOMPARE(testsupport::readFile(venku), QByteArray("mimo"));
+  QCOMPARE(pf.programFiles(), program);  // the built-in tasks untouched
   QCOMPARE(uzel(dlg.lstSeznam, "u") == nullptr, skupinaOdstranena);
   if (skupinaOdstranena) {
     QVERIFY(!dlg.cmdOK->isEnabled());
@@ -162,19 +160,19 @@ void tst_mazani::vymazat() {
 void tst_mazani::nazevKteryNeniVKatalogu() {
   // The file goes, and the catalogue is rewritten with the same lines.
   testsupport::ProgramFolder pf;
-  testsupport::writeFile(pf.task("Ukoly.cfg"), "Alfa\r\nBeta");
-  testsupport::writeFile(pf.task("Jiná.txt"), shelltest::uloha(""));
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), "Alfa\r\nBeta");
+  testsupport::writeFile(pf.userTask("Jiná.txt"), shelltest::uloha(""));
   QCOMPARE(modDeklarace::katalog().smaz(QStringLiteral("Jiná")),
            modDeklarace::Katalog::VysledekMazani::Smazano);
-  QVERIFY(!QFile::exists(pf.task("Jiná.txt")));
-  QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), katalogBajty({"Alfa", "Beta"}));
+  QVERIFY(!QFile::exists(pf.userTask("Jiná.txt")));
+  QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), katalogBajty({"Alfa", "Beta"}));
 }
 
 void tst_mazani::katalogNelzeZapsat() {
   testsupport::ProgramFolder pf;
   const QByteArray stary = katalogBajty({"Alfa", "Beta", "Gama"});
-  testsupport::writeFile(pf.task("Ukoly.cfg"), stary);
-  testsupport::writeFile(pf.task("Alfa.txt"), shelltest::uloha(""));
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), stary);
+  testsupport::writeFile(pf.userTask("Alfa.txt"), shelltest::uloha(""));
   testsupport::Messages zpravy;
   zpravy.answers.push_back(ui::Answer::Ok);
   frmMenu dlg;
@@ -185,10 +183,10 @@ void tst_mazani::katalogNelzeZapsat() {
   }
   QCOMPARE(zpravy.texts(),
            (QStringList{"Opravdu chcete smazat cvičení Alfa?", "Došlo k neočekávané chybě"}));
-  QCOMPARE(testsupport::readFile(pf.task("Ukoly.cfg")), stary);
-  QVERIFY(!QFile::exists(pf.task("Alfa.txt")));  // done before the failure: stays done
+  QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), stary);
+  QVERIFY(!QFile::exists(pf.userTask("Alfa.txt")));  // done before the failure: stays done
   QCOMPARE(
-      QDir(pf.otazky()).entryList({"*Ukoly*", "*.tmp", "qt_temp*"}, QDir::Files | QDir::Hidden),
+      QDir(pf.userFolder()).entryList({"*Ukoly*", "*.tmp", "qt_temp*"}, QDir::Files | QDir::Hidden),
       QStringList{"Ukoly.cfg"});
   QVERIFY(uzel(dlg.lstSeznam, "u"));
 }

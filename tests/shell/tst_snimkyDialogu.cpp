@@ -31,7 +31,7 @@ class tst_snimkyDialogu : public QObject {
 
 void tst_snimkyDialogu::snimky() {
   testsupport::ProgramFolder pf;
-  testsupport::writeFile(pf.task("Ukoly.cfg"),
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"),
                          shelltest::katalogBajty({"Moje účetní úloha", "Zásoby a sklad"}));
   {
     frmMenu dlg;

@@ -107,7 +107,7 @@ void TestFrmTucty::init() {
   folder_ = std::make_unique<testsupport::ProgramFolder>();
   messages_ = std::make_unique<testsupport::Messages>();
   modals_ = std::make_unique<testsupport::Modals>();
-  testsupport::writeFile(folder_->task("tucty.txt"), testsupport::taskBytes(kUloha));
+  testsupport::writeFile(folder_->userTask("tucty.txt"), testsupport::taskBytes(kUloha));
   md::DruhCviceni = md::CviceniTucty;
   md::NazevUlohy = "Zkušební T účty";
   md::Zkouseni = md::NEPRAVDA;
@@ -458,7 +458,7 @@ void TestFrmTucty::ulohaNelzeSpustit_data() {
 void TestFrmTucty::ulohaNelzeSpustit() {
   QFETCH(QStringList, radky);
   QFETCH(QString, vMessage);
-  testsupport::writeFile(folder_->task("spatna.txt"), testsupport::taskBytes(radky));
+  testsupport::writeFile(folder_->userTask("spatna.txt"), testsupport::taskBytes(radky));
   QVERIFY(!otevri("spatna.txt"));
   QVERIFY(!frmTucty::instance());
   QCOMPARE(messages_->seen.size(), 1);
@@ -471,7 +471,7 @@ void TestFrmTucty::chybaOvladaceSeUkaze() {
   // A total beyond the 32-bit range: the control refuses it, the student is
   // told, and the run goes on.
   testsupport::writeFile(
-      folder_->task("velke.txt"),
+      folder_->userTask("velke.txt"),
       testsupport::taskBytes({"Typ", "Aktiva", "Banka#2000000000#", "Pokladna#0#", "Pasiva",
                               "Výnosy", "Náklady", "Otázky",
                               "Vklad#Banka#Pokladna#200000000#-200000000#Vysvětlení",
@@ -539,7 +539,7 @@ void TestFrmTucty::rozlozeniAPosun() {
 // its sign, the entries carry none, and the closing balance sheet balances.
 void TestFrmTucty::zaporneZustatkyDrziZnamenko() {
   testsupport::writeFile(
-      folder_->task("zaporne.txt"),
+      folder_->userTask("zaporne.txt"),
       testsupport::taskBytes(
           {"Typ", "T účty", "Aktiva", "Pokladna (211)#6000#", "Bankovní účty (221)#-4000#",
            "Pasiva", "Základní kapitál (411)#12000#",

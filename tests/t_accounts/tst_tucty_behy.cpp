@@ -325,7 +325,7 @@ void TestTuctyBehy::tabuleVOkne() {
       << "Tržba za zboží v hotovosti 25 000 Kč.#Pokladna (211)#Tržby za zboží (604)#25000#25000#-"
       << "Úhrada dodavateli z banky 40 000 Kč.#Dodavatelé (321)#Bankovní účty (221)#-40000#-40000#-"
       << "Úroky z úvěru 1 500 Kč.#Nákladové úroky (562)#Bankovní účty (221)#1500#-1500#-";
-  testsupport::writeFile(folder.task("Plna.txt"), testsupport::taskBytes(radky));
+  testsupport::writeFile(folder.userTask("Plna.txt"), testsupport::taskBytes(radky));
 
   frmZaklad zaklad;
   zaklad.resize(okno);
