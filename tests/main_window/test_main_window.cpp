@@ -115,10 +115,20 @@ class TestMainWindow : public QObject {
                              << "&Konec" << QKeySequence() << true;
     QTest::newRow("mnuSoubor") << "mnuSoubor"
                                << "&Soubor" << QKeySequence() << true;
+    QTest::newRow("mnuZobrazeni") << "mnuZobrazeni"
+                                  << "&Zobrazení" << QKeySequence() << true;
+    // At 100 %: only up.
+    QTest::newRow("miZvetsit") << "miZvetsit"
+                               << "Z&většit" << QKeySequence("Ctrl++") << true;
+    QTest::newRow("miZmensit") << "miZmensit"
+                               << "Z&menšit" << QKeySequence("Ctrl+-") << false;
+    QTest::newRow("miPuvodniVelikost") << "miPuvodniVelikost"
+                                       << "&Původní velikost" << QKeySequence("Ctrl+0") << false;
+    // Every menu has an access key.
     QTest::newRow("mnuNapoveda") << "mnuNapoveda"
-                                 << "Nápověda" << QKeySequence() << true;
+                                 << "&Nápověda" << QKeySequence() << true;
     QTest::newRow("miProgram") << "miProgram"
-                               << "O programu" << QKeySequence() << true;
+                               << "&O programu" << QKeySequence() << true;
   }
   void menuItems() {
     QFETCH(QString, name);
@@ -143,12 +153,15 @@ class TestMainWindow : public QObject {
       for (const QAction* a : actions) n << a->objectName();
       return n;
     };
-    QCOMPARE(names(w.menuBar()->actions()), (QStringList{"mnuSoubor", "mnuNapoveda"}));
+    QCOMPARE(names(w.menuBar()->actions()),
+             (QStringList{"mnuSoubor", "mnuZobrazeni", "mnuNapoveda"}));
     QCOMPARE(names(w.mnuSoubor->actions()),
              (QStringList{"miNavrat", "miRestart", "miPomlcka1", "miImport", "miUpravit",
                           "mipomlcka6", "miKonec"}));
     QVERIFY(w.miPomlcka1->isSeparator() && w.mipomlcka6->isSeparator());
     QCOMPARE(names(w.miImport->actions()), (QStringList{"miVytvorit", "miSoubor"}));
+    QCOMPARE(names(w.mnuZobrazeni->actions()),
+             (QStringList{"miZvetsit", "miZmensit", "miPuvodniVelikost"}));
     QCOMPARE(names(w.mnuNapoveda->actions()), QStringList{"miProgram"});
   }
 
