@@ -159,6 +159,14 @@ def read_task(path):
     return sections
 
 
+def item_row(account):
+    """A name pattern for the item row of an account in the balance-sheet
+    exercise's lists, whose cells say the name and the balance
+    ("Pokladna (211): 25.000")."""
+    prefix = account + ": "
+    return lambda name: name == account or (name or "").startswith(prefix)
+
+
 def shown(amount):
     """An amount as the program shows a balance: dots between groups of three."""
     text = "{:,}".format(abs(amount)).replace(",", ".")
