@@ -3,10 +3,14 @@
 #include "Zvetseni.h"
 #include "host.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -129,6 +133,46 @@ void zahodFormular(QWidget* formular) {
   } else {
     formular->deleteLater();
   }
+}
+
+}  // namespace dialogy
+
+namespace dialogy {
+
+QString vyberSouborUlohy(QWidget* rodic, const QString& objectName, const QString& titulek,
+                         QFileDialog::AcceptMode rezim, const QString& slozka,
+                         const QString& navrh) {
+  QFileDialog dialog(rodic);
+  dialog.setObjectName(objectName);
+  dialog.setWindowTitle(titulek);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(rezim);
+  dialog.setNameFilter(QStringLiteral("Textové soubor (*.txt)"));
+  if (rezim == QFileDialog::AcceptOpen) {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    // Overwriting is asked in a "Kontira" box, as everywhere else.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+  }
+  if (!slozka.isEmpty()) dialog.setDirectory(slozka);
+  if (!navrh.isEmpty()) dialog.selectFile(navrh);
+  if (ui::execModal(dialog) != QDialog::Accepted) return {};
+  const QStringList soubory = dialog.selectedFiles();
+  return soubory.isEmpty() ? QString() : soubory.first();
+}
+
+void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
+                     const std::function<void(QPrinter*)>& kresli) {
+  QPrintPreviewDialog nahled(&tiskarna, rodic);
+  nahled.setObjectName(QStringLiteral("nahledTisku"));
+  nahled.setWindowTitle(titulek);
+  // Large enough to read a page.
+  if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
+    nahled.resize(obrazovka->availableGeometry().size() * 0.85);
+  QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled, kresli);
+  ui::execModal(nahled);
 }
 
 }  // namespace dialogy

@@ -7,8 +7,12 @@
 #include "ui.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <functional>
 #include <memory>
+
+class QPrinter;
 
 namespace dialogy {
 
@@ -84,5 +88,24 @@ void prizpusobFormular(QWidget* formular, const QRect& klient);
 // Discards an exercise form once control is back in the event loop (it may
 // be closing from one of its own handlers), with the frame around it.
 void zahodFormular(QWidget* formular);
+
+}  // namespace dialogy
+
+namespace dialogy {
+
+// The toolkit's own file dialog (Czech, the same on every desktop), for a
+// task file: "Textové soubor (*.txt)". Opening asks for an existing file in
+// slozka; saving offers the name navrh (in slozka) and leaves the question
+// of overwriting to a "Kontira" box. Returns the chosen path, or an empty
+// text when the user cancels.
+QString vyberSouborUlohy(QWidget* rodic, const QString& objectName, const QString& titulek,
+                         QFileDialog::AcceptMode rezim, const QString& slozka,
+                         const QString& navrh = {});
+
+// The print preview (modal, through ui::execModal) large enough to read a
+// page, from which the student prints or saves a PDF; kresli paints the
+// pages for the printer it is given.
+void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
+                     const std::function<void(QPrinter*)>& kresli);
 
 }  // namespace dialogy

@@ -1,5 +1,7 @@
 #include "TiskVysledku.h"
 
+#include "Dialogy.h"
+
 #include "ui.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -297,14 +299,8 @@ int vykresli(QPrinter& printer, const Sestava& sestava) {
 void ukazNahled(const Sestava& sestava, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   pripravTiskarnu(printer, sestava);
-  QPrintPreviewDialog nahled(&printer, parent);
-  nahled.setObjectName(QStringLiteral("nahledTisku"));
-  nahled.setWindowTitle(sestava.titulek);
-  if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
-    nahled.resize(obrazovka->availableGeometry().size() * 0.85);
-  QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled,
-                   [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); });
-  ui::execModal(nahled);
+  dialogy::ukazNahledTisku(printer, sestava.titulek, parent,
+                           [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); });
 }
 
 }  // namespace TiskVysledku

@@ -1,5 +1,6 @@
 #include "ImportUlohy.h"
 
+#include "Dialogy.h"
 #include "Rozhrani.h"
 #include "frmMenu.h"
 #include "modDeklarace.h"
@@ -18,17 +19,8 @@ VyberSouboru& vyberSouboruHook() {
 
 QString otevriSoubor(QWidget* rodic, const QString& slozka) {
   if (vyberSouboruHook()) return vyberSouboruHook()();
-  QFileDialog dialog(rodic);
-  dialog.setObjectName(QStringLiteral("CommonDialog1"));
-  dialog.setWindowTitle(QStringLiteral("Otevřít"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(QStringLiteral("Textové soubor (*.txt)"));
-  if (!slozka.isEmpty()) dialog.setDirectory(slozka);
-  if (ui::execModal(dialog) != QDialog::Accepted) return {};
-  const QStringList soubory = dialog.selectedFiles();
-  return soubory.isEmpty() ? QString() : soubory.first();
+  return dialogy::vyberSouborUlohy(rodic, QStringLiteral("CommonDialog1"),
+                                   QStringLiteral("Otevřít"), QFileDialog::AcceptOpen, slozka);
 }
 
 bool stejnySoubor(const QString& a, const QString& b) {

@@ -1,5 +1,7 @@
 #include "dlgUloha.h"
 
+#include "Dialogy.h"
+
 #include "modDeklarace.h"
 #include "scripting.h"
 #include "ui.h"
@@ -52,21 +54,10 @@ dlgUloha::VyberSouboru& vyberSouboruHook() {
 
 QString vyberSouborExportu(QWidget* rodic, const QString& navrh) {
   if (vyberSouboruHook()) return vyberSouboruHook()(navrh);
-  QFileDialog dialog(rodic);
-  dialog.setObjectName(QStringLiteral("dlgExport"));
-  dialog.setWindowTitle(QStringLiteral("Exportovat úlohu"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  // Overwriting is asked in a "Kontira" box, as everywhere else.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("Textové soubor (*.txt)"));
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  dialog.selectFile(navrh);
-  if (ui::execModal(dialog) != QDialog::Accepted) return {};
-  const QStringList soubory = dialog.selectedFiles();
-  return soubory.isEmpty() ? QString() : soubory.first();
+  return dialogy::vyberSouborUlohy(
+      rodic, QStringLiteral("dlgExport"), QStringLiteral("Exportovat úlohu"),
+      QFileDialog::AcceptSave, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+      navrh);
 }
 
 // The account columns of the questions: a combo box of the item names that

@@ -1,5 +1,7 @@
 #include "TiskTuctu.h"
 
+#include "Dialogy.h"
+
 #include "ui.h"
 
 #include <QGuiApplication>
@@ -250,15 +252,8 @@ int vykresli(QPrinter& printer, const Sestava& sestava) {
 void ukazNahled(const Sestava& sestava, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   pripravTiskarnu(printer, sestava);
-  QPrintPreviewDialog nahled(&printer, parent);
-  nahled.setObjectName(QStringLiteral("nahledTisku"));
-  nahled.setWindowTitle(QStringLiteral("Výsledek T účtů"));
-  // Large enough to read a page.
-  if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
-    nahled.resize(obrazovka->availableGeometry().size() * 0.85);
-  QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled,
-                   [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); });
-  ui::execModal(nahled);
+  dialogy::ukazNahledTisku(printer, QStringLiteral("Výsledek T účtů"), parent,
+                           [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); });
 }
 
 }  // namespace TiskTuctu

@@ -3,6 +3,7 @@
 #include "Castka.h"
 #include "Katalog.h"
 #include "KontrolaUlohy.h"
+#include "ZaznamBehu.h"
 
 #include <QHash>
 #include <QSet>
@@ -559,29 +560,7 @@ QString vetaVysvetleni(int32_t druhCviceni, const ZmenaUctu& z) {
                ? QStringLiteral("%1 ubývá, proto od položky %2 částku odečtěte.").arg(k, z.ucet)
                : QStringLiteral("%1 přibývá, proto k položce %2 částku přičtěte.").arg(k, z.ucet);
   }
-  // Assets and costs grow on MD, liabilities and revenues on D; a decrease
-  // goes to the other side.
-  const QString strana = rosteNaMD(z.druh) != z.ubytek ? QStringLiteral("MD") : QStringLiteral("D");
-  QString co;
-  switch (z.druh) {
-    case DruhUctu::Aktivum:
-      co = z.ubytek ? QStringLiteral("Úbytek aktiva se zapisuje")
-                    : QStringLiteral("Přírůstek aktiva se zapisuje");
-      break;
-    case DruhUctu::Pasivum:
-      co = z.ubytek ? QStringLiteral("Úbytek pasiva se zapisuje")
-                    : QStringLiteral("Přírůstek pasiva se zapisuje");
-      break;
-    case DruhUctu::Vynos:
-      co = z.ubytek ? QStringLiteral("Snížení výnosů se zapisuje")
-                    : QStringLiteral("Výnosy se zapisují");
-      break;
-    case DruhUctu::Naklad:
-      co = z.ubytek ? QStringLiteral("Snížení nákladů se zapisuje")
-                    : QStringLiteral("Náklady se zapisují");
-      break;
-  }
-  return QStringLiteral("%1 na stranu %2 účtu %3.").arg(co, strana, z.ucet);
+  return QStringLiteral("%1 účtu %2.").arg(zaznam::pravidloTuctu(z.druh, !z.ubytek), z.ucet);
 }
 
 QString navrhniVysvetleni(int32_t druhCviceni, const ZmenaUctu& prvni, const ZmenaUctu& druha) {

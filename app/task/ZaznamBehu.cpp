@@ -19,6 +19,19 @@ const QString Netyka = QStringLiteral("Transakce se tohoto účtu netýká");
 
 bool naTucet(Odpoved o) { return o == Odpoved::PlusMD || o == Odpoved::PlusD; }
 
+// The rule of a balance-sheet item: add an increase, subtract a decrease.
+QString pravidloRozvahy(DruhUctu druh, bool prirustek) {
+  if (druh == DruhUctu::Aktivum)
+    return prirustek ? QStringLiteral("Přírůstek aktiva se k položce přičítá")
+                     : QStringLiteral("Úbytek aktiva se od položky odečítá");
+  return prirustek ? QStringLiteral("Přírůstek pasiva se k položce přičítá")
+                   : QStringLiteral("Úbytek pasiva se od položky odečítá");
+}
+
+QString castkaText(int64_t castka) { return castka::zobraz(castka); }
+
+}  // namespace
+
 // The rule of a T account: the side its kind and the change belong on.
 QString pravidloTuctu(DruhUctu druh, bool prirustek) {
   switch (druh) {
@@ -37,18 +50,6 @@ QString pravidloTuctu(DruhUctu druh, bool prirustek) {
   }
   return {};
 }
-
-QString pravidloRozvahy(DruhUctu druh, bool prirustek) {
-  if (druh == DruhUctu::Aktivum)
-    return prirustek ? QStringLiteral("Přírůstek aktiva se k položce přičítá")
-                     : QStringLiteral("Úbytek aktiva se od položky odečítá");
-  return prirustek ? QStringLiteral("Přírůstek pasiva se k položce přičítá")
-                   : QStringLiteral("Úbytek pasiva se od položky odečítá");
-}
-
-QString castkaText(int64_t castka) { return castka::zobraz(castka); }
-
-}  // namespace
 
 QString porusenePravidlo(DruhUctu druh, Zmena zmena, Odpoved odpoved) {
   if (zmena == Zmena::Netyka) return Netyka;

@@ -43,6 +43,11 @@ Zmena zmenaCastky(int32_t castka);
 // nothing breaks "Transakce se tohoto účtu netýká", as an untouched item does.
 QString porusenePravidlo(DruhUctu druh, Zmena zmena, Odpoved odpoved);
 
+// The side rule of a T account of kind druh for an increase or a decrease:
+// "Přírůstek aktiva se zapisuje na stranu MD", ... (the task editor's
+// proposed explanations say the same).
+QString pravidloTuctu(DruhUctu druh, bool prirustek);
+
 // The caption of the button the student pressed ("Přičíst", "+ MD"); empty
 // for choosing an item.
 QString textOdpovedi(Odpoved odpoved);
