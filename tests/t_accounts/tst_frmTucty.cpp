@@ -612,7 +612,9 @@ void TestFrmTucty::zvetseni() {
   form_->resize(1920, 1000);
   const auto snimek = [&] {
     QList<QRect> r;
-    for (int n = 1; n <= 26; ++n) r << ucetN(n)->widget()->geometry();
+    // Hidden accounts have no place on the board to compare.
+    for (int n = 1; n <= 26; ++n)
+      if (ucetN(n)->widget()->isVisibleTo(form_)) r << ucetN(n)->widget()->geometry();
     for (const char* w : {"usrRava1", "usrRava4", "lblUkol", "lblOtazkaC", "picPlocha"})
       r << form_->findChild<QWidget*>(w)->geometry();
     return r;
