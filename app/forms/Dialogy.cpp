@@ -55,8 +55,12 @@ void zvetsiPismo(QWidget* w, double m) {
 void zvetsiSeznam(QTreeWidget* seznam, double m) {
   seznam->setIconSize(seznam->iconSize() * m);
   QHeaderView* hlavicka = seznam->header();
+  // A stretched section fills what the others leave; given a size of its
+  // own it would reach past the list's edge.
+  const int posledni = hlavicka->count() - 1;
   for (int i = 0; i < hlavicka->count(); ++i)
-    if (hlavicka->sectionResizeMode(i) != QHeaderView::Stretch)
+    if (hlavicka->sectionResizeMode(i) != QHeaderView::Stretch &&
+        !(i == posledni && hlavicka->stretchLastSection()))
       hlavicka->resizeSection(i, zvetseni::delka(hlavicka->sectionSize(i), m));
   // Rows with a font of their own (bold rows) grow with the list's.
   for (QTreeWidgetItemIterator it(seznam); *it; ++it) {

@@ -169,6 +169,9 @@ void frmZaklad::PuvodniVelikost() { nastavZvetseni(zvetseni::Puvodni); }
 void frmZaklad::vratFokusCviceni() {
   // Not while a dialog is still open above the window.
   if (QApplication::activeModalWidget()) return;
+  // The keys go to this window again, even where no window manager hands
+  // it back when a dialog closes.
+  if (isVisible()) activateWindow();
   if (ICviceni* c = cviceni()) c->vratFokus();
 }
 

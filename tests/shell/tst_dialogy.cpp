@@ -11,12 +11,14 @@
 #include "frmRubLic.h"
 #include "frmVysledekRozvahy.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -54,6 +56,8 @@ class tst_dialogy : public QObject {
   void rubLicKlavesy();
   void zvetseneDialogy_data();
   void zvetseneDialogy();
+  void zvetsenyPrehled_data();
+  void zvetsenyPrehled();
   void klavesyTlacitek_data();
   void klavesyTlacitek();
   void chybaUkazujePopisOtazky_data();
@@ -426,6 +430,56 @@ void tst_dialogy::predTestem() {
   QVERIFY(!dlg.isVisible());
   QCOMPARE(int(Zkouseni), zkouseni);
   QCOMPARE(JmenoStudenta, jmeno);
+}
+
+// The overview at a zoom, every page built (a wrong answer and a posting
+// recorded): no list has a column reaching past its edge, so nothing is
+// cut at the right or hidden behind a scroll bar.
+void tst_dialogy::zvetsenyPrehled_data() {
+  QTest::addColumn<int>("procent");
+  for (int procent : {100, 150, 300}) QTest::addRow("%d %%", procent) << procent;
+}
+
+void tst_dialogy::zvetsenyPrehled() {
+  QFETCH(int, procent);
+  testsupport::ProgramFolder pf;
+  SouborUlohy = QStringLiteral("ZmenyVRozvazeA.txt");
+  QCOMPARE(NactiUlohu(CestaUlohy(SouborUlohy)), VysledekOK);
+  DruhCviceni = CviceniTucty;
+  Zaznam.zacni(CviceniTucty, true, Uloha);
+  const Otazka& o = Uloha.SeznamOtazek[0];
+  zaznam::OdpovedStudenta chyba;
+  chyba.otazka = 1;
+  chyba.zadani = o.Zadani;
+  chyba.ucet = o.Ucty[1];
+  chyba.pravidlo = QStringLiteral("Přírůstek aktiva se zapisuje na stranu MD");
+  chyba.spravnaOdpoved = QStringLiteral("%1: + MD").arg(o.Ucty[1]);
+  Zaznam.zaznamenej(1, chyba);
+  Zaznam.zaznamenej(1, zaznam::Zauctovani{1, 1, o.Ucty[1], 1000, true});
+
+  testsupport::Modals modaly;
+  QStringList seznamy, prilisSiroke;
+  modaly.handlers["frmVysledekRozvahy"] = [&](QDialog& d) {
+    d.show();
+    for (QTreeWidget* s : d.findChildren<QTreeWidget*>()) {
+      s->parentWidget()->show();
+      s->show();
+      QCoreApplication::processEvents();
+      seznamy << s->accessibleName();
+      int sirka = 0;
+      for (int c = 0; c < s->header()->count(); ++c) sirka += s->header()->sectionSize(c);
+      if (sirka > s->viewport()->width())
+        prilisSiroke << QStringLiteral("%1: %2 > %3")
+                            .arg(s->accessibleName())
+                            .arg(sirka)
+                            .arg(s->viewport()->width());
+    }
+    return int(QDialog::Rejected);
+  };
+  frmVysledekRozvahy::ukazModalne(nullptr, procent);
+  QVERIFY(seznamy.contains(QStringLiteral("Chyby")));
+  QVERIFY(seznamy.contains(QStringLiteral("Chyby podle pravidel")));
+  QVERIFY2(prilisSiroke.isEmpty(), qPrintable(prilisSiroke.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_dialogy)
