@@ -67,7 +67,16 @@ enum DispId : int32_t {
   JmenoUctu = 0x68030002,
   AddItemMD = 0x68030001,
   AddItemD = 0x68030000,
+  // Property get and let, a number (double): the scale at which the control
+  // draws its fonts and fixed lengths, 1 as designed, from MeritkoMin to
+  // MeritkoMax (else an overflow error; a value that is no number, a type
+  // mismatch). A view setting of the host: not stored with the settings. The
+  // let runs the layout. Hosts that show the account larger (a zoomed view)
+  // size the control by the same factor.
+  Meritko = 0x68030010,
 };
+inline constexpr double MeritkoMin = 0.5;
+inline constexpr double MeritkoMax = 4.0;
 // Event ids of the event interface.
 enum EventId : int32_t { Click = 1 };
 }  // namespace usrAnalitickyUcet

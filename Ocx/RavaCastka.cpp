@@ -17,4 +17,13 @@ int32_t TextNaCastku(const QString& text) {
   throw automation::AutomationError(number, automation::errorText(number));
 }
 
+QString popisUctu(const QString& popisek, int64_t soucetMD, int64_t soucetD, bool aktiva) {
+  const auto text = [](int64_t v) {
+    return v < 0 ? QLatin1Char('-') + castka::zobraz(-v) : castka::zobraz(v);
+  };
+  const int64_t zustatek = aktiva ? soucetMD - soucetD : soucetD - soucetMD;
+  return QStringLiteral("%1: MD %2, D %3, zůstatek %4")
+      .arg(popisek, text(soucetMD), text(soucetD), text(zustatek));
+}
+
 }  // namespace rava

@@ -18,4 +18,9 @@ QString FormatujCastku(const QString& castka, bool vzdyZnamenko);
 // number, overflow when it lies outside the 32-bit range.
 int32_t TextNaCastku(const QString& text);
 
+// What a screen reader says of a T account: its caption, both side totals
+// and its balance, "Pokladna (211): MD 30.000, D 8.000, zůstatek 22.000".
+// The balance is MD less D for assets and costs (aktiva), D less MD else.
+QString popisUctu(const QString& popisek, int64_t soucetMD, int64_t soucetD, bool aktiva);
+
 }  // namespace rava

@@ -43,7 +43,7 @@ inline AktivniDrawing aktivniDrawing(int w, int h) {
 
 // ---- usrAnalitickyUcet: the T account ----------------------------------------------
 
-// What the layout keeps of the starting values.
+// What the layout keeps of the starting values (at scale 1).
 inline constexpr int PopisekLeft = 12;
 inline constexpr int PopisekHeight = 17;
 inline constexpr int HeadingTop = 24;
@@ -51,9 +51,13 @@ inline constexpr int AreaTop = 41;
 inline constexpr int ButtonHeight = 20;
 inline constexpr int TLineWidth = 3;
 
+// A fixed length of the layout at a scale: a control shown larger keeps its
+// proportions, so that it looks like the designed one enlarged.
+inline int scaled(int length, double scale) { return px(length * scale); }
+
 struct UcetGeometry {
   QLine line3, line4, line5, line6;  // outer frame: top, right, bottom, left
-  int lblMDpLeft, lblDpLeft;         // headings; tops stay at HeadingTop
+  int lblMDpLeft, lblDpLeft;         // headings; tops stay at HeadingTop (scaled)
   QRect txtMD, txtD;
   QRect lblProuzek;
   QLine line7, line8, line9, line10;  // frame around the stripe
@@ -64,30 +68,36 @@ struct UcetGeometry {
 };
 
 // A total label under the right end of its side area.
-inline QPoint totalPosition(const QRect& area, QSize label) {
-  return {area.left() + area.width() - label.width() - 7, area.top() + area.height() + 1};
+inline QPoint totalPosition(const QRect& area, QSize label, double scale = 1.0) {
+  return {area.left() + area.width() - label.width() - scaled(7, scale),
+          area.top() + area.height() + scaled(1, scale)};
 }
 
 // The whole layout for an inner size w × h, given the current sizes of the
 // two total labels (they size themselves to their captions). Widths and
-// heights that the rules make negative (below 80 × 91) are taken as 0.
-inline UcetGeometry ucetLayout(int w, int h, QSize vysledekMD, QSize vysledekD) {
+// heights that the rules make negative (below 80 × 91 at scale 1) are taken
+// as 0. At a scale other than 1 every fixed length of the rules is scaled;
+// the one-pixel relations of the frames and of the gap at the stem are not.
+inline UcetGeometry ucetLayout(int w, int h, QSize vysledekMD, QSize vysledekD,
+                               double scale = 1.0) {
+  const auto s = [scale](int length) { return scaled(length, scale); };
   UcetGeometry g;
   g.line3 = QLine(0, 0, w - 1, 0);
   g.line4 = QLine(w - 1, 0, w - 1, h - 1);
   g.line5 = QLine(w - 1, h - 1, 0, h - 1);
   g.line6 = QLine(0, h - 1, 0, 0);
 
-  g.lblMDpLeft = px(w / 4.0 - 10);
-  g.lblDpLeft = px(w / 4.0 * 3 - 10);
+  g.lblMDpLeft = px(w / 4.0 - s(10));
+  g.lblDpLeft = px(w / 4.0 * 3 - s(10));
 
-  const int mdWidth = std::max(0, px(w / 2.0 - 9));
-  const int areaHeight = std::max(0, h - 50 - AreaTop);
-  g.txtMD = QRect(9, AreaTop, mdWidth, areaHeight);
+  const int mdWidth = std::max(0, px(w / 2.0 - s(9)));
+  const int areaTop = s(AreaTop);
+  const int areaHeight = std::max(0, h - s(50) - areaTop);
+  g.txtMD = QRect(s(9), areaTop, mdWidth, areaHeight);
   const int dWidth = std::max(0, mdWidth - 1);
-  g.txtD = QRect(w - 8 - mdWidth, AreaTop, dWidth, areaHeight);
+  g.txtD = QRect(w - s(8) - mdWidth, areaTop, dWidth, areaHeight);
 
-  g.lblProuzek = QRect(3, 3, std::max(0, w - 4), 16);
+  g.lblProuzek = QRect(s(3), s(3), std::max(0, w - s(4)), s(16));
   const QPoint start(g.lblProuzek.left() - 1, g.lblProuzek.top() - 1);
   const QPoint topRight(start.x() + g.lblProuzek.width(), start.y());
   const QPoint bottomRight(topRight.x(), topRight.y() + g.lblProuzek.height() + 1);
@@ -97,19 +107,20 @@ inline UcetGeometry ucetLayout(int w, int h, QSize vysledekMD, QSize vysledekD) 
   g.line9 = QLine(bottomRight, bottomLeft);
   g.line10 = QLine(bottomLeft, start);
 
-  g.line1 = QLine(11, 39, w - 11, 39);
+  g.line1 = QLine(s(11), s(39), w - s(11), s(39));
   const int stem = px(w / 2.0);
-  g.line2 = QLine(stem, 40, stem, g.txtMD.top() + g.txtMD.height() - 3);
+  g.line2 = QLine(stem, s(40), stem, g.txtMD.top() + g.txtMD.height() - s(3));
 
-  g.lblPopisek = QRect(PopisekLeft, g.lblProuzek.top() + 1, std::max(0, w - 7), PopisekHeight);
+  g.lblPopisek =
+      QRect(s(PopisekLeft), g.lblProuzek.top() + s(1), std::max(0, w - s(7)), s(PopisekHeight));
 
-  g.lblVysledekMD = totalPosition(g.txtMD, vysledekMD);
-  g.lblVysledekD = totalPosition(g.txtD, vysledekD);
+  g.lblVysledekMD = totalPosition(g.txtMD, vysledekMD, scale);
+  g.lblVysledekD = totalPosition(g.txtD, vysledekD, scale);
 
-  g.cmdMD = QRect(g.txtMD.left() + 15, g.lblVysledekMD.y() + vysledekMD.height() + 5,
-                  std::max(0, g.txtMD.width() - 30), ButtonHeight);
-  g.cmdD = QRect(g.txtD.left() + 15, g.lblVysledekD.y() + vysledekD.height() + 5,
-                 std::max(0, g.txtD.width() - 30), ButtonHeight);
+  g.cmdMD = QRect(g.txtMD.left() + s(15), g.lblVysledekMD.y() + vysledekMD.height() + s(5),
+                  std::max(0, g.txtMD.width() - s(30)), s(ButtonHeight));
+  g.cmdD = QRect(g.txtD.left() + s(15), g.lblVysledekD.y() + vysledekD.height() + s(5),
+                 std::max(0, g.txtD.width() - s(30)), s(ButtonHeight));
   return g;
 }
 

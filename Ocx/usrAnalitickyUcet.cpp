@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <cmath>
 #include <limits>
 
 namespace rava {
@@ -119,6 +120,7 @@ usrAnalitickyUcet::usrAnalitickyUcet() {
   lblProuzek_ = makeLabel(s, "lblProuzek", QString(), QRect(90, 60, 4245, 255));
   setBackground(lblProuzek_, Navy);
 
+  popisek_ = DesignCaption;
   lblPopisek_ = makeLabel(s, "lblPopisek", DesignCaption, QRect(180, 75, 2790, 255));
   lblPopisek_->setFont(sansSerif(8.25, true));
   QPalette pal = lblPopisek_->palette();
@@ -207,17 +209,19 @@ void usrAnalitickyUcet::ensureLayout(bool force) {
   if (!s || (!force && s->size() == laidOutSize_)) return;
   laidOutSize_ = s->size();
   const layout::UcetGeometry g =
-      layout::ucetLayout(s->width(), s->height(), md_.total->size(), d_.total->size());
+      layout::ucetLayout(s->width(), s->height(), md_.total->size(), d_.total->size(), scale_);
   s->geometry = g;
-  lblMDp_->move(g.lblMDpLeft, lblMDp_->y());
-  lblDp_->move(g.lblDpLeft, lblDp_->y());
+  const int headingTop = layout::scaled(layout::HeadingTop, scale_);
+  lblMDp_->move(g.lblMDpLeft, headingTop);
+  lblDp_->move(g.lblDpLeft, headingTop);
   md_.area->setGeometry(g.txtMD);
   d_.area->setGeometry(g.txtD);
   lblProuzek_->setGeometry(g.lblProuzek);
-  lblPopisek_->setGeometry(g.lblPopisek.x(), g.lblPopisek.y(), g.lblPopisek.width(),
-                           lblPopisek_->height());
-  line1_->setGeometry(thickLine(g.line1, layout::TLineWidth));
-  line2_->setGeometry(thickLine(g.line2, layout::TLineWidth));
+  lblPopisek_->setGeometry(g.lblPopisek);
+  showPopisek();
+  const int lineWidth = layout::scaled(layout::TLineWidth, scale_);
+  line1_->setGeometry(thickLine(g.line1, lineWidth));
+  line2_->setGeometry(thickLine(g.line2, lineWidth));
   md_.total->move(g.lblVysledekMD);
   d_.total->move(g.lblVysledekD);
   cmdMD_->setGeometry(g.cmdMD);
@@ -255,10 +259,43 @@ void usrAnalitickyUcet::setTotalCaption(Side& side, const QString& caption) {
 }
 
 void usrAnalitickyUcet::setPopisek(const QString& text) {
-  lblPopisek_->setText(text);
+  popisek_ = text;
   surface()->setAccessibleName(text);
+  lblPopisek_->setAccessibleName(text);
+  showPopisek();
+  describe();
+}
+
+void usrAnalitickyUcet::showPopisek() {
+  const QString shown =
+      QFontMetrics(lblPopisek_->font()).elidedText(popisek_, Qt::ElideRight, lblPopisek_->width());
+  lblPopisek_->setText(shown);
+  lblPopisek_->setToolTip(shown == popisek_ ? QString() : popisek_);
+}
+
+void usrAnalitickyUcet::describe() {
+  // A stored caption need not be a number; it then counts as nothing.
+  const auto value = [](const Side& side) -> int64_t {
+    try {
+      return total(side).toInt32();
+    } catch (const automation::AutomationError&) {
+      return 0;
+    }
+  };
+  const QString text = popisUctu(popisek_, value(md_), value(d_), aktiva_);
+  surface()->setAccessibleDescription(text);
+  // The side buttons are where the keyboard stands: they say the same.
   cmdMD_->setAccessibleDescription(text);
   cmdD_->setAccessibleDescription(text);
+}
+
+void usrAnalitickyUcet::setScale(double scale) {
+  scale_ = scale;
+  surface()->setFont(sansSerif(8.25 * scale));
+  for (QLabel* l : {lblPopisek_, lblMDp_, lblDp_, md_.total, d_.total})
+    l->setFont(sansSerif(8.25 * scale, true));
+  for (QLabel* l : {lblMDp_, lblDp_, md_.total, d_.total}) autoSize(l);
+  ensureLayout(true);
 }
 
 void usrAnalitickyUcet::post(Side& side, const Variant& castka) {
@@ -288,11 +325,14 @@ void usrAnalitickyUcet::post(Side& side, const Variant& castka) {
 
   // The side says the direction: the entry shows its amount without a sign.
   const QString t = FormatujCastku(entry, false);
-  const int k = layout::entryIndent(side.area->width(), int(t.size()));
+  // Counted for the designed size, so that the stored text does not depend
+  // on the scale the account is shown at.
+  const int k = layout::entryIndent(layout::px(side.area->width() / scale_), int(t.size()));
   appendLine(side, QString(k, QLatin1Char(' ')) + t + Crlf);
 
   setTotalCaption(side, FormatujCastku(QString::number(newTotal), false));
-  side.total->move(layout::totalPosition(side.area->geometry(), side.total->size()));
+  side.total->move(layout::totalPosition(side.area->geometry(), side.total->size(), scale_));
+  describe();
 }
 
 Variant usrAnalitickyUcet::readPosting(const Side& side) const {
@@ -319,6 +359,7 @@ void usrAnalitickyUcet::clear() {
     side->zapisy.clear();
     side->soucetZapisu = 0;
   }
+  describe();
 }
 
 Variant usrAnalitickyUcet::invokeMember(int32_t dispId, InvokeKind kind, automation::Args& args) {
@@ -330,6 +371,7 @@ Variant usrAnalitickyUcet::invokeMember(int32_t dispId, InvokeKind kind, automat
       if (get) return Variant::fromBool(aktiva_);
       if (!let) break;
       aktiva_ = newValue(args).toBool();
+      describe();
       return {};
     case id::UcetCountMD:
       if (!get) break;
@@ -363,7 +405,7 @@ Variant usrAnalitickyUcet::invokeMember(int32_t dispId, InvokeKind kind, automat
       autoRedraw_ = newValue(args).toBool();
       return {};
     case id::Popisek:
-      if (get) return Variant::fromString(lblPopisek_->text());
+      if (get) return Variant::fromString(popisek_);
       if (!let) break;
       setPopisek(newValue(args).toString());
       propertyChanged(QStringLiteral("Popisek"));
@@ -384,6 +426,18 @@ Variant usrAnalitickyUcet::invokeMember(int32_t dispId, InvokeKind kind, automat
       if (!let) break;
       post(d_, newValue(args));
       return {};
+    case id::Meritko: {
+      if (get) return Variant::fromDouble(scale_);
+      if (!let) break;
+      const Variant& v = newValue(args);
+      // An empty value or a Boolean is no number, just as their texts are not.
+      if (v.type() == automation::VarType::Empty || v.type() == automation::VarType::Bool)
+        fail(automation::ErrTypeMismatch);
+      const double scale = v.toDouble();  // type mismatch
+      if (!(scale >= id::MeritkoMin && scale <= id::MeritkoMax)) fail(automation::ErrOverflow);
+      setScale(scale);
+      return {};
+    }
     default: break;
   }
   fail(automation::ErrMemberNotFound);
@@ -396,6 +450,7 @@ void usrAnalitickyUcet::initNew() {
   setTotalCaption(md_, QStringLiteral("0"));
   setTotalCaption(d_, QStringLiteral("0"));
   autoRedraw_ = true;
+  describe();
   ensureLayout(true);
 }
 
@@ -410,11 +465,12 @@ void usrAnalitickyUcet::load(automation::IPropertyBag& bag) {
                   readSetting(bag, QStringLiteral("VyslednaCastkaMD"), Variant::fromI4(0), text));
   setTotalCaption(d_,
                   readSetting(bag, QStringLiteral("VyslednaCastkaD"), Variant::fromI4(0), text));
+  describe();
   ensureLayout(true);
 }
 
 void usrAnalitickyUcet::save(automation::IPropertyBag& bag) {
-  bag.Write(QStringLiteral("Popisek"), Variant::fromString(lblPopisek_->text()),
+  bag.Write(QStringLiteral("Popisek"), Variant::fromString(popisek_),
             Variant::fromString(StoredCaptionDefault));
   bag.Write(QStringLiteral("AddItemMD"), Variant::fromString(md_.text), Variant::fromI4(0));
   bag.Write(QStringLiteral("AutoRedraw"), Variant::fromBool(autoRedraw_), Variant::fromBool(true));

@@ -69,6 +69,12 @@ class usrAnalitickyUcet : public ControlBase {
   void appendLine(Side& side, const QString& line);
   void setTotalCaption(Side& side, const QString& caption);
   void setPopisek(const QString& text);
+  // The caption as its stripe can show it: cut with "…" when too long, the
+  // whole of it then in the tooltip; the accessible name is always whole.
+  void showPopisek();
+  // The account as a screen reader says it (the surface's description).
+  void describe();
+  void setScale(double scale);
   void clear();
   void fireClick(bool stranaMD);
   // Runs the layout when the size differs from the one last laid out (a
@@ -79,6 +85,8 @@ class usrAnalitickyUcet : public ControlBase {
   QString jmenoUctu_;
   bool aktiva_ = false;
   bool autoRedraw_ = true;
+  double scale_ = 1.0;
+  QString popisek_;
   QSize laidOutSize_;
 
   QLabel* lblProuzek_ = nullptr;

@@ -1,5 +1,7 @@
 #include "RozvahaLayout.h"
 
+#include "Zvetseni.h"
+
 namespace rozvaha {
 
 namespace {
@@ -10,49 +12,62 @@ constexpr int SeznamUzky = 4012;
 constexpr int HlavickaMinusRamec = 1425;
 constexpr int RamecMinusText = 200;
 constexpr int SpodniOkraj = 700;
-constexpr int SloupecOstatni = 1300 + 350;
+constexpr int ZustatekAktiva = 1300;
+constexpr int ZustatekMezera = 350;
 constexpr int CelkemPravyOkraj = 350;
+
+Obdelnik zvetsi(const Obdelnik& r, double m) {
+  const auto d = [m](int twips) { return zvetseni::delka(twips, m); };
+  return {d(r.left), d(r.top), d(r.width), d(r.height)};
+}
 }  // namespace
 
-Rozvrzeni navrh() {
+Rozvrzeni navrh(double m) {
   Rozvrzeni g;
-  g.usrRava1 = {1095, 435, 9540, 1200};
-  g.usrRava4 = {1200, 315, 8115, 780};
-  g.lblUkol = {210, 150, 7815, 555};
-  g.usrAktiva = {1095, 1755, 4770, 345};
-  g.lblAktiva = {0, 50, 4770, 255};
-  g.usrPasiva = {5865, 1755, 4770, 345};
-  g.lblPasiva = {60, 50, 4770, 255};
-  g.lstViewAktiva = {1095, 2115, 4770, 4680};
-  g.lstViewPasiva = {5865, 2115, 4770, 4680};
-  g.usrAktivaCelkem = {1095, 6810, 4770, 300};
-  g.lblCelkemAktiv = {2850, 45, 1845, 225};
-  g.usrPasivaCelkem = {5865, 6810, 4770, 300};
-  g.lblCelkemPasiv = {2805, 45, 1845, 225};
-  g.sloupecAktiva = 3000;
-  g.sloupecPasiva = 3000;
+  g.usrRava1 = zvetsi({1095, 435, 9540, 1200}, m);
+  g.usrRava4 = zvetsi({1200, 315, 8115, 780}, m);
+  g.lblUkol = zvetsi({210, 150, 7815, 555}, m);
+  g.usrAktiva = zvetsi({1095, 1755, 4770, 345}, m);
+  g.lblAktiva = zvetsi({0, 50, 4770, 255}, m);
+  g.usrPasiva = zvetsi({5865, 1755, 4770, 345}, m);
+  g.lblPasiva = zvetsi({60, 50, 4770, 255}, m);
+  g.lstViewAktiva = zvetsi({1095, 2115, 4770, 4680}, m);
+  g.lstViewPasiva = zvetsi({5865, 2115, 4770, 4680}, m);
+  g.usrAktivaCelkem = zvetsi({1095, 6810, 4770, 300}, m);
+  g.lblCelkemAktiv = zvetsi({2850, 45, 1845, 225}, m);
+  g.usrPasivaCelkem = zvetsi({5865, 6810, 4770, 300}, m);
+  g.lblCelkemPasiv = zvetsi({2805, 45, 1845, 225}, m);
+  g.sloupecAktiva = zvetseni::delka(3000, m);
+  g.sloupecPasiva = zvetseni::delka(3000, m);
+  g.Image1 = zvetsi({270, 375, 855, 750}, m);
+  g.lblOtazkaC = zvetsi({1170, 90, 2040, 240}, m);
+  g.lblCelkemAktivPopisek = zvetsi({90, 60, 1710, 225}, m);
+  g.lblCelkemPasivPopisek = zvetsi({105, 45, 1710, 225}, m);
+  g.zustatekAktiva = zvetseni::delka(ZustatekAktiva, m);
+  g.zustatekPasiva = zvetseni::delka(1200, m);
   return g;
 }
 
-bool rozvrhni(Rozvrzeni& g, int W, int H, int sirkaOkna, int vyskaFormulare) {
+bool rozvrhni(Rozvrzeni& g, int W, int H, int sirkaOkna, int vyskaFormulare, double m) {
   if (W <= MinSirka || H <= MinVyska) return false;
+  const auto d = [m](int twips) { return zvetseni::delka(twips, m); };
 
   int sirkaSeznamu = 0;
-  if (W > PrahSiroke) {
-    g.usrRava1.width = W - OkrajeSiroke;
+  if (W > d(PrahSiroke)) {
+    g.usrRava1.width = W - d(OkrajeSiroke);
     g.usrRava1.left = (W - g.usrRava1.width) / 2;
-    g.usrRava4.width = g.usrRava1.width - HlavickaMinusRamec;
-    sirkaSeznamu = (W - OkrajeSiroke) / 2;
+    g.usrRava4.width = g.usrRava1.width - d(HlavickaMinusRamec);
+    sirkaSeznamu = (W - d(OkrajeSiroke)) / 2;
     g.usrAktiva.left = (W - 2 * sirkaSeznamu) / 2;
   } else {
-    g.usrRava1.width = HlavickaUzka;
+    g.usrRava1.width = d(HlavickaUzka);
     // The outer width, frame included, as the window has always done.
-    g.usrRava1.left = (sirkaOkna - HlavickaUzka) / 2;
-    g.usrRava4.width = RamecUzky;
-    sirkaSeznamu = SeznamUzky;
+    g.usrRava1.left = (sirkaOkna - g.usrRava1.width) / 2;
+    g.usrRava4.width = d(RamecUzky);
+    sirkaSeznamu = d(SeznamUzky);
     g.usrAktiva.left = g.usrRava1.left;
   }
-  g.lblUkol.width = g.usrRava4.width - RamecMinusText;
+  g.lblUkol.width = g.usrRava4.width - d(RamecMinusText);
 
   g.usrAktiva.width = sirkaSeznamu;
   g.lstViewAktiva.left = g.usrAktivaCelkem.left = g.usrAktiva.left;
@@ -62,7 +77,7 @@ bool rozvrhni(Rozvrzeni& g, int W, int H, int sirkaOkna, int vyskaFormulare) {
   g.usrPasiva.width = g.lstViewPasiva.width = g.usrPasivaCelkem.width = sirkaSeznamu;
 
   g.lstViewAktiva.height =
-      vyskaFormulare - g.lstViewAktiva.top - g.usrAktivaCelkem.height - SpodniOkraj;
+      vyskaFormulare - g.lstViewAktiva.top - g.usrAktivaCelkem.height - d(SpodniOkraj);
   g.usrAktivaCelkem.top = g.lstViewAktiva.top + g.lstViewAktiva.height;
   g.lstViewPasiva.height = g.lstViewAktiva.height;
   g.usrPasivaCelkem.top = g.usrAktivaCelkem.top;
@@ -72,11 +87,14 @@ bool rozvrhni(Rozvrzeni& g, int W, int H, int sirkaOkna, int vyskaFormulare) {
   g.lblPasiva.left = 0;
   g.lblPasiva.width = g.lstViewPasiva.width;
 
-  g.sloupecAktiva = g.lstViewAktiva.width - SloupecOstatni;
-  g.sloupecPasiva = g.lstViewPasiva.width - SloupecOstatni;
+  // The name column takes what the balance column (1300 in both lists) and
+  // the margin beside it leave.
+  const int ostatni = d(ZustatekAktiva) + d(ZustatekMezera);
+  g.sloupecAktiva = g.lstViewAktiva.width - ostatni;
+  g.sloupecPasiva = g.lstViewPasiva.width - ostatni;
 
-  g.lblCelkemAktiv.left = g.usrAktivaCelkem.width - g.lblCelkemAktiv.width - CelkemPravyOkraj;
-  g.lblCelkemPasiv.left = g.usrPasivaCelkem.width - g.lblCelkemPasiv.width - CelkemPravyOkraj;
+  g.lblCelkemAktiv.left = g.usrAktivaCelkem.width - g.lblCelkemAktiv.width - d(CelkemPravyOkraj);
+  g.lblCelkemPasiv.left = g.usrPasivaCelkem.width - g.lblCelkemPasiv.width - d(CelkemPravyOkraj);
   return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Layout of the balance-sheet exercise: from the window sizes to the
-// geometry of every control that moves, in twips. No widgets involved.
+// geometry of every control that moves, in twips. No widgets involved. At a
+// zoom factor every fixed length of the layout (design geometry, margins,
+// widths, the wide-layout threshold) is scaled; the window sizes, and the
+// minimum below which nothing is laid out, are not.
 
 namespace rozvaha {
 
@@ -31,6 +34,13 @@ struct Rozvrzeni {
   Obdelnik lblCelkemPasiv;
   int sloupecAktiva = 3000;  // first column of each list
   int sloupecPasiva = 3000;
+  // What the layout pass never moves, at the zoom of the design.
+  Obdelnik Image1;
+  Obdelnik lblOtazkaC;
+  Obdelnik lblCelkemAktivPopisek;  // "Celkem aktiva:" in its total bar
+  Obdelnik lblCelkemPasivPopisek;
+  int zustatekAktiva = 1300;  // second column of each list
+  int zustatekPasiva = 1200;
   bool operator==(const Rozvrzeni&) const = default;
 };
 
@@ -40,12 +50,13 @@ inline constexpr int PrahSiroke = 10425;
 inline constexpr int SloupecZustatekAktiva = 1300;  // never changed
 inline constexpr int SloupecZustatekPasiva = 1200;
 
-// The form's design geometry, before the first layout pass.
-Rozvrzeni navrh();
+// The form's design geometry, before the first layout pass, at a zoom factor.
+Rozvrzeni navrh(double meritko = 1.0);
 
 // One layout pass. W and H: the main window's client size; sirkaOkna: its
-// outer width; vyskaFormulare: the form's inner height. Returns false and
-// leaves g untouched when the client area is too small.
-bool rozvrhni(Rozvrzeni& g, int W, int H, int sirkaOkna, int vyskaFormulare);
+// outer width; vyskaFormulare: the form's inner height; meritko: the zoom
+// factor g was designed at. Returns false and leaves g untouched when the
+// client area is too small.
+bool rozvrhni(Rozvrzeni& g, int W, int H, int sirkaOkna, int vyskaFormulare, double meritko = 1.0);
 
 }  // namespace rozvaha

@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,7 +47,7 @@ frmRubLic::frmRubLic(QWidget* parent) : QDialog(parent) {
   auto* Image1 = new QLabel(usrRava1->container());
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(QIcon(QStringLiteral(":/shell/rublic.svg")).pixmap(ui::px(855), ui::px(750)));
+  dialogy::obrazek(Image1, QStringLiteral(":/shell/rublic.svg"), 855, 750);
   ui::setGeometryTwips(Image1, 60, -30, 855, 750);
 
   lblText = new QLabel(usrRava1->container());
@@ -56,16 +57,19 @@ frmRubLic::frmRubLic(QWidget* parent) : QDialog(parent) {
   lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   ui::setGeometryTwips(lblText, 1035, 60, 3855, 465);
 
-  cmdPlus = new QPushButton(QStringLiteral("Přičíst"), this);
+  // Neither is the default button; Enter presses the one with the focus.
+  cmdPlus = new QPushButton(QStringLiteral("&Přičíst"), this);
   cmdPlus->setObjectName(QStringLiteral("cmdPlus"));
   cmdPlus->setFont(ui::sansSerif(8.25, true));
-  cmdPlus->setAutoDefault(false);
+  cmdPlus->setAutoDefault(true);
+  cmdPlus->setToolTip(QStringLiteral("Přičíst (+)"));
   ui::setGeometryTwips(cmdPlus, 1245, 1170, 1215, 375);
 
-  cmdMinus = new QPushButton(QStringLiteral("Odečíst"), this);
+  cmdMinus = new QPushButton(QStringLiteral("&Odečíst"), this);
   cmdMinus->setObjectName(QStringLiteral("cmdMinus"));
   cmdMinus->setFont(ui::sansSerif(8.25, true));
-  cmdMinus->setAutoDefault(false);
+  cmdMinus->setAutoDefault(true);
+  cmdMinus->setToolTip(QStringLiteral("Odečíst (-)"));
   ui::setGeometryTwips(cmdMinus, 3405, 1170, 1215, 375);
 
   connect(cmdPlus, &QPushButton::clicked, this, [this] {
@@ -92,7 +96,22 @@ frmRubLic::frmRubLic(QWidget* parent) : QDialog(parent) {
   cmdPlus->setFocus();
 }
 
-void frmRubLic::ukazModalne(QWidget* rodic) { dialogy::ukazModalne<frmRubLic>(rodic); }
+void frmRubLic::ukazModalne(QWidget* rodic, int procent) {
+  dialogy::ukazModalneZvetsene<frmRubLic>(rodic, procent);
+}
+
+void frmRubLic::keyPressEvent(QKeyEvent* event) {
+  // "+" and "-" of the main keyboard and of the keypad alike.
+  if (event->key() == Qt::Key_Plus) {
+    cmdPlus->click();
+    return;
+  }
+  if (event->key() == Qt::Key_Minus) {
+    cmdMinus->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
 
 void frmRubLic::reject() {
   // Esc and Alt+F4 end here: without an answer the exercise would judge the

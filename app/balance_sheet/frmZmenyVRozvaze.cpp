@@ -2,8 +2,10 @@
 
 #include "Castka.h"
 #include "Dialogy.h"
+#include "Ohlaseni.h"
 #include "Panel.h"
 #include "SeznamVykazu.h"
+#include "Zvetseni.h"
 #include "dlgKonecTestu.h"
 #include "frmChyba.h"
 #include "frmRubLic.h"
@@ -12,6 +14,8 @@
 #include "ui.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -38,6 +42,9 @@ class SeznamRozvahy : public QTreeWidget {
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && priPotvrzeni) {
       event->accept();
+      // The row the keyboard stands on is the one answered, chosen or not.
+      if (QTreeWidgetItem* radek = currentItem(); radek && !radek->isSelected())
+        radek->setSelected(true);
       priPotvrzeni();
       return;
     }
@@ -50,6 +57,8 @@ class SeznamRozvahy : public QTreeWidget {
 constexpr int PolozkaRole = Qt::UserRole + 1;
 
 QString zustatekText(qint64 v) { return castka::zobraz(v); }
+
+const QString ObrazekHlavicky = QStringLiteral(":/exercise/hlavicka.svg");
 
 using dialogy::stitek;
 
@@ -75,46 +84,45 @@ void umisti(QWidget* w, const rozvaha::Obdelnik& r) {
 frmZmenyVRozvaze* frmZmenyVRozvaze::instance() { return s_instance; }
 
 frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno) : okno_(okno) {
+  if (okno_) {
+    procent_ = zvetseni::platne(okno_->zvetseni());
+    meritko_ = zvetseni::meritko(procent_);
+  }
   setObjectName(QStringLiteral("frmZmenyVRozvaze"));
   setWindowTitle(QStringLiteral("Změny v rozvaze"));
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, automation::toQColor(Project1::ColorLightGrey));
   setPalette(pal);
-  setFont(ui::sansSerif(8.25));
-  const rozvaha::Rozvrzeni& g = rozvrzeni_ = rozvaha::navrh();
+  const rozvaha::Rozvrzeni& g = rozvrzeni_ = rozvaha::navrh(meritko_);
   resize(ui::px(11610), ui::px(7665));
 
-  // Question header.
+  // Question header. Fonts and places at the zoom follow below.
   usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), g.usrRava1.left, g.usrRava1.top,
                             g.usrRava1.width, g.usrRava1.height);
   Image1 = new QLabel(usrRava1->container());
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(QPixmap(QStringLiteral(":/exercise/hlavicka.svg")));
   Image1->setAlignment(Qt::AlignCenter);
-  ui::setGeometryTwips(Image1, 270, 375, 855, 750);
   lblOtazkaC =
       stitek(usrRava1->container(), QStringLiteral("lblOtazkaC"), QStringLiteral("Otázka číslo 1"),
-             1170, 90, 2040, 240, 8.25, false, Qt::AlignLeft | Qt::AlignVCenter);
+             0, 0, 0, 0, 8.25, false, Qt::AlignLeft | Qt::AlignVCenter);
+  ohlaseni_ = new Ohlaseni(usrRava1->container());
   usrRava4 = panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), g.usrRava4.left,
                             g.usrRava4.top, g.usrRava4.width, g.usrRava4.height,
                             Project1::ColorButtonFace, false);
-  lblUkol = stitek(usrRava4->container(), QStringLiteral("lblUkol"), QString(), g.lblUkol.left,
-                   g.lblUkol.top, g.lblUkol.width, g.lblUkol.height, 8.25, true,
-                   Qt::AlignLeft | Qt::AlignTop);
+  lblUkol = stitek(usrRava4->container(), QStringLiteral("lblUkol"), QString(), 0, 0, 0, 0, 8.25,
+                   true, Qt::AlignLeft | Qt::AlignTop);
   lblUkol->setWordWrap(true);
 
   // Titles.
   usrAktiva = panel::usrRava(this, QStringLiteral("usrAktiva"), g.usrAktiva.left, g.usrAktiva.top,
                              g.usrAktiva.width, g.usrAktiva.height);
   lblAktiva = stitek(usrAktiva->container(), QStringLiteral("lblAktiva"), QStringLiteral("AKTIVA"),
-                     g.lblAktiva.left, g.lblAktiva.top, g.lblAktiva.width, g.lblAktiva.height, 9.75,
-                     true, Qt::AlignCenter);
+                     0, 0, 0, 0, 9.75, true, Qt::AlignCenter);
   usrPasiva = panel::usrRava(this, QStringLiteral("usrPasiva"), g.usrPasiva.left, g.usrPasiva.top,
                              g.usrPasiva.width, g.usrPasiva.height);
   lblPasiva = stitek(usrPasiva->container(), QStringLiteral("lblPasiva"), QStringLiteral("PASIVA"),
-                     g.lblPasiva.left, g.lblPasiva.top, g.lblPasiva.width, g.lblPasiva.height, 9.75,
-                     true, Qt::AlignCenter);
+                     0, 0, 0, 0, 9.75, true, Qt::AlignCenter);
 
   // The two lists.
   auto* aktiva = new SeznamRozvahy(this);
@@ -127,8 +135,10 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno) : okno_(okno) {
                       rozvaha::SloupecZustatekAktiva);
   vykaz::nastavSeznam(lstViewPasiva, QStringLiteral("Pasiva"), g.sloupecPasiva,
                       rozvaha::SloupecZustatekPasiva);
-  umisti(lstViewAktiva, g.lstViewAktiva);
-  umisti(lstViewPasiva, g.lstViewPasiva);
+  // A name too long for its column ends in "…"; the row's tooltip and what
+  // it says to a screen reader hold the whole name.
+  lstViewAktiva->setTextElideMode(Qt::ElideRight);
+  lstViewPasiva->setTextElideMode(Qt::ElideRight);
   aktiva->priPotvrzeni = [this] { odpovez(lstViewAktiva, true); };
   pasiva->priPotvrzeni = [this] { odpovez(lstViewPasiva, false); };
   connect(lstViewAktiva, &QTreeWidget::itemDoubleClicked, this,
@@ -140,23 +150,48 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno) : okno_(okno) {
   usrAktivaCelkem =
       panel::usrRava(this, QStringLiteral("usrAktivaCelkem"), g.usrAktivaCelkem.left,
                      g.usrAktivaCelkem.top, g.usrAktivaCelkem.width, g.usrAktivaCelkem.height);
-  stitek(usrAktivaCelkem->container(), QStringLiteral("lblCelkemAktivPopisek"),
-         QStringLiteral("Celkem aktiva:"), 90, 60, 1710, 225, 8.25, true,
-         Qt::AlignLeft | Qt::AlignVCenter);
+  lblCelkemAktivPopisek = stitek(
+      usrAktivaCelkem->container(), QStringLiteral("lblCelkemAktivPopisek"),
+      QStringLiteral("Celkem aktiva:"), 0, 0, 0, 0, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
   lblCelkemAktiv =
-      stitek(usrAktivaCelkem->container(), QStringLiteral("lblCelkemAktiv"), QStringLiteral("0"),
-             g.lblCelkemAktiv.left, g.lblCelkemAktiv.top, g.lblCelkemAktiv.width,
-             g.lblCelkemAktiv.height, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+      stitek(usrAktivaCelkem->container(), QStringLiteral("lblCelkemAktiv"), QStringLiteral("0"), 0,
+             0, 0, 0, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
   usrPasivaCelkem =
       panel::usrRava(this, QStringLiteral("usrPasivaCelkem"), g.usrPasivaCelkem.left,
                      g.usrPasivaCelkem.top, g.usrPasivaCelkem.width, g.usrPasivaCelkem.height);
-  stitek(usrPasivaCelkem->container(), QStringLiteral("lblCelkemPasivPopisek"),
-         QStringLiteral("Celkem pasiva:"), 105, 45, 1710, 225, 8.25, true,
-         Qt::AlignLeft | Qt::AlignVCenter);
+  lblCelkemPasivPopisek = stitek(
+      usrPasivaCelkem->container(), QStringLiteral("lblCelkemPasivPopisek"),
+      QStringLiteral("Celkem pasiva:"), 0, 0, 0, 0, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
   lblCelkemPasiv =
-      stitek(usrPasivaCelkem->container(), QStringLiteral("lblCelkemPasiv"), QStringLiteral("0"),
-             g.lblCelkemPasiv.left, g.lblCelkemPasiv.top, g.lblCelkemPasiv.width,
-             g.lblCelkemPasiv.height, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+      stitek(usrPasivaCelkem->container(), QStringLiteral("lblCelkemPasiv"), QStringLiteral("0"), 0,
+             0, 0, 0, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+  nastavPisma();
+  umistiVse();
+}
+
+void frmZmenyVRozvaze::nastavPisma() {
+  const double m = meritko_;
+  setFont(ui::sansSerif(8.25 * m));
+  for (QLabel* l : {lblOtazkaC}) l->setFont(ui::sansSerif(8.25 * m));
+  for (QLabel* l :
+       {lblUkol, lblCelkemAktivPopisek, lblCelkemAktiv, lblCelkemPasivPopisek, lblCelkemPasiv})
+    l->setFont(ui::sansSerif(8.25 * m, true));
+  for (QLabel* l : {lblAktiva, lblPasiva}) l->setFont(ui::sansSerif(9.75 * m, true));
+  static const QSize navrh = QPixmap(ObrazekHlavicky).deviceIndependentSize().toSize();
+  Image1->setPixmap(m == 1.0 ? QPixmap(ObrazekHlavicky) : QIcon(ObrazekHlavicky).pixmap(navrh * m));
+  for (QTreeWidget* seznam : {lstViewAktiva, lstViewPasiva}) {
+    seznam->setFont(ui::sansSerif(8.25 * m));
+    seznam->setIconSize(QSize(16, 16) * m);
+    QFont tucne = seznam->font();
+    tucne.setBold(true);
+    for (int r = 0; r < seznam->topLevelItemCount(); ++r) {
+      QTreeWidgetItem* radek = seznam->topLevelItem(r);
+      if (radek->data(0, Qt::FontRole).isValid()) {
+        radek->setFont(0, tucne);
+        radek->setFont(1, tucne);
+      }
+    }
+  }
 }
 
 frmZmenyVRozvaze::~frmZmenyVRozvaze() {
@@ -236,7 +271,7 @@ void frmZmenyVRozvaze::naplnSeznam(QTreeWidget* seznam, bool aktiva) {
     auto* radek = vykaz::pridejRadek(seznam, polozky[i].Nazev, castka, true);
     radek->setData(0, KlicRole, klic + QString::number(i + 1));
     radek->setData(0, PolozkaRole, i);
-    QFont tucne = radek->font(0);
+    QFont tucne = seznam->font();
     tucne.setBold(true);
     radek->setFont(0, tucne);
     radek->setFont(1, tucne);
@@ -244,7 +279,25 @@ void frmZmenyVRozvaze::naplnSeznam(QTreeWidget* seznam, bool aktiva) {
     pocatek->setData(0, KlicRole, klic + QStringLiteral("Castky") + QString::number(i + 1));
     pocatek->setData(0, PolozkaRole, -1);
   }
+  popisRadky(seznam);
   ukazCelkem(aktiva);
+}
+
+void frmZmenyVRozvaze::popisRadky(QTreeWidget* seznam) {
+  QString nazev;
+  for (int r = 0; r < seznam->topLevelItemCount(); ++r) {
+    QTreeWidgetItem* radek = seznam->topLevelItem(r);
+    QString popis;
+    if (radek->data(0, PolozkaRole).toInt() >= 0) {
+      nazev = radek->text(0);
+      popis = nazev + QStringLiteral(": ") + radek->text(1);
+    } else if (radek->data(0, KlicRole).isValid()) {
+      popis = nazev + QStringLiteral(", počáteční stav: ") + radek->text(0).trimmed();
+    } else {
+      popis = nazev + QStringLiteral(", změna: ") + radek->text(0).trimmed();
+    }
+    radek->setData(0, Qt::AccessibleTextRole, popis);
+  }
 }
 
 void frmZmenyVRozvaze::ukazCelkem(bool aktiva) {
@@ -257,7 +310,10 @@ void frmZmenyVRozvaze::ukazOtazku() {
   const int q = md::CisloOtazky;
   lblOtazkaC->setText(QStringLiteral("Otázka číslo %1/%2").arg(n == 0 ? 0 : q).arg(n));
   lblUkol->setText(q >= 1 && q <= n ? md::Uloha.SeznamOtazek[q - 1].Zadani : QString());
+  ohlaseni_->ohlas(lblOtazkaC->text() + QStringLiteral(". ") + lblUkol->text());
 }
+
+QString frmZmenyVRozvaze::ohlaseni() const { return ohlaseni_->text(); }
 
 void frmZmenyVRozvaze::VymazRozvahu() {
   lstViewAktiva->clear();
@@ -303,8 +359,9 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
   md::Zauctovano[k] = md::PRAVDA;
 
   QPointer<frmZmenyVRozvaze> self(this);
-  frmRubLic::ukazModalne(rodicDialogu());
+  frmRubLic::ukazModalne(rodicDialogu(), procent_);
   if (!self || zavreno_) return;
+  vratFokus();
 
   const md::DruhUctu druh = aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
   md::Zaznam.zaznamenej(q, rozvaha::zaznamOdpovedi(md::Uloha, otazka, k, druh, md::Odecist));
@@ -337,6 +394,7 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
   seznam->insertTopLevelItem(novyRadek, pohyb);
   seznam->topLevelItem(rozvaha::radekPolozky(pohyby, i))
       ->setText(1, zustatekText(polozky[i].Castka));
+  popisRadky(seznam);
   ++md::PocetKroku;
   ukazCelkem(aktiva);
   if (md::PocetKroku == 2) otazkaHotova();
@@ -358,10 +416,10 @@ void frmZmenyVRozvaze::otazkaHotova() {
 void frmZmenyVRozvaze::konecBehu() {
   behBezi_ = false;
   QPointer<frmZmenyVRozvaze> self(this);
-  frmVysledekRozvahy::ukazModalne(rodicDialogu());
+  frmVysledekRozvahy::ukazModalne(rodicDialogu(), procent_);
   if (!self || zavreno_) return;
   if (md::Zkouseni != md::NEPRAVDA) {
-    dlgKonecTestu::ukazModalne(rodicDialogu());
+    dlgKonecTestu::ukazModalne(rodicDialogu(), procent_);
     ui::zprava(QStringLiteral("Zkoušení bylo dokončeno"), ui::Icon::Information, ui::Buttons::Ok);
     zavri();
     zpetDoSeznamuUloh();
@@ -374,6 +432,7 @@ void frmZmenyVRozvaze::konecBehu() {
   if (a == ui::Answer::Ok) {
     VymazRozvahu();
     NactiRozvahu(md::SouborUlohy);
+    vratFokus();
     return;
   }
   zavri();
@@ -386,12 +445,13 @@ void frmZmenyVRozvaze::ZkouseniTrue() {
   if (q >= md::Uloha.SeznamOtazek.size()) {
     behBezi_ = false;
     QPointer<frmZmenyVRozvaze> self(this);
-    frmVysledekRozvahy::ukazModalne(rodicDialogu());
+    frmVysledekRozvahy::ukazModalne(rodicDialogu(), procent_);
     if (!self || zavreno_) return;
     IHlavniOkno* okno = okno_;
     QWidget* rodic = rodicDialogu();
+    const int procent = procent_;
     zavri();
-    dlgKonecTestu::ukazModalne(rodic);
+    dlgKonecTestu::ukazModalne(rodic, procent);
     md::DruhCviceni = md::ZadneCviceni;
     if (okno) okno->otevriSeznamUloh();
     return;
@@ -403,7 +463,11 @@ void frmZmenyVRozvaze::ZkouseniTrue() {
   md::Zauctovano[2] = md::NEPRAVDA;
 }
 
-void frmZmenyVRozvaze::vysvetli() { frmChyba::ukazModalne(rodicDialogu()); }
+void frmZmenyVRozvaze::vysvetli() {
+  QPointer<frmZmenyVRozvaze> self(this);
+  frmChyba::ukazModalne(rodicDialogu(), procent_);
+  if (self && !zavreno_) vratFokus();
+}
 
 // After a run the student is back at the task list, as after practice.
 void frmZmenyVRozvaze::zpetDoSeznamuUloh() {
@@ -446,9 +510,15 @@ void frmZmenyVRozvaze::rozvrhni() {
     H = klient.height();
     sirkaOkna = okno_->vnejsiSirkaTwips();
   }
-  if (!rozvaha::rozvrhni(rozvrzeni_, W, H, sirkaOkna, ui::twips(height()))) return;
+  if (!rozvaha::rozvrhni(rozvrzeni_, W, H, sirkaOkna, ui::twips(height()), meritko_)) return;
+  umistiVse();
+}
+
+void frmZmenyVRozvaze::umistiVse() {
   const rozvaha::Rozvrzeni& g = rozvrzeni_;
   umisti(usrRava1->widget(), g.usrRava1);
+  umisti(Image1, g.Image1);
+  umisti(lblOtazkaC, g.lblOtazkaC);
   umisti(usrRava4->widget(), g.usrRava4);
   umisti(lblUkol, g.lblUkol);
   umisti(usrAktiva->widget(), g.usrAktiva);
@@ -458,9 +528,33 @@ void frmZmenyVRozvaze::rozvrhni() {
   umisti(lstViewAktiva, g.lstViewAktiva);
   umisti(lstViewPasiva, g.lstViewPasiva);
   umisti(usrAktivaCelkem->widget(), g.usrAktivaCelkem);
+  umisti(lblCelkemAktivPopisek, g.lblCelkemAktivPopisek);
   umisti(lblCelkemAktiv, g.lblCelkemAktiv);
   umisti(usrPasivaCelkem->widget(), g.usrPasivaCelkem);
+  umisti(lblCelkemPasivPopisek, g.lblCelkemPasivPopisek);
   umisti(lblCelkemPasiv, g.lblCelkemPasiv);
   lstViewAktiva->setColumnWidth(0, ui::px(g.sloupecAktiva));
   lstViewPasiva->setColumnWidth(0, ui::px(g.sloupecPasiva));
+  lstViewAktiva->setColumnWidth(1, ui::px(g.zustatekAktiva));
+  lstViewPasiva->setColumnWidth(1, ui::px(g.zustatekPasiva));
+}
+
+void frmZmenyVRozvaze::nastavZvetseni(int procent) {
+  const int p = zvetseni::platne(procent);
+  if (p == procent_) return;
+  procent_ = p;
+  meritko_ = zvetseni::meritko(p);
+  // The design at the new zoom, then the layout pass when the window allows.
+  rozvrzeni_ = rozvaha::navrh(meritko_);
+  nastavPisma();
+  umistiVse();
+  rozvrhni();
+}
+
+void frmZmenyVRozvaze::vratFokus() {
+  QWidget* f = focusWidget();
+  if (!f || !isAncestorOf(f) || !f->isVisible() || !f->isEnabled()) f = lstViewAktiva;
+  if (!f->isVisible()) return;
+  if (QWidget* w = window(); w && w->isVisible() && !w->isActiveWindow()) w->activateWindow();
+  f->setFocus(Qt::OtherFocusReason);
 }

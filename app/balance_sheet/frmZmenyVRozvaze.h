@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class Ohlaseni;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -37,6 +38,11 @@ class frmZmenyVRozvaze : public QWidget, public ICviceni {
   QWidget* formular() override { return this; }
   void restart() override;
   void prizpusob(const QRect& klient) override;
+  void nastavZvetseni(int procent) override;
+  void vratFokus() override;
+
+  // The question last announced to a screen reader.
+  QString ohlaseni() const;
 
  protected:
   explicit frmZmenyVRozvaze(IHlavniOkno* okno);
@@ -55,10 +61,20 @@ class frmZmenyVRozvaze : public QWidget, public ICviceni {
   void vysvetli();
   void zpetDoSeznamuUloh();
   void rozvrhni();
+  // Every control where the layout (or the design, at the zoom) puts it.
+  void umistiVse();
+  // Fonts and the lists' columns and icons at the zoom.
+  void nastavPisma();
+  // What each row of a list says to a screen reader: the item's name and
+  // the amount of the row.
+  void popisRadky(QTreeWidget* seznam);
   void vykonejPriZavreni();
   QWidget* rodicDialogu() const;
 
   IHlavniOkno* okno_ = nullptr;
+  int procent_ = 100;  // zoom
+  double meritko_ = 1.0;
+  Ohlaseni* ohlaseni_ = nullptr;
   automation::HostedControl* usrRava1 = nullptr;
   automation::HostedControl* usrRava4 = nullptr;
   automation::HostedControl* usrAktiva = nullptr;
@@ -72,6 +88,8 @@ class frmZmenyVRozvaze : public QWidget, public ICviceni {
   QLabel* lblPasiva = nullptr;
   QLabel* lblCelkemAktiv = nullptr;
   QLabel* lblCelkemPasiv = nullptr;
+  QLabel* lblCelkemAktivPopisek = nullptr;
+  QLabel* lblCelkemPasivPopisek = nullptr;
   QTreeWidget* lstViewAktiva = nullptr;
   QTreeWidget* lstViewPasiva = nullptr;
   rozvaha::Rozvrzeni rozvrzeni_;

@@ -1,12 +1,18 @@
 #include "Dialogy.h"
 
+#include "Zvetseni.h"
 #include "host.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTreeWidget>
+#include <cmath>
 
 namespace dialogy {
 
@@ -26,6 +32,89 @@ void nastavBarvu(QWidget* w, uint32_t oleColor) {
   pal.setColor(QPalette::Window, automation::toQColor(oleColor));
   w->setPalette(pal);
   w->setAutoFillBackground(true);
+}
+
+namespace {
+
+const char* const ZdrojObrazku = "kontiraObrazek";
+
+// Edges rather than sizes, so that widgets which abut still abut.
+QRect zvetsiObdelnik(const QRect& r, double m) {
+  const auto d = [m](int v) { return zvetseni::delka(v, m); };
+  const int x = d(r.left());
+  const int y = d(r.top());
+  return {x, y, d(r.left() + r.width()) - x, d(r.top() + r.height()) - y};
+}
+
+void zvetsiPismo(QWidget* w, double m) {
+  QFont f = w->font();
+  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * m);
+  w->setFont(f);
+}
+
+void zvetsiSeznam(QTreeWidget* seznam, double m) {
+  seznam->setIconSize(seznam->iconSize() * m);
+  QHeaderView* hlavicka = seznam->header();
+  // A stretched section fills what the others leave; given a size of its
+  // own it would reach past the list's edge.
+  const int posledni = hlavicka->count() - 1;
+  for (int i = 0; i < hlavicka->count(); ++i)
+    if (hlavicka->sectionResizeMode(i) != QHeaderView::Stretch &&
+        !(i == posledni && hlavicka->stretchLastSection()))
+      hlavicka->resizeSection(i, zvetseni::delka(hlavicka->sectionSize(i), m));
+  // Rows with a font of their own (bold rows) grow with the list's.
+  for (QTreeWidgetItemIterator it(seznam); *it; ++it) {
+    for (int c = 0; c < (*it)->columnCount(); ++c) {
+      const QVariant pismo = (*it)->data(c, Qt::FontRole);
+      if (!pismo.isValid()) continue;
+      QFont f = pismo.value<QFont>();
+      if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * m);
+      (*it)->setFont(c, f);
+    }
+  }
+}
+
+}  // namespace
+
+void obrazek(QLabel* label, const QString& cesta, int sirka, int vyska) {
+  label->setProperty(ZdrojObrazku, cesta);
+  label->setPixmap(QIcon(cesta).pixmap(ui::px(sirka), ui::px(vyska)));
+}
+
+void zvetsiDialog(QWidget* dialog, double m) {
+  if (m == 1.0) return;
+  const QList<QWidget*> deti = dialog->findChildren<QWidget*>();
+  for (QWidget* w : deti) {
+    if (w->isWindow()) continue;
+    // Fonts set on a widget of its own; the others follow their parents.
+    if (w->testAttribute(Qt::WA_SetFont)) zvetsiPismo(w, m);
+    w->setGeometry(zvetsiObdelnik(w->geometry(), m));
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->pixmap().isNull()) {
+      const QSize velikost = (l->pixmap().deviceIndependentSize() * m).toSize();
+      const QString zdroj = l->property(ZdrojObrazku).toString();
+      l->setPixmap(zdroj.isEmpty()
+                       ? l->pixmap().scaled(velikost, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                       : QIcon(zdroj).pixmap(velikost));
+    }
+  }
+  for (QWidget* w : deti)
+    if (auto* seznam = qobject_cast<QTreeWidget*>(w)) zvetsiSeznam(seznam, m);
+  for (QLayout* l : dialog->findChildren<QLayout*>()) {
+    const QMargins o = l->contentsMargins();
+    l->setContentsMargins(zvetseni::delka(o.left(), m), zvetseni::delka(o.top(), m),
+                          zvetseni::delka(o.right(), m), zvetseni::delka(o.bottom(), m));
+    if (l->spacing() > 0) l->setSpacing(zvetseni::delka(l->spacing(), m));
+  }
+  zvetsiPismo(dialog, m);
+  if (dialog->layout() && dialog->layout()->sizeConstraint() == QLayout::SetFixedSize) {
+    dialog->setMinimumWidth(zvetseni::delka(dialog->minimumWidth(), m));
+    dialog->layout()->activate();
+  } else if (dialog->minimumSize() == dialog->maximumSize()) {
+    dialog->setFixedSize(dialog->size() * m);
+  } else {
+    dialog->setMinimumSize(dialog->minimumSize() * m);
+    dialog->resize(dialog->size() * m);
+  }
 }
 
 }  // namespace dialogy

@@ -23,6 +23,16 @@ QLabel* stitek(QWidget* parent, const QString& name, const QString& text, int le
 // The widget's background in an OLE colour.
 void nastavBarvu(QWidget* w, uint32_t oleColor);
 
+// A picture from the resources (SVG) in a label, at a size in twips; the
+// label remembers it, so that a zoomed dialog draws it anew, not blurred.
+void obrazek(QLabel* label, const QString& cesta, int sirka, int vyska);
+
+// Enlarges a dialog built at 100 % (twips, fonts in points) by a zoom
+// factor: every widget's place and size, the fonts, the layouts' margins,
+// the lists' columns and icons, the pictures, the dialog's own size. At
+// factor 1 nothing changes.
+void zvetsiDialog(QWidget* dialog, double meritko);
+
 // Shows a dialog of type D built with parent and args as a modal dialog. A
 // dialog that cannot be built (its controls do not load) is reported in a
 // "Kontira" box; the result is then QDialog::Rejected.
@@ -35,6 +45,21 @@ int ukazModalne(QWidget* parent, Args&&... args) {
     ui::zprava(e.message(), ui::Icon::Critical);
     return QDialog::Rejected;
   }
+  return ui::execModal(*dialog);
+}
+
+// The same for a dialog shown at a zoom (per cent): built at 100 %, then
+// enlarged (zvetsiDialog).
+template <typename D>
+int ukazModalneZvetsene(QWidget* parent, int procent) {
+  std::unique_ptr<D> dialog;
+  try {
+    dialog = std::make_unique<D>(parent);
+  } catch (const automation::AutomationError& e) {
+    ui::zprava(e.message(), ui::Icon::Critical);
+    return QDialog::Rejected;
+  }
+  zvetsiDialog(dialog.get(), procent / 100.0);
   return ui::execModal(*dialog);
 }
 

@@ -32,6 +32,9 @@ class IHlavniOkno {
   virtual void umistiCviceni(ICviceni* cviceni) = 0;
   // An exercise closes: the window forgets it and the menu follows.
   virtual void cviceniZavreno(ICviceni* cviceni) = 0;
+  // The zoom the exercises and their dialogs are shown at, in per cent (one
+  // of zvetseni::Kroky).
+  virtual int zvetseni() const = 0;
 };
 
 class ICviceni {
@@ -46,6 +49,11 @@ class ICviceni {
   virtual void zavri() = 0;
   // Fits the form to the client area (pixels) and lays it out.
   virtual void prizpusob(const QRect& klient) = 0;
+  // Shows the form at another zoom (per cent), laid out anew.
+  virtual void nastavZvetseni(int procent) = 0;
+  // Gives the keyboard focus back to the exercise: where it stood, or to the
+  // exercise's first control (after a dialog, when the exercise starts).
+  virtual void vratFokus() = 0;
 };
 
 namespace cviceni {

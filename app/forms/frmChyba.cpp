@@ -22,7 +22,7 @@ frmChyba::frmChyba(QWidget* parent) : QDialog(parent) {
   auto* Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(QIcon(QStringLiteral(":/shell/chyba.svg")).pixmap(ui::px(3285), ui::px(990)));
+  dialogy::obrazek(Image1, QStringLiteral(":/shell/chyba.svg"), 3285, 990);
   ui::setGeometryTwips(Image1, 1920, 120, 3285, 990);
 
   auto* usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 330, 1080, 6375, 2655);
@@ -68,6 +68,8 @@ frmChyba::frmChyba(QWidget* parent) : QDialog(parent) {
   prizpusobPismo();
   lblPopisChyby->setAccessibleName(QStringLiteral("Popis chyby"));
   lblPopisChyby->setAccessibleDescription(lblPopisChyby->text());
+  // Read out with the dialog's title when it opens.
+  setAccessibleDescription(lblPopisChyby->text());
   cmdPokracovat->setFocus();
 }
 
@@ -92,4 +94,6 @@ bool frmChyba::celyTextViditelny() const {
              .height() <= oblast_->height();
 }
 
-void frmChyba::ukazModalne(QWidget* rodic) { dialogy::ukazModalne<frmChyba>(rodic); }
+void frmChyba::ukazModalne(QWidget* rodic, int procent) {
+  dialogy::ukazModalneZvetsene<frmChyba>(rodic, procent);
+}

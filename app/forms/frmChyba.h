@@ -11,7 +11,8 @@ class frmChyba : public QDialog {
   Q_OBJECT
  public:
   explicit frmChyba(QWidget* parent = nullptr);
-  static void ukazModalne(QWidget* rodic = nullptr);
+  // Shown at a zoom, in per cent.
+  static void ukazModalne(QWidget* rodic = nullptr, int procent = 100);
   QLabel* lblPopisChyby = nullptr;
   // Whether the explanation shows whole without scrolling.
   bool celyTextViditelny() const;

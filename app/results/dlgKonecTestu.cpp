@@ -71,13 +71,12 @@ dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
   radek("lblUspesnost", QStringLiteral("Úspěšnost:"), textProcent(spravne, otazek), false);
   radek("lblZnamka", QStringLiteral("Známka:"), QString::number(znamka), true);
 
-  auto* cmdZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+  auto* cmdZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
   cmdZavrit->setObjectName(QStringLiteral("cmdZavrit"));
   cmdZavrit->setDefault(true);
   connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::accept);
   auto* cmdTisk = new QPushButton(QStringLiteral("&Tisk"), this);
   cmdTisk->setObjectName(QStringLiteral("cmdTisk"));
-  cmdTisk->setAutoDefault(false);
   connect(cmdTisk, &QPushButton::clicked, this,
           [this] { dialogy::chranene([this] { tiskni(); }); });
   auto* tlacitka = new QHBoxLayout;
@@ -96,8 +95,9 @@ dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
   setMinimumWidth(ui::px(4500));
 }
 
-void dlgKonecTestu::ukazModalne(QWidget* rodic) {
+void dlgKonecTestu::ukazModalne(QWidget* rodic, int procent) {
   dlgKonecTestu d(rodic);
+  dialogy::zvetsiDialog(&d, procent / 100.0);
   ui::execModal(d);
 }
 

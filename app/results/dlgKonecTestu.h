@@ -7,7 +7,8 @@ class dlgKonecTestu : public QDialog {
   Q_OBJECT
  public:
   explicit dlgKonecTestu(QWidget* parent = nullptr);
-  static void ukazModalne(QWidget* rodic = nullptr);
+  // Shown at a zoom, in per cent.
+  static void ukazModalne(QWidget* rodic = nullptr, int procent = 100);
   // "Tisk": the print preview of the result.
   void tiskni();
 };

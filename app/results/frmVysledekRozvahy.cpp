@@ -222,7 +222,7 @@ frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
   auto* usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 1080, 120, 7410, 795);
   auto* Image1 = new QLabel(usrRava2->container());
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(QPixmap(QStringLiteral(":/exercise/prehled.svg")));
+  dialogy::obrazek(Image1, QStringLiteral(":/exercise/prehled.svg"), 855, 750);
   Image1->setAlignment(Qt::AlignCenter);
   ui::setGeometryTwips(Image1, 90, 60, 855, 750);
   auto* Label1 = dialogy::stitek(
@@ -395,9 +395,10 @@ void frmVysledekRozvahy::ukazStranku(int tab) {
   for (int i = 0; i < stranky_.size(); ++i) stranky_[i]->setVisible(i == viditelna);
 }
 
-void frmVysledekRozvahy::ukazModalne(QWidget* rodic) {
+void frmVysledekRozvahy::ukazModalne(QWidget* rodic, int procent) {
   try {
     frmVysledekRozvahy d(rodic);
+    dialogy::zvetsiDialog(&d, procent / 100.0);
     if (!d.problem_.isEmpty()) ui::zprava(d.problem_, ui::Icon::Critical);
     ui::execModal(d);
   } catch (const automation::AutomationError& e) {

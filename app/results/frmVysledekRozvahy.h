@@ -14,7 +14,8 @@ class frmVysledekRozvahy : public QDialog {
   Q_OBJECT
  public:
   explicit frmVysledekRozvahy(QWidget* parent = nullptr);  // fills every page
-  static void ukazModalne(QWidget* rodic = nullptr);
+  // Shown at a zoom, in per cent.
+  static void ukazModalne(QWidget* rodic = nullptr, int procent = 100);
 
   // "Tisk": the print preview of every page.
   void tiskni();

@@ -2,6 +2,7 @@
 
 #include "Dialogy.h"
 #include "ImportUlohy.h"
+#include "Zvetseni.h"
 #include "dlgUloha.h"
 #include "dlgVyberUlohy.h"
 #include "frmAplikace.h"
@@ -12,6 +13,7 @@
 #include "ui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 
 using namespace modDeklarace;
@@ -38,6 +41,11 @@ std::function<void(int)>& exitHook() {
 const QString kTitle = QStringLiteral("Kontira");
 constexpr uint32_t kApplicationWorkspace = 0x8000000C;  // the system colour
 const QString kEndTestQuestion = QStringLiteral("Chcete ukončit právě probíhající test?");
+
+// The user's settings ($XDG_CONFIG_HOME/Kontira/Kontira.conf on Linux),
+// never a file beside the program.
+QSettings nastaveni() { return QSettings(QStringLiteral("Kontira"), QStringLiteral("Kontira")); }
+const QString kKlicZvetseni = QStringLiteral("Zobrazeni/Zvetseni");
 
 }  // namespace
 
@@ -56,6 +64,7 @@ frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(mdi_);
 
   createMenu();
+  ukazZvetseni(nastaveni().value(kKlicZvetseni, zvetseni::Puvodni).toInt());
 
   // Normal size for when the window is restored: centred, most of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -80,8 +89,10 @@ void frmZaklad::createMenu() {
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     a->setEnabled(enabled);
     if (slot)
-      connect(a, &QAction::triggered, this,
-              [this, slot] { dialogy::chranene([this, slot] { (this->*slot)(); }); });
+      connect(a, &QAction::triggered, this, [this, slot] {
+        dialogy::chranene([this, slot] { (this->*slot)(); });
+        vratFokusCviceni();
+      });
     return a;
   };
   auto separator = [](QMenu* menu, const QString& name) {
@@ -112,11 +123,56 @@ void frmZaklad::createMenu() {
   miKonec = action(mnuSoubor, QStringLiteral("miKonec"), QStringLiteral("&Konec"), {}, true,
                    &frmZaklad::Konec);
 
-  mnuNapoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
+  mnuZobrazeni = menuBar()->addMenu(QStringLiteral("&Zobrazení"));
+  mnuZobrazeni->setObjectName(QStringLiteral("mnuZobrazeni"));
+  mnuZobrazeni->menuAction()->setObjectName(QStringLiteral("mnuZobrazeni"));
+  miZvetsit = action(mnuZobrazeni, QStringLiteral("miZvetsit"), QStringLiteral("Z&většit"),
+                     QKeySequence(Qt::CTRL | Qt::Key_Plus), true, &frmZaklad::Zvetsit);
+  // Ctrl+= too: "+" lies on the same key as "=" without a keypad.
+  miZvetsit->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  miZmensit = action(mnuZobrazeni, QStringLiteral("miZmensit"), QStringLiteral("Z&menšit"),
+                     QKeySequence(Qt::CTRL | Qt::Key_Minus), true, &frmZaklad::Zmensit);
+  miPuvodniVelikost =
+      action(mnuZobrazeni, QStringLiteral("miPuvodniVelikost"), QStringLiteral("&Původní velikost"),
+             QKeySequence(Qt::CTRL | Qt::Key_0), true, &frmZaklad::PuvodniVelikost);
+
+  mnuNapoveda = menuBar()->addMenu(QStringLiteral("&Nápověda"));
   mnuNapoveda->setObjectName(QStringLiteral("mnuNapoveda"));
   mnuNapoveda->menuAction()->setObjectName(QStringLiteral("mnuNapoveda"));
-  miProgram = action(mnuNapoveda, QStringLiteral("miProgram"), QStringLiteral("O programu"), {},
+  miProgram = action(mnuNapoveda, QStringLiteral("miProgram"), QStringLiteral("&O programu"), {},
                      true, &frmZaklad::OProgramu);
+}
+
+// ---- Zoom ---------------------------------------------------------------------------
+
+void frmZaklad::nastavZvetseni(int procent) {
+  ukazZvetseni(procent);
+  nastaveni().setValue(kKlicZvetseni, zvetseni_);
+}
+
+void frmZaklad::ukazZvetseni(int procent) {
+  const int p = zvetseni::platne(procent);
+  const bool zmena = p != zvetseni_;
+  zvetseni_ = p;
+  miZvetsit->setEnabled(p < zvetseni::Kroky.back());
+  miZmensit->setEnabled(p > zvetseni::Kroky.front());
+  miPuvodniVelikost->setEnabled(p != zvetseni::Puvodni);
+  if (zmena)
+    if (ICviceni* c = cviceni()) c->nastavZvetseni(p);
+}
+
+void frmZaklad::Zvetsit() { nastavZvetseni(zvetseni::vetsi(zvetseni_)); }
+void frmZaklad::Zmensit() { nastavZvetseni(zvetseni::mensi(zvetseni_)); }
+void frmZaklad::PuvodniVelikost() { nastavZvetseni(zvetseni::Puvodni); }
+
+void frmZaklad::vratFokusCviceni() {
+  // Not while a dialog is still open above the window.
+  if (QApplication::activeModalWidget()) return;
+  // The keys go to this window again, even where no window manager hands
+  // it back when a dialog closes.
+  if (isVisible()) activateWindow();
+  if (ICviceni* c = cviceni()) c->vratFokus();
 }
 
 // ---- Exercise forms in the client area ---------------------------------------
@@ -146,6 +202,7 @@ void frmZaklad::cviceniZavreno(ICviceni* cviceni) {
     cviceni_ = nullptr;
     formular_ = nullptr;
   }
+  setWindowTitle(kTitle);
   okamzikMenu(menu::Okamzik::CviceniZavreno);
 }
 
@@ -371,7 +428,11 @@ void frmZaklad::otevriSeznamUloh(const QString& uloha) {
   ukazSeznamUloh(uloha);
 }
 
-void frmZaklad::ukazSeznamUloh(const QString& uloha) { frmMenu::ukazModalne(this, uloha); }
+void frmZaklad::ukazSeznamUloh(const QString& uloha) {
+  frmMenu::ukazModalne(this, uloha);
+  // An exercise started from the list takes the keyboard.
+  vratFokusCviceni();
+}
 
 void frmZaklad::closeEvent(QCloseEvent* event) {
   // Never refused. After "Konec" the window is only being discarded.

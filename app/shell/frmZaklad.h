@@ -32,6 +32,10 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   QAction* miUpravit = nullptr;
   QAction* mipomlcka6 = nullptr;
   QAction* miKonec = nullptr;
+  QMenu* mnuZobrazeni = nullptr;
+  QAction* miZvetsit = nullptr;
+  QAction* miZmensit = nullptr;
+  QAction* miPuvodniVelikost = nullptr;
   QMenu* mnuNapoveda = nullptr;
   QAction* miProgram = nullptr;
 
@@ -48,7 +52,15 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void otevriSeznamUloh(const QString& uloha = QString()) override;
   void nastavTitulek(const QString& titulek) override;
   void umistiCviceni(ICviceni* cviceni) override;
+  // Also gives the window its plain title back, whichever way the exercise ended.
   void cviceniZavreno(ICviceni* cviceni) override;
+  int zvetseni() const override { return zvetseni_; }
+
+  // The zoom of the exercises and their dialogs (per cent, the nearest of
+  // zvetseni::Kroky): the running exercise follows, the menu items at the
+  // ends of the range go off, and the user's settings keep it for the next
+  // start.
+  void nastavZvetseni(int procent);
 
   // Menu commands.
   void Restart();
@@ -58,6 +70,9 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void OProgramu();
   void VytvoritUlohu();
   void UpravitUlohu();
+  void Zvetsit();
+  void Zmensit();
+  void PuvodniVelikost();
 
   // Shows the task list as a modal dialog, with that user task selected.
   void ukazSeznamUloh(const QString& uloha = QString());
@@ -93,13 +108,17 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void createMenu();
   void fitToMinimum();
   void fitExerciseForm();
+  void ukazZvetseni(int procent);  // without storing it
+  // After a dialog the keyboard is back in the running exercise.
+  void vratFokusCviceni();
   void ukazStavMenu(const menu::Stav& stav);
   menu::Stav stavMenu() const;
   bool spustZkousku(dlgUloha& editor);
   void ukonciZkousku();
   QMdiArea* mdi_ = nullptr;
   ICviceni* cviceni_ = nullptr;
-  QPointer<QWidget> formular_;  // the running exercise's form, while it lives
+  QPointer<QWidget> formular_;        // the running exercise's form, while it lives
   std::unique_ptr<dlgUloha> editor_;  // waits for its trial run to end
   int16_t zkouseniPredZkouskou_ = 0;
+  int zvetseni_ = 100;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // Geometry of the T-account board, computed from window sizes alone so that
-// it can be checked without a window. All lengths are in twips.
+// it can be checked without a window. All lengths are in twips. At a zoom
+// factor every fixed length of the layout (the stored sizes, margins and
+// steps) is scaled; the window sizes are what they are, and the number of
+// columns and the margins follow.
 
 #include <QVector>
 
@@ -25,8 +28,9 @@ struct VstupRozlozeni {
   int sirka = 0;              // w: client width of the board window
   int vyska = 0;              // h: client height of the board window
   int pocetPolozek = 0;       // N: items of the task
-  int sirkaUctu = SirkaUctu;  // width of Ucet(1)
-  int vyskaUctu = VyskaUctu;  // height of Ucet(1)
+  int sirkaUctu = SirkaUctu;  // width of Ucet(1) at factor 1
+  int vyskaUctu = VyskaUctu;  // height of Ucet(1) at factor 1
+  double meritko = 1.0;       // zoom factor
 };
 
 struct UmisteniUctu {
@@ -37,11 +41,19 @@ struct UmisteniUctu {
 };
 
 struct Rozlozeni {
-  // Question panel.
+  // Question panel: usrRava1 on the form, usrRava4 in it, lblUkol in that.
   int rava1Left = 0;
+  int rava1Top = 165;
   int rava1Width = 0;
+  int rava1Height = 1200;
+  int rava4Left = 1200;
+  int rava4Top = 315;
   int rava4Width = 0;
+  int rava4Height = 780;
+  int lblUkolLeft = 210;
+  int lblUkolTop = 150;
   int lblUkolWidth = 0;
+  int lblUkolHeight = 555;
   // Viewport and board.
   int plochaLeft = 0;
   int plochaTop = HorniPlochy;
@@ -51,7 +63,9 @@ struct Rozlozeni {
   int pozadiTop = 0;
   int pozadiWidth = 0;
   int pozadiHeight = 0;
-  // Grid.
+  // Grid of T accounts of this size.
+  int sirkaUctu = SirkaUctu;
+  int vyskaUctu = VyskaUctu;
   int sloupce = 0;
   int okraj = 0;
   int radky = 0;
@@ -61,13 +75,24 @@ struct Rozlozeni {
   bool posuvnikViditelny = false;
   int posuvnikLeft = 0;
   int posuvnikTop = 0;
+  int posuvnikWidth = SirkaPosuvniku;
   int posuvnikHeight = 0;
   int posuvnikMax = 0;
+  int krokPosunu = KrokPosunu;  // twips per scroll-bar unit
 };
 
 Rozlozeni rozlozTabuli(const VstupRozlozeni& vstup);
 
 // Top of the board for a scroll-bar value (0 down to Max).
-inline int horniOkrajTabule(int hodnotaPosuvniku) { return hodnotaPosuvniku * KrokPosunu; }
+inline int horniOkrajTabule(int hodnotaPosuvniku, int krok = KrokPosunu) {
+  return hodnotaPosuvniku * krok;
+}
+
+// How far down the board must be moved to show a T account whole (top and
+// height on the board), moving it as little as possible: the scroll-bar
+// value counted from the top (0 to maxPosun units of krok twips), with the
+// viewport vyskaPlochy high and the board now moved posun units down. An
+// account taller than the viewport shows its top.
+int posunKUctu(int posun, int top, int vyska, int vyskaPlochy, int krok, int maxPosun);
 
 }  // namespace tucty

@@ -2,16 +2,22 @@
 
 #include "Castka.h"
 #include "Dialogy.h"
+#include "Ohlaseni.h"
 #include "Panel.h"
 #include "Project1_tlb.h"
 #include "TuctyLayout.h"
 #include "TuctyPravidla.h"
+#include "Zvetseni.h"
 #include "dlgKonecTestu.h"
 #include "frmChyba.h"
 #include "frmVysledekRozvahy.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -31,6 +37,28 @@ using dialogy::nastavBarvu;
 
 QString textChyby(const AutomationError& e) {
   return QStringLiteral("Chyba %1: %2").arg(e.number()).arg(e.message());
+}
+
+const QString ObrazekHlavicky = QStringLiteral(":/exercise/hlavicka.svg");
+
+// Rounds the edges rather than the sizes, so that T accounts which abut in
+// twips abut on screen too.
+void umisti(QWidget* w, int left, int top, int width, int height) {
+  const int x = ui::px(left);
+  const int y = ui::px(top);
+  w->setGeometry(x, y, ui::px(left + width) - x, ui::px(top + height) - y);
+}
+
+// The arrow keys as directions on the board; anything else is none.
+std::optional<tucty::Smer> smerKlavesy(const QKeyEvent* k) {
+  if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+  switch (k->key()) {
+    case Qt::Key_Left: return tucty::Smer::Vlevo;
+    case Qt::Key_Right: return tucty::Smer::Vpravo;
+    case Qt::Key_Up: return tucty::Smer::Nahoru;
+    case Qt::Key_Down: return tucty::Smer::Dolu;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -66,6 +94,10 @@ void frmTucty::registruj() {
 QWidget* frmTucty::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
 
 frmTucty::frmTucty(IHlavniOkno* okno) : okno_(okno) {
+  if (okno_) {
+    procent_ = zvetseni::platne(okno_->zvetseni());
+    meritko_ = zvetseni::meritko(procent_);
+  }
   setObjectName(QStringLiteral("frmTucty"));
   setWindowTitle(QStringLiteral("T účty"));
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -90,20 +122,17 @@ QString frmTucty::sestavOvladace() {
     lblUkol = new QLabel(usrRava4->container());
     lblUkol->setObjectName(QStringLiteral("lblUkol"));
     lblUkol->setWordWrap(true);
-    lblUkol->setFont(ui::sansSerif(8.25, true));
     lblUkol->setAttribute(Qt::WA_TranslucentBackground);
     lblUkol->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setGeometryTwips(lblUkol, 210, 150, 7815, 555);
 
     lblOtazkaC = new QLabel(QStringLiteral("Otázka číslo 1"), usrRava1->container());
     lblOtazkaC->setObjectName(QStringLiteral("lblOtazkaC"));
-    lblOtazkaC->setFont(ui::sansSerif(8.25));
-    ui::setGeometryTwips(lblOtazkaC, 1170, 90, 2040, 240);
 
     Image1 = new QLabel(usrRava1->container());
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/exercise/hlavicka.svg")));
-    ui::setGeometryTwips(Image1, 270, 375, 855, 750);
+
+    ohlaseni_ = new Ohlaseni(usrRava1->container());
 
     picPlocha = new QWidget(this);
     picPlocha->setObjectName(QStringLiteral("picPlocha"));
@@ -116,21 +145,7 @@ QString frmTucty::sestavOvladace() {
     nastavBarvu(picPozadi, Project1::ColorLightGrey);
     ui::setGeometryTwips(picPozadi, 0, 15, 9525, 9765);
 
-    for (int n = 1; n <= tucty::PocetUctu; ++n) {
-      // As the designer saved them: the caption, empty side areas, no
-      // persistent drawing.
-      automation::MemoryPropertyBag nastaveni{
-          {QStringLiteral("Popisek"),
-           Variant::fromString(QStringLiteral("Investiční majetek (041)"))},
-          {QStringLiteral("AddItemMD"), Variant::fromString(QString())},
-          {QStringLiteral("Autoredraw"), Variant::fromBool(false)}};
-      auto* c = automation::HostedControl::create(
-          QString::fromLatin1(Project1::ClassName_usrAnalitickyUcet), picPozadi,
-          QStringLiteral("Ucet(%1)").arg(n), &nastaveni);
-      ui::setGeometryTwips(c->widget(), 0, 0, tucty::SirkaUctu, tucty::VyskaUctu);
-      c->widget()->hide();
-      Ucet.add(n, c);
-    }
+    vytvorUcty();
     Ucet.onEvent = [this](int32_t eventId, automation::Args& args) {
       if (eventId != ucet::Click || args.size() < 3) return;
       stisk(args[0].toInt16(), args[1].toString(), args[2].toBool());
@@ -144,6 +159,7 @@ QString frmTucty::sestavOvladace() {
     vscScroll->setPageStep(10);
     ui::setGeometryTwips(vscScroll, 10515, 1545, tucty::SirkaPosuvniku, 3915);
     connect(vscScroll, &QScrollBar::valueChanged, this, &frmTucty::posunTabuli);
+    umistiPevne();
   } catch (const AutomationError& e) {
     return QStringLiteral("T účty nelze zobrazit: %1").arg(e.message());
   }
@@ -151,6 +167,110 @@ QString frmTucty::sestavOvladace() {
   zapisyD_.fill({}, tucty::PocetUctu);
   pocatky_.fill(0, tucty::PocetUctu);
   return {};
+}
+
+void frmTucty::vytvorUcty() {
+  fokusTlacitek_.clear();
+  for (int n = 1; n <= tucty::PocetUctu; ++n) {
+    delete Ucet[n];
+    // As the designer saved them: the caption, empty side areas, no
+    // persistent drawing.
+    automation::MemoryPropertyBag nastaveni{
+        {QStringLiteral("Popisek"),
+         Variant::fromString(QStringLiteral("Investiční majetek (041)"))},
+        {QStringLiteral("AddItemMD"), Variant::fromString(QString())},
+        {QStringLiteral("Autoredraw"), Variant::fromBool(false)}};
+    auto* c = automation::HostedControl::create(
+        QString::fromLatin1(Project1::ClassName_usrAnalitickyUcet), picPozadi,
+        QStringLiteral("Ucet(%1)").arg(n), &nastaveni);
+    if (meritko_ != 1.0) c->let(ucet::Meritko, Variant::fromDouble(meritko_));
+    umisti(c->widget(), 0, 0, zvetseni::delka(tucty::SirkaUctu, meritko_),
+           zvetseni::delka(tucty::VyskaUctu, meritko_));
+    c->widget()->hide();
+    Ucet.add(n, c);
+    // The arrow keys move along the board's grid, not along the tab order.
+    for (const bool md : {true, false}) {
+      if (QAbstractButton* b = tlacitko(n, md)) {
+        b->installEventFilter(this);
+        fokusTlacitek_.insert(b, tucty::Fokus{n, md});
+      }
+    }
+  }
+}
+
+QAbstractButton* frmTucty::tlacitko(int n, bool md) const {
+  const automation::HostedControl* c = Ucet[n];
+  if (!c || !c->widget()) return nullptr;
+  return c->widget()->findChild<QAbstractButton*>(md ? QStringLiteral("cmdMD")
+                                                     : QStringLiteral("cmdD"));
+}
+
+// What the layout never moves, at the zoom: fonts, the counter, the picture.
+void frmTucty::umistiPevne() {
+  const auto d = [this](int twips) { return zvetseni::delka(twips, meritko_); };
+  lblUkol->setFont(ui::sansSerif(8.25 * meritko_, true));
+  lblOtazkaC->setFont(ui::sansSerif(8.25 * meritko_));
+  ui::setGeometryTwips(lblOtazkaC, d(1170), d(90), d(2040), d(240));
+  ui::setGeometryTwips(Image1, d(270), d(375), d(855), d(750));
+  static const QSize navrh = QPixmap(ObrazekHlavicky).deviceIndependentSize().toSize();
+  Image1->setPixmap(meritko_ == 1.0 ? QPixmap(ObrazekHlavicky)
+                                    : QIcon(ObrazekHlavicky).pixmap(navrh * meritko_));
+}
+
+void frmTucty::nastavZvetseni(int procent) {
+  const int p = zvetseni::platne(procent);
+  if (p == procent_) return;
+  procent_ = p;
+  meritko_ = zvetseni::meritko(p);
+  for (int n = 1; n <= tucty::PocetUctu; ++n) {
+    if (!Ucet[n]) continue;
+    try {
+      Ucet[n]->let(ucet::Meritko, Variant::fromDouble(meritko_));
+    } catch (const AutomationError& e) {
+      ui::zprava(textChyby(e), ui::Icon::Critical);
+    }
+  }
+  umistiPevne();
+  rozloz();
+  // The account the keyboard stands on stays in view.
+  if (const auto it = fokusTlacitek_.constFind(QApplication::focusWidget());
+      it != fokusTlacitek_.constEnd())
+    ukazUcet(it->ucet);
+}
+
+void frmTucty::vratFokus() {
+  QWidget* f = focusWidget();
+  if (!f || !isAncestorOf(f) || !f->isVisible() || !f->isEnabled()) f = tlacitko(1, true);
+  if (!f || !f->isVisible()) return;
+  if (QWidget* w = window(); w && w->isVisible() && !w->isActiveWindow()) w->activateWindow();
+  f->setFocus(Qt::OtherFocusReason);
+}
+
+QString frmTucty::ohlaseni() const { return ohlaseni_ ? ohlaseni_->text() : QString(); }
+
+bool frmTucty::eventFilter(QObject* watched, QEvent* event) {
+  const auto it = fokusTlacitek_.constFind(watched);
+  if (it == fokusTlacitek_.constEnd()) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::FocusIn) {
+    ukazUcet(it->ucet);
+  } else if (event->type() == QEvent::KeyPress) {
+    if (const auto smer = smerKlavesy(static_cast<QKeyEvent*>(event))) {
+      const tucty::Fokus cil =
+          tucty::posunFokus(*it, *smer, std::max(1, rozlozeni_.sloupce), pocetPolozek_);
+      if (QAbstractButton* b = tlacitko(cil.ucet, cil.md)) b->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmTucty::ukazUcet(int n) {
+  if (!vscScroll || !vscScroll->isVisible() || n < 1 || n > rozlozeni_.ucty.size()) return;
+  const tucty::UmisteniUctu& u = rozlozeni_.ucty[n - 1];
+  if (!u.umisten) return;
+  vscScroll->setValue(tucty::posunKUctu(vscScroll->value(), u.top, rozlozeni_.vyskaUctu,
+                                        rozlozeni_.plochaHeight, rozlozeni_.krokPosunu,
+                                        vscScroll->maximum()));
 }
 
 void frmTucty::NactiRozvahu(const QString& soubor) {
@@ -183,6 +303,8 @@ QString frmTucty::nactiUlohu(const QString& soubor) {
     try {
       Ucet[n]->let(ucet::Popisek, Variant::fromString(polozka.Nazev));
       Ucet[n]->let(ucet::JmenoUctu, Variant::fromString(polozka.Nazev));
+      // Where its balance lies, for what the account says to a screen reader.
+      Ucet[n]->let(ucet::Aktiva, Variant::fromBool(md::rosteNaMD(p.druh)));
       Ucet[n]->widget()->setAccessibleName(polozka.Nazev);
     } catch (const AutomationError& e) {
       ui::zprava(textChyby(e), ui::Icon::Critical);
@@ -207,6 +329,7 @@ void frmTucty::ukazOtazku() {
   lblOtazkaC->setText(QStringLiteral("Otázka číslo %1/%2").arg(md::CisloOtazky).arg(pocet));
   if (md::CisloOtazky >= 1 && md::CisloOtazky <= pocet)
     lblUkol->setText(md::Uloha.SeznamOtazek[md::CisloOtazky - 1].Zadani);
+  ohlaseni_->ohlas(lblOtazkaC->text() + QStringLiteral(". ") + lblUkol->text());
 }
 
 void frmTucty::zauctuj(int index, bool naMD, int64_t castka, bool pocatecni) {
@@ -269,10 +392,13 @@ void frmTucty::stisk(int index, const QString& jmeno, bool stranaMD) {
 }
 
 void frmTucty::spatnaOdpoved() {
-  if (md::Zkouseni != md::NEPRAVDA)
+  if (md::Zkouseni != md::NEPRAVDA) {
     ZkouseniTrue();
-  else
-    frmChyba::ukazModalne(rodicDialogu());
+    return;
+  }
+  QPointer<frmTucty> self(this);
+  frmChyba::ukazModalne(rodicDialogu(), procent_);
+  if (self) vratFokus();
 }
 
 void frmTucty::dalsiOtazka() {
@@ -317,12 +443,12 @@ void frmTucty::konecBehu() {
 
   QPointer<frmTucty> self(this);
   ui::doEvents();
-  frmVysledekRozvahy::ukazModalne(rodicDialogu());
+  frmVysledekRozvahy::ukazModalne(rodicDialogu(), procent_);
   ui::doEvents();
   if (!self) return;
 
   if (md::Zkouseni != md::NEPRAVDA) {
-    dlgKonecTestu::ukazModalne(rodicDialogu());
+    dlgKonecTestu::ukazModalne(rodicDialogu(), procent_);
   } else {
     const ui::Answer a =
         ui::zprava(QStringLiteral("Test %1 byl dokončen. Chcete vytisknout výsledek T účtů?")
@@ -382,7 +508,16 @@ void frmTucty::VymazUcty() {
 }
 
 void frmTucty::restart() {
-  VymazUcty();
+  // New T accounts rather than emptied ones: an emptied side would show no
+  // total where the first load shows "0".
+  try {
+    vytvorUcty();
+  } catch (const AutomationError& e) {
+    ui::zprava(QStringLiteral("T účty nelze zobrazit: %1").arg(e.message()), ui::Icon::Critical);
+    return;
+  }
+  zapisyMD_.fill({}, tucty::PocetUctu);
+  zapisyD_.fill({}, tucty::PocetUctu);
   NactiRozvahu(md::SouborUlohy);
   posunNahoru();
 }
@@ -428,12 +563,14 @@ void frmTucty::rozloz() {
   v.sirkaHlavnihoOkna = v.sirka;
   if (okno_) v.sirkaHlavnihoOkna = okno_->klientTwips().width();
   v.pocetPolozek = pocetPolozek_;
+  v.meritko = meritko_;
   const tucty::Rozlozeni r = tucty::rozlozTabuli(v);
+  rozlozeni_ = r;
 
   QWidget* rava1 = usrRava1->widget();
-  ui::setGeometryTwips(rava1, r.rava1Left, 165, r.rava1Width, 1200);
-  ui::setGeometryTwips(usrRava4->widget(), 1200, 315, r.rava4Width, 780);
-  ui::setGeometryTwips(lblUkol, 210, 150, r.lblUkolWidth, 555);
+  ui::setGeometryTwips(rava1, r.rava1Left, r.rava1Top, r.rava1Width, r.rava1Height);
+  ui::setGeometryTwips(usrRava4->widget(), r.rava4Left, r.rava4Top, r.rava4Width, r.rava4Height);
+  ui::setGeometryTwips(lblUkol, r.lblUkolLeft, r.lblUkolTop, r.lblUkolWidth, r.lblUkolHeight);
 
   ui::setGeometryTwips(picPlocha, r.plochaLeft, r.plochaTop, r.plochaWidth,
                        std::max(0, r.plochaHeight));
@@ -443,7 +580,7 @@ void frmTucty::rozloz() {
   for (int n = 1; n <= tucty::PocetUctu; ++n) {
     const tucty::UmisteniUctu& u = r.ucty[n - 1];
     QWidget* w = Ucet[n]->widget();
-    if (u.umisten) ui::setGeometryTwips(w, u.left, u.top, tucty::SirkaUctu, tucty::VyskaUctu);
+    if (u.umisten) umisti(w, u.left, u.top, r.sirkaUctu, r.vyskaUctu);
     w->setVisible(u.viditelny);
   }
 
@@ -452,7 +589,7 @@ void frmTucty::rozloz() {
   const QSignalBlocker blokace(vscScroll);
   vscScroll->setValue(0);
   if (r.posuvnikViditelny) {
-    ui::setGeometryTwips(vscScroll, r.posuvnikLeft, r.posuvnikTop, tucty::SirkaPosuvniku,
+    ui::setGeometryTwips(vscScroll, r.posuvnikLeft, r.posuvnikTop, r.posuvnikWidth,
                          r.posuvnikHeight);
     vscScroll->setRange(0, -r.posuvnikMax);
     vscScroll->show();
@@ -464,5 +601,5 @@ void frmTucty::rozloz() {
 
 void frmTucty::posunTabuli(int hodnota) {
   // The scroll bar runs 0..-Max here; the board moves up as it grows.
-  picPozadi->move(picPozadi->x(), ui::px(tucty::horniOkrajTabule(-hodnota)));
+  picPozadi->move(picPozadi->x(), ui::px(tucty::horniOkrajTabule(-hodnota, rozlozeni_.krokPosunu)));
 }

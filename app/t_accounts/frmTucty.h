@@ -3,12 +3,18 @@
 
 #include "Rozhrani.h"
 #include "TiskTuctu.h"
+#include "TuctyLayout.h"
+#include "TuctyNavigace.h"
 #include "host.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 
+class Ohlaseni;
+class QAbstractButton;
 class QLabel;
 class QScrollBar;
 
@@ -36,14 +42,28 @@ class frmTucty : public QWidget, public ICviceni {
   QWidget* formular() override { return this; }
   void restart() override;
   void prizpusob(const QRect& klient) override;
+  void nastavZvetseni(int procent) override;
+  void vratFokus() override;
+
+  // The "+ MD" or "+ D" button of Ucet(n), or nullptr.
+  QAbstractButton* tlacitko(int n, bool md) const;
+  // The question last announced to a screen reader.
+  QString ohlaseni() const;
 
  protected:
   explicit frmTucty(IHlavniOkno* okno);
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QString sestavOvladace();
+  // The 26 T accounts as the form stores them, with their keyboard handling;
+  // a restart builds them anew, so that they start as at the first load.
+  void vytvorUcty();
+  void umistiPevne();
+  // Moves the board so that Ucet(n) shows whole in the viewport.
+  void ukazUcet(int n);
   QString nactiUlohu(const QString& soubor);
   void ukazOtazku();
   void stisk(int index, const QString& jmeno, bool stranaMD);
@@ -57,6 +77,11 @@ class frmTucty : public QWidget, public ICviceni {
   QWidget* rodicDialogu() const;
 
   IHlavniOkno* okno_ = nullptr;
+  int procent_ = 100;  // zoom
+  double meritko_ = 1.0;
+  tucty::Rozlozeni rozlozeni_;  // the last layout: columns, places, scroll step
+  Ohlaseni* ohlaseni_ = nullptr;
+  QHash<QObject*, tucty::Fokus> fokusTlacitek_;  // each side button's place
   automation::HostedControl* usrRava1 = nullptr;
   automation::HostedControl* usrRava4 = nullptr;
   QLabel* lblUkol = nullptr;

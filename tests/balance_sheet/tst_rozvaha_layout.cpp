@@ -1,5 +1,6 @@
 // The balance-sheet exercise layout as a pure function of the window sizes.
 #include "RozvahaLayout.h"
+#include "Zvetseni.h"
 
 #include <QtTest>
 
@@ -18,6 +19,9 @@ class TstRozvahaLayout : public QObject {
   void prilisMaleOknoNechavaPredchoziRozvrzeni_data();
   void prilisMaleOknoNechavaPredchoziRozvrzeni();
   void zeSirokeDoUzkeZuziText();
+  void zvetseni_data();
+  void zvetseni();
+  void zvetseniVMalemOkne();
 };
 
 // W, outer width -> header, question frame and text, both columns.
@@ -130,6 +134,89 @@ void TstRozvahaLayout::zeSirokeDoUzkeZuziText() {
   QCOMPARE(g.usrRava4.width, 6600);
   QCOMPARE(g.lblUkol.width, 6400);
   QCOMPARE(g.usrRava1.left, (9120 - 8025) / 2);
+}
+
+// A full HD client area (28800 × 15000, outer width 28920) at a zoom: every
+// fixed length scaled (at 150 % by 1.5, halves away from zero), the window
+// as it is.
+void TstRozvahaLayout::zvetseni_data() {
+  QTest::addColumn<double>("meritko");
+  QTest::addColumn<Obdelnik>("hlavicka");
+  QTest::addColumn<QList<int>>("sirky");  // question frame, question text
+  // Lists: left, width, top, height; total bar top and height.
+  QTest::addColumn<QList<int>>("seznamy");
+  // First and second column, total label left, top and width.
+  QTest::addColumn<QList<int>>("sloupce");
+  QTest::addColumn<Obdelnik>("obrazek");
+  QTest::addColumn<Obdelnik>("citac");
+  QTest::newRow("100 %") << 1.0 << Obdelnik{1200, 435, 26400, 1200} << QList<int>{24975, 24775}
+                         << QList<int>{1200, 13200, 2115, 11885, 14000, 300}
+                         << QList<int>{11550, 1300, 11005, 45, 1845}
+                         << Obdelnik{270, 375, 855, 750} << Obdelnik{1170, 90, 2040, 240};
+  // 150 %: above the threshold 15638, so wide, 3600 of margins; the lists
+  // (28800 - 3600) / 2 wide from 3173 down to 15000 - 450 - 1050; the name
+  // column 12600 - 1950 - 525; the total label 12600 - 2768 - 525.
+  QTest::newRow("150 %") << 1.5 << Obdelnik{1800, 653, 25200, 1800} << QList<int>{23062, 22762}
+                         << QList<int>{1800, 12600, 3173, 10327, 13500, 450}
+                         << QList<int>{10125, 1950, 9307, 68, 2768}
+                         << Obdelnik{405, 563, 1283, 1125} << Obdelnik{1755, 135, 3060, 360};
+  // 300 %: below the threshold 31275, so narrow: the header 24075 centred on
+  // the outer width ((28920 - 24075) / 2), the lists 12036 from its edge,
+  // from 6345 down to 15000 - 900 - 2100; the name column 12036 - 4950.
+  QTest::newRow("300 %") << 3.0 << Obdelnik{2422, 1305, 24075, 3600} << QList<int>{19800, 19200}
+                         << QList<int>{2422, 12036, 6345, 5655, 12000, 900}
+                         << QList<int>{7086, 3900, 5451, 135, 5535}
+                         << Obdelnik{810, 1125, 2565, 2250} << Obdelnik{3510, 270, 6120, 720};
+}
+
+void TstRozvahaLayout::zvetseni() {
+  QFETCH(double, meritko);
+  QFETCH(Obdelnik, hlavicka);
+  QFETCH(QList<int>, sirky);
+  QFETCH(QList<int>, seznamy);
+  QFETCH(QList<int>, sloupce);
+  QFETCH(Obdelnik, obrazek);
+  QFETCH(Obdelnik, citac);
+  Rozvrzeni g = rozvaha::navrh(meritko);
+  QVERIFY(rozvaha::rozvrhni(g, 28800, 15000, 28920, 15000, meritko));
+  QCOMPARE(g.usrRava1, hlavicka);
+  QCOMPARE(g.usrRava4.width, sirky[0]);
+  QCOMPARE(g.lblUkol.width, sirky[1]);
+  QCOMPARE(g.lstViewAktiva.left, seznamy[0]);
+  QCOMPARE(g.lstViewAktiva.width, seznamy[1]);
+  QCOMPARE(g.lstViewPasiva.left, seznamy[0] + seznamy[1]);
+  QCOMPARE(g.lstViewPasiva.width, seznamy[1]);
+  QCOMPARE(g.usrAktiva.left, seznamy[0]);
+  QCOMPARE(g.lstViewAktiva.top, seznamy[2]);
+  QCOMPARE(g.lstViewAktiva.height, seznamy[3]);
+  QCOMPARE(g.lstViewPasiva.height, seznamy[3]);
+  QCOMPARE(g.usrAktivaCelkem.top, seznamy[4]);
+  QCOMPARE(g.usrPasivaCelkem.top, seznamy[4]);
+  QCOMPARE(g.usrAktivaCelkem.height, seznamy[5]);
+  QCOMPARE(g.sloupecAktiva, sloupce[0]);
+  QCOMPARE(g.sloupecPasiva, sloupce[0]);
+  QCOMPARE(g.zustatekAktiva, sloupce[1]);
+  QCOMPARE(g.lblCelkemAktiv.left, sloupce[2]);
+  QCOMPARE(g.lblCelkemAktiv.top, sloupce[3]);
+  QCOMPARE(g.lblCelkemAktiv.width, sloupce[4]);
+  QCOMPARE(g.Image1, obrazek);
+  QCOMPARE(g.lblOtazkaC, citac);
+  // The lists still end with the bottom margin under their bars.
+  QCOMPARE(15000 - (g.usrAktivaCelkem.top + g.usrAktivaCelkem.height),
+           zvetseni::delka(700, meritko));
+}
+
+// A window too small for the zoomed lists still gets the zoomed design
+// from navrh; the pass itself refuses only what it refuses at 100 %.
+void TstRozvahaLayout::zvetseniVMalemOkne() {
+  const Rozvrzeni navrh = rozvaha::navrh(2.0);
+  QCOMPARE(navrh.usrRava1, (Obdelnik{2190, 870, 19080, 2400}));
+  QCOMPARE(navrh.zustatekPasiva, 2400);
+  Rozvrzeni g = navrh;
+  QVERIFY(!rozvaha::rozvrhni(g, 7740, 9000, 7860, 9000, 2.0));
+  QVERIFY(g == navrh);
+  QVERIFY(rozvaha::rozvrhni(g, 7741, 9000, 7861, 9000, 2.0));
+  QCOMPARE(g.usrRava1.width, 16050);  // narrow at 2 × 8025
 }
 
 QTEST_APPLESS_MAIN(TstRozvahaLayout)

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "frmZmenyVRozvaze.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -84,6 +85,7 @@ class TstZmenyVRozvaze : public QObject {
   void ulohaKteraNejdeNacist_data();
   void ulohaKteraNejdeNacist();
   void rozvrzeniPriZmeneVelikosti();
+  void dlouhyNazev();
 
  private:
   void nactiFormular(const QStringList& uloha = Uloha, bool test = false);
@@ -145,7 +147,8 @@ void TstZmenyVRozvaze::cleanup() {
 }
 
 void TstZmenyVRozvaze::nactiFormular(const QStringList& uloha, bool test) {
-  testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")), testsupport::taskBytes(uloha));
+  testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
+                         testsupport::taskBytes(uloha));
   md::SouborUlohy = QStringLiteral("uloha.txt");
   md::NazevUlohy = QStringLiteral("Cvičná úloha");
   md::DruhCviceni = md::CviceniRozvaha;
@@ -608,6 +611,32 @@ void TstZmenyVRozvaze::rozvrzeniPriZmeneVelikosti() {
     auto* bar = form_->findChild<QWidget*>(QStringLiteral("usrAktivaCelkem"));
     QCOMPARE(bar->y(), a->y() + a->height());
   }
+}
+
+// A name longer than its column is drawn cut with "…"; the row's tooltip
+// keeps the whole name, and a screen reader hears it with the balance.
+void TstZmenyVRozvaze::dlouhyNazev() {
+  const QString dlouhy = QStringLiteral(
+      "Oprávky k samostatným hmotným movitým věcem a souborům hmotných movitých věcí (082)");
+  QStringList uloha = Uloha;
+  uloha.replaceInStrings(QStringLiteral("Bankovní účet"), dlouhy);
+  nactiFormular(uloha);
+  QTreeWidget* s = seznam(true);
+  QTreeWidgetItem* radek = s->topLevelItem(2);
+  QCOMPARE(radek->text(0), dlouhy);
+  QVERIFY(QFontMetrics(radek->font(0)).horizontalAdvance(dlouhy) > s->columnWidth(0));
+  QCOMPARE(s->textElideMode(), Qt::ElideRight);
+  QCOMPARE(radek->toolTip(0), dlouhy);
+  const QString popis = dlouhy + QStringLiteral(": 15.000");
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s);
+  QVERIFY(a);
+  QStringList jmena;
+  for (int i = 0; i < a->childCount(); ++i)
+    if (QAccessibleInterface* c = a->child(i)) jmena << c->text(QAccessible::Name);
+  QVERIFY2(jmena.contains(popis), qPrintable(jmena.join(QLatin1Char('|'))));
+  // The description follows the balance.
+  odpovezSpravne();
+  QCOMPARE(radek->data(0, Qt::AccessibleTextRole).toString(), dlouhy + QStringLiteral(": 12.000"));
 }
 
 QTEST_MAIN(TstZmenyVRozvaze)

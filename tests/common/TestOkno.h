@@ -19,6 +19,7 @@ class TestOkno : public IHlavniOkno {
   QVector<menu::Okamzik> okamziky;
   int zavrenaCviceni = 0;
   QString titulek;
+  int procentZvetseni = 100;
 
   void okamzikMenu(menu::Okamzik okamzik) override { okamziky << okamzik; }
   QSize klientTwips() const override {
@@ -32,6 +33,7 @@ class TestOkno : public IHlavniOkno {
   void nastavTitulek(const QString& t) override { titulek = t; }
   void umistiCviceni(ICviceni* cviceni) override { formular = cviceni->formular(); }
   void cviceniZavreno(ICviceni*) override { ++zavrenaCviceni; }
+  int zvetseni() const override { return procentZvetseni; }
 };
 
 }  // namespace testsupport

@@ -49,6 +49,10 @@ Conventions:
   rows of expanded groups are there: click a group's row and press "Right".
 * Typing letters outside ASCII (Czech names): ``k.type_text(text, into=field)``
   checks that each letter arrived in the field and sends it again if not.
+* Keyboard-only scenarios press keys with ``k.key`` and wait, before each
+  press, for the widget that should take it to have the focus
+  (``k.focused(role, root)``, ``k.is_focused(acc)``): a key sent too early
+  lands in the window that had the focus before.
 * Use ``k.dump()`` while writing a scenario to see what the tree holds.
 """
 
@@ -157,6 +161,14 @@ def read_task(path):
             name, amount = line.split("#")[:2]
             sections[current].append([name, int(amount)])
     return sections
+
+
+def item_row(account):
+    """A name pattern for the item row of an account in the balance-sheet
+    exercise's lists, whose cells say the name and the balance
+    ("Pokladna (211): 25.000")."""
+    prefix = account + ": "
+    return lambda name: name == account or (name or "").startswith(prefix)
 
 
 def shown(amount):
@@ -427,6 +439,31 @@ class Kontira:
 
     def is_enabled(self, acc):
         return acc.getState().contains(pyatspi.STATE_ENABLED)
+
+    def is_focused(self, acc):
+        try:
+            return acc.getState().contains(pyatspi.STATE_FOCUSED)
+        except Exception:
+            return False
+
+    def focused(self, role=None, root=None):
+        """Every showing widget under root (the application by default) with
+        the focused state, in the tree's order; with role, those of that role.
+        Qt marks a list's current row focused even while the list is not, so
+        look for the row inside the list that is."""
+        root = root or self.app()
+        self._refresh(root)
+        found = []
+
+        def walk(acc):
+            for child in _children(acc):
+                if not _is_showing(child):
+                    continue
+                if self.is_focused(child) and _role_matches(role, child):
+                    found.append(child)
+                walk(child)
+        walk(root)
+        return found
 
     def is_selected(self, acc):
         return acc.getState().contains(pyatspi.STATE_SELECTED)

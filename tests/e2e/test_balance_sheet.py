@@ -46,14 +46,14 @@ def double_click(k, acc):
 def row_cell(k, lists, account):
     """The first-column cell of an account's item row, scrolled into view."""
     for tree in lists:
-        cells = k.find_all("table cell", account, tree, showing=False)
+        cells = k.find_all("table cell", e2e.item_row(account), tree, showing=False)
         if not cells:
             continue
         cell = cells[0]
         x, y, w, h = k.extents(tree)
         for _ in range(40):
             cx, cy, cw, ch = k.extents(cell)
-            if k.find_all("table cell", account, tree) and y + 15 <= cy and cy + ch <= y + h:
+            if k.find_all("table cell", e2e.item_row(account), tree) and y + 15 <= cy and cy + ch <= y + h:
                 return cell
             # Wheel over the list towards the row.
             click_at(x + w // 2, y + h // 2, button=5 if cy > y + h // 2 else 4)

@@ -48,7 +48,7 @@ def type_into_cell(k, keys):
 
 def answer(k, window, account, subtract):
     """Double-clicks an item row of the balance-sheet exercise and answers."""
-    row = k.find("table cell", account, root=window)
+    row = k.find("table cell", e2e.item_row(account), root=window)
     k.double_click(row)
     question = k.find("dialog", "Otázka?")
     k.click(k.find("push button", "Odečíst" if subtract else "Přičíst", root=question))

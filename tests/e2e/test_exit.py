@@ -17,7 +17,7 @@ def konec(k):
     window = k.main_window()
     bar = k.find("menu bar", None, window)
     names = [item.name for item in e2e._children(bar)]
-    if names[:2] != ["Soubor", "Nápověda"]:
+    if names[:3] != ["Soubor", "Zobrazení", "Nápověda"]:
         raise e2e.E2EError("menu bar holds %r" % names)
     k.screenshot("02-main-window")
 

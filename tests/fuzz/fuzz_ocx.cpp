@@ -59,6 +59,7 @@ enum class Member {
   JmenoUctu,
   AddItemMD,
   AddItemD,
+  Meritko,
   Enabled,
   BackColor,
 };
@@ -86,6 +87,7 @@ const MemberInfo ucetMembers[] = {
     {"JmenoUctu", Member::JmenoUctu, U::JmenoUctu, true, true, false},
     {"AddItemMD", Member::AddItemMD, U::AddItemMD, true, true, false},
     {"AddItemD", Member::AddItemD, U::AddItemD, true, true, false},
+    {"Meritko", Member::Meritko, U::Meritko, true, true, false},
 };
 const MemberInfo ravaMembers[] = {
     {"Refresh", Member::Refresh, R::Refresh, false, false, true},
@@ -211,6 +213,7 @@ struct State {
   // T account
   bool aktiva = false;
   QString jmeno;
+  double meritko = 1;
   std::array<QVector<int32_t>, 2> elements;  // MD, D
   std::array<QString, 2> caption, area;
   // every class
@@ -237,6 +240,7 @@ QString describe(const State& s) {
                .arg(s.enabled)
                .arg(s.backColor, 0, 16)
                .arg(s.popisek, s.jmeno);
+  parts << QStringLiteral("meritko %1").arg(s.meritko);
   return parts.join(QStringLiteral("; "));
 }
 
@@ -322,6 +326,9 @@ class Session {
     if (class_.cls == Cls::Ucet) {
       s.aktiva = typed(get(U::Aktiva), VarType::Bool).toBool();
       s.jmeno = typed(get(U::JmenoUctu), VarType::String).toString();
+      s.meritko = typed(get(U::Meritko), VarType::Double).toDouble();
+      FUZZ_CHECK(s.meritko >= U::MeritkoMin && s.meritko <= U::MeritkoMax,
+                 QString::number(s.meritko));
       const int32_t countIds[2] = {U::UcetCountMD, U::UcetCountD};
       const int32_t elementIds[2] = {U::UcetMD, U::UcetD};
       const char* const areas[2] = {"txtMD", "txtD"};
@@ -449,6 +456,8 @@ class Session {
       case Member::BackColor: expected.backColor = newValue.toColor(); break;
       case Member::Popisek: expected.popisek = newValue.toString(); break;
       case Member::JmenoUctu: expected.jmeno = newValue.toString(); break;
+      // The scale changes how the account looks, never what it holds.
+      case Member::Meritko: expected.meritko = newValue.toDouble(); break;
       case Member::AddItemMD:
       case Member::AddItemD: {
         const int side = m->member == Member::AddItemMD ? 0 : 1;

@@ -9,10 +9,13 @@
 #include "frmZmenyVRozvaze.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -94,6 +97,14 @@ class TestMainWindow : public QObject {
   };
 
  private slots:
+  // The user's settings in a folder of this test alone, empty before each
+  // test: a zoom one test chooses never reaches another.
+  void initTestCase() {
+    QVERIFY(settingsHome_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome_.path()));
+  }
+  void init() { QSettings(QStringLiteral("Kontira"), QStringLiteral("Kontira")).clear(); }
+
   void menuItems_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -115,10 +126,20 @@ class TestMainWindow : public QObject {
                              << "&Konec" << QKeySequence() << true;
     QTest::newRow("mnuSoubor") << "mnuSoubor"
                                << "&Soubor" << QKeySequence() << true;
+    QTest::newRow("mnuZobrazeni") << "mnuZobrazeni"
+                                  << "&Zobrazení" << QKeySequence() << true;
+    // At 100 %: only up.
+    QTest::newRow("miZvetsit") << "miZvetsit"
+                               << "Z&většit" << QKeySequence("Ctrl++") << true;
+    QTest::newRow("miZmensit") << "miZmensit"
+                               << "Z&menšit" << QKeySequence("Ctrl+-") << false;
+    QTest::newRow("miPuvodniVelikost") << "miPuvodniVelikost"
+                                       << "&Původní velikost" << QKeySequence("Ctrl+0") << false;
+    // Every menu has an access key.
     QTest::newRow("mnuNapoveda") << "mnuNapoveda"
-                                 << "Nápověda" << QKeySequence() << true;
+                                 << "&Nápověda" << QKeySequence() << true;
     QTest::newRow("miProgram") << "miProgram"
-                               << "O programu" << QKeySequence() << true;
+                               << "&O programu" << QKeySequence() << true;
   }
   void menuItems() {
     QFETCH(QString, name);
@@ -143,12 +164,15 @@ class TestMainWindow : public QObject {
       for (const QAction* a : actions) n << a->objectName();
       return n;
     };
-    QCOMPARE(names(w.menuBar()->actions()), (QStringList{"mnuSoubor", "mnuNapoveda"}));
+    QCOMPARE(names(w.menuBar()->actions()),
+             (QStringList{"mnuSoubor", "mnuZobrazeni", "mnuNapoveda"}));
     QCOMPARE(names(w.mnuSoubor->actions()),
              (QStringList{"miNavrat", "miRestart", "miPomlcka1", "miImport", "miUpravit",
                           "mipomlcka6", "miKonec"}));
     QVERIFY(w.miPomlcka1->isSeparator() && w.mipomlcka6->isSeparator());
     QCOMPARE(names(w.miImport->actions()), (QStringList{"miVytvorit", "miSoubor"}));
+    QCOMPARE(names(w.mnuZobrazeni->actions()),
+             (QStringList{"miZvetsit", "miZmensit", "miPuvodniVelikost"}));
     QCOMPARE(names(w.mnuNapoveda->actions()), QStringList{"miProgram"});
   }
 
@@ -473,6 +497,90 @@ class TestMainWindow : public QObject {
     QVERIFY(!fso);  // released
   }
 
+  // The zoom from its keys and its menu: the running exercise follows, each
+  // item is enabled only where it can change something, and the choice is
+  // in the user's settings for the next start.
+  void zoom_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("balance sheet") << "x11";
+    QTest::newRow("T accounts") << "x22";
+  }
+  void zoom() {
+    QFETCH(QString, key);
+    {
+      Program p;
+      frmZaklad& w = *p.window;
+      w.show();
+      QVERIFY(QTest::qWaitForWindowActive(&w));
+      p.start(key, false);
+      const auto pismo = [&] {
+        return p.form()->findChild<QLabel*>("lblUkol")->font().pointSizeF();
+      };
+      const auto stav = [&] {
+        return QString::number(w.zvetseni()) + (w.miZvetsit->isEnabled() ? " +" : " .") +
+               (w.miZmensit->isEnabled() ? "-" : ".") +
+               (w.miPuvodniVelikost->isEnabled() ? "0" : ".");
+      };
+      QCOMPARE(pismo(), 8.25);
+      QCOMPARE(stav(), QStringLiteral("100 +.."));
+      QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl++")));
+      QCOMPARE(stav(), QStringLiteral("125 +-0"));
+      QCOMPARE(pismo(), 8.25 * 1.25);
+      // Without a keypad "+" is Shift+=: Ctrl+= does the same.
+      QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_Equal));
+      QCOMPARE(stav(), QStringLiteral("150 +-0"));
+      QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+-")));
+      QCOMPARE(stav(), QStringLiteral("125 +-0"));
+      for (int i = 0; i < 4; ++i) w.miZvetsit->trigger();
+      QCOMPARE(stav(), QStringLiteral("250 +-0"));
+      w.miZvetsit->trigger();
+      QCOMPARE(stav(), QStringLiteral("300 .-0"));
+      QCOMPARE(pismo(), 8.25 * 3);
+      QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl++")));  // the end: nothing
+      QCOMPARE(stav(), QStringLiteral("300 .-0"));
+      QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+0")));
+      QCOMPARE(stav(), QStringLiteral("100 +.."));
+      QCOMPARE(pismo(), 8.25);
+      w.miZmensit->trigger();  // disabled: nothing
+      QCOMPARE(stav(), QStringLiteral("100 +.."));
+      // The keyboard is back on the exercise after each change.
+      QVERIFY(p.form()->isAncestorOf(QApplication::focusWidget()));
+      w.miZvetsit->trigger();
+      w.miZvetsit->trigger();
+      QCOMPARE(stav(), QStringLiteral("150 +-0"));
+      // Nothing of it beside the program.
+      QVERIFY(!p.folder.programFiles().keys().join(' ').contains(QStringLiteral(".conf")));
+    }
+    QVERIFY(QFile::exists(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
+                          QStringLiteral("/Kontira/Kontira.conf")));
+    // The next start: the window and a new exercise at 150 %.
+    Program p;
+    QCOMPARE(p.window->zvetseni(), 150);
+    QVERIFY(p.window->miPuvodniVelikost->isEnabled());
+    p.start(key, false);
+    QCOMPARE(p.form()->findChild<QLabel*>("lblUkol")->font().pointSizeF(), 8.25 * 1.5);
+  }
+
+  // A stored zoom that is no step (edited by hand, an older version) is
+  // read as the nearest step.
+  void storedZoom_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("a step") << QVariant(200) << 200;
+    QTest::newRow("between steps") << QVariant(160) << 150;
+    QTest::newRow("above the range") << QVariant(1000) << 300;
+    QTest::newRow("below the range") << QVariant(-5) << 100;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("velký")) << 100;
+  }
+  void storedZoom() {
+    QFETCH(QVariant, stored);
+    QFETCH(int, zoom);
+    QSettings(QStringLiteral("Kontira"), QStringLiteral("Kontira"))
+        .setValue(QStringLiteral("Zobrazeni/Zvetseni"), stored);
+    Program p;
+    QCOMPARE(p.window->zvetseni(), zoom);
+  }
+
   void shortcuts_data() {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("opens");  // a dialog class or a message text
@@ -492,6 +600,9 @@ class TestMainWindow : public QObject {
     QVERIFY2(p.modals.seen.contains(opens) || p.messages.texts().contains(opens),
              qPrintable(p.modals.seen.join(',') + '|' + p.messages.texts().join(',')));
   }
+
+ private:
+  QTemporaryDir settingsHome_;
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -322,6 +322,125 @@ class TestRavaControls : public QObject {
   }
 
   // ---- Keyboard, events, accessibility --------------------------------------------
+  // A scaled account is the designed one enlarged: every edge within a pixel
+  // of the design times the scale, fonts by the scale; the stored text of a
+  // posting does not depend on the scale.
+  void scaleEnlargesTheDesign_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+    QTest::newRow("300 %") << 3.0;
+  }
+  void scaleEnlargesTheDesign() {
+    QFETCH(double, scale);
+    Hosted design(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    design.post(true, QStringLiteral("150000"));
+    const QSize size(qRound(188 * scale), qRound(150 * scale));
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, size);
+    h.control->let(U::Meritko, Variant::fromDouble(scale));
+    h.post(true, QStringLiteral("150000"));
+    QCOMPARE(h.control->get(U::Meritko).toDouble(), scale);
+    QCOMPARE(h.child<QLabel>("lblPopisek")->font().pointSizeF(), 8.25 * scale);
+    QCOMPARE(h.area(true)->font().pointSizeF(), 8.25 * scale);
+    const auto near = [&](const char* name) {
+      const QRect d = design.child(name)->geometry();
+      const QRect z = h.child(name)->geometry();
+      const auto ok = [&](int a, int b) { return qAbs(a - b * scale) <= scale + 1; };
+      return ok(z.x(), d.x()) && ok(z.y(), d.y()) && ok(z.right(), d.right()) &&
+             ok(z.bottom(), d.bottom());
+    };
+    for (const char* name : {"txtMD", "txtD", "lblProuzek", "lblPopisek", "cmdMD", "cmdD", "Line1",
+                             "Line2", "lblMDp", "lblDp"})
+      QVERIFY2(near(name), name);
+    QCOMPARE(h.storedText(), design.storedText());
+  }
+
+  void scaleOutOfRangeIsRefused_data() {
+    QTest::addColumn<Variant>("value");
+    QTest::addColumn<int>("error");
+    QTest::newRow("the smallest") << Variant::fromDouble(U::MeritkoMin) << 0;
+    QTest::newRow("the largest, as text") << S(QStringLiteral("4")) << 0;
+    QTest::newRow("zero") << Variant::fromI2(0) << int(ErrOverflow);
+    QTest::newRow("negative") << Variant::fromDouble(-1.5) << int(ErrOverflow);
+    QTest::newRow("too large") << Variant::fromI4(5) << int(ErrOverflow);
+    QTest::newRow("not a number") << Variant::fromDouble(std::numeric_limits<double>::quiet_NaN())
+                                  << int(ErrOverflow);
+    QTest::newRow("infinite") << Variant::fromDouble(std::numeric_limits<double>::infinity())
+                              << int(ErrOverflow);
+    QTest::newRow("text") << S(QStringLiteral("velký")) << int(ErrTypeMismatch);
+    QTest::newRow("empty") << Variant() << int(ErrTypeMismatch);
+    QTest::newRow("Boolean") << Variant::fromBool(true) << int(ErrTypeMismatch);
+  }
+  void scaleOutOfRangeIsRefused() {
+    QFETCH(Variant, value);
+    QFETCH(int, error);
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    const double before = error ? 1.0 : value.toDouble();
+    int seen = 0;
+    try {
+      h.control->let(U::Meritko, value);
+    } catch (const AutomationError& e) {
+      seen = e.number();
+    }
+    QCOMPARE(seen, error);
+    QCOMPARE(h.control->get(U::Meritko).toDouble(), before);
+  }
+
+  // A caption too long for the stripe ends in "…" and keeps the whole name
+  // in its tooltip, the accessible names and the property; a larger scale
+  // cuts the same caption no sooner than the account grows.
+  void longCaptionIsElided_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short") << "Pokladna (211)" << 1.0 << false;
+    QTest::newRow("long") << "Nerozdělený zisk minulých let (428)" << 1.0 << true;
+    QTest::newRow("long at 200 %") << "Nerozdělený zisk minulých let (428)" << 2.0 << true;
+    QTest::newRow("very long") << QString(200, QLatin1Char('M')) << 1.0 << true;
+  }
+  void longCaptionIsElided() {
+    QFETCH(QString, caption);
+    QFETCH(double, scale);
+    QFETCH(bool, elided);
+    Hosted h(Project1::ClassName_usrAnalitickyUcet,
+             QSize(qRound(188 * scale), qRound(150 * scale)));
+    h.control->let(U::Meritko, Variant::fromDouble(scale));
+    h.control->let(U::Popisek, S(caption));
+    auto* label = h.child<QLabel>("lblPopisek");
+    QCOMPARE(label->text().endsWith(QChar(0x2026)), elided);
+    QCOMPARE(label->text() == caption, !elided);
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+    QCOMPARE(label->toolTip(), elided ? caption : QString());
+    QCOMPARE(label->accessibleName(), caption);
+    QCOMPARE(h.w()->accessibleName(), caption);
+    QCOMPARE(h.control->get(U::Popisek).toString(), caption);
+    // Wider, the whole short name fits again.
+    h.w()->resize(h.w()->width() * 4, h.w()->height());
+    if (caption.size() < 40) QCOMPARE(label->text(), caption);
+  }
+
+  // The account says its name, both totals and its balance, on the side its
+  // kind grows; kept up to date by postings, Clear and the kind.
+  void descriptionFollowsThePostings() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    h.control->let(U::Popisek, S(QStringLiteral("Pokladna (211)")));
+    h.control->let(U::Aktiva, Variant::fromBool(true));
+    QCOMPARE(h.w()->accessibleDescription(),
+             QStringLiteral("Pokladna (211): MD 0, D 0, zůstatek 0"));
+    h.post(true, QStringLiteral("30000"));
+    h.post(false, QStringLiteral("-8000"));
+    const QString text = QStringLiteral("Pokladna (211): MD 30.000, D 8.000, zůstatek 22.000");
+    QCOMPARE(h.w()->accessibleDescription(), text);
+    QCOMPARE(h.child("cmdMD")->accessibleDescription(), text);
+    QCOMPARE(h.child("cmdD")->accessibleDescription(), text);
+    // As a liability the balance is D - MD, below zero here.
+    h.control->let(U::Aktiva, Variant::fromBool(false));
+    QCOMPARE(h.w()->accessibleDescription(),
+             QStringLiteral("Pokladna (211): MD 30.000, D 8.000, zůstatek -22.000"));
+    h.control->call(U::Clear);
+    QCOMPARE(h.w()->accessibleDescription(),
+             QStringLiteral("Pokladna (211): MD 0, D 0, zůstatek 0"));
+  }
 
   void sideButtonsRaiseClick_data() {
     QTest::addColumn<QString>("button");

@@ -88,7 +88,7 @@ void TstKonecTestu::dialog() {
   QStringList tlacitka;
   for (const QPushButton* b : d.findChildren<QPushButton*>()) tlacitka << b->text();
   tlacitka.sort();
-  QCOMPARE(tlacitka, (QStringList{QStringLiteral("&Tisk"), QStringLiteral("Zavřít")}));
+  QCOMPARE(tlacitka, (QStringList{QStringLiteral("&Tisk"), QStringLiteral("&Zavřít")}));
 }
 
 void TstKonecTestu::zavritZavira() {

@@ -1,17 +1,27 @@
 // The small dialogs: add-or-subtract, explanation, about box, pre-test.
 
 #include "ShellTestSupport.h"
+#include "dlgKonecTestu.h"
 #include "dlgPredTestem.h"
+#include "dlgUloha.h"
+#include "dlgVyberUlohy.h"
 #include "frmAplikace.h"
 #include "frmChyba.h"
+#include "frmMenu.h"
 #include "frmRubLic.h"
+#include "frmVysledekRozvahy.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
+#include <QTreeWidget>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 using namespace modDeklarace;
 
@@ -31,6 +41,9 @@ Otazka otazka(const QString& ucet1, const QString& castka1, const QString& ucet2
 
 }  // namespace
 
+using TovarnaDialogu = std::function<QDialog*()>;
+Q_DECLARE_METATYPE(TovarnaDialogu)
+
 class tst_dialogy : public QObject {
   Q_OBJECT
  private slots:
@@ -39,6 +52,14 @@ class tst_dialogy : public QObject {
   void rubLicOdpoved_data();
   void rubLicOdpoved();
   void rubLicNelzeZavritBezOdpovedi();
+  void rubLicKlavesy_data();
+  void rubLicKlavesy();
+  void zvetseneDialogy_data();
+  void zvetseneDialogy();
+  void zvetsenyPrehled_data();
+  void zvetsenyPrehled();
+  void klavesyTlacitek_data();
+  void klavesyTlacitek();
   void chybaUkazujePopisOtazky_data();
   void chybaUkazujePopisOtazky();
   void chybaDlouhyTextSeOrizne();
@@ -128,20 +149,153 @@ void tst_dialogy::rubLicNelzeZavritBezOdpovedi() {
   frmRubLic dlg;
   QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
   QVERIFY(!(dlg.windowFlags() & Qt::WindowSystemMenuHint));
-  QVERIFY(!dlg.cmdPlus->isDefault() && !dlg.cmdPlus->autoDefault());
-  QVERIFY(!dlg.cmdMinus->isDefault() && !dlg.cmdMinus->autoDefault());
+  // Neither is the dialog's default button: Enter presses the focused one
+  // (rubLicKlavesy).
+  QVERIFY(!dlg.cmdPlus->isDefault());
+  QVERIFY(!dlg.cmdMinus->isDefault());
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   QTest::keyClick(&dlg, Qt::Key_Escape);
   QVERIFY(dlg.isVisible());
   QVERIFY(!dlg.close());  // Alt+F4 and the window manager end here
   QVERIFY(dlg.isVisible());
-  QTest::keyClick(&dlg, Qt::Key_Return);
-  QVERIFY(dlg.isVisible());
   QCOMPARE(Odecist, 1);
   dlg.cmdPlus->click();
   QVERIFY(!dlg.isVisible());
   QCOMPARE(Odecist, 0);
+}
+
+// Enter presses the button with the focus; "+" and "-" answer from either
+// keyboard whichever button has it; each button has its access key.
+void tst_dialogy::rubLicKlavesy_data() {
+  QTest::addColumn<QString>("fokus");
+  QTest::addColumn<int>("klavesa");
+  QTest::addColumn<int>("modifikatory");
+  QTest::addColumn<int>("odecist");
+  const int nic = Qt::NoModifier;
+  const int numericka = Qt::KeypadModifier;
+  QTest::newRow("Enter on Přičíst") << "cmdPlus" << int(Qt::Key_Return) << nic << 0;
+  QTest::newRow("Enter on Odečíst") << "cmdMinus" << int(Qt::Key_Return) << nic << 1;
+  QTest::newRow("keypad Enter on Odečíst") << "cmdMinus" << int(Qt::Key_Enter) << numericka << 1;
+  QTest::newRow("Space on Odečíst") << "cmdMinus" << int(Qt::Key_Space) << nic << 1;
+  QTest::newRow("+ with Odečíst focused") << "cmdMinus" << int(Qt::Key_Plus) << nic << 0;
+  QTest::newRow("- with Přičíst focused") << "cmdPlus" << int(Qt::Key_Minus) << nic << 1;
+  QTest::newRow("keypad +") << "cmdMinus" << int(Qt::Key_Plus) << numericka << 0;
+  QTest::newRow("keypad -") << "cmdPlus" << int(Qt::Key_Minus) << numericka << 1;
+  QTest::newRow("Alt+P") << "cmdMinus" << int(Qt::Key_P) << int(Qt::AltModifier) << 0;
+  QTest::newRow("Alt+O") << "cmdPlus" << int(Qt::Key_O) << int(Qt::AltModifier) << 1;
+}
+
+void tst_dialogy::rubLicKlavesy() {
+  QFETCH(QString, fokus);
+  QFETCH(int, klavesa);
+  QFETCH(int, modifikatory);
+  QFETCH(int, odecist);
+  testsupport::ProgramFolder pf;
+  Uloha.SeznamOtazek = {otazka("X", "-5000", "Y", "5000")};
+  CisloOtazky = 1;
+  KrokOtazky = 1;
+  Odecist = 7;
+  frmRubLic dlg;
+  QCOMPARE(dlg.cmdPlus->text(), QStringLiteral("&Přičíst"));
+  QCOMPARE(dlg.cmdMinus->text(), QStringLiteral("&Odečíst"));
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dlg));
+  QPushButton* b = dlg.findChild<QPushButton*>(fokus);
+  b->setFocus();
+  QVERIFY(b->hasFocus());
+  QTest::keyClick(b, Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));
+  // An access key presses its button the way a click looks: a moment later.
+  QTRY_VERIFY(!dlg.isVisible());
+  QCOMPARE(Odecist, odecist);
+}
+
+// The dialogs the exercises open grow with the zoom: size, places, fonts.
+void tst_dialogy::zvetseneDialogy_data() {
+  QTest::addColumn<QString>("dialog");
+  QTest::addColumn<int>("procent");
+  for (const char* d : {"frmChyba", "frmRubLic"})
+    for (int procent : {100, 150, 300}) QTest::addRow("%s %d %%", d, procent) << d << procent;
+}
+
+void tst_dialogy::zvetseneDialogy() {
+  QFETCH(QString, dialog);
+  QFETCH(int, procent);
+  testsupport::ProgramFolder pf;
+  Uloha.SeznamOtazek = {otazka("Pokladna (211)", "-5000", "Y", "5000", "Popis chyby.")};
+  CisloOtazky = 1;
+  KrokOtazky = 1;
+  const double m = procent / 100.0;
+  const bool chyba = dialog == QLatin1String("frmChyba");
+  const QSize navrh = chyba ? QSize(ui::px(7140), ui::px(4695)) : QSize(ui::px(5850), ui::px(1800));
+  const char* tlacitko = chyba ? "cmdPokracovat" : "cmdPlus";
+  // The button's place in twips within its container, at 100 %.
+  const QRect mistoTlacitka = chyba ? QRect(2640, 165, 1215, 375) : QRect(1245, 1170, 1215, 375);
+  testsupport::Modals modaly;
+  QSize velikost;
+  QRect tlacitkoNa;
+  double pismo = 0;
+  modaly.handlers[dialog] = [&](QDialog& d) {
+    velikost = d.size();
+    tlacitkoNa = d.findChild<QPushButton*>(tlacitko)->geometry();
+    pismo = d.font().pointSizeF();
+    return int(QDialog::Accepted);
+  };
+  if (chyba)
+    frmChyba::ukazModalne(nullptr, procent);
+  else
+    frmRubLic::ukazModalne(nullptr, procent);
+  QCOMPARE(modaly.seen, QStringList{dialog});
+  QCOMPARE(velikost, navrh * m);
+  QCOMPARE(pismo, 8.25 * m);
+  // Edges scaled and rounded: within a pixel of the design enlarged.
+  const QRect cil(ui::px(mistoTlacitka.x()), ui::px(mistoTlacitka.y()),
+                  ui::px(mistoTlacitka.width()), ui::px(mistoTlacitka.height()));
+  QVERIFY2(qAbs(tlacitkoNa.x() - cil.x() * m) <= 1 &&
+               qAbs(tlacitkoNa.width() - cil.width() * m) <= 1 &&
+               qAbs(tlacitkoNa.height() - cil.height() * m) <= 1,
+           qPrintable(QStringLiteral("%1,%2 %3x%4")
+                          .arg(tlacitkoNa.x())
+                          .arg(tlacitkoNa.y())
+                          .arg(tlacitkoNa.width())
+                          .arg(tlacitkoNa.height())));
+  if (procent == 100) QCOMPARE(tlacitkoNa, cil);
+}
+
+// Every button of every dialog has an access key, no two the same in one dialog.
+void tst_dialogy::klavesyTlacitek_data() {
+  using Tovarna = TovarnaDialogu;
+  QTest::addColumn<Tovarna>("tovarna");
+  QTest::newRow("frmMenu") << Tovarna([] { return new frmMenu; });
+  QTest::newRow("dlgPredTestem") << Tovarna([] { return new dlgPredTestem; });
+  QTest::newRow("frmAplikace") << Tovarna([] { return new frmAplikace; });
+  QTest::newRow("frmChyba") << Tovarna([] { return new frmChyba; });
+  QTest::newRow("frmRubLic") << Tovarna([] { return new frmRubLic; });
+  QTest::newRow("dlgVyberUlohy") << Tovarna([] { return new dlgVyberUlohy({"Úloha"}); });
+  QTest::newRow("dlgUloha") << Tovarna([] { return new dlgUloha; });
+  QTest::newRow("frmVysledekRozvahy") << Tovarna([] { return new frmVysledekRozvahy; });
+  QTest::newRow("dlgKonecTestu") << Tovarna([] { return new dlgKonecTestu; });
+}
+
+void tst_dialogy::klavesyTlacitek() {
+  QFETCH(TovarnaDialogu, tovarna);
+  testsupport::ProgramFolder pf;
+  SouborUlohy = QStringLiteral("ZmenyVRozvazeA.txt");
+  QCOMPARE(NactiUlohu(CestaUlohy(SouborUlohy)), VysledekOK);
+  CisloOtazky = 1;
+  KrokOtazky = 1;
+  const std::unique_ptr<QDialog> d(tovarna());
+  QSet<QChar> klavesy;
+  for (const QPushButton* b : d->findChildren<QPushButton*>()) {
+    const QString t = b->text();
+    const qsizetype i = t.indexOf(QLatin1Char('&'));
+    QVERIFY2(i >= 0 && i + 1 < t.size() && t[i + 1] != QLatin1Char('&'),
+             qPrintable(b->objectName() + ": " + t));
+    const QChar klavesa = t[i + 1].toLower();
+    QVERIFY2(!klavesy.contains(klavesa), qPrintable(b->objectName() + ": " + t));
+    klavesy.insert(klavesa);
+  }
+  QVERIFY(!klavesy.isEmpty());
 }
 
 void tst_dialogy::chybaUkazujePopisOtazky_data() {
@@ -163,6 +317,8 @@ void tst_dialogy::chybaUkazujePopisOtazky() {
   frmChyba dlg;
   QCOMPARE(dlg.windowTitle(), QStringLiteral("Chyba"));
   QCOMPARE(dlg.lblPopisChyby->text(), popis);
+  // A screen reader reads the explanation with the dialog.
+  QCOMPARE(dlg.accessibleDescription(), popis);
 }
 
 // A long explanation is read whole: it takes a slightly smaller font, and
@@ -274,6 +430,56 @@ void tst_dialogy::predTestem() {
   QVERIFY(!dlg.isVisible());
   QCOMPARE(int(Zkouseni), zkouseni);
   QCOMPARE(JmenoStudenta, jmeno);
+}
+
+// The overview at a zoom, every page built (a wrong answer and a posting
+// recorded): no list has a column reaching past its edge, so nothing is
+// cut at the right or hidden behind a scroll bar.
+void tst_dialogy::zvetsenyPrehled_data() {
+  QTest::addColumn<int>("procent");
+  for (int procent : {100, 150, 300}) QTest::addRow("%d %%", procent) << procent;
+}
+
+void tst_dialogy::zvetsenyPrehled() {
+  QFETCH(int, procent);
+  testsupport::ProgramFolder pf;
+  SouborUlohy = QStringLiteral("ZmenyVRozvazeA.txt");
+  QCOMPARE(NactiUlohu(CestaUlohy(SouborUlohy)), VysledekOK);
+  DruhCviceni = CviceniTucty;
+  Zaznam.zacni(CviceniTucty, true, Uloha);
+  const Otazka& o = Uloha.SeznamOtazek[0];
+  zaznam::OdpovedStudenta chyba;
+  chyba.otazka = 1;
+  chyba.zadani = o.Zadani;
+  chyba.ucet = o.Ucty[1];
+  chyba.pravidlo = QStringLiteral("Přírůstek aktiva se zapisuje na stranu MD");
+  chyba.spravnaOdpoved = QStringLiteral("%1: + MD").arg(o.Ucty[1]);
+  Zaznam.zaznamenej(1, chyba);
+  Zaznam.zaznamenej(1, zaznam::Zauctovani{1, 1, o.Ucty[1], 1000, true});
+
+  testsupport::Modals modaly;
+  QStringList seznamy, prilisSiroke;
+  modaly.handlers["frmVysledekRozvahy"] = [&](QDialog& d) {
+    d.show();
+    for (QTreeWidget* s : d.findChildren<QTreeWidget*>()) {
+      s->parentWidget()->show();
+      s->show();
+      QCoreApplication::processEvents();
+      seznamy << s->accessibleName();
+      int sirka = 0;
+      for (int c = 0; c < s->header()->count(); ++c) sirka += s->header()->sectionSize(c);
+      if (sirka > s->viewport()->width())
+        prilisSiroke << QStringLiteral("%1: %2 > %3")
+                            .arg(s->accessibleName())
+                            .arg(sirka)
+                            .arg(s->viewport()->width());
+    }
+    return int(QDialog::Rejected);
+  };
+  frmVysledekRozvahy::ukazModalne(nullptr, procent);
+  QVERIFY(seznamy.contains(QStringLiteral("Chyby")));
+  QVERIFY(seznamy.contains(QStringLiteral("Chyby podle pravidel")));
+  QVERIFY2(prilisSiroke.isEmpty(), qPrintable(prilisSiroke.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_dialogy)

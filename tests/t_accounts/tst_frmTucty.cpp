@@ -3,9 +3,12 @@
 #include "Project1_tlb.h"
 #include "TestOkno.h"
 #include "TestSupport.h"
+#include "Zvetseni.h"
 #include "frmTucty.h"
 #include "modDeklarace.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -80,6 +83,15 @@ class TestFrmTucty : public QObject {
   void chybaOvladaceSeUkaze();
   void klavesnice();
   void rozlozeniAPosun();
+  void sipkyPoTabuli_data();
+  void sipkyPoTabuli();
+  void fokusNaTabuliVidet();
+  void fokusPoDialogu();
+  void zvetseni_data();
+  void zvetseni();
+  void popisUctu_data();
+  void popisUctu();
+  void ohlaseniOtazky();
 
  private:
   frmTucty* otevri(const QString& soubor = "tucty.txt");
@@ -420,9 +432,7 @@ void TestFrmTucty::restart() {
   QVERIFY(form_->findChild<QWidget*>("picPozadi")->y() < 0);
 
   // What the main window's Restart does.
-  form_->VymazUcty();
-  form_->NactiRozvahu(md::SouborUlohy);
-  form_->posunNahoru();
+  form_->restart();
   md::Zauctovano[1] = md::Zauctovano[2] = md::NEPRAVDA;
   QCOMPARE(md::CisloOtazky, int16_t(1));
   QCOMPARE(md::PocetKroku, int16_t(0));
@@ -433,6 +443,15 @@ void TestFrmTucty::restart() {
   QCOMPARE(soucet(Kapital, false), 20000);
   QCOMPARE(scroll->value(), 0);
   QCOMPARE(form_->findChild<QWidget*>("picPozadi")->y(), 0);
+  // Empty sides show the same total as at the first load.
+  const auto celkem = [&](int n, const char* strana) {
+    return ucetN(n)->widget()->findChild<QLabel*>(strana)->text();
+  };
+  QCOMPARE(celkem(Zbozi, "lblVysledekMD"), QString("0"));
+  QCOMPARE(celkem(Zbozi, "lblVysledekD"), QString("0"));
+  QCOMPARE(celkem(Pokladna, "lblVysledekD"), QString("0"));
+  QCOMPARE(celkem(Pokladna, "lblVysledekMD"), QString("5.000"));
+  QCOMPARE(pocet(Pokladna, true), 1);  // the opening amount only
   odpovezSpravne(1);
   QCOMPARE(md::CisloOtazky, int16_t(2));
 }
@@ -495,6 +514,179 @@ void TestFrmTucty::klavesnice() {
   QCOMPARE(soucet(Zbozi, true), 4000);
   QTest::keyClick(d, Qt::Key_Return);
   QCOMPARE(md::CisloOtazky, int16_t(2));
+}
+
+// The arrow keys on the board of the seven accounts in three columns
+// (Ucet(8) to Ucet(26) hidden):
+//    1 2 3
+//    4 5 6
+//    7
+void TestFrmTucty::sipkyPoTabuli_data() {
+  QTest::addColumn<int>("ucet");
+  QTest::addColumn<bool>("md");
+  QTest::addColumn<int>("klavesa");
+  QTest::addColumn<int>("cil");
+  QTest::addColumn<bool>("cilMD");
+  QTest::newRow("right to its D") << 1 << true << int(Qt::Key_Right) << 1 << false;
+  QTest::newRow("right to the neighbour") << 1 << false << int(Qt::Key_Right) << 2 << true;
+  QTest::newRow("left to the neighbour's D") << 2 << true << int(Qt::Key_Left) << 1 << false;
+  QTest::newRow("down the column") << 2 << true << int(Qt::Key_Down) << 5 << true;
+  QTest::newRow("up the column") << 5 << false << int(Qt::Key_Up) << 2 << false;
+  QTest::newRow("top left corner: up stays") << 1 << true << int(Qt::Key_Up) << 1 << true;
+  QTest::newRow("top left corner: left stays") << 1 << true << int(Qt::Key_Left) << 1 << true;
+  QTest::newRow("right edge: right stays") << 3 << false << int(Qt::Key_Right) << 3 << false;
+  QTest::newRow("down into the gap") << 6 << true << int(Qt::Key_Down) << 7 << true;
+  QTest::newRow("last account: right stays") << 7 << false << int(Qt::Key_Right) << 7 << false;
+  QTest::newRow("bottom: down stays") << 7 << true << int(Qt::Key_Down) << 7 << true;
+}
+
+void TestFrmTucty::sipkyPoTabuli() {
+  QFETCH(int, ucet);
+  QFETCH(bool, md);
+  QFETCH(int, klavesa);
+  QFETCH(int, cil);
+  QFETCH(bool, cilMD);
+  QVERIFY(otevri());
+  QVERIFY(QTest::qWaitForWindowActive(form_));
+  QPushButton* start = tlacitko(ucet, md);
+  start->setFocus();
+  QVERIFY(start->hasFocus());
+  QTest::keyClick(start, Qt::Key(klavesa));
+  QCOMPARE(QApplication::focusWidget(), tlacitko(cil, cilMD));
+  QVERIFY(messages_->seen.isEmpty());
+  QCOMPARE(pocet(ucet, md), md ? (ucet == Pokladna || ucet == Banka || ucet == Spotreba) : 0);
+}
+
+// The board scrolls to the account the keyboard reaches.
+void TestFrmTucty::fokusNaTabuliVidet() {
+  QVERIFY(otevri());
+  QVERIFY(QTest::qWaitForWindowActive(form_));
+  form_->resize(ui::px(11610), ui::px(4500));
+  auto* scroll = form_->findChild<QScrollBar*>("vscScroll");
+  QWidget* plocha = form_->findChild<QWidget*>("picPlocha");
+  QVERIFY(scroll->isVisible());
+  const auto vidi = [&](int n) {
+    const QRect r(ucetN(n)->widget()->mapTo(plocha, QPoint(0, 0)), ucetN(n)->widget()->size());
+    return r.top() >= 0 && r.bottom() < plocha->height();
+  };
+  tlacitko(1, true)->setFocus();
+  QCOMPARE(scroll->value(), 0);
+  for (int n : {4, 7}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), tlacitko(n, true));
+    QVERIFY2(vidi(n), qPrintable(QString::number(n)));
+  }
+  QVERIFY(scroll->value() > 0);
+  // Tab back to an account above the viewport brings it in view too.
+  tlacitko(2, false)->setFocus(Qt::TabFocusReason);
+  QVERIFY(vidi(2));
+  QCOMPARE(scroll->value(), 0);
+}
+
+// After the explanation the keyboard is where it was; at the start, on the
+// first account.
+void TestFrmTucty::fokusPoDialogu() {
+  QVERIFY(otevri());
+  QVERIFY(QTest::qWaitForWindowActive(form_));
+  form_->vratFokus();
+  QCOMPARE(QApplication::focusWidget(), tlacitko(1, true));
+  QPushButton* spatne = tlacitko(Kapital, false);
+  spatne->setFocus();
+  QTest::keyClick(spatne, Qt::Key_Space);
+  QCOMPARE(modals_->seen, QStringList{"frmChyba"});
+  QCOMPARE(QApplication::focusWidget(), spatne);
+}
+
+// The board at a zoom: the accounts and the question panel scaled, the
+// account's own fonts through its Meritko; back at 100 % as before.
+void TestFrmTucty::zvetseni_data() {
+  QTest::addColumn<int>("procent");
+  QTest::newRow("150 %") << 150;
+  QTest::newRow("300 %") << 300;
+}
+
+void TestFrmTucty::zvetseni() {
+  QFETCH(int, procent);
+  const double m = procent / 100.0;
+  QVERIFY(otevri());
+  form_->resize(1920, 1000);
+  const auto snimek = [&] {
+    QList<QRect> r;
+    // Hidden accounts have no place on the board to compare.
+    for (int n = 1; n <= 26; ++n)
+      if (ucetN(n)->widget()->isVisibleTo(form_)) r << ucetN(n)->widget()->geometry();
+    for (const char* w : {"usrRava1", "usrRava4", "lblUkol", "lblOtazkaC", "picPlocha"})
+      r << form_->findChild<QWidget*>(w)->geometry();
+    return r;
+  };
+  const QList<QRect> navrh = snimek();
+  QCOMPARE(navrh[0].size(), QSize(188, 150));
+
+  form_->nastavZvetseni(procent);
+  QCOMPARE(ucetN(1)->widget()->size(), QSize(188, 150) * m);
+  QCOMPARE(ucetN(1)->get(ucet::Meritko).toDouble(), m);
+  QCOMPARE(form_->findChild<QLabel*>("lblUkol")->font().pointSizeF(), 8.25 * m);
+  auto* popisek = ucetN(1)->widget()->findChild<QLabel*>("lblPopisek");
+  QCOMPARE(popisek->font().pointSizeF(), 8.25 * m);
+  QCOMPARE(form_->findChild<QWidget*>("usrRava1")->height(), ui::px(zvetseni::delka(1200, m)));
+  QCOMPARE(form_->findChild<QWidget*>("picPlocha")->y(), ui::px(zvetseni::delka(1470, m)));
+  // Abutting, no gaps: Ucet(2) starts where Ucet(1) ends.
+  QCOMPARE(ucetN(2)->widget()->x(), ucetN(1)->widget()->geometry().right() + 1);
+  // A new account made at this zoom (a restart) is as large.
+  form_->restart();
+  QCOMPARE(ucetN(1)->get(ucet::Meritko).toDouble(), m);
+  QCOMPARE(ucetN(1)->widget()->size(), QSize(188, 150) * m);
+
+  form_->nastavZvetseni(100);
+  QCOMPARE(snimek(), navrh);
+  QCOMPARE(ucetN(1)->widget()->findChild<QLabel*>("lblPopisek")->font().pointSizeF(), 8.25);
+}
+
+// Each account says its name, totals and balance: the balance on the side
+// where its kind grows.
+void TestFrmTucty::popisUctu_data() {
+  QTest::addColumn<int>("n");
+  QTest::addColumn<QString>("poNacteni");
+  QTest::addColumn<QString>("poOtazce2");
+  QTest::newRow("asset") << int(Pokladna) << "Pokladna: MD 5.000, D 0, zůstatek 5.000"
+                         << "Pokladna: MD 5.300, D 0, zůstatek 5.300";
+  QTest::newRow("asset decreasing") << int(Banka) << "Banka: MD 2.500, D 0, zůstatek 2.500"
+                                    << "Banka: MD 2.500, D 300, zůstatek 2.200";
+  QTest::newRow("liability") << int(Kapital) << "Kapitál: MD 0, D 20.000, zůstatek 20.000"
+                             << "Kapitál: MD 0, D 20.000, zůstatek 20.000";
+  QTest::newRow("revenue") << int(Trzby) << "Tržby: MD 0, D 700, zůstatek 700"
+                           << "Tržby: MD 0, D 700, zůstatek 700";
+  QTest::newRow("cost") << int(Spotreba) << "Spotřeba: MD 1.000, D 0, zůstatek 1.000"
+                        << "Spotřeba: MD 1.000, D 0, zůstatek 1.000";
+}
+
+void TestFrmTucty::popisUctu() {
+  QFETCH(int, n);
+  QFETCH(QString, poNacteni);
+  QFETCH(QString, poOtazce2);
+  QVERIFY(otevri());
+  QCOMPARE(ucetN(n)->widget()->accessibleDescription(), poNacteni);
+  QCOMPARE(tlacitko(n, true)->accessibleDescription(), poNacteni);
+  odpovezSpravne(1);
+  odpovezSpravne(2);
+  QCOMPARE(ucetN(n)->widget()->accessibleDescription(), poOtazce2);
+  QCOMPARE(ucetN(n)->widget()->accessibleName(), poNacteni.section(':', 0, 0));
+}
+
+// Every new question is announced with its counter and text, through a
+// widget a screen reader presents as a notification.
+void TestFrmTucty::ohlaseniOtazky() {
+  QVERIFY(otevri());
+  QCOMPARE(form_->ohlaseni(), QString("Otázka číslo 1/4. Nákup zboží na fakturu"));
+  odpovezSpravne(1);
+  QCOMPARE(form_->ohlaseni(), QString("Otázka číslo 2/4. Výběr z banky do pokladny"));
+  QWidget* w = form_->findChild<QWidget*>("ohlaseni");
+  QVERIFY(w && w->isVisible());
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  QVERIFY(a);
+  QCOMPARE(a->role(), QAccessible::Notification);
+  QCOMPARE(a->text(QAccessible::Name), form_->ohlaseni());
+  QVERIFY(w->focusPolicy() == Qt::NoFocus);
 }
 
 void TestFrmTucty::rozlozeniAPosun() {

@@ -18,6 +18,10 @@ class TestTuctyLayout : public QObject {
   void panelOtazky_data();
   void panelOtazky();
   void uzsiNezJedenUcet();
+  void zvetseni_data();
+  void zvetseni();
+  void posunKUctu_data();
+  void posunKUctu();
 };
 
 void TestTuctyLayout::sloupceAOkraj_data() {
@@ -157,6 +161,127 @@ void TestTuctyLayout::uzsiNezJedenUcet() {
   QCOMPARE(r.radky, 5);
   QCOMPARE(r.ucty[4].viditelny, true);
   QCOMPARE(r.ucty[5].viditelny, false);
+}
+
+// A board at a zoom on a full HD screen (28800 twips wide): every stored
+// length scaled (at 150 % by 1.5, halves away from zero), the window as it
+// is; the columns and margins follow from the scaled sizes.
+void TestTuctyLayout::zvetseni_data() {
+  QTest::addColumn<double>("meritko");
+  QTest::addColumn<int>("polozky");
+  // Question panel: usrRava1 left, width, top, height; usrRava4 left, top,
+  // width, height; lblUkol left, top, width, height.
+  QTest::addColumn<QList<int>>("panel");
+  // Viewport top and height, board width and height, account width and
+  // height, columns, margin, rows.
+  QTest::addColumn<QList<int>>("tabule");
+  // Ucet(n), left, top of three accounts.
+  QTest::addColumn<QList<int>>("ucty");
+  // Scroll bar: shown, left, width, Max, twips per step.
+  QTest::addColumn<QList<int>>("posuvnik");
+  // 100 %: the design. Wide panel (28800 - 2400); 28400 / 2820 = 10 columns,
+  // margin (28400 - 28200 - 200) / 2 = 0; 12 items in 2 rows of 2250.
+  QTest::newRow("100 %") << 1.0 << 12
+                         << QList<int>{1200, 26400, 165, 1200, 1200, 315, 24975, 780, 210, 150,
+                                       24775, 555}
+                         << QList<int>{1470, 13330, 28400, 4560, 2820, 2250, 10, 0, 2}
+                         << QList<int>{1, 0, 0, 10, 25380, 0, 11, 0, 2250}
+                         << QList<int>{0, 0, 255, 0, 30};
+  // 150 %: the threshold 15638 is passed, the panel 3600 narrower than the
+  // window; accounts 4230 × 3375, 28200 / 4230 = 6 columns, margin
+  // (28200 - 25380 - 300) / 2 = 1260; 2 rows, 2 × 3375 + 90 high.
+  QTest::newRow("150 %") << 1.5 << 12
+                         << QList<int>{1800, 25200, 248, 1800, 1800, 473, 23062, 1170, 315, 225,
+                                       22762, 833}
+                         << QList<int>{2205, 12495, 28200, 6840, 4230, 3375, 6, 1260, 2}
+                         << QList<int>{1, 1260, 0, 6, 22410, 0, 12, 22410, 3375}
+                         << QList<int>{0, 0, 383, 0, 45};
+  // 150 % with 26 items: 5 rows, taller than the viewport;
+  // (12495 - 16965) / 45 = -99.3.
+  QTest::newRow("150 %, 26 items")
+      << 1.5 << 26
+      << QList<int>{1800, 25200, 248, 1800, 1800, 473, 23062, 1170, 315, 225, 22762, 833}
+      << QList<int>{2205, 12495, 28200, 16965, 4230, 3375, 6, 1260, 5}
+      << QList<int>{25, 1260, 13500, 26, 5490, 13500, 7, 1260, 3375}
+      << QList<int>{1, 28800 - 383, 383, -99, 45};
+  // 300 %: 28800 is below the threshold 31275: the narrow panel 24075,
+  // centred at 2362.5, half to even; accounts 8460 × 6750, 27600 / 8460 = 3
+  // columns, margin (27600 - 25380 - 600) / 2 = 810; 4 rows, 27180 high;
+  // (9990 - 27180) / 90 = -191.
+  QTest::newRow("300 %") << 3.0 << 12
+                         << QList<int>{2362, 24075, 495, 3600, 3600, 945, 19800, 2340, 630, 450,
+                                       19200, 1665}
+                         << QList<int>{4410, 9990, 27600, 27180, 8460, 6750, 3, 810, 4}
+                         << QList<int>{3, 17730, 0, 4, 810, 6750, 12, 17730, 20250}
+                         << QList<int>{1, 28800 - 765, 765, -191, 90};
+}
+
+void TestTuctyLayout::zvetseni() {
+  QFETCH(double, meritko);
+  QFETCH(int, polozky);
+  QFETCH(QList<int>, panel);
+  QFETCH(QList<int>, tabule);
+  QFETCH(QList<int>, ucty);
+  QFETCH(QList<int>, posuvnik);
+  VstupRozlozeni v{28800, 28800, 15000, polozky};
+  v.meritko = meritko;
+  const Rozlozeni r = rozlozTabuli(v);
+  QCOMPARE((QList<int>{r.rava1Left, r.rava1Width, r.rava1Top, r.rava1Height, r.rava4Left,
+                       r.rava4Top, r.rava4Width, r.rava4Height, r.lblUkolLeft, r.lblUkolTop,
+                       r.lblUkolWidth, r.lblUkolHeight}),
+           panel);
+  QCOMPARE((QList<int>{r.plochaTop, r.plochaHeight, r.pozadiWidth, r.pozadiHeight, r.sirkaUctu,
+                       r.vyskaUctu, r.sloupce, r.okraj, r.radky}),
+           tabule);
+  for (int i = 0; i < ucty.size(); i += 3) {
+    const UmisteniUctu& u = r.ucty[ucty[i] - 1];
+    QVERIFY(u.viditelny);
+    QCOMPARE(u.left, ucty[i + 1]);
+    QCOMPARE(u.top, ucty[i + 2]);
+  }
+  if (polozky < PocetUctu) QVERIFY(!r.ucty[polozky].viditelny);
+  QCOMPARE(r.posuvnikViditelny, bool(posuvnik[0]));
+  if (r.posuvnikViditelny) {
+    QCOMPARE(r.posuvnikLeft, posuvnik[1]);
+    QCOMPARE(r.posuvnikHeight, r.plochaHeight);
+    QCOMPARE(r.posuvnikMax, posuvnik[3]);
+  }
+  QCOMPARE(r.posuvnikWidth, posuvnik[2]);
+  QCOMPARE(r.krokPosunu, posuvnik[4]);
+}
+
+// The board moves as little as it must to show the account the keyboard
+// reaches (values as the form's scroll bar counts them, 0 at the top).
+void TestTuctyLayout::posunKUctu_data() {
+  QTest::addColumn<int>("posun");
+  QTest::addColumn<int>("top");
+  QTest::addColumn<int>("vyska");
+  QTest::addColumn<int>("plocha");
+  QTest::addColumn<int>("krok");
+  QTest::addColumn<int>("max");
+  QTest::addColumn<int>("cil");
+  QTest::newRow("in view: stays") << 0 << 2250 << 2250 << 4600 << 30 << 91 << 0;
+  QTest::newRow("above: its top at the top") << 10 << 0 << 2250 << 4330 << 30 << 91 << 0;
+  QTest::newRow("partly above") << 80 << 2250 << 2250 << 4330 << 30 << 91 << 75;
+  // (6750 - 4330) / 30 = 80.7: up to 81, the bottom just in view.
+  QTest::newRow("below: its bottom at the bottom") << 0 << 4500 << 2250 << 4330 << 30 << 91 << 81;
+  QTest::newRow("below the range: the end") << 0 << 9000 << 2250 << 4330 << 30 << 91 << 91;
+  QTest::newRow("taller than the viewport: its top") << 0 << 2250 << 5000 << 4330 << 30 << 91
+                                                     << 75;
+  // 150 %: (6750 - 5000) / 45 = 38.9, up to 39.
+  QTest::newRow("150 %, below") << 0 << 3375 << 3375 << 5000 << 45 << 99 << 39;
+  QTest::newRow("no scrolling") << 0 << 4500 << 2250 << 4330 << 30 << 0 << 0;
+}
+
+void TestTuctyLayout::posunKUctu() {
+  QFETCH(int, posun);
+  QFETCH(int, top);
+  QFETCH(int, vyska);
+  QFETCH(int, plocha);
+  QFETCH(int, krok);
+  QFETCH(int, max);
+  QFETCH(int, cil);
+  QCOMPARE(tucty::posunKUctu(posun, top, vyska, plocha, krok, max), cil);
 }
 
 QTEST_APPLESS_MAIN(TestTuctyLayout)
