@@ -83,6 +83,14 @@ void obrazek(QLabel* label, const QString& cesta, int sirka, int vyska) {
 
 void zvetsiDialog(QWidget* dialog, double m) {
   if (m == 1.0) return;
+  if (const QScreen* obrazovka = dialog->screen()) {
+    const bool pevna =
+        dialog->layout() && dialog->layout()->sizeConstraint() == QLayout::SetFixedSize;
+    const QSize navrh = pevna ? dialog->sizeHint() : dialog->size();
+    const QSize plocha = obrazovka->availableGeometry().size();
+    m = zvetseni::naObrazovku(m, navrh.width(), navrh.height(), plocha.width(), plocha.height());
+    if (m == 1.0) return;
+  }
   const QList<QWidget*> deti = dialog->findChildren<QWidget*>();
   for (QWidget* w : deti) {
     if (w->isWindow()) continue;

@@ -29,4 +29,11 @@ int delka(int twips, double meritko) {
   return meritko == 1.0 ? twips : static_cast<int>(std::lround(twips * meritko));
 }
 
+double naObrazovku(double meritko, int sirka, int vyska, int sirkaPlochy, int vyskaPlochy) {
+  if (meritko <= 1.0 || sirka <= 0 || vyska <= 0 || sirkaPlochy <= 0 || vyskaPlochy <= 0)
+    return meritko;
+  const double vejdeSe = std::min(double(sirkaPlochy) / sirka, double(vyskaPlochy) / vyska);
+  return std::max(1.0, std::min(meritko, vejdeSe));
+}
+
 }  // namespace zvetseni

@@ -23,4 +23,9 @@ inline double meritko(int procent) { return procent / 100.0; }
 // away from zero. At factor 1 the length itself.
 int delka(int twips, double meritko);
 
+// The factor a dialog of size navrh (at 100 %) is shown at on a screen
+// area of size plocha: the zoom, or less where the enlarged dialog would
+// not fit (its buttons out of reach on a small projector), never below 1.
+double naObrazovku(double meritko, int sirka, int vyska, int sirkaPlochy, int vyskaPlochy);
+
 }  // namespace zvetseni

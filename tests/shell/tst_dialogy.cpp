@@ -1,6 +1,7 @@
 // The small dialogs: add-or-subtract, explanation, about box, pre-test.
 
 #include "ShellTestSupport.h"
+#include "Zvetseni.h"
 #include "dlgKonecTestu.h"
 #include "dlgPredTestem.h"
 #include "dlgUloha.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -225,9 +227,14 @@ void tst_dialogy::zvetseneDialogy() {
   Uloha.SeznamOtazek = {otazka("Pokladna (211)", "-5000", "Y", "5000", "Popis chyby.")};
   CisloOtazky = 1;
   KrokOtazky = 1;
-  const double m = procent / 100.0;
   const bool chyba = dialog == QLatin1String("frmChyba");
   const QSize navrh = chyba ? QSize(ui::px(7140), ui::px(4695)) : QSize(ui::px(5850), ui::px(1800));
+  // As large as the zoom asks, or as the screen allows (the test screen is
+  // 800 × 600: at 300 % both dialogs are as wide as the screen).
+  const QSize plocha = QGuiApplication::primaryScreen()->availableGeometry().size();
+  const double m = zvetseni::naObrazovku(procent / 100.0, navrh.width(), navrh.height(),
+                                         plocha.width(), plocha.height());
+  if (procent == 300) QCOMPARE((navrh * m).width(), plocha.width());
   const char* tlacitko = chyba ? "cmdPokracovat" : "cmdPlus";
   // The button's place in twips within its container, at 100 %.
   const QRect mistoTlacitka = chyba ? QRect(2640, 165, 1215, 375) : QRect(1245, 1170, 1215, 375);
