@@ -98,4 +98,22 @@ bool rozvrhni(Rozvrzeni& g, int W, int H, int sirkaOkna, int vyskaFormulare, dou
   return true;
 }
 
+int zvetseniProOkno(int procent, int W, int H, int sirkaOkna, int vyskaFormulare) {
+  const int pozadovane = zvetseni::platne(procent);
+  for (auto k = zvetseni::Kroky.rbegin(); k != zvetseni::Kroky.rend(); ++k) {
+    if (*k > pozadovane || *k == zvetseni::Puvodni) continue;
+    const double m = zvetseni::meritko(*k);
+    Rozvrzeni g = navrh(m);
+    if (!rozvrhni(g, W, H, sirkaOkna, vyskaFormulare, m)) continue;
+    // Held: the header and both lists within the window, the lists tall
+    // enough for a few rows.
+    const int vpravo = g.lstViewPasiva.left + g.lstViewPasiva.width;
+    if (g.usrRava1.left >= 0 && g.usrRava1.left + g.usrRava1.width <= W &&
+        g.lstViewAktiva.left >= 0 && vpravo <= W &&
+        g.lstViewAktiva.height >= zvetseni::delka(MinVyskaSeznamu, m))
+      return *k;
+  }
+  return zvetseni::Puvodni;
+}
+
 }  // namespace rozvaha

@@ -47,6 +47,7 @@ struct Rozvrzeni {
 inline constexpr int MinSirka = 7740;
 inline constexpr int MinVyska = 3375;
 inline constexpr int PrahSiroke = 10425;
+inline constexpr int MinVyskaSeznamu = 1200;        // a few rows, for a zoom to be taken
 inline constexpr int SloupecZustatekAktiva = 1300;  // never changed
 inline constexpr int SloupecZustatekPasiva = 1200;
 
@@ -58,5 +59,11 @@ Rozvrzeni navrh(double meritko = 1.0);
 // factor g was designed at. Returns false and leaves g untouched when the
 // client area is too small.
 bool rozvrhni(Rozvrzeni& g, int W, int H, int sirkaOkna, int vyskaFormulare, double meritko = 1.0);
+
+// The zoom (per cent) the exercise is shown at when procent is asked for:
+// the largest step up to it at which the window can be laid out, so that a
+// large zoom on a small screen never leaves the lists out of reach; 100
+// where not even that fits (the window keeps its design, as ever).
+int zvetseniProOkno(int procent, int W, int H, int sirkaOkna, int vyskaFormulare);
 
 }  // namespace rozvaha

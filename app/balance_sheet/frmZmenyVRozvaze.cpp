@@ -510,7 +510,18 @@ void frmZmenyVRozvaze::rozvrhni() {
     H = klient.height();
     sirkaOkna = okno_->vnejsiSirkaTwips();
   }
-  if (!rozvaha::rozvrhni(rozvrzeni_, W, H, sirkaOkna, ui::twips(height()), meritko_)) return;
+  // The zoom asked for, or the largest that this window can hold.
+  const double m =
+      zvetseni::meritko(rozvaha::zvetseniProOkno(procent_, W, H, sirkaOkna, ui::twips(height())));
+  const bool jineMeritko = m != meritko_;
+  if (jineMeritko) {
+    meritko_ = m;
+    rozvrzeni_ = rozvaha::navrh(meritko_);
+    nastavPisma();
+  }
+  if (!rozvaha::rozvrhni(rozvrzeni_, W, H, sirkaOkna, ui::twips(height()), meritko_) &&
+      !jineMeritko)
+    return;
   umistiVse();
 }
 
@@ -543,11 +554,6 @@ void frmZmenyVRozvaze::nastavZvetseni(int procent) {
   const int p = zvetseni::platne(procent);
   if (p == procent_) return;
   procent_ = p;
-  meritko_ = zvetseni::meritko(p);
-  // The design at the new zoom, then the layout pass when the window allows.
-  rozvrzeni_ = rozvaha::navrh(meritko_);
-  nastavPisma();
-  umistiVse();
   rozvrhni();
 }
 

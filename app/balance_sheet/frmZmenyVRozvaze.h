@@ -72,8 +72,8 @@ class frmZmenyVRozvaze : public QWidget, public ICviceni {
   QWidget* rodicDialogu() const;
 
   IHlavniOkno* okno_ = nullptr;
-  int procent_ = 100;  // zoom
-  double meritko_ = 1.0;
+  int procent_ = 100;     // the zoom asked for (the dialogs are shown at it)
+  double meritko_ = 1.0;  // the form's own: as asked, or what the window holds
   Ohlaseni* ohlaseni_ = nullptr;
   automation::HostedControl* usrRava1 = nullptr;
   automation::HostedControl* usrRava4 = nullptr;

@@ -103,4 +103,17 @@ int posunKUctu(int posun, int top, int vyska, int vyskaPlochy, int krok, int max
   return std::clamp(novy, 0, std::max(0, maxPosun));
 }
 
+int zvetseniProOkno(VstupRozlozeni v, int procent) {
+  const int pozadovane = zvetseni::platne(procent);
+  for (auto k = zvetseni::Kroky.rbegin(); k != zvetseni::Kroky.rend(); ++k) {
+    if (*k > pozadovane || *k == zvetseni::Puvodni) continue;
+    v.meritko = zvetseni::meritko(*k);
+    const Rozlozeni r = rozlozTabuli(v);
+    if (r.rava1Left >= 0 && r.rava1Left + r.rava1Width <= v.sirka && r.sloupce >= 1 &&
+        r.sirkaUctu + r.posuvnikWidth <= v.sirka && r.vyskaUctu <= r.plochaHeight)
+      return *k;
+  }
+  return zvetseni::Puvodni;
+}
+
 }  // namespace tucty

@@ -83,6 +83,11 @@ struct Rozlozeni {
 
 Rozlozeni rozlozTabuli(const VstupRozlozeni& vstup);
 
+// The zoom (per cent) the board is shown at when procent is asked for: the
+// largest step up to it at which the question panel lies within the window
+// and a whole T account fits the viewport; 100 where none does.
+int zvetseniProOkno(VstupRozlozeni vstup, int procent);
+
 // Top of the board for a scroll-bar value (0 down to Max).
 inline int horniOkrajTabule(int hodnotaPosuvniku, int krok = KrokPosunu) {
   return hodnotaPosuvniku * krok;

@@ -217,11 +217,8 @@ void frmTucty::umistiPevne() {
                                     : QIcon(ObrazekHlavicky).pixmap(navrh * meritko_));
 }
 
-void frmTucty::nastavZvetseni(int procent) {
-  const int p = zvetseni::platne(procent);
-  if (p == procent_) return;
-  procent_ = p;
-  meritko_ = zvetseni::meritko(p);
+void frmTucty::nastavMeritko(double m) {
+  meritko_ = m;
   for (int n = 1; n <= tucty::PocetUctu; ++n) {
     if (!Ucet[n]) continue;
     try {
@@ -231,6 +228,12 @@ void frmTucty::nastavZvetseni(int procent) {
     }
   }
   umistiPevne();
+}
+
+void frmTucty::nastavZvetseni(int procent) {
+  const int p = zvetseni::platne(procent);
+  if (p == procent_) return;
+  procent_ = p;
   rozloz();
   // The account the keyboard stands on stays in view.
   if (const auto it = fokusTlacitek_.constFind(QApplication::focusWidget());
@@ -563,7 +566,9 @@ void frmTucty::rozloz() {
   v.sirkaHlavnihoOkna = v.sirka;
   if (okno_) v.sirkaHlavnihoOkna = okno_->klientTwips().width();
   v.pocetPolozek = pocetPolozek_;
-  v.meritko = meritko_;
+  // The zoom asked for, or the largest that this window can hold.
+  v.meritko = zvetseni::meritko(tucty::zvetseniProOkno(v, procent_));
+  if (v.meritko != meritko_) nastavMeritko(v.meritko);
   const tucty::Rozlozeni r = tucty::rozlozTabuli(v);
   rozlozeni_ = r;
 

@@ -62,6 +62,8 @@ class frmTucty : public QWidget, public ICviceni {
   // a restart builds them anew, so that they start as at the first load.
   void vytvorUcty();
   void umistiPevne();
+  // The board's own zoom factor: the accounts and what umistiPevne places.
+  void nastavMeritko(double m);
   // Moves the board so that Ucet(n) shows whole in the viewport.
   void ukazUcet(int n);
   QString nactiUlohu(const QString& soubor);
@@ -77,8 +79,8 @@ class frmTucty : public QWidget, public ICviceni {
   QWidget* rodicDialogu() const;
 
   IHlavniOkno* okno_ = nullptr;
-  int procent_ = 100;  // zoom
-  double meritko_ = 1.0;
+  int procent_ = 100;           // the zoom asked for (the dialogs are shown at it)
+  double meritko_ = 1.0;        // the board's own: as asked, or what the window holds
   tucty::Rozlozeni rozlozeni_;  // the last layout: columns, places, scroll step
   Ohlaseni* ohlaseni_ = nullptr;
   QHash<QObject*, tucty::Fokus> fokusTlacitek_;  // each side button's place

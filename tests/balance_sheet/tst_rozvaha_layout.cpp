@@ -22,6 +22,8 @@ class TstRozvahaLayout : public QObject {
   void zvetseni_data();
   void zvetseni();
   void zvetseniVMalemOkne();
+  void zvetseniProOkno_data();
+  void zvetseniProOkno();
 };
 
 // W, outer width -> header, question frame and text, both columns.
@@ -151,8 +153,8 @@ void TstRozvahaLayout::zvetseni_data() {
   QTest::addColumn<Obdelnik>("citac");
   QTest::newRow("100 %") << 1.0 << Obdelnik{1200, 435, 26400, 1200} << QList<int>{24975, 24775}
                          << QList<int>{1200, 13200, 2115, 11885, 14000, 300}
-                         << QList<int>{11550, 1300, 11005, 45, 1845}
-                         << Obdelnik{270, 375, 855, 750} << Obdelnik{1170, 90, 2040, 240};
+                         << QList<int>{11550, 1300, 11005, 45, 1845} << Obdelnik{270, 375, 855, 750}
+                         << Obdelnik{1170, 90, 2040, 240};
   // 150 %: above the threshold 15638, so wide, 3600 of margins; the lists
   // (28800 - 3600) / 2 wide from 3173 down to 15000 - 450 - 1050; the name
   // column 12600 - 1950 - 525; the total label 12600 - 2768 - 525.
@@ -217,6 +219,38 @@ void TstRozvahaLayout::zvetseniVMalemOkne() {
   QVERIFY(g == navrh);
   QVERIFY(rozvaha::rozvrhni(g, 7741, 9000, 7861, 9000, 2.0));
   QCOMPARE(g.usrRava1.width, 16050);  // narrow at 2 × 8025
+}
+
+// The zoom the form takes: the one asked for, or the largest step its window
+// holds (header and lists inside, lists at least 1200 high at the zoom).
+void TstRozvahaLayout::zvetseniProOkno_data() {
+  QTest::addColumn<int>("procent");
+  QTest::addColumn<QList<int>>("okno");  // W, H, outer width, form height
+  QTest::addColumn<int>("cekano");
+  const QList<int> fullHd{28800, 15000, 28920, 15000};
+  // 1024 × 768 less the frame and menu bar.
+  const QList<int> maly{15000, 10500, 15120, 10500};
+  QTest::newRow("full HD, 300 %") << 300 << fullHd << 300;
+  QTest::newRow("full HD, 150 %") << 150 << fullHd << 150;
+  // 300 %, 250 % and 200 %: the narrow header (8025 × 3, × 2.5, × 2) is
+  // wider than 15000; 175 %: 14044 from (15120 - 14044) / 2 = 538, the
+  // lists 2 × 7021 from there, 10500 - 3701 - 525 - 1225 = 5049 high.
+  QTest::newRow("1024 × 768, 300 %") << 300 << maly << 175;
+  QTest::newRow("1024 × 768, 175 %") << 175 << maly << 175;
+  QTest::newRow("1024 × 768, 125 %") << 125 << maly << 125;
+  // Wide enough, too low: at 200 % the lists would be 6000 - 4230 - 600 -
+  // 1400 below zero; at 125 % 6000 - 2644 - 375 - 875 = 2106.
+  QTest::newRow("low window, 200 %") << 200 << QList<int>{28800, 6000, 28920, 6000} << 125;
+  QTest::newRow("smaller than the design: 100 %")
+      << 300 << QList<int>{7000, 3000, 7120, 3000} << 100;
+  QTest::newRow("100 % asked: 100 %") << 100 << fullHd << 100;
+}
+
+void TstRozvahaLayout::zvetseniProOkno() {
+  QFETCH(int, procent);
+  QFETCH(QList<int>, okno);
+  QFETCH(int, cekano);
+  QCOMPARE(rozvaha::zvetseniProOkno(procent, okno[0], okno[1], okno[2], okno[3]), cekano);
 }
 
 QTEST_APPLESS_MAIN(TstRozvahaLayout)

@@ -510,7 +510,8 @@ class TestMainWindow : public QObject {
     {
       Program p;
       frmZaklad& w = *p.window;
-      w.show();
+      w.showNormal();
+      w.resize(1920, 1080);  // room for every zoom
       QVERIFY(QTest::qWaitForWindowActive(&w));
       p.start(key, false);
       const auto pismo = [&] {
@@ -536,6 +537,13 @@ class TestMainWindow : public QObject {
       w.miZvetsit->trigger();
       QCOMPARE(stav(), QStringLiteral("300 .-0"));
       QCOMPARE(pismo(), 8.25 * 3);
+      // A window too small for it: the exercise takes the largest zoom it
+      // holds (the panel 8025 × 1.75 wide in 1024 pixels), the choice stays.
+      w.resize(1024, 768);
+      QTRY_COMPARE(pismo(), 8.25 * 1.75);
+      QCOMPARE(stav(), QStringLiteral("300 .-0"));
+      w.resize(1920, 1080);
+      QTRY_COMPARE(pismo(), 8.25 * 3);
       QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl++")));  // the end: nothing
       QCOMPARE(stav(), QStringLiteral("300 .-0"));
       QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+0")));
@@ -557,6 +565,8 @@ class TestMainWindow : public QObject {
     Program p;
     QCOMPARE(p.window->zvetseni(), 150);
     QVERIFY(p.window->miPuvodniVelikost->isEnabled());
+    p.window->showNormal();
+    p.window->resize(1920, 1080);
     p.start(key, false);
     QCOMPARE(p.form()->findChild<QLabel*>("lblUkol")->font().pointSizeF(), 8.25 * 1.5);
   }

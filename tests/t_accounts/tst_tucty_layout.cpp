@@ -22,6 +22,8 @@ class TestTuctyLayout : public QObject {
   void zvetseni();
   void posunKUctu_data();
   void posunKUctu();
+  void zvetseniProOkno_data();
+  void zvetseniProOkno();
 };
 
 void TestTuctyLayout::sloupceAOkraj_data() {
@@ -181,18 +183,16 @@ void TestTuctyLayout::zvetseni_data() {
   QTest::addColumn<QList<int>>("posuvnik");
   // 100 %: the design. Wide panel (28800 - 2400); 28400 / 2820 = 10 columns,
   // margin (28400 - 28200 - 200) / 2 = 0; 12 items in 2 rows of 2250.
-  QTest::newRow("100 %") << 1.0 << 12
-                         << QList<int>{1200, 26400, 165, 1200, 1200, 315, 24975, 780, 210, 150,
-                                       24775, 555}
+  QTest::newRow("100 %") << 1.0 << 12 << QList<int>{1200,  26400, 165, 1200, 1200,  315,
+                                                    24975, 780,   210, 150,  24775, 555}
                          << QList<int>{1470, 13330, 28400, 4560, 2820, 2250, 10, 0, 2}
                          << QList<int>{1, 0, 0, 10, 25380, 0, 11, 0, 2250}
                          << QList<int>{0, 0, 255, 0, 30};
   // 150 %: the threshold 15638 is passed, the panel 3600 narrower than the
   // window; accounts 4230 × 3375, 28200 / 4230 = 6 columns, margin
   // (28200 - 25380 - 300) / 2 = 1260; 2 rows, 2 × 3375 + 90 high.
-  QTest::newRow("150 %") << 1.5 << 12
-                         << QList<int>{1800, 25200, 248, 1800, 1800, 473, 23062, 1170, 315, 225,
-                                       22762, 833}
+  QTest::newRow("150 %") << 1.5 << 12 << QList<int>{1800,  25200, 248, 1800, 1800,  473,
+                                                    23062, 1170,  315, 225,  22762, 833}
                          << QList<int>{2205, 12495, 28200, 6840, 4230, 3375, 6, 1260, 2}
                          << QList<int>{1, 1260, 0, 6, 22410, 0, 12, 22410, 3375}
                          << QList<int>{0, 0, 383, 0, 45};
@@ -208,9 +208,8 @@ void TestTuctyLayout::zvetseni_data() {
   // centred at 2362.5, half to even; accounts 8460 × 6750, 27600 / 8460 = 3
   // columns, margin (27600 - 25380 - 600) / 2 = 810; 4 rows, 27180 high;
   // (9990 - 27180) / 90 = -191.
-  QTest::newRow("300 %") << 3.0 << 12
-                         << QList<int>{2362, 24075, 495, 3600, 3600, 945, 19800, 2340, 630, 450,
-                                       19200, 1665}
+  QTest::newRow("300 %") << 3.0 << 12 << QList<int>{2362,  24075, 495, 3600, 3600,  945,
+                                                    19800, 2340,  630, 450,  19200, 1665}
                          << QList<int>{4410, 9990, 27600, 27180, 8460, 6750, 3, 810, 4}
                          << QList<int>{3, 17730, 0, 4, 810, 6750, 12, 17730, 20250}
                          << QList<int>{1, 28800 - 765, 765, -191, 90};
@@ -266,8 +265,7 @@ void TestTuctyLayout::posunKUctu_data() {
   // (6750 - 4330) / 30 = 80.7: up to 81, the bottom just in view.
   QTest::newRow("below: its bottom at the bottom") << 0 << 4500 << 2250 << 4330 << 30 << 91 << 81;
   QTest::newRow("below the range: the end") << 0 << 9000 << 2250 << 4330 << 30 << 91 << 91;
-  QTest::newRow("taller than the viewport: its top") << 0 << 2250 << 5000 << 4330 << 30 << 91
-                                                     << 75;
+  QTest::newRow("taller than the viewport: its top") << 0 << 2250 << 5000 << 4330 << 30 << 91 << 75;
   // 150 %: (6750 - 5000) / 45 = 38.9, up to 39.
   QTest::newRow("150 %, below") << 0 << 3375 << 3375 << 5000 << 45 << 99 << 39;
   QTest::newRow("no scrolling") << 0 << 4500 << 2250 << 4330 << 30 << 0 << 0;
@@ -282,6 +280,37 @@ void TestTuctyLayout::posunKUctu() {
   QFETCH(int, max);
   QFETCH(int, cil);
   QCOMPARE(tucty::posunKUctu(posun, top, vyska, plocha, krok, max), cil);
+}
+
+// The zoom the board takes: the one asked for, or the largest step at which
+// the question panel lies in the window and a whole account fits the
+// viewport.
+void TestTuctyLayout::zvetseniProOkno_data() {
+  QTest::addColumn<int>("procent");
+  QTest::addColumn<QList<int>>("okno");  // main window's client width, w, h
+  QTest::addColumn<int>("cekano");
+  const QList<int> fullHd{28800, 28800, 15000};
+  const QList<int> maly{15000, 15000, 10500};  // 1024 × 768 less frame and menu
+  QTest::newRow("full HD, 300 %") << 300 << fullHd << 300;
+  QTest::newRow("full HD, 200 %") << 200 << fullHd << 200;
+  // 300 %, 250 %, 200 %: the narrow panel (8025 × 3, × 2.5, × 2) is wider
+  // than 15000; 175 %: 14044, an account 4935 × 3938 in a viewport
+  // 10500 - 2573 high.
+  QTest::newRow("1024 × 768, 300 %") << 300 << maly << 175;
+  QTest::newRow("1024 × 768, 150 %") << 150 << maly << 150;
+  // Wide, low: at 200 % the viewport is 6000 - 2940 high, an account 4500;
+  // at 150 %, 6000 - 2205 against 3375.
+  QTest::newRow("low window, 200 %") << 200 << QList<int>{28800, 28800, 6000} << 150;
+  QTest::newRow("smaller than the design: 100 %") << 300 << QList<int>{4000, 4000, 3000} << 100;
+  QTest::newRow("100 % asked: 100 %") << 100 << fullHd << 100;
+}
+
+void TestTuctyLayout::zvetseniProOkno() {
+  QFETCH(int, procent);
+  QFETCH(QList<int>, okno);
+  QFETCH(int, cekano);
+  VstupRozlozeni v{okno[0], okno[1], okno[2], 26};
+  QCOMPARE(tucty::zvetseniProOkno(v, procent), cekano);
 }
 
 QTEST_APPLESS_MAIN(TestTuctyLayout)
