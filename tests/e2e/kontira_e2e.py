@@ -171,6 +171,13 @@ def item_row(account):
     return lambda name: name == account or (name or "").startswith(prefix)
 
 
+def right_side_is_md(kinds, account, amount):
+    """The T-account side a change is posted on: assets and costs grow on MD,
+    liabilities and revenues on D; kinds maps each item to its section."""
+    grows_on_md = kinds[account] in ("Aktiva", "Náklady")
+    return grows_on_md == (amount >= 0)
+
+
 def shown(amount):
     """An amount as the program shows a balance: dots between groups of three."""
     text = "{:,}".format(abs(amount)).replace(",", ".")
@@ -593,6 +600,49 @@ class Kontira:
         box, text = self.message_box(timeout)
         self.click(self.find("push button", button, box))
         return text
+
+    def quit(self):
+        """"Soubor" → "Konec", "Zpět" in the about box, and the program ends with 0."""
+        self.menu("Soubor", "Konec")
+        about = self.find("dialog", "O aplikaci")
+        self.click(self.find("push button", "Zpět", root=about))
+        self.expect_exit(0)
+
+    # ---- the T-account board ------------------------------------------------------
+
+    def board_viewport(self, window):
+        """The board's visible area: of everything named "T účty" (the form
+        carries the name too) the smallest, so that a button under the question
+        panel does not count as in view on a small screen."""
+        def area(acc):
+            _, _, w, h = self.extents(acc)
+            return w * h
+        return min(self.find_all(None, "T účty", window) or [self.find(None, "T účty", window)],
+                   key=area)
+
+    def side_button(self, window, account, md):
+        """The "+ MD" or "+ D" button of the T account named after the account,
+        scrolled into the board's viewport with the mouse when it is not in view."""
+        caption = "+ MD" if md else "+ D"
+
+        def lookup():
+            for acc in self.find_all(None, account, window):
+                if acc.getRoleName() == "label":
+                    continue  # the caption's own label carries the name too
+                buttons = self.find_all("push button", caption, acc, showing=False)
+                if buttons:
+                    return buttons[0]
+            return None
+        button = self.wait_for(lookup, what="the %r button of %r" % (caption, account))
+        vx, vy, vw, vh = self.extents(self.board_viewport(window))
+        for _ in range(40):
+            x, y, w, h = self.extents(button)
+            if vy <= y and y + h <= vy + vh:
+                return button
+            sx, sy, sw, sh = self.extents(self.find("scroll bar", "Posun T účtů", window))
+            # A click in the track below or above the thumb moves a page.
+            self.click_at(sx + sw // 2, sy + sh - 25 if y + h > vy + vh else sy + 25)
+        raise E2EError("cannot scroll the %r button of %r into view" % (caption, account))
 
     # ---- screenshots --------------------------------------------------------------------
 

@@ -150,10 +150,7 @@ def scenario(k):
     k.close_task_list()
     k.wait_gone("tree", "Aktiva")
 
-    k.menu("Soubor", "Konec")
-    about = k.find("dialog", "O aplikaci")
-    k.click(k.find("push button", "Zpět", root=about))
-    k.expect_exit(0)
+    k.quit()
 
 
 if __name__ == "__main__":

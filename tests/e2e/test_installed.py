@@ -116,10 +116,7 @@ def scenario(k):
 
     k.click(k.find("push button", "Storno", root=task_list))
     k.wait_gone("dialog", "Seznam úkolů")
-    k.menu("Soubor", "Konec")
-    about = k.find("dialog", "O aplikaci")
-    k.click(k.find("push button", "Zpět", root=about))
-    k.expect_exit(0)
+    k.quit()
 
 
 if __name__ == "__main__":

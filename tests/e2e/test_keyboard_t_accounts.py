@@ -21,7 +21,6 @@ import os
 
 import kontira_e2e as e2e
 from test_keyboard_balance_sheet import focus_on, select_in_task_list
-from test_t_accounts import right_side_is_md
 
 TASK_TITLE = "B Změny v rozvaze na T účty"
 TASK_FILE = "ZmenyVRozvazeB.txt"
@@ -60,11 +59,7 @@ class Board:
         return self.k.wait_for(self.focus, what="the focus on a side button of the board")
 
     def viewport(self):
-        """The board's visible area: of everything named "T účty" the smallest."""
-        def area(acc):
-            _, _, w, h = self.k.extents(acc)
-            return w * h
-        return min(self.k.find_all(None, "T účty", self.window), key=area)
+        return self.k.board_viewport(self.window)
 
     def in_view(self, key):
         vx, vy, vw, vh = self.k.extents(self.viewport())
@@ -152,7 +147,7 @@ def scenario(k):
         k.find("label", question["text"], window)
         if number == 1:
             account, amount = question["accounts"][0], question["amounts"][0]
-            wrong = (account, not right_side_is_md(kinds, account, amount))
+            wrong = (account, not e2e.right_side_is_md(kinds, account, amount))
             board.press(wrong, "Return")
             explanation = k.find("dialog", "Chyba")
             if explanation.description != question["why"]:
@@ -165,7 +160,7 @@ def scenario(k):
             k.wait_for(lambda: board.focus() == wrong,
                        what="the focus back on %r after the explanation" % (wrong,))
         for step, (account, amount) in enumerate(zip(question["accounts"], question["amounts"])):
-            board.press((account, right_side_is_md(kinds, account, amount)),
+            board.press((account, e2e.right_side_is_md(kinds, account, amount)),
                         "space" if (number + step) % 2 else "Return")
             balances[account] += amount
         if number < n:

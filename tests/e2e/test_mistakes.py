@@ -29,47 +29,12 @@ import os
 import re
 
 import kontira_e2e as e2e
-from test_t_accounts import right_side_is_md
 
 TASK_TITLE = "A Využití účtu Výsledek hospodaření"
 TASK_FILE = "RozAVyslA.txt"
 GROUP_TITLE = "III. Rozvahové a výsledkové účty"
 STUDENT = "Jana Nováková"
 DIFFERS = "liší se od správného zůstatku"
-
-
-def board_viewport(k, window):
-    """The board's viewport: of everything named "T účty" (the form carries the
-    name too) the smallest, so that a button under the question panel does not
-    count as in view on a small screen."""
-    def area(acc):
-        _, _, w, h = k.extents(acc)
-        return w * h
-    return min(k.find_all(None, "T účty", window) or [k.find(None, "T účty", window)], key=area)
-
-
-def side_button(k, window, account, md):
-    """The "+ MD" or "+ D" button of a T account, scrolled into the viewport."""
-    caption = "+ MD" if md else "+ D"
-
-    def lookup():
-        for acc in k.find_all(None, account, window):
-            if acc.getRoleName() == "label":
-                continue  # the caption's own label carries the name too
-            buttons = k.find_all("push button", caption, acc, showing=False)
-            if buttons:
-                return buttons[0]
-        return None
-    button = k.wait_for(lookup, what="the %r button of %r" % (caption, account))
-    vx, vy, vw, vh = k.extents(board_viewport(k, window))
-    for _ in range(40):
-        x, y, w, h = k.extents(button)
-        if vy <= y and y + h <= vy + vh:
-            return button
-        sx, sy, sw, sh = k.extents(k.find("scroll bar", "Posun T účtů", window))
-        # A click in the track below or above the thumb moves a page.
-        k.click_at(sx + sw // 2, sy + sh - 25 if y + h > vy + vh else sy + 25)
-    raise e2e.E2EError("cannot scroll the %r button of %r into view" % (caption, account))
 
 
 def scenario(k):
@@ -97,7 +62,7 @@ def scenario(k):
     k.find(None, "T účty", window)
 
     def press(account, md):
-        k.click(side_button(k, window, account, md))
+        k.click(k.side_button(window, account, md))
 
     for number, question in enumerate(questions, start=1):
         k.find("label", "Otázka číslo %d/%d" % (number, n), window)
@@ -106,11 +71,11 @@ def scenario(k):
             # The cost on the credit side: counted, the next question follows.
             press(accounts[0], md=False)
         elif number == 3:
-            press(accounts[0], right_side_is_md(kinds, accounts[0], amounts[0]))
+            press(accounts[0], e2e.right_side_is_md(kinds, accounts[0], amounts[0]))
             press(accounts[1], md=True)  # the revenue on the debit side
         else:
             for account, amount in zip(accounts, amounts):
-                press(account, right_side_is_md(kinds, account, amount))
+                press(account, e2e.right_side_is_md(kinds, account, amount))
         if number < n:
             k.find("label", "Otázka číslo %d/%d" % (number + 1, n), window)
 
@@ -188,10 +153,7 @@ def scenario(k):
     k.click(k.find("push button", "Zavřít", root=dialog))
 
     k.close_task_list()
-    k.menu("Soubor", "Konec")
-    about = k.find("dialog", "O aplikaci")
-    k.click(k.find("push button", "Zpět", root=about))
-    k.expect_exit(0)
+    k.quit()
 
 
 if __name__ == "__main__":

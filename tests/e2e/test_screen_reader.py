@@ -21,7 +21,6 @@ from gi.repository import GLib
 
 import kontira_e2e as e2e
 from test_keyboard_t_accounts import KINDS, Board, board_order, start_practice
-from test_t_accounts import right_side_is_md
 
 TASK_TITLE = "B Změny v rozvaze na T účty"
 TASK_FILE = "ZmenyVRozvazeB.txt"
@@ -123,7 +122,7 @@ def scenario(k):
             k.wait_for(lambda: expected in listener.pump(),
                        what="a screen reader to hear %r (it heard %r)" % (expected, listener.heard))
             for account, amount in zip(question["accounts"], question["amounts"]):
-                md = right_side_is_md(kinds, account, amount)
+                md = e2e.right_side_is_md(kinds, account, amount)
                 board.press((account, md), "space")
                 totals[account][md] += abs(amount)
                 # Where the keyboard stands, the account's new figures are read.

@@ -17,40 +17,6 @@ GROUP_TITLE = "III. Rozvahové a výsledkové účty"
 WRONG_QUESTION = 3
 
 
-
-def right_side_is_md(kinds, account, amount):
-    """Assets and costs grow on MD, liabilities and revenues on D."""
-    grows_on_md = kinds[account] in ("Aktiva", "Náklady")
-    return grows_on_md == (amount >= 0)
-
-
-def side_button(k, window, account, md):
-    """The "+ MD" or "+ D" button of the T account named after the account,
-    scrolled into the board's viewport when it is not in view."""
-    caption = "+ MD" if md else "+ D"
-
-    def lookup():
-        for acc in k.find_all(None, account, window):
-            if acc.getRoleName() == "label":
-                continue  # the caption's own label carries the name too
-            buttons = k.find_all("push button", caption, acc, showing=False)
-            if buttons:
-                return buttons[0]
-        return None
-    button = k.wait_for(lookup, what="the %r button of %r" % (caption, account))
-    viewport = k.find(None, "T účty", window)
-    vx, vy, vw, vh = k.extents(viewport)
-    for _ in range(40):
-        x, y, w, h = k.extents(button)
-        if vy <= y and y + h <= vy + vh:
-            return button
-        scroll = k.find("scroll bar", "Posun T účtů", window)
-        sx, sy, sw, sh = k.extents(scroll)
-        # A click in the track below or above the thumb moves a page.
-        k.click_at(sx + sw // 2, sy + sh - 25 if y + h > vy + vh else sy + 25)
-    raise e2e.E2EError("cannot scroll the %r button of %r into view" % (caption, account))
-
-
 def scenario(k):
     task = e2e.read_task(os.path.join(k.otazky, TASK_FILE))
     kinds = {name: kind for kind in ("Aktiva", "Pasiva", "Výnosy", "Náklady") for name, _ in task[kind]}
@@ -77,12 +43,12 @@ def scenario(k):
         if number == WRONG_QUESTION:
             # The first account's other side: counted, and the next question follows.
             account, amount = question["accounts"][0], question["amounts"][0]
-            k.click(side_button(k, window, account, not right_side_is_md(kinds, account, amount)))
+            k.click(k.side_button(window, account, not e2e.right_side_is_md(kinds, account, amount)))
             if number < n:
                 k.find("label", "Otázka číslo %d/%d" % (number + 1, n), window)
             continue
         for account, amount in zip(question["accounts"], question["amounts"]):
-            k.click(side_button(k, window, account, right_side_is_md(kinds, account, amount)))
+            k.click(k.side_button(window, account, e2e.right_side_is_md(kinds, account, amount)))
             if kinds[account] == "Výnosy":
                 revenues += amount
             elif kinds[account] == "Náklady":
@@ -114,10 +80,7 @@ def scenario(k):
     # The board closes and the task list opens again.
     k.close_task_list()
     k.wait_gone(None, "T účty")
-    k.menu("Soubor", "Konec")
-    about = k.find("dialog", "O aplikaci")
-    k.click(k.find("push button", "Zpět", root=about))
-    k.expect_exit(0)
+    k.quit()
 
 
 if __name__ == "__main__":
