@@ -77,8 +77,6 @@ int main(int argc, char** argv) {
   const modDeklarace::UmisteniProgramu umisteni = modDeklarace::umisteniTohotoProgramu();
   modDeklarace::setSlozkyUloh(umisteni.ulohy);
   automation::setLibraryFolder(umisteni.knihovny);
-  // The loader lets the windows repaint on the program's time slice.
-  modDeklarace::setPrubehNacitani([] { ui::doEvents(); });
   // The task list starts the exercises by their kind.
   frmZmenyVRozvaze::registruj();
   frmTucty::registruj();

@@ -13,8 +13,9 @@ Vyber posudVyber(const modDeklarace::Otazka& o, const QString& nazev, const bool
   return {Vyber::Nic, 0};
 }
 
-bool spravnaOdpoved(int32_t odecist, int32_t castka) {
-  return (odecist == 0 && castka > 0) || (odecist == 1 && castka < 0);
+bool spravnaOdpoved(zaznam::Odpoved odpoved, int32_t castka) {
+  return (odpoved == zaznam::Odpoved::Pricist && castka > 0) ||
+         (odpoved == zaznam::Odpoved::Odecist && castka < 0);
 }
 
 zaznam::OdpovedStudenta zaznamVyberu(const modDeklarace::TaskModel& uloha,
@@ -33,12 +34,12 @@ zaznam::OdpovedStudenta zaznamVyberu(const modDeklarace::TaskModel& uloha,
 
 zaznam::OdpovedStudenta zaznamOdpovedi(const modDeklarace::TaskModel& uloha,
                                        const modDeklarace::Otazka& o, int k,
-                                       modDeklarace::DruhUctu druh, int32_t odecist) {
+                                       modDeklarace::DruhUctu druh, zaznam::Odpoved odpoved) {
   zaznam::OdpovedStudenta z;
   z.ucet = o.Ucty[k];
-  z.odpoved = odecist == 1 ? zaznam::Odpoved::Odecist : zaznam::Odpoved::Pricist;
+  z.odpoved = odpoved;
   const int32_t castka = modDeklarace::castkaOtazky(o, k).value_or(0);
-  z.spravne = spravnaOdpoved(odecist, castka);
+  z.spravne = spravnaOdpoved(odpoved, castka);
   if (!z.spravne) {
     z.pravidlo = zaznam::porusenePravidlo(druh, zaznam::zmenaCastky(castka), z.odpoved);
     z.spravnaOdpoved = zaznam::spravnaOdpoved(uloha, o, k, modDeklarace::CviceniRozvaha);
@@ -46,14 +47,69 @@ zaznam::OdpovedStudenta zaznamOdpovedi(const modDeklarace::TaskModel& uloha,
   return z;
 }
 
-zaznam::Zauctovani zaznamZauctovani(const modDeklarace::Otazka& o, int k,
-                                    modDeklarace::DruhUctu druh, int32_t castka) {
+zaznam::Zauctovani zaznamZauctovani(const modDeklarace::Otazka& o, int k, const beh::Ucet& ucet,
+                                    int32_t castka) {
   zaznam::Zauctovani z;
   z.krok = k;
   z.ucet = o.Ucty[k];
+  z.druh = ucet.druh;
+  z.index = ucet.index;
   z.castka = castka;
-  z.naMD = zaznam::naStraneMD(druh, castka);
+  z.naMD = zaznam::naStraneMD(ucet.druh, castka);
   return z;
+}
+
+Volba vyber(beh::Beh& b, const beh::Ucet& ucet) {
+  const modDeklarace::Otazka* o = b.otazka();
+  if (!o || b.poradi(ucet) < 0) return {};
+  const QString& nazev = beh::polozka(b.uloha(), ucet).Nazev;
+  beh::StavOtazky& stav = b.stav();
+  const Vyber v = posudVyber(*o, nazev, stav.Zauctovano);
+  switch (v.druh) {
+    case Vyber::Nic: return {};
+    case Vyber::Chyba:
+      return {false, 0, b.chyba(zaznamVyberu(b.uloha(), *o, nazev, stav.Zauctovano))};
+    case Vyber::Zeptat: break;
+  }
+  // A loaded task has whole amounts in range; nothing else is asked.
+  if (!modDeklarace::castkaOtazky(*o, v.krok)) return {};
+  stav.KrokOtazky = v.krok;
+  stav.Zauctovano[v.krok] = true;
+  return {true, v.krok, beh::Prechod::Nic};
+}
+
+Odpoved odpovez(beh::Beh& b, const beh::Ucet& ucet, int krok,
+                std::optional<zaznam::Odpoved> odpoved) {
+  const modDeklarace::Otazka* o = b.otazka();
+  if (!o || krok < 1 || krok > 2 || b.poradi(ucet) < 0) return {};
+  beh::StavOtazky& stav = b.stav();
+  if (!odpoved) {
+    stav.Zauctovano[krok] = false;
+    return {};
+  }
+  const std::optional<int32_t> castka = modDeklarace::castkaOtazky(*o, krok);
+  if (!castka) return {};
+  zaznam::OdpovedStudenta z = zaznamOdpovedi(b.uloha(), *o, krok, ucet.druh, *odpoved);
+  if (!z.spravne) {
+    const beh::Prechod p = b.chyba(std::move(z));
+    // Practice: the student chooses again.
+    if (p == beh::Prechod::Vysvetlit) b.stav().Zauctovano[krok] = false;
+    return {p, std::nullopt};
+  }
+  const zaznam::Zauctovani zauctovani = zaznamZauctovani(*o, krok, ucet, *castka);
+  const beh::Prechod p = b.zauctuj(std::move(z), zauctovani);
+  if (p == beh::Prechod::MimoRozsah || p == beh::Prechod::Nic) {
+    b.stav().Zauctovano[krok] = false;
+    return {p, std::nullopt};
+  }
+  return {p, zauctovani};
+}
+
+Pohyby pohyby(const beh::Beh& b, modDeklarace::DruhUctu druh) {
+  Pohyby p(modDeklarace::seznam(b.uloha(), druh).size());
+  for (int i = 0; i < p.size(); ++i)
+    for (int z : b.stavUctu({druh, i}).zapisy) p[i].push_back(b.zaznam().zauctovani[z].castka);
+  return p;
 }
 
 QVector<Radek> radky(const Pohyby& pohyby) {
@@ -79,21 +135,6 @@ int radekNovehoPohybu(const Pohyby& pohyby, int i) {
 QString textPohybu(int32_t castka, bool posledniPolozka) {
   const QString text = castka::zobraz(castka, true);
   return posledniPolozka ? QStringLiteral("  ") + text : text;
-}
-
-int64_t soucet(const QVector<modDeklarace::PolozkaUlohy>& polozky) {
-  int64_t s = 0;
-  for (const modDeklarace::PolozkaUlohy& p : polozky) s += p.Castka;
-  return s;
-}
-
-bool zauctuj(QVector<modDeklarace::PolozkaUlohy>& polozky, Pohyby& pohyby, int i, int32_t castka) {
-  if (i < 0 || i >= polozky.size() || i >= pohyby.size()) return false;
-  const int64_t zustatek = int64_t(polozky[i].Castka) + castka;
-  if (!castka::vRozsahu(zustatek) || !castka::vRozsahu(soucet(polozky) + castka)) return false;
-  polozky[i].Castka = int32_t(zustatek);
-  pohyby[i].push_back(castka);
-  return true;
 }
 
 }  // namespace rozvaha

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the balance-sheet exercise that need no window: judging the
-// item a student double-clicks and the add-or-subtract answer, posting on an
-// item with its range checks, the rows of a list and its total.
+// item a student double-clicks and the add-or-subtract answer as transitions
+// of the run, and the rows of a list.
 
 #include "modDeklarace.h"
 
@@ -23,9 +23,9 @@ struct Vyber {
 };
 Vyber posudVyber(const modDeklarace::Otazka& o, const QString& nazev, const bool zauctovano[3]);
 
-// "Přičíst" (odecist 0) is right for an increase, "Odečíst" (1) for a
-// decrease; a zero amount takes neither.
-bool spravnaOdpoved(int32_t odecist, int32_t castka);
+// "Přičíst" is right for an increase, "Odečíst" for a decrease; a zero
+// amount takes neither.
+bool spravnaOdpoved(zaznam::Odpoved odpoved, int32_t castka);
 
 // What the record of the run keeps (see ZaznamBehu). Choosing item nazev,
 // which question o does not touch, while the postings zauctovano[k] are
@@ -33,17 +33,42 @@ bool spravnaOdpoved(int32_t odecist, int32_t castka);
 zaznam::OdpovedStudenta zaznamVyberu(const modDeklarace::TaskModel& uloha,
                                      const modDeklarace::Otazka& o, const QString& nazev,
                                      const bool zauctovano[3]);
-// The add-or-subtract answer odecist on posting k, an item of kind druh.
+// The add-or-subtract answer on posting k, an item of kind druh.
 zaznam::OdpovedStudenta zaznamOdpovedi(const modDeklarace::TaskModel& uloha,
                                        const modDeklarace::Otazka& o, int k,
-                                       modDeklarace::DruhUctu druh, int32_t odecist);
-// Posting k of o accepted on an item of kind druh.
-zaznam::Zauctovani zaznamZauctovani(const modDeklarace::Otazka& o, int k,
-                                    modDeklarace::DruhUctu druh, int32_t castka);
+                                       modDeklarace::DruhUctu druh, zaznam::Odpoved odpoved);
+// Posting k of o accepted on item ucet.
+zaznam::Zauctovani zaznamZauctovani(const modDeklarace::Otazka& o, int k, const beh::Ucet& ucet,
+                                    int32_t castka);
+
+// ---- Transitions of the run ------------------------------------------------------
+
+// A double-click (or Enter) on item ucet of the assets or liabilities: an
+// item the question does not touch is a wrong answer (prechod); one it
+// touches is chosen as posting krok, and the student is asked to add or
+// subtract (zeptat).
+struct Volba {
+  bool zeptat = false;
+  int krok = 0;
+  beh::Prechod prechod = beh::Prechod::Nic;
+};
+Volba vyber(beh::Beh& beh, const beh::Ucet& ucet);
+
+// The add-or-subtract answer on posting krok of item ucet, chosen by vyber;
+// nullopt when the student gave none (the choice is taken back). A right
+// answer posts the question's amount (zauctovani); a wrong one is recorded,
+// and in practice the choice is taken back for another try.
+struct Odpoved {
+  beh::Prechod prechod = beh::Prechod::Nic;
+  std::optional<zaznam::Zauctovani> zauctovani;
+};
+Odpoved odpovez(beh::Beh& beh, const beh::Ucet& ucet, int krok,
+                std::optional<zaznam::Odpoved> odpoved);
 
 // The postings made on each item of one list (assets or liabilities) since
-// the task was loaded; element i belongs to item i of the list.
+// the run started; element i belongs to item i of the list.
 using Pohyby = QVector<QVector<int32_t>>;
+Pohyby pohyby(const beh::Beh& beh, modDeklarace::DruhUctu druh);
 
 // What a list shows, top to bottom: per item its item row (name, balance),
 // its opening-amount row, then a row per posting in order.
@@ -58,13 +83,5 @@ int radekNovehoPohybu(const Pohyby& pohyby, int i);
 // The text of a posting's row: the signed amount, with two blanks in front
 // on the list's last item.
 QString textPohybu(int32_t castka, bool posledniPolozka);
-
-// The sum of the items' balances (wide: it may leave the 32-bit range).
-int64_t soucet(const QVector<modDeklarace::PolozkaUlohy>& polozky);
-
-// Posts castka on item i: its balance in the task model grows by it and the
-// posting is noted. Refused, changing nothing, when the balance or the
-// list's total would leave the 32-bit range.
-bool zauctuj(QVector<modDeklarace::PolozkaUlohy>& polozky, Pohyby& pohyby, int i, int32_t castka);
 
 }  // namespace rozvaha

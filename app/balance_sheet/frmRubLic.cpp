@@ -3,7 +3,6 @@
 #include "Castka.h"
 #include "Dialogy.h"
 #include "Panel.h"
-#include "modDeklarace.h"
 #include "ui.h"
 
 #include <QFontMetrics>
@@ -14,12 +13,9 @@
 
 namespace {
 
-// The amount of the posting without its sign, in the display form: the
-// question must not give away whether it is an increase or a decrease.
-QString castkaBezZnamenka(const modDeklarace::Otazka& o, int krok) {
-  const int64_t hodnota = modDeklarace::castkaOtazky(o, krok).value_or(0);
-  return castka::zobraz(hodnota < 0 ? -hodnota : hodnota);
-}
+// The dialog's result codes: the answer, or Rejected (0) without one.
+constexpr int KodPricist = 1;
+constexpr int KodOdecist = 2;
 
 // A long account name would wrap onto a third line that the label cannot
 // show: such a text gets a slightly smaller font instead of being cut off.
@@ -35,7 +31,7 @@ void prizpusobPismo(QLabel* label) {
 
 }  // namespace
 
-frmRubLic::frmRubLic(QWidget* parent) : QDialog(parent) {
+frmRubLic::frmRubLic(const QString& ucet, int64_t castka, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmRubLic"));
   setWindowTitle(QStringLiteral("Otázka?"));
   // No close box and no system menu: the student must choose.
@@ -72,32 +68,26 @@ frmRubLic::frmRubLic(QWidget* parent) : QDialog(parent) {
   cmdMinus->setToolTip(QStringLiteral("Odečíst (-)"));
   ui::setGeometryTwips(cmdMinus, 3405, 1170, 1215, 375);
 
-  connect(cmdPlus, &QPushButton::clicked, this, [this] {
-    modDeklarace::Odecist = 0;
-    done(QDialog::Accepted);
-  });
-  connect(cmdMinus, &QPushButton::clicked, this, [this] {
-    modDeklarace::Odecist = 1;
-    done(QDialog::Accepted);
-  });
+  connect(cmdPlus, &QPushButton::clicked, this, [this] { done(KodPricist); });
+  connect(cmdMinus, &QPushButton::clicked, this, [this] { done(KodOdecist); });
 
-  // The load handler: the question for posting KrokOtazky of question CisloOtazky.
-  const auto& otazky = modDeklarace::Uloha.SeznamOtazek;
-  const int cislo = modDeklarace::CisloOtazky;
-  const int krok = modDeklarace::KrokOtazky;
-  if (cislo >= 1 && cislo <= otazky.size() && (krok == 1 || krok == 2)) {
-    const modDeklarace::Otazka& o = otazky.at(cislo - 1);
-    lblText->setText(QStringLiteral("Chcete částku ") + castkaBezZnamenka(o, krok) +
-                     QStringLiteral(" na účet ") + o.Ucty[krok] +
-                     QStringLiteral(" přičíst nebo odečíst?"));
-    prizpusobPismo(lblText);
-  }
+  // The amount without its sign: the question must not give away whether it
+  // is an increase or a decrease.
+  lblText->setText(QStringLiteral("Chcete částku ") +
+                   castka::zobraz(castka < 0 ? -castka : castka) + QStringLiteral(" na účet ") +
+                   ucet + QStringLiteral(" přičíst nebo odečíst?"));
+  prizpusobPismo(lblText);
   lblText->setAccessibleName(lblText->text());
   cmdPlus->setFocus();
 }
 
-void frmRubLic::ukazModalne(QWidget* rodic, int procent) {
-  dialogy::ukazModalneZvetsene<frmRubLic>(rodic, procent);
+frmRubLic::Volba frmRubLic::zeptej(QWidget* rodic, int procent, const QString& ucet,
+                                   int64_t castka) {
+  switch (dialogy::ukazModalneZvetsene<frmRubLic>(rodic, procent, ucet, castka)) {
+    case KodPricist: return Volba::Pricist;
+    case KodOdecist: return Volba::Odecist;
+    default: return Volba::Storno;
+  }
 }
 
 void frmRubLic::keyPressEvent(QKeyEvent* event) {

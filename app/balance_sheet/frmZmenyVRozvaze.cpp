@@ -27,8 +27,6 @@ namespace md = modDeklarace;
 
 namespace {
 
-frmZmenyVRozvaze* s_instance = nullptr;
-
 const QString Mezera = QStringLiteral(" ");
 constexpr int KlicRole = Qt::UserRole;
 
@@ -62,15 +60,6 @@ const QString ObrazekHlavicky = QStringLiteral(":/exercise/hlavicka.svg");
 
 using dialogy::stitek;
 
-// The run before a task is loaded: no question, no totals.
-void zacniNacitani() {
-  md::CisloOtazky = 0;
-  md::CelkemAktiv = 0;
-  md::CelkemPasiv = 0;
-  md::PocetKroku = 0;
-  md::KrokOtazky = 0;
-}
-
 // Rounds the edges rather than the sizes, so that controls which abut in
 // twips abut on screen too.
 void umisti(QWidget* w, const rozvaha::Obdelnik& r) {
@@ -81,9 +70,8 @@ void umisti(QWidget* w, const rozvaha::Obdelnik& r) {
 
 }  // namespace
 
-frmZmenyVRozvaze* frmZmenyVRozvaze::instance() { return s_instance; }
-
-frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno) : okno_(okno) {
+frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno, beh::Beh beh)
+    : okno_(okno), beh_(std::move(beh)) {
   if (okno_) {
     procent_ = zvetseni::platne(okno_->zvetseni());
     meritko_ = zvetseni::meritko(procent_);
@@ -194,90 +182,62 @@ void frmZmenyVRozvaze::nastavPisma() {
   }
 }
 
-frmZmenyVRozvaze::~frmZmenyVRozvaze() {
-  if (s_instance == this) s_instance = nullptr;
-}
+frmZmenyVRozvaze::~frmZmenyVRozvaze() = default;
 
-frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(IHlavniOkno* okno) {
-  if (s_instance) return s_instance;
-  // A test run counts from zero.
-  if (md::Zkouseni != md::NEPRAVDA) {
-    md::PocetZodpovezenych = 0;
-    md::PocetChyb = 0;
-  }
+frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(IHlavniOkno* okno, beh::Beh beh) {
   frmZmenyVRozvaze* form = nullptr;
   try {
-    form = new frmZmenyVRozvaze(okno);
+    form = new frmZmenyVRozvaze(okno, std::move(beh));
   } catch (const automation::AutomationError& e) {
     ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(e.message()), ui::Icon::Critical);
     return nullptr;
   }
-  form->setWindowTitle(md::NazevUlohy);
-  zacniNacitani();
-  const QString problem = md::NactiUlohuProCviceni(md::SouborUlohy, md::CviceniRozvaha);
-  if (!problem.isEmpty()) {
-    ui::zprava(problem, ui::Icon::Critical);
-    delete form;
-    return nullptr;
-  }
-  form->naplnSeznamy();
-  s_instance = form;
+  form->setWindowTitle(form->beh_.NazevUlohy());
+  form->NactiRozvahu();
   return form;
 }
 
 void frmZmenyVRozvaze::registruj() {
-  cviceni::registruj(md::CviceniRozvaha,
-                     [](IHlavniOkno* okno) -> ICviceni* { return nacti(okno); });
+  cviceni::registruj(md::CviceniRozvaha, [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* {
+    return nacti(okno, std::move(beh));
+  });
 }
 
 QWidget* frmZmenyVRozvaze::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
 
-void frmZmenyVRozvaze::NactiRozvahu(const QString& soubor) {
-  zacniNacitani();
-  behBezi_ = false;
-  const QString problem = md::NactiUlohuProCviceni(soubor, md::CviceniRozvaha);
-  if (!problem.isEmpty()) {
-    // Nothing to answer: empty lists until the student leaves them.
-    VymazRozvahu();
-    lblCelkemAktiv->setText(QStringLiteral("0"));
-    lblCelkemPasiv->setText(QStringLiteral("0"));
-    lblOtazkaC->setText(QStringLiteral("Otázka číslo 0/0"));
-    lblUkol->clear();
-    ui::zprava(problem, ui::Icon::Critical);
-    return;
-  }
-  naplnSeznamy();
-}
-
-void frmZmenyVRozvaze::naplnSeznamy() {
+void frmZmenyVRozvaze::NactiRozvahu() {
   naplnSeznam(lstViewAktiva, true);
   naplnSeznam(lstViewPasiva, false);
-  md::CelkemAktiv = int32_t(rozvaha::soucet(md::Uloha.SeznamAktiv));
-  md::CelkemPasiv = int32_t(rozvaha::soucet(md::Uloha.SeznamPasiv));
-  md::CisloOtazky = 1;
   ukazOtazku();
-  behBezi_ = !md::Uloha.SeznamOtazek.isEmpty();
 }
 
 void frmZmenyVRozvaze::naplnSeznam(QTreeWidget* seznam, bool aktiva) {
-  const QVector<md::PolozkaUlohy>& polozky = aktiva ? md::Uloha.SeznamAktiv : md::Uloha.SeznamPasiv;
+  const md::DruhUctu druh = aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
+  const QVector<md::PolozkaUlohy>& polozky = md::seznam(beh_.uloha(), druh);
+  const rozvaha::Pohyby pohyby = rozvaha::pohyby(beh_, druh);
   const QString klic = aktiva ? QStringLiteral("Aktiva") : QStringLiteral("Pasiva");
-  (aktiva ? pohybyAktiv_ : pohybyPasiv_) = rozvaha::Pohyby(polozky.size());
   seznam->clear();
   for (int i = 0; i < polozky.size(); ++i) {
-    // The value's own text: an amount written with blanks around it in the
-    // file would otherwise be grouped by its characters.
-    const QString castka = zustatekText(polozky[i].Castka);
-    auto* radek = vykaz::pridejRadek(seznam, polozky[i].Nazev, castka, true);
+    auto* radek =
+        vykaz::pridejRadek(seznam, polozky[i].Nazev, zustatekText(beh_.zustatek({druh, i})), true);
     radek->setData(0, KlicRole, klic + QString::number(i + 1));
     radek->setData(0, PolozkaRole, i);
     QFont tucne = seznam->font();
     tucne.setBold(true);
     radek->setFont(0, tucne);
     radek->setFont(1, tucne);
-    auto* pocatek = vykaz::pridejRadek(seznam, QStringLiteral("    ") + castka, Mezera, false);
+    // The value's own text: an amount written with blanks around it in the
+    // file would otherwise be grouped by its characters.
+    auto* pocatek = vykaz::pridejRadek(
+        seznam, QStringLiteral("    ") + zustatekText(polozky[i].Castka), Mezera, false);
     pocatek->setData(0, KlicRole, klic + QStringLiteral("Castky") + QString::number(i + 1));
     pocatek->setData(0, PolozkaRole, -1);
+    const bool posledni = i == polozky.size() - 1;
+    for (const int32_t castka : pohyby[i]) {
+      auto* pohyb =
+          vykaz::pridejRadek(seznam, rozvaha::textPohybu(castka, posledni), Mezera, false);
+      pohyb->setData(0, PolozkaRole, -1);
+    }
   }
   popisRadky(seznam);
   ukazCelkem(aktiva);
@@ -301,15 +261,17 @@ void frmZmenyVRozvaze::popisRadky(QTreeWidget* seznam) {
 }
 
 void frmZmenyVRozvaze::ukazCelkem(bool aktiva) {
-  const QVector<md::PolozkaUlohy>& polozky = aktiva ? md::Uloha.SeznamAktiv : md::Uloha.SeznamPasiv;
-  (aktiva ? lblCelkemAktiv : lblCelkemPasiv)->setText(zustatekText(rozvaha::soucet(polozky)));
+  const md::DruhUctu druh = aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
+  (aktiva ? lblCelkemAktiv : lblCelkemPasiv)->setText(zustatekText(beh_.soucet(druh)));
 }
 
 void frmZmenyVRozvaze::ukazOtazku() {
-  const int n = int(md::Uloha.SeznamOtazek.size());
-  const int q = md::CisloOtazky;
-  lblOtazkaC->setText(QStringLiteral("Otázka číslo %1/%2").arg(n == 0 ? 0 : q).arg(n));
-  lblUkol->setText(q >= 1 && q <= n ? md::Uloha.SeznamOtazek[q - 1].Zadani : QString());
+  const int n = beh_.PocetOtazek();
+  const md::Otazka* o = beh_.otazka();
+  lblOtazkaC->setText(QStringLiteral("Otázka číslo %1/%2")
+                          .arg(o ? beh_.CisloOtazky() : std::min(n, beh_.CisloOtazky()))
+                          .arg(n));
+  lblUkol->setText(o ? o->Zadani : QString());
   ohlaseni_->ohlas(lblOtazkaC->text() + QStringLiteral(". ") + lblUkol->text());
 }
 
@@ -318,168 +280,120 @@ QString frmZmenyVRozvaze::ohlaseni() const { return ohlaseni_->text(); }
 void frmZmenyVRozvaze::VymazRozvahu() {
   lstViewAktiva->clear();
   lstViewPasiva->clear();
-  pohybyAktiv_.clear();
-  pohybyPasiv_.clear();
 }
 
 void frmZmenyVRozvaze::restart() {
+  beh_ = beh_.znovu();
   VymazRozvahu();
-  NactiRozvahu(md::SouborUlohy);
+  NactiRozvahu();
 }
 
 void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
   // While the overview or the end of a run is on screen, nothing counts.
-  if (!behBezi_) return;
-  const int q = md::CisloOtazky;
-  if (q < 1 || q > md::Uloha.SeznamOtazek.size()) return;
+  if (zavreno_ || !beh_.bezi()) return;
   const QTreeWidgetItem* radek = seznam->selectedItems().value(0);
   const int i = radek ? radek->data(0, PolozkaRole).toInt() : -1;
-  QVector<md::PolozkaUlohy>& polozky = aktiva ? md::Uloha.SeznamAktiv : md::Uloha.SeznamPasiv;
-  if (!radek || i < 0 || i >= polozky.size()) return;
+  const beh::Ucet ucet{aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum, i};
+  if (!radek || i < 0 || beh_.poradi(ucet) < 0) return;
 
-  const md::Otazka otazka = md::Uloha.SeznamOtazek[q - 1];
-  const bool zauctovano[3] = {false, md::Zauctovano[1] != md::NEPRAVDA,
-                              md::Zauctovano[2] != md::NEPRAVDA};
-  const rozvaha::Vyber vyber = rozvaha::posudVyber(otazka, polozky[i].Nazev, zauctovano);
-  if (vyber.druh == rozvaha::Vyber::Nic) return;
-  if (vyber.druh == rozvaha::Vyber::Chyba) {
-    md::Zaznam.zaznamenej(q,
-                          rozvaha::zaznamVyberu(md::Uloha, otazka, polozky[i].Nazev, zauctovano));
-    if (md::Zkouseni != md::NEPRAVDA)
-      ZkouseniTrue();
-    else
-      vysvetli();
+  const rozvaha::Volba volba = rozvaha::vyber(beh_, ucet);
+  if (!volba.zeptat) {
+    proved(volba.prechod, false);
     return;
   }
-  const int k = vyber.krok;
-  // A loaded task has whole amounts in range; nothing else is posted.
-  const std::optional<int32_t> castka = md::castkaOtazky(otazka, k);
-  if (!castka) return;
-  md::KrokOtazky = int16_t(k);
-  md::Zauctovano[k] = md::PRAVDA;
-
+  const md::Otazka otazka = *beh_.otazka();
   QPointer<frmZmenyVRozvaze> self(this);
-  frmRubLic::ukazModalne(rodicDialogu(), procent_);
+  const frmRubLic::Volba v = frmRubLic::zeptej(rodicDialogu(), procent_, otazka.Ucty[volba.krok],
+                                               md::castkaOtazky(otazka, volba.krok).value_or(0));
   if (!self || zavreno_) return;
   vratFokus();
 
-  const md::DruhUctu druh = aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
-  md::Zaznam.zaznamenej(q, rozvaha::zaznamOdpovedi(md::Uloha, otazka, k, druh, md::Odecist));
-  if (!rozvaha::spravnaOdpoved(md::Odecist, *castka)) {
-    if (md::Zkouseni != md::NEPRAVDA) {
-      ZkouseniTrue();
-      return;
-    }
-    vysvetli();
-    md::Zauctovano[k] = md::NEPRAVDA;
-    return;
-  }
+  std::optional<zaznam::Odpoved> odpoved;
+  if (v == frmRubLic::Volba::Pricist) odpoved = zaznam::Odpoved::Pricist;
+  if (v == frmRubLic::Volba::Odecist) odpoved = zaznam::Odpoved::Odecist;
+  const rozvaha::Odpoved r = rozvaha::odpovez(beh_, ucet, volba.krok, odpoved);
+  if (r.zauctovani) ukazZauctovani(seznam, aktiva, *r.zauctovani);
+  proved(r.prechod, r.zauctovani.has_value());
+}
 
-  rozvaha::Pohyby& pohyby = aktiva ? pohybyAktiv_ : pohybyPasiv_;
-  const int novyRadek = rozvaha::radekNovehoPohybu(pohyby, i);
-  if (!rozvaha::zauctuj(polozky, pohyby, i, *castka)) {
-    ui::zprava(
-        QStringLiteral(
-            "Částku nelze zaúčtovat: zůstatek účtu „%1“ nebo součet by přesáhl rozsah částek.")
-            .arg(polozky[i].Nazev),
-        ui::Icon::Critical);
-    md::Zauctovano[k] = md::NEPRAVDA;
-    return;
-  }
-  md::Zaznam.zaznamenej(q, rozvaha::zaznamZauctovani(otazka, k, druh, *castka));
-  const bool posledni = i == polozky.size() - 1;
-  auto* pohyb = new QTreeWidgetItem(QStringList{rozvaha::textPohybu(*castka, posledni), Mezera});
+void frmZmenyVRozvaze::ukazZauctovani(QTreeWidget* seznam, bool aktiva,
+                                      const zaznam::Zauctovani& z) {
+  const md::DruhUctu druh = aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
+  const rozvaha::Pohyby pohyby = rozvaha::pohyby(beh_, druh);
+  const int i = z.index;
+  // The posting is the last of its item's: its row closes the item's block.
+  const int novyRadek = rozvaha::radekNovehoPohybu(pohyby, i) - 1;
+  const bool posledni = i == pohyby.size() - 1;
+  auto* pohyb = new QTreeWidgetItem(QStringList{rozvaha::textPohybu(z.castka, posledni), Mezera});
   pohyb->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
   pohyb->setData(0, PolozkaRole, -1);
   seznam->insertTopLevelItem(novyRadek, pohyb);
   seznam->topLevelItem(rozvaha::radekPolozky(pohyby, i))
-      ->setText(1, zustatekText(polozky[i].Castka));
+      ->setText(1, zustatekText(beh_.zustatek({druh, i})));
   popisRadky(seznam);
-  ++md::PocetKroku;
   ukazCelkem(aktiva);
-  if (md::PocetKroku == 2) otazkaHotova();
 }
 
-void frmZmenyVRozvaze::otazkaHotova() {
-  md::Zauctovano[1] = md::NEPRAVDA;
-  md::Zauctovano[2] = md::NEPRAVDA;
-  ++md::PocetZodpovezenych;
-  if (md::CisloOtazky >= md::Uloha.SeznamOtazek.size()) {
-    konecBehu();
-    return;
+void frmZmenyVRozvaze::proved(beh::Prechod prechod, bool zauctovano) {
+  switch (prechod) {
+    case beh::Prechod::Nic:
+    case beh::Prechod::Zauctovano: return;
+    case beh::Prechod::Vysvetlit: vysvetli(); return;
+    case beh::Prechod::DalsiOtazka: ukazOtazku(); return;
+    case beh::Prechod::Konec: konecBehu(zauctovano); return;
+    case beh::Prechod::MimoRozsah:
+      ui::zprava(QStringLiteral(
+                     "Částku nelze zaúčtovat: zůstatek účtu nebo součet by přesáhl rozsah částek."),
+                 ui::Icon::Critical);
+      return;
   }
-  ++md::CisloOtazky;
-  ukazOtazku();
-  md::PocetKroku = 0;
 }
 
-void frmZmenyVRozvaze::konecBehu() {
-  behBezi_ = false;
+void frmZmenyVRozvaze::konecBehu(bool dokonceno) {
   QPointer<frmZmenyVRozvaze> self(this);
-  frmVysledekRozvahy::ukazModalne(rodicDialogu(), procent_);
+  frmVysledekRozvahy::ukazModalne(beh_, rodicDialogu(), procent_);
   if (!self || zavreno_) return;
-  if (md::Zkouseni != md::NEPRAVDA) {
-    dlgKonecTestu::ukazModalne(rodicDialogu(), procent_);
-    ui::zprava(QStringLiteral("Zkoušení bylo dokončeno"), ui::Icon::Information, ui::Buttons::Ok);
-    zavri();
-    zpetDoSeznamuUloh();
-    return;
-  }
-  const ui::Answer a =
-      ui::zprava(QStringLiteral("Test ") + md::NazevUlohy +
-                     QStringLiteral(" byl dokončen. Chcete procvičování opakovat?"),
-                 ui::Icon::Exclamation, ui::Buttons::OkCancel);
-  if (a == ui::Answer::Ok) {
-    VymazRozvahu();
-    NactiRozvahu(md::SouborUlohy);
-    vratFokus();
-    return;
-  }
-  zavri();
-  zpetDoSeznamuUloh();
-}
-
-void frmZmenyVRozvaze::ZkouseniTrue() {
-  const int q = md::CisloOtazky;
-  ++md::PocetChyb;  // a failed last question counts like every other failed one
-  if (q >= md::Uloha.SeznamOtazek.size()) {
-    behBezi_ = false;
-    QPointer<frmZmenyVRozvaze> self(this);
-    frmVysledekRozvahy::ukazModalne(rodicDialogu(), procent_);
-    if (!self || zavreno_) return;
+  if (beh_.Zkouseni()) {
     IHlavniOkno* okno = okno_;
     QWidget* rodic = rodicDialogu();
     const int procent = procent_;
-    zavri();
-    dlgKonecTestu::ukazModalne(rodic, procent);
-    md::DruhCviceni = md::ZadneCviceni;
+    if (dokonceno) {
+      dlgKonecTestu::ukazModalne(beh_, rodic, procent);
+      ui::zprava(QStringLiteral("Zkoušení bylo dokončeno"), ui::Icon::Information, ui::Buttons::Ok);
+      zavri();
+    } else {
+      // A wrong answer to the last question: the form goes before the score.
+      const beh::Beh konecny = beh_;
+      zavri();
+      dlgKonecTestu::ukazModalne(konecny, rodic, procent);
+    }
     if (okno) okno->otevriSeznamUloh();
     return;
   }
-  md::CisloOtazky = int16_t(q + 1);
-  ukazOtazku();
-  md::PocetKroku = 0;
-  md::Zauctovano[1] = md::NEPRAVDA;
-  md::Zauctovano[2] = md::NEPRAVDA;
+  const ui::Answer a =
+      ui::zprava(QStringLiteral("Test ") + beh_.NazevUlohy() +
+                     QStringLiteral(" byl dokončen. Chcete procvičování opakovat?"),
+                 ui::Icon::Exclamation, ui::Buttons::OkCancel);
+  if (a == ui::Answer::Ok) {
+    restart();
+    vratFokus();
+    return;
+  }
+  IHlavniOkno* okno = okno_;
+  zavri();
+  if (okno) okno->otevriSeznamUloh();
 }
 
 void frmZmenyVRozvaze::vysvetli() {
   QPointer<frmZmenyVRozvaze> self(this);
-  frmChyba::ukazModalne(rodicDialogu(), procent_);
+  const md::Otazka* o = beh_.otazka();
+  frmChyba::ukazModalne(rodicDialogu(), procent_, o ? o->PopisChyby : QString());
   if (self && !zavreno_) vratFokus();
-}
-
-// After a run the student is back at the task list, as after practice.
-void frmZmenyVRozvaze::zpetDoSeznamuUloh() {
-  md::DruhCviceni = md::ZadneCviceni;
-  if (okno_) okno_->otevriSeznamUloh();
 }
 
 void frmZmenyVRozvaze::vykonejPriZavreni() {
   if (zavreno_) return;
   zavreno_ = true;
-  behBezi_ = false;
-  if (s_instance == this) s_instance = nullptr;
   if (okno_) okno_->cviceniZavreno(this);
 }
 

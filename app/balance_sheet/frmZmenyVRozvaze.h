@@ -18,24 +18,22 @@ class HostedControl;
 class frmZmenyVRozvaze : public QWidget, public ICviceni {
   Q_OBJECT
  public:
-  // The loaded form, or nullptr.
-  static frmZmenyVRozvaze* instance();
-  // Loads the form (caption NazevUlohy, NactiRozvahu(SouborUlohy)) for the
-  // main window okno (none in tests of the form alone). When the task cannot
-  // run, shows a "Kontira" message naming the file and the problem,
-  // discards the form and returns nullptr.
-  static frmZmenyVRozvaze* nacti(IHlavniOkno* okno = nullptr);
+  // The form showing run beh (caption: the task's title) for the main window
+  // okno (none in tests of the form alone); nullptr, after a "Kontira"
+  // message, when its controls cannot be created.
+  static frmZmenyVRozvaze* nacti(IHlavniOkno* okno, beh::Beh beh);
   // Makes the exercise startable by its kind (CviceniRozvaha).
   static void registruj();
   ~frmZmenyVRozvaze() override;
 
-  void NactiRozvahu(const QString& soubor) override;
+  // Fills both lists from the run: its items with their balances and postings.
+  void NactiRozvahu();
   void VymazRozvahu();
-  void ZkouseniTrue();
   // Closes the form with its unload handling.
   void zavri() override;
 
   QWidget* formular() override { return this; }
+  const beh::Beh& beh() const override { return beh_; }
   void restart() override;
   void prizpusob(const QRect& klient) override;
   void nastavZvetseni(int procent) override;
@@ -45,21 +43,23 @@ class frmZmenyVRozvaze : public QWidget, public ICviceni {
   QString ohlaseni() const;
 
  protected:
-  explicit frmZmenyVRozvaze(IHlavniOkno* okno);
+  frmZmenyVRozvaze(IHlavniOkno* okno, beh::Beh beh);
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Fills both lists from the task model.
-  void naplnSeznamy();
   void naplnSeznam(QTreeWidget* seznam, bool aktiva);
   void ukazOtazku();
   void odpovez(QTreeWidget* seznam, bool aktiva);
+  // Shows what a transition of the run did; zauctovano: whether it came
+  // with an accepted posting.
+  void proved(beh::Prechod prechod, bool zauctovano);
+  void ukazZauctovani(QTreeWidget* seznam, bool aktiva, const zaznam::Zauctovani& z);
   void ukazCelkem(bool aktiva);
-  void otazkaHotova();
-  void konecBehu();
+  // The run has ended: after the last posting (dokonceno), or on a wrong
+  // answer to the last question of a test.
+  void konecBehu(bool dokonceno);
   void vysvetli();
-  void zpetDoSeznamuUloh();
   void rozvrhni();
   // Every control where the layout (or the design, at the zoom) puts it.
   void umistiVse();
@@ -93,9 +93,6 @@ class frmZmenyVRozvaze : public QWidget, public ICviceni {
   QTreeWidget* lstViewAktiva = nullptr;
   QTreeWidget* lstViewPasiva = nullptr;
   rozvaha::Rozvrzeni rozvrzeni_;
-  // The postings on each item since the task was loaded.
-  rozvaha::Pohyby pohybyAktiv_;
-  rozvaha::Pohyby pohybyPasiv_;
-  bool behBezi_ = false;  // a question is open and answers count
+  beh::Beh beh_;
   bool zavreno_ = false;
 };

@@ -50,11 +50,11 @@ int ukazModalne(QWidget* parent, Args&&... args) {
 
 // The same for a dialog shown at a zoom (per cent): built at 100 %, then
 // enlarged (zvetsiDialog).
-template <typename D>
-int ukazModalneZvetsene(QWidget* parent, int procent) {
+template <typename D, typename... Args>
+int ukazModalneZvetsene(QWidget* parent, int procent, Args&&... args) {
   std::unique_ptr<D> dialog;
   try {
-    dialog = std::make_unique<D>(parent);
+    dialog = std::make_unique<D>(std::forward<Args>(args)..., parent);
   } catch (const automation::AutomationError& e) {
     ui::zprava(e.message(), ui::Icon::Critical);
     return QDialog::Rejected;

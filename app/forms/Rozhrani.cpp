@@ -13,9 +13,9 @@ QHash<int32_t, Tovarna>& tovarny() {
 
 void registruj(int32_t druh, Tovarna tovarna) { tovarny().insert(druh, std::move(tovarna)); }
 
-ICviceni* vytvor(int32_t druh, IHlavniOkno* okno) {
-  const auto it = tovarny().constFind(druh);
-  return it == tovarny().constEnd() ? nullptr : (*it)(okno);
+ICviceni* vytvor(IHlavniOkno* okno, beh::Beh beh) {
+  const auto it = tovarny().constFind(beh.DruhCviceni());
+  return it == tovarny().constEnd() ? nullptr : (*it)(okno, std::move(beh));
 }
 
 }  // namespace cviceni

@@ -4,6 +4,7 @@
 // exercise kind that the program fills at start-up. The task list thus starts
 // an exercise without knowing its form, and no form reaches a higher one.
 
+#include "Beh.h"
 #include "StavMenu.h"
 
 #include <QRect>
@@ -17,8 +18,9 @@ class ICviceni;
 class IHlavniOkno {
  public:
   virtual ~IHlavniOkno() = default;
-  // The menu follows a moment of an exercise's life.
-  virtual void okamzikMenu(menu::Okamzik okamzik) = 0;
+  // The menu follows a moment of an exercise's life: of the run being set
+  // up or started (spousteny), or else of the exercise in the window.
+  virtual void okamzikMenu(menu::Okamzik okamzik, const beh::Nastaveni* spousteny = nullptr) = 0;
   // The client area in twips, and the outer width (frame included).
   virtual QSize klientTwips() const = 0;
   virtual int vnejsiSirkaTwips() const = 0;
@@ -35,15 +37,23 @@ class IHlavniOkno {
   // The zoom the exercises and their dialogs are shown at, in per cent (one
   // of zvetseni::Kroky).
   virtual int zvetseni() const = 0;
+  // What the last start from the task list chose: a double-click starts in
+  // the same mode again, and the name is offered before the next test.
+  struct Volba {
+    bool zkouseni = false;
+    QString jmeno;
+  };
+  virtual Volba posledniVolba() const = 0;
+  virtual void nastavPosledniVolbu(const Volba& volba) = 0;
 };
 
 class ICviceni {
  public:
   virtual ~ICviceni() = default;
   virtual QWidget* formular() = 0;
-  // Loads a task into the open form (the run stands at question 1).
-  virtual void NactiRozvahu(const QString& soubor) = 0;
-  // Restart's share: empties the form and loads the task again.
+  // The run the form shows.
+  virtual const beh::Beh& beh() const = 0;
+  // Restart's share: a new run of the same task, from its first question.
   virtual void restart() = 0;
   // Closes the form with its unload handling.
   virtual void zavri() = 0;
@@ -58,12 +68,13 @@ class ICviceni {
 
 namespace cviceni {
 
-// Builds and loads the form of an exercise kind for the task in the
-// exercise state; nullptr when the task cannot run (the form has said why).
-using Tovarna = std::function<ICviceni*(IHlavniOkno* okno)>;
+// Builds the form of an exercise kind showing a started run; nullptr when
+// the form cannot be built (it has said why).
+using Tovarna = std::function<ICviceni*(IHlavniOkno* okno, beh::Beh beh)>;
 
 void registruj(int32_t druh, Tovarna tovarna);
-// nullptr when no exercise of that kind is registered.
-ICviceni* vytvor(int32_t druh, IHlavniOkno* okno);
+// The form of the run's exercise kind; nullptr when none is registered or
+// the form cannot be built.
+ICviceni* vytvor(IHlavniOkno* okno, beh::Beh beh);
 
 }  // namespace cviceni

@@ -2,7 +2,6 @@
 
 #include "Dialogy.h"
 #include "Panel.h"
-#include "modDeklarace.h"
 #include "ui.h"
 
 #include <QIcon>
@@ -11,7 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-frmChyba::frmChyba(QWidget* parent) : QDialog(parent) {
+frmChyba::frmChyba(const QString& popis, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmChyba"));
   setWindowTitle(QStringLiteral("Chyba"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -61,10 +60,7 @@ frmChyba::frmChyba(QWidget* parent) : QDialog(parent) {
   ui::setGeometryTwips(cmdPokracovat, 2640, 165, 1215, 375);
   connect(cmdPokracovat, &QPushButton::clicked, this, &QDialog::accept);
 
-  // The load handler: the explanation of the current question.
-  const auto& otazky = modDeklarace::Uloha.SeznamOtazek;
-  const int cislo = modDeklarace::CisloOtazky;
-  if (cislo >= 1 && cislo <= otazky.size()) lblPopisChyby->setText(otazky.at(cislo - 1).PopisChyby);
+  lblPopisChyby->setText(popis);
   prizpusobPismo();
   lblPopisChyby->setAccessibleName(QStringLiteral("Popis chyby"));
   lblPopisChyby->setAccessibleDescription(lblPopisChyby->text());
@@ -94,6 +90,6 @@ bool frmChyba::celyTextViditelny() const {
              .height() <= oblast_->height();
 }
 
-void frmChyba::ukazModalne(QWidget* rodic, int procent) {
-  dialogy::ukazModalneZvetsene<frmChyba>(rodic, procent);
+void frmChyba::ukazModalne(QWidget* rodic, int procent, const QString& popis) {
+  dialogy::ukazModalneZvetsene<frmChyba>(rodic, procent, popis);
 }

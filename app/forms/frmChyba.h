@@ -6,13 +6,13 @@
 class QLabel;
 class QScrollArea;
 
-// The explanation of a wrong answer: PopisChyby of question CisloOtazky.
+// The explanation of a wrong answer: the question's explanation (PopisChyby).
 class frmChyba : public QDialog {
   Q_OBJECT
  public:
-  explicit frmChyba(QWidget* parent = nullptr);
+  explicit frmChyba(const QString& popis, QWidget* parent = nullptr);
   // Shown at a zoom, in per cent.
-  static void ukazModalne(QWidget* rodic = nullptr, int procent = 100);
+  static void ukazModalne(QWidget* rodic, int procent, const QString& popis);
   QLabel* lblPopisChyby = nullptr;
   // Whether the explanation shows whole without scrolling.
   bool celyTextViditelny() const;

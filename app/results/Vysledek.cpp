@@ -120,21 +120,17 @@ QString textOtazky(int cislo, const QString& zadani) {
                           : QStringLiteral("%1. %2").arg(cislo).arg(zadani);
 }
 
-Prehled prehled(const modDeklarace::TaskModel& pocatek, const modDeklarace::TaskModel& beh,
-                const zaznam::ZaznamBehu& zaznam) {
+Prehled prehled(const beh::Beh& b) {
   Prehled p;
+  const modDeklarace::TaskModel& pocatek = b.uloha();
+  const modDeklarace::TaskModel beh = b.zaverecnaUloha();
+  const zaznam::ZaznamBehu& zaznam = b.zaznam();
   p.aktivaPocatek = zPolozek(pocatek.SeznamAktiv);
   p.pasivaPocatek = zPolozek(pocatek.SeznamPasiv);
 
-  // The correct books belong to the task of this run only.
-  const modDeklarace::TaskModel& z = zaznam.pocatek;
-  p.sSpravnymi = zaznam.zkouseni && zaznam.cviceni != modDeklarace::ZadneCviceni &&
-                 z.SeznamAktiv.size() == beh.SeznamAktiv.size() &&
-                 z.SeznamPasiv.size() == beh.SeznamPasiv.size() &&
-                 z.SeznamVynosu.size() == beh.SeznamVynosu.size() &&
-                 z.SeznamNakladu.size() == beh.SeznamNakladu.size();
+  p.sSpravnymi = b.Zkouseni();
   if (p.sSpravnymi) {
-    const zaznam::Zustatky spravne = zaznam::spravneZustatky(z);
+    const zaznam::Zustatky spravne = zaznam::spravneZustatky(pocatek);
     p.konec = konecnaRozvaha(beh, &spravne);
   } else {
     p.konec = konecnaRozvaha(beh);

@@ -94,9 +94,8 @@ struct Prehled {
   QVector<zaznam::ZapisDeniku> denik;
   bool zmenyVRozvaze = false;  // the journal shows the balance-sheet changes too
 };
-// pocatek: the opening balance sheet (read from the task file); beh: the task
-// model as the run left it; zaznam: the record of the run.
-Prehled prehled(const modDeklarace::TaskModel& pocatek, const modDeklarace::TaskModel& beh,
-                const zaznam::ZaznamBehu& zaznam);
+// Both books from the run: the opening as loaded, the closing as the
+// student's books stand.
+Prehled prehled(const beh::Beh& beh);
 
 }  // namespace vysledek

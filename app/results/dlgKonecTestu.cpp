@@ -2,7 +2,6 @@
 
 #include "Dialogy.h"
 #include "TiskVysledku.h"
-#include "modDeklarace.h"
 #include "ui.h"
 
 #include <QDate>
@@ -11,8 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace md = modDeklarace;
 
 int znamkaZaProcenta(double procenta) {
   if (procenta >= 90) return 1;
@@ -35,15 +32,15 @@ QString textProcent(int zodpovezeno, int pocetOtazek) {
   return t + QStringLiteral(" %");
 }
 
-dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
+dlgKonecTestu::dlgKonecTestu(const beh::Beh& beh, QWidget* parent) : QDialog(parent), beh_(beh) {
   setObjectName(QStringLiteral("dlgKonecTestu"));
   setWindowTitle(QStringLiteral("Kontira"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFont(ui::sansSerif(8.25));
 
-  const int otazek = int(md::Uloha.SeznamOtazek.size());
-  const int spravne = md::PocetZodpovezenych;
+  const int otazek = beh.PocetOtazek();
+  const int spravne = beh.PocetZodpovezenych();
   const int znamka = znamkaZaProcenta(podilSpravnych(spravne, otazek));
 
   auto* nadpis = new QLabel(QStringLiteral("Výsledek testu"), this);
@@ -62,12 +59,12 @@ dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
     p->setBuddy(l);
     udaje->addRow(p, l);
   };
-  if (!md::JmenoStudenta.isEmpty())
-    radek("lblJmeno", QStringLiteral("Jméno:"), md::JmenoStudenta, true);
-  radek("lblUloha", QStringLiteral("Úloha:"), md::NazevUlohy, true);
+  if (!beh.JmenoStudenta().isEmpty())
+    radek("lblJmeno", QStringLiteral("Jméno:"), beh.JmenoStudenta(), true);
+  radek("lblUloha", QStringLiteral("Úloha:"), beh.NazevUlohy(), true);
   radek("lblPocetOtazek", QStringLiteral("Počet otázek:"), QString::number(otazek), false);
   radek("lblZodpovezeno", QStringLiteral("Zodpovězeno správně:"), QString::number(spravne), false);
-  radek("lblChyby", QStringLiteral("Chybně zodpovězeno:"), QString::number(md::PocetChyb), false);
+  radek("lblChyby", QStringLiteral("Chybně zodpovězeno:"), QString::number(beh.PocetChyb()), false);
   radek("lblUspesnost", QStringLiteral("Úspěšnost:"), textProcent(spravne, otazek), false);
   radek("lblZnamka", QStringLiteral("Známka:"), QString::number(znamka), true);
 
@@ -95,26 +92,25 @@ dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
   setMinimumWidth(ui::px(4500));
 }
 
-void dlgKonecTestu::ukazModalne(QWidget* rodic, int procent) {
-  dlgKonecTestu d(rodic);
+void dlgKonecTestu::ukazModalne(const beh::Beh& beh, QWidget* rodic, int procent) {
+  dlgKonecTestu d(beh, rodic);
   dialogy::zvetsiDialog(&d, procent / 100.0);
   ui::execModal(d);
 }
 
 void dlgKonecTestu::tiskni() {
-  const int otazek = int(md::Uloha.SeznamOtazek.size());
-  const int spravne = md::PocetZodpovezenych;
+  const int otazek = beh_.PocetOtazek();
+  const int spravne = beh_.PocetZodpovezenych();
   const QString znamka = QString::number(znamkaZaProcenta(podilSpravnych(spravne, otazek)));
   const QVector<std::pair<QString, QString>> udaje = {
       {QStringLiteral("Jméno:"),
-       md::JmenoStudenta.isEmpty() ? QStringLiteral("neuvedeno") : md::JmenoStudenta},
+       beh_.JmenoStudenta().isEmpty() ? QStringLiteral("neuvedeno") : beh_.JmenoStudenta()},
       {QStringLiteral("Počet otázek:"), QString::number(otazek)},
       {QStringLiteral("Zodpovězeno správně:"), QString::number(spravne)},
-      {QStringLiteral("Chybně zodpovězeno:"), QString::number(md::PocetChyb)},
+      {QStringLiteral("Chybně zodpovězeno:"), QString::number(beh_.PocetChyb())},
       {QStringLiteral("Úspěšnost:"), textProcent(spravne, otazek)},
       {QStringLiteral("Známka:"), znamka}};
-  // The opening balance sheet is not printed here: no need to read the file.
-  const vysledek::Prehled p = vysledek::prehled(md::TaskModel(), md::Uloha, md::Zaznam);
-  TiskVysledku::ukazNahled(
-      TiskVysledku::sestavaTestu(p, md::NazevUlohy, QDate::currentDate(), udaje), this);
+  TiskVysledku::ukazNahled(TiskVysledku::sestavaTestu(vysledek::prehled(beh_), beh_.NazevUlohy(),
+                                                      QDate::currentDate(), udaje),
+                           this);
 }

@@ -199,19 +199,10 @@ void titulek(QWidget* page, const QString& objectName, const QString& lblName, c
                   Qt::AlignCenter);
 }
 
-// The opening balance sheet, read afresh from the task file by the loader.
-// A file that no longer loads shows what could be read before the fault.
-md::TaskModel nactiPocatek(QString& chyba) {
-  md::TaskModel pocatek;
-  const md::Nacteni n =
-      md::nactiUlohu(md::CestaUlohy(md::SouborUlohy), pocatek, [] { ui::doEvents(); });
-  if (!n.ok()) chyba = n.duvod.isEmpty() ? md::ChybnyFormat : n.duvod;
-  return pocatek;
-}
-
 }  // namespace
 
-frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
+frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
+    : QDialog(parent), nazevUlohy_(beh.NazevUlohy()), jmeno_(beh.JmenoStudenta()) {
   setObjectName(QStringLiteral("frmVysledekRozvahy"));
   setWindowTitle(QStringLiteral("Přehled"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -296,14 +287,7 @@ frmVysledekRozvahy::frmVysledekRozvahy(QWidget* parent) : QDialog(parent) {
   cmdStorno->setDefault(true);
   connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 
-  // Opening balance sheet, read afresh from the task file.
-  QString chyba;
-  const md::TaskModel p = nactiPocatek(chyba);
-  if (!chyba.isEmpty())
-    problem_ = QStringLiteral("Počáteční rozvahu se nepodařilo celou načíst ze souboru „%1“.\n%2")
-                   .arg(md::SouborUlohy, chyba);
-  // The closing balance sheet from the task model as the run left it.
-  prehled_ = vysledek::prehled(p, md::Uloha, md::Zaznam);
+  prehled_ = vysledek::prehled(beh);
 
   vyplnSeznam(pocatek.levy, pocatek.levyCelkem, prehled_.aktivaPocatek);
   vyplnSeznam(pocatek.pravy, pocatek.pravyCelkem, prehled_.pasivaPocatek);
@@ -384,9 +368,9 @@ QWidget* frmVysledekRozvahy::postavDenik() {
 
 void frmVysledekRozvahy::tiskni() {
   TiskVysledku::Sestava s =
-      TiskVysledku::sestavaPrehledu(prehled_, md::NazevUlohy, QDate::currentDate());
-  if (prehled_.sSpravnymi && !md::JmenoStudenta.isEmpty())
-    s.udaje.push_back({QStringLiteral("Jméno:"), md::JmenoStudenta});
+      TiskVysledku::sestavaPrehledu(prehled_, nazevUlohy_, QDate::currentDate());
+  if (prehled_.sSpravnymi && !jmeno_.isEmpty())
+    s.udaje.push_back({QStringLiteral("Jméno:"), jmeno_});
   TiskVysledku::ukazNahled(s, this);
 }
 
@@ -395,11 +379,10 @@ void frmVysledekRozvahy::ukazStranku(int tab) {
   for (int i = 0; i < stranky_.size(); ++i) stranky_[i]->setVisible(i == viditelna);
 }
 
-void frmVysledekRozvahy::ukazModalne(QWidget* rodic, int procent) {
+void frmVysledekRozvahy::ukazModalne(const beh::Beh& beh, QWidget* rodic, int procent) {
   try {
-    frmVysledekRozvahy d(rodic);
+    frmVysledekRozvahy d(beh, rodic);
     dialogy::zvetsiDialog(&d, procent / 100.0);
-    if (!d.problem_.isEmpty()) ui::zprava(d.problem_, ui::Icon::Critical);
     ui::execModal(d);
   } catch (const automation::AutomationError& e) {
     ui::zprava(QStringLiteral("Přehled výsledků nelze zobrazit: %1").arg(e.message()),

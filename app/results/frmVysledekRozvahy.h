@@ -13,9 +13,10 @@ class QLabel;
 class frmVysledekRozvahy : public QDialog {
   Q_OBJECT
  public:
-  explicit frmVysledekRozvahy(QWidget* parent = nullptr);  // fills every page
+  // Fills every page from the run: its opening and its closing books, its record.
+  explicit frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent = nullptr);
   // Shown at a zoom, in per cent.
-  static void ukazModalne(QWidget* rodic = nullptr, int procent = 100);
+  static void ukazModalne(const beh::Beh& beh, QWidget* rodic = nullptr, int procent = 100);
 
   // "Tisk": the print preview of every page.
   void tiskni();
@@ -26,6 +27,7 @@ class frmVysledekRozvahy : public QDialog {
   QWidget* postavDenik();
   QTabBar* TabStrip1 = nullptr;
   QVector<QWidget*> stranky_;  // the page of each tab
-  QString problem_;            // what could not be read from the task file
   vysledek::Prehled prehled_;  // what the pages show, and the printout prints
+  QString nazevUlohy_;
+  QString jmeno_;
 };

@@ -1,7 +1,6 @@
 #include "dlgPredTestem.h"
 
 #include "Panel.h"
-#include "modDeklarace.h"
 #include "ui.h"
 
 #include <QIcon>
@@ -9,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-dlgPredTestem::dlgPredTestem(QWidget* parent) : QDialog(parent) {
+dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dlgPredTestem"));
   setWindowTitle(QStringLiteral("Zkoušení"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -38,7 +37,7 @@ dlgPredTestem::dlgPredTestem(QWidget* parent) : QDialog(parent) {
   ui::setGeometryTwips(lblText, 1080, 135, 4230, 1365);
 
   // The name a previous test of this session was given is offered again.
-  txtJmeno = new QLineEdit(modDeklarace::JmenoStudenta, this);
+  txtJmeno = new QLineEdit(jmeno, this);
   txtJmeno->setObjectName(QStringLiteral("txtJmeno"));
   txtJmeno->setAccessibleName(QStringLiteral("Jméno"));
   txtJmeno->setPlaceholderText(QStringLiteral("nepovinné, pro tisk výsledku"));
@@ -63,15 +62,8 @@ dlgPredTestem::dlgPredTestem(QWidget* parent) : QDialog(parent) {
   connect(cmdZpet, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void dlgPredTestem::ukazModalne(QWidget* parent) {
-  dlgPredTestem dialog(parent);
-  ui::execModal(dialog);
-}
-
-void dlgPredTestem::done(int result) {
-  if (result == QDialog::Accepted)
-    modDeklarace::JmenoStudenta = txtJmeno->text().simplified();
-  else
-    modDeklarace::Zkouseni = modDeklarace::NEPRAVDA;
-  QDialog::done(result);
+dlgPredTestem::Volba dlgPredTestem::zeptej(QWidget* parent, const QString& jmeno) {
+  dlgPredTestem dialog(jmeno, parent);
+  if (ui::execModal(dialog) != QDialog::Accepted) return {};
+  return {true, dialog.txtJmeno->text().simplified()};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Shown by "Zkoušet" before a test: says what a test is and asks for the
-// student's name (optional, for the printout). "Spustit test" keeps the test
-// flag Zkouseni and the name; "Zpět", Esc and the close box clear the flag.
+// student's name (optional, for the printout). "Spustit test" starts the
+// test with the name; "Zpět", Esc and the close box start nothing.
 
 #include <QDialog>
 
@@ -12,16 +12,19 @@ class QPushButton;
 class dlgPredTestem : public QDialog {
   Q_OBJECT
  public:
-  explicit dlgPredTestem(QWidget* parent = nullptr);
+  // jmeno: the name offered (the one a previous test was given).
+  explicit dlgPredTestem(const QString& jmeno, QWidget* parent = nullptr);
 
+  // What the student chose: a test with this name, or none.
+  struct Volba {
+    bool zkouseni = false;
+    QString jmeno;
+  };
   // Runs the dialog modally (through ui::execModal).
-  static void ukazModalne(QWidget* parent = nullptr);
+  static Volba zeptej(QWidget* parent, const QString& jmeno);
 
   QLabel* lblText = nullptr;
   QLineEdit* txtJmeno = nullptr;
   QPushButton* cmdSpustit = nullptr;
   QPushButton* cmdZpet = nullptr;
-
- protected:
-  void done(int result) override;
 };

@@ -151,7 +151,7 @@ class PrikazEditoru : public QUndoCommand {
 
 // ---- Building the dialog ------------------------------------------------------------
 
-dlgUloha::dlgUloha(QWidget* parent) : QDialog(parent) {
+dlgUloha::dlgUloha(QWidget* parent, bool jinyBeh) : QDialog(parent), jinyBeh_(jinyBeh) {
   setObjectName(QStringLiteral("dlgUloha"));
   setWindowTitle(QStringLiteral("Úloha"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -703,7 +703,7 @@ void dlgUloha::nastavTlacitka() {
   const QString opravte = QStringLiteral("Nejdřív opravte chyby, které hlásí Kontrola úlohy.");
   cmdUlozit->setEnabled(!chyba);
   cmdUlozit->setToolTip(chyba ? opravte : QStringLiteral("Uloží úlohu do seznamu úloh"));
-  const bool jinyBeh = DruhCviceni != ZadneCviceni;
+  const bool jinyBeh = jinyBeh_;
   cmdVyzkouset->setEnabled(!chybaUlohy && !jinyBeh);
   cmdVyzkouset->setToolTip(
       chybaUlohy ? opravte

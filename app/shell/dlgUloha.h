@@ -34,7 +34,8 @@ class dlgUloha : public QDialog {
   static constexpr int Vyzkouset = 2;
 
   // A new task: no name yet, the small example in the tables.
-  explicit dlgUloha(QWidget* parent = nullptr);
+  // jinyBeh: an exercise runs in the main window, so no trial run can start.
+  explicit dlgUloha(QWidget* parent = nullptr, bool jinyBeh = false);
   ~dlgUloha() override;
 
   // Opens the user task nazev as the tables hold it.
@@ -170,6 +171,7 @@ class dlgUloha : public QDialog {
   bool textZastaraly_ = false;  // txtText waits for the text of the tables until it shows
   bool aktualizuji_ = false;    // the widgets are being filled from a state
   bool zanika_ = false;         // being destroyed: the widgets go one by one
+  bool jinyBeh_ = false;
   // The cells coloured for findings: by table, row and column, whether an
   // error is among them and their texts.
   struct Oznaceni {

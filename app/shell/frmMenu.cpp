@@ -22,16 +22,6 @@ const QString KlicUzivatelskychPrikladu = QStringLiteral("u");
 
 QString klic(const QTreeWidgetItem* uzel) { return uzel->data(0, KeyRole).toString(); }
 
-// Which exercise a user task runs, read from its file without touching the
-// task model of the running program. A file that does not load goes to the
-// balance-sheet form, which tells the student what is wrong with it.
-int32_t druhUzivatelskeUlohy(const QString& cesta) {
-  modDeklarace::TaskModel uloha;
-  if (!modDeklarace::nactiUlohu(cesta, uloha, [] { ui::doEvents(); }).ok())
-    return modDeklarace::CviceniRozvaha;
-  return modDeklarace::druhUlohy(uloha);
-}
-
 }  // namespace
 
 QString frmMenu::textUzivatelskychPrikladu() { return QStringLiteral("Uživatelské příklady"); }
@@ -109,7 +99,7 @@ frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : null
   connect(cmdVymazat, &QPushButton::clicked, this, &frmMenu::cmdVymazat_Click);
 
   // The load handler proper.
-  modDeklarace::DruhCviceni = modDeklarace::ZadneCviceni;
+  if (okno_) volba_ = okno_->posledniVolba();
   pridejVestaveneUlohy();
   pridejUzivatelskeUlohy();
   if (QTreeWidgetItem* x11 = lstSeznam->topLevelItem(0)->child(0)) lstSeznam->scrollToItem(x11);
@@ -217,16 +207,18 @@ void frmMenu::spustUlohu() {
   using namespace modDeklarace;
   QTreeWidgetItem* uzel = vybranyUzel();
   if (!uzel) return;
-  NazevUlohy = uzel->text(0);
-  if (okno_) okno_->okamzikMenu(menu::Okamzik::UlohaSpustena);
+  if (okno_) okno_->nastavPosledniVolbu(volba_);
+  beh::Nastaveni nastaveni;
+  nastaveni.zkouseni = volba_.zkouseni;
+  nastaveni.jmeno = volba_.zkouseni ? volba_.jmeno : QString();
+  nastaveni.nazevUlohy = uzel->text(0);
+  if (okno_) okno_->okamzikMenu(menu::Okamzik::UlohaSpustena, &nastaveni);
   if (uzel->childCount() > 0) return;
 
   const QString key = klic(uzel);
-  int32_t druh = ZadneCviceni;
-  QString soubor;
   if (const VestavenaUloha* vestavena = vestavenaUloha(key)) {
-    druh = vestavena->druh;
-    soubor = vestavena->soubor;
+    nastaveni.cviceni = vestavena->druh;
+    nastaveni.soubor = vestavena->soubor;
   } else if (jeUzivatelskaUloha(uzel)) {
     if (!Katalog::jeProstyNazev(uzel->text(0))) {
       ui::zprava(QStringLiteral("Úlohu „%1“ nelze spustit: její název není platný název souboru.")
@@ -234,7 +226,8 @@ void frmMenu::spustUlohu() {
                  ui::Icon::Critical);
       return;
     }
-    soubor = uzel->text(0) + QStringLiteral(".txt");
+    // A user task runs the exercise its file says.
+    nastaveni.soubor = uzel->text(0) + QStringLiteral(".txt");
   } else {
     return;
   }
@@ -243,14 +236,14 @@ void frmMenu::spustUlohu() {
   lstSeznam->setEnabled(false);
   nastavOK(false);
   // The loader lets events run: the tree is already disabled by then.
-  if (druh == ZadneCviceni) druh = druhUzivatelskeUlohy(CestaUlohy(soubor));
-
-  DruhCviceni = druh;
-  SouborUlohy = soubor;
-  ICviceni* cviceni = cviceni::vytvor(druh, okno_);
+  Spusteni spusteni = spustBeh(nastaveni, [] { ui::doEvents(); });
+  ICviceni* cviceni = nullptr;
+  if (spusteni.beh)
+    cviceni = cviceni::vytvor(okno_, std::move(*spusteni.beh));
+  else
+    ui::zprava(spusteni.chyba, ui::Icon::Critical);
   if (!cviceni) {
-    // The form has told the student why the task cannot run: stay here.
-    DruhCviceni = ZadneCviceni;
+    // The student has been told why the task cannot run: stay here.
     if (okno_) okno_->nastavTitulek(QStringLiteral("Kontira"));
     lstSeznam->setEnabled(true);
     lstSeznam->setFocus();
@@ -267,20 +260,26 @@ void frmMenu::spustUlohu() {
 }
 
 void frmMenu::cmdOK_Click() {
-  modDeklarace::Zkouseni = modDeklarace::NEPRAVDA;
+  volba_.zkouseni = false;
   spustUlohu();
 }
 
 void frmMenu::cmdZkouset_Click() {
-  modDeklarace::Zkouseni = modDeklarace::PRAVDA;
+  dlgPredTestem::Volba v;
   try {
-    dlgPredTestem::ukazModalne(this);
+    v = dlgPredTestem::zeptej(this, volba_.jmeno);
   } catch (const automation::AutomationError& e) {
-    modDeklarace::Zkouseni = modDeklarace::NEPRAVDA;
     ui::zprava(e.message(), ui::Icon::Critical);
     return;
   }
-  if (modDeklarace::Zkouseni != modDeklarace::NEPRAVDA) spustUlohu();
+  if (!v.zkouseni) {
+    // Back without a test: a double-click practises again.
+    volba_.zkouseni = false;
+    if (okno_) okno_->nastavPosledniVolbu(volba_);
+    return;
+  }
+  volba_ = {true, v.jmeno};
+  spustUlohu();
 }
 
 void frmMenu::cmdVymazat_Click() {
@@ -319,8 +318,6 @@ void frmMenu::done(int result) {
   if (!zavreno_) {
     zavreno_ = true;
     if (okno_) okno_->okamzikMenu(menu::Okamzik::SeznamZavren);
-    modDeklarace::Zauctovano[1] = modDeklarace::NEPRAVDA;
-    modDeklarace::Zauctovano[2] = modDeklarace::NEPRAVDA;
   }
   QDialog::done(result);
 }

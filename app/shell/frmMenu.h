@@ -3,9 +3,10 @@
 // exercise starts, and the deletion of user tasks.
 
 #include <QDialog>
+#include "Rozhrani.h"
+
 #include <QIcon>
 
-class IHlavniOkno;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -49,6 +50,7 @@ class frmMenu : public QDialog {
   bool jeUzivatelskaUloha(const QTreeWidgetItem* uzel) const;
   void klikNaUzel();
   void nastavOK(bool enabled);
+  // Starts the selected task in the mode of volba_.
   void spustUlohu();
   void cmdOK_Click();
   void cmdZkouset_Click();
@@ -58,6 +60,7 @@ class frmMenu : public QDialog {
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   IHlavniOkno* okno_ = nullptr;
-  QIcon imgList1[2];  // 0: group, 1: task
+  IHlavniOkno::Volba volba_;  // the mode and name of the start, as last chosen
+  QIcon imgList1[2];          // 0: group, 1: task
   bool zavreno_ = false;
 };

@@ -74,8 +74,6 @@ frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area));
   }
 
-  // The load handler.
-  DruhCviceni = ZadneCviceni;
   okamzikMenu(menu::Okamzik::UlohyZmeneny);
 }
 
@@ -231,14 +229,22 @@ void frmZaklad::ukazStavMenu(const menu::Stav& stav) {
   miUpravit->setEnabled(stav.upravit);
 }
 
-void frmZaklad::okamzikMenu(menu::Okamzik okamzik) {
+void frmZaklad::okamzikMenu(menu::Okamzik okamzik, const beh::Nastaveni* spousteny) {
   // The catalogue is read afresh: it is small, and so never out of date.
   int uloh = 0;
   try {
     uloh = int(katalog().nazvy().size());
   } catch (const scripting::FileError&) {
   }
-  ukazStavMenu(menu::dalsi(stavMenu(), okamzik, {DruhCviceni, Zkouseni != NEPRAVDA, uloh}));
+  menu::Kontext k{ZadneCviceni, false, uloh};
+  if (spousteny) {
+    k.druh = spousteny->cviceni;
+    k.zkouseni = spousteny->zkouseni;
+  } else if (const ICviceni* c = cviceni()) {
+    k.druh = c->beh().DruhCviceni();
+    k.zkouseni = c->beh().Zkouseni();
+  }
+  ukazStavMenu(menu::dalsi(stavMenu(), okamzik, k));
 }
 
 QSize frmZaklad::klientTwips() const {
@@ -285,21 +291,16 @@ void frmZaklad::Restart() {
   if (ui::zprava(QStringLiteral("Chcete test restartovat?"), ui::Icon::Critical,
                  ui::Buttons::YesNo) != ui::Answer::Yes)
     return;
-  ICviceni* c = cviceni();
-  if (DruhCviceni == ZadneCviceni || !c) return;
-  c->restart();
-  Zauctovano[1] = NEPRAVDA;
-  Zauctovano[2] = NEPRAVDA;
+  if (ICviceni* c = cviceni()) c->restart();
 }
 
 void frmZaklad::NavratDoMenu() {
-  if (DruhCviceni != ZadneCviceni) {
+  if (ICviceni* c = cviceni()) {
     if (ui::zprava(kEndTestQuestion, ui::Icon::Critical, ui::Buttons::YesNo) != ui::Answer::Yes)
       return;
     setWindowTitle(kTitle);
-    DruhCviceni = ZadneCviceni;
     okamzikMenu(menu::Okamzik::NavratProveden);
-    if (ICviceni* c = cviceni()) c->zavri();
+    c->zavri();
   } else {
     okamzikMenu(menu::Okamzik::NavratProveden);
     setWindowTitle(kTitle);
@@ -308,7 +309,7 @@ void frmZaklad::NavratDoMenu() {
 }
 
 void frmZaklad::Konec() {
-  if (DruhCviceni != ZadneCviceni &&
+  if (cviceni() &&
       ui::zprava(kEndTestQuestion, ui::Icon::Critical, ui::Buttons::OkCancel) != ui::Answer::Ok)
     return;
   OProgramu();
@@ -319,10 +320,12 @@ void frmZaklad::ImportZeSouboru() { importZeSouboru(this); }
 
 void frmZaklad::OProgramu() { frmAplikace::ukazModalne(this); }
 
-void frmZaklad::VytvoritUlohu() { otevriEditor(std::make_unique<dlgUloha>(this)); }
+void frmZaklad::VytvoritUlohu() {
+  otevriEditor(std::make_unique<dlgUloha>(this, cviceni() != nullptr));
+}
 
 void frmZaklad::UpravitUlohu() {
-  if (DruhCviceni != ZadneCviceni) return;
+  if (cviceni()) return;
   const Katalog k = katalog();
   QStringList nazvy;
   try {
@@ -381,40 +384,37 @@ void frmZaklad::otevriEditor(std::unique_ptr<dlgUloha> editor) {
   okamzikMenu(menu::Okamzik::UlohyZmeneny);
   // A running exercise keeps the window; the task shows in the list the next
   // time it opens.
-  if (!editor->ulozenyNazev().isEmpty() && DruhCviceni == ZadneCviceni)
-    ukazSeznamUloh(editor->ulozenyNazev());
+  if (!editor->ulozenyNazev().isEmpty() && !cviceni()) ukazSeznamUloh(editor->ulozenyNazev());
 }
 
 // A practice run of the task in the editor, from its temporary file: the
 // task list's start routine, with the editor in place of the list.
 bool frmZaklad::spustZkousku(dlgUloha& editor) {
-  if (DruhCviceni != ZadneCviceni) return false;
-  zkouseniPredZkouskou_ = Zkouseni;
-  Zkouseni = NEPRAVDA;
-  NazevUlohy = editor.nazevZkousky();
-  okamzikMenu(menu::Okamzik::UlohaSpustena);
-  nastavTitulek(kTitle + QStringLiteral(" - ") + NazevUlohy);
-  DruhCviceni = druhCviceni(editor.uloha());
-  SouborUlohy = editor.souborZkousky();
-  ICviceni* c = cviceni::vytvor(DruhCviceni, this);
+  if (cviceni()) return false;
+  beh::Nastaveni nastaveni;
+  nastaveni.cviceni = druhCviceni(editor.uloha());
+  nastaveni.soubor = editor.souborZkousky();
+  nastaveni.nazevUlohy = editor.nazevZkousky();
+  okamzikMenu(menu::Okamzik::UlohaSpustena, &nastaveni);
+  nastavTitulek(kTitle + QStringLiteral(" - ") + nastaveni.nazevUlohy);
+  Spusteni spusteni = spustBeh(nastaveni, [] { ui::doEvents(); });
+  ICviceni* c = nullptr;
+  if (spusteni.beh)
+    c = cviceni::vytvor(this, std::move(*spusteni.beh));
+  else
+    ui::zprava(spusteni.chyba, ui::Icon::Critical);
   if (!c) {
-    // The form has said why; back to the editor.
+    // The student has been told why; back to the editor.
     ukonciZkousku();
     return false;
   }
   umistiCviceni(c);
   okamzikMenu(menu::Okamzik::SeznamZavren);
-  Zauctovano[1] = NEPRAVDA;
-  Zauctovano[2] = NEPRAVDA;
   c->formular()->show();
   return true;
 }
 
 void frmZaklad::ukonciZkousku() {
-  DruhCviceni = ZadneCviceni;
-  SouborUlohy.clear();
-  NazevUlohy.clear();
-  Zkouseni = zkouseniPredZkouskou_;
   nastavTitulek(kTitle);
   okamzikMenu(menu::Okamzik::ZkouskaSkoncena);
 }

@@ -19,7 +19,7 @@ class QMenu;
 class frmZaklad : public QMainWindow, public IHlavniOkno {
   Q_OBJECT
  public:
-  explicit frmZaklad(QWidget* parent = nullptr);  // the load handler: DruhCviceni = 0
+  explicit frmZaklad(QWidget* parent = nullptr);
   ~frmZaklad() override;
 
   QMenu* mnuSoubor = nullptr;
@@ -44,7 +44,7 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   ICviceni* cviceni() const;
 
   // IHlavniOkno
-  void okamzikMenu(menu::Okamzik okamzik) override;
+  void okamzikMenu(menu::Okamzik okamzik, const beh::Nastaveni* spousteny = nullptr) override;
   QSize klientTwips() const override;
   int vnejsiSirkaTwips() const override;
   QWidget* rodicDialogu() override { return this; }
@@ -55,6 +55,8 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   // Also gives the window its plain title back, whichever way the exercise ended.
   void cviceniZavreno(ICviceni* cviceni) override;
   int zvetseni() const override { return zvetseni_; }
+  Volba posledniVolba() const override { return volba_; }
+  void nastavPosledniVolbu(const Volba& volba) override { volba_ = volba; }
 
   // The zoom of the exercises and their dialogs (per cent, the nearest of
   // zvetseni::Kroky): the running exercise follows, the menu items at the
@@ -119,6 +121,6 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   ICviceni* cviceni_ = nullptr;
   QPointer<QWidget> formular_;        // the running exercise's form, while it lives
   std::unique_ptr<dlgUloha> editor_;  // waits for its trial run to end
-  int16_t zkouseniPredZkouskou_ = 0;
   int zvetseni_ = 100;
+  Volba volba_;
 };

@@ -1,7 +1,7 @@
 #include "TiskTuctu.h"
 
+#include "Castka.h"
 #include "Dialogy.h"
-
 #include "ui.h"
 
 #include <QGuiApplication>
@@ -14,6 +14,33 @@
 #include <cmath>
 
 namespace TiskTuctu {
+
+Sestava sestava(const beh::Beh& beh, const QDate& datum) {
+  Sestava s;
+  s.nazevUlohy = beh.NazevUlohy();
+  s.datum = datum;
+  const QVector<beh::Ucet>& ucty = beh.ucty();
+  for (int n = 0; n < ucty.size(); ++n) {
+    const beh::StavUctu& stav = beh.knihy()[n];
+    Ucet u;
+    u.popisek = beh::polozka(beh.uloha(), ucty[n]).Nazev;
+    if (stav.pocatek != 0) {
+      const beh::PocatecniZapis p = beh::pocatecniZapis(ucty[n].druh, stav.pocatek);
+      (p.naMD ? u.zapisyMD : u.zapisyD).push_back({castka::zobraz(p.castka), true});
+    }
+    for (const int i : stav.zapisy) {
+      const zaznam::Zauctovani& z = beh.zaznam().zauctovani[i];
+      const int64_t castka = z.castka < 0 ? -int64_t(z.castka) : int64_t(z.castka);
+      (z.naMD ? u.zapisyMD : u.zapisyD).push_back({castka::zobraz(castka), false});
+    }
+    u.obratMD = castka::zobraz(stav.obratMD);
+    u.obratD = castka::zobraz(stav.obratD);
+    u.pocatecniStav = castka::zobraz(stav.pocatek);
+    u.zustatek = castka::zobraz(beh.zustatek(ucty[n]));
+    s.ucty.push_back(u);
+  }
+  return s;
+}
 
 namespace {
 

@@ -3,6 +3,8 @@
 // entries, its opening balance, the turnover of each side and the closing
 // balance, on A4 portrait pages.
 
+#include "Beh.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -34,6 +36,10 @@ struct Sestava {
   QDate datum;
   QVector<Ucet> ucty;
 };
+
+// The printout of run beh's books: every account of the board with its
+// opening entry and the postings accepted, in order.
+Sestava sestava(const beh::Beh& beh, const QDate& datum);
 
 // Paints the whole printout on the printer, page by page; returns the
 // number of pages.

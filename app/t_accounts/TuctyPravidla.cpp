@@ -4,32 +4,7 @@
 
 namespace tucty {
 
-using modDeklarace::PolozkaUlohy;
 using modDeklarace::TaskModel;
-
-using modDeklarace::seznam;
-
-QVector<PolozkaTabule> poradiTabule(const TaskModel& uloha) {
-  QVector<PolozkaTabule> poradi;
-  for (DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad}) {
-    const int pocet = int(seznam(uloha, druh).size());
-    for (int i = 0; i < pocet; ++i) poradi.push_back({druh, i});
-  }
-  return poradi;
-}
-
-const PolozkaUlohy& polozka(const TaskModel& uloha, const PolozkaTabule& p) {
-  return seznam(uloha, p.druh)[p.index];
-}
-
-PolozkaUlohy& polozka(TaskModel& uloha, const PolozkaTabule& p) {
-  return const_cast<PolozkaUlohy&>(seznam(uloha, p.druh)[p.index]);
-}
-
-PocatecniZapis pocatecniZapis(DruhUctu druh, int32_t castka) {
-  const bool zaporna = castka < 0;
-  return {rosteNaMD(druh) != zaporna, zaporna ? -int64_t(castka) : int64_t(castka)};
-}
 
 bool spatnaStrana(DruhUctu druh, bool stranaMD, int32_t c) {
   if (rosteNaMD(druh)) return (stranaMD && c < 0) || (!stranaMD && c > 0);
@@ -37,7 +12,7 @@ bool spatnaStrana(DruhUctu druh, bool stranaMD, int32_t c) {
 }
 
 Posouzeni posudStisk(const TaskModel& uloha, const modDeklarace::Otazka& o, const QString& jmeno,
-                     bool stranaMD, StavOtazky& stav) {
+                     bool stranaMD, const beh::StavOtazky& stav) {
   Posouzeni v;
   v.odpoved.ucet = jmeno;
   v.odpoved.odpoved = stranaMD ? zaznam::Odpoved::PlusMD : zaznam::Odpoved::PlusD;
@@ -59,7 +34,7 @@ Posouzeni posudStisk(const TaskModel& uloha, const modDeklarace::Otazka& o, cons
           zaznam::porusenePravidlo(DruhUctu::Aktivum, zaznam::Zmena::Netyka, v.odpoved.odpoved);
     }
     v.odpoved.spravnaOdpoved =
-        k == 0 ? zaznam::spravneOdpovedi(uloha, o, stav.zauctovano, modDeklarace::CviceniTucty)
+        k == 0 ? zaznam::spravneOdpovedi(uloha, o, stav.Zauctovano, modDeklarace::CviceniTucty)
                : zaznam::spravnaOdpoved(uloha, o, k, modDeklarace::CviceniTucty);
     return v;
   };
@@ -67,20 +42,19 @@ Posouzeni posudStisk(const TaskModel& uloha, const modDeklarace::Otazka& o, cons
   int krok = 0;
   for (int k = 1; k <= 2 && krok == 0; ++k) {
     if (jmeno != o.Ucty[k]) continue;
-    if (!stav.zauctovano[k]) {
+    if (!stav.Zauctovano[k]) {
       krok = k;
-    } else if (k == 1 && o.Ucty[2] == jmeno && !stav.zauctovano[2]) {
+    } else if (k == 1 && o.Ucty[2] == jmeno && !stav.Zauctovano[2]) {
       // Both postings go to the same account: the second press makes the
       // second posting instead of blocking the question for good.
       krok = 2;
     } else {
-      if (stranaMD == stav.posledniStranaMD) return v;  // Nic
+      if (stranaMD == stav.PosledniStranaMD) return v;  // Nic
       return chyba(k);
     }
   }
   if (krok == 0) return chyba(0);
 
-  stav.krokOtazky = krok;
   v.krok = krok;
   const std::optional<int32_t> c = modDeklarace::castkaOtazky(o, krok);
   if (!c) {
@@ -94,25 +68,36 @@ Posouzeni posudStisk(const TaskModel& uloha, const modDeklarace::Otazka& o, cons
   const bool spatne = druh ? spatnaStrana(*druh, stranaMD, *c) : *c != 0;
   if (spatne) return chyba(krok);
 
-  stav.zauctovano[krok] = true;
-  stav.pocetKroku += 1;
-  stav.posledniStranaMD = stranaMD;
   v.druh = Posouzeni::Zauctovat;
   v.odpoved.spravne = true;
   v.zauctovani.krok = krok;
   v.zauctovani.ucet = jmeno;
   v.zauctovani.castka = *c;
   v.zauctovani.naMD = stranaMD;
-  if (stav.pocetKroku >= 2) {
-    v.otazkaHotova = true;
-    stav.zauctovano[1] = false;
-    stav.zauctovano[2] = false;
-  }
   return v;
 }
 
+Stisk stiskni(beh::Beh& beh, const beh::Ucet& ucet, bool stranaMD) {
+  const modDeklarace::Otazka* o = beh.otazka();
+  if (!o || beh.poradi(ucet) < 0) return {};
+  const QString& jmeno = polozka(beh.uloha(), ucet).Nazev;
+  Posouzeni p = posudStisk(beh.uloha(), *o, jmeno, stranaMD, beh.stav());
+  switch (p.druh) {
+    // A loaded task has whole amounts only: nothing to judge otherwise.
+    case Posouzeni::Nic:
+    case Posouzeni::ChybnaCastka: return {};
+    case Posouzeni::Chyba: return {beh.chyba(std::move(p.odpoved)), std::nullopt};
+    case Posouzeni::Zauctovat: break;
+  }
+  p.zauctovani.druh = ucet.druh;
+  p.zauctovani.index = ucet.index;
+  const beh::Prechod prechod = beh.zauctuj(std::move(p.odpoved), p.zauctovani);
+  if (prechod == beh::Prechod::MimoRozsah || prechod == beh::Prechod::Nic) return {prechod, {}};
+  return {prechod, p.zauctovani};
+}
+
 std::optional<int32_t> konecnyZustatek(DruhUctu druh, int64_t soucetMD, int64_t soucetD) {
-  const int64_t z = rosteNaMD(druh) ? soucetMD - soucetD : soucetD - soucetMD;
+  const int64_t z = beh::zustatekZeStran(druh, soucetMD, soucetD);
   if (z < std::numeric_limits<int32_t>::min() || z > std::numeric_limits<int32_t>::max())
     return std::nullopt;
   return int32_t(z);

@@ -1,8 +1,9 @@
 #pragma once
-// The rules of the T-account exercise that need no window: board order,
-// the side an amount belongs on, judging a press on a T account, and the
-// closing balance of an account.
+// The rules of the T-account exercise that need no window: the side an
+// amount belongs on, judging a press on a T account and posting it in the
+// run, and the closing balance of an account.
 
+#include "Beh.h"
 #include "modDeklarace.h"
 
 #include <QVector>
@@ -15,38 +16,18 @@ using modDeklarace::DruhUctu;
 using modDeklarace::druhUctu;
 using modDeklarace::rosteNaMD;
 
-struct PolozkaTabule {
-  DruhUctu druh;
-  int index;  // 0-based position in its list
-};
-
-// Assets, liabilities, revenues, costs, each list in file order: element k-1
-// is Ucet(k).
-QVector<PolozkaTabule> poradiTabule(const modDeklarace::TaskModel& uloha);
-modDeklarace::PolozkaUlohy& polozka(modDeklarace::TaskModel& uloha, const PolozkaTabule& p);
-const modDeklarace::PolozkaUlohy& polozka(const modDeklarace::TaskModel& uloha,
-                                          const PolozkaTabule& p);
-
-// Where an account's opening amount stands: on the side the account grows
-// on, or, when it is below zero, as its absolute value on the other side, so
-// that the closing balance keeps the sign.
-struct PocatecniZapis {
-  bool naMD;
-  int64_t castka;  // never negative
-};
-PocatecniZapis pocatecniZapis(DruhUctu druh, int32_t castka);
+// The board shows the run's accounts in their order: element k-1 is Ucet(k).
+using PolozkaTabule = beh::Ucet;
+inline QVector<PolozkaTabule> poradiTabule(const modDeklarace::TaskModel& uloha) {
+  return beh::ucty(uloha);
+}
+using beh::pocatecniZapis;
+using beh::PocatecniZapis;
+using beh::polozka;
 
 // Whether an amount c posted on the given side contradicts the account's kind.
 // Zero belongs on either side.
 bool spatnaStrana(DruhUctu druh, bool stranaMD, int32_t c);
-
-// The state of the current question between presses.
-struct StavOtazky {
-  bool zauctovano[3] = {false, false, false};  // [1] and [2]
-  int krokOtazky = 0;
-  int pocetKroku = 0;
-  bool posledniStranaMD = false;
-};
 
 struct Posouzeni {
   enum Druh {
@@ -57,7 +38,6 @@ struct Posouzeni {
   } druh = Nic;
   int krok = 0;
   int32_t castka = 0;
-  bool otazkaHotova = false;  // both postings of the question are accepted
   // What the record of the run keeps: the answer (Chyba, Zauctovat) and the
   // posting (Zauctovat).
   zaznam::OdpovedStudenta odpoved;
@@ -65,9 +45,18 @@ struct Posouzeni {
 };
 
 // Judges a press of side stranaMD on the T account named jmeno for question
-// o and updates the state as an accepted or rejected press does.
+// o, the question's postings standing as stav says.
 Posouzeni posudStisk(const modDeklarace::TaskModel& uloha, const modDeklarace::Otazka& o,
-                     const QString& jmeno, bool stranaMD, StavOtazky& stav);
+                     const QString& jmeno, bool stranaMD, const beh::StavOtazky& stav);
+
+// A press of side stranaMD on the T account ucet (named jmeno on the board)
+// as a transition of the run: a wrong press is recorded (and in a test fails
+// the question), a right one is posted. zauctovani says what was posted.
+struct Stisk {
+  beh::Prechod prechod = beh::Prechod::Nic;
+  std::optional<zaznam::Zauctovani> zauctovani;
+};
+Stisk stiskni(beh::Beh& beh, const beh::Ucet& ucet, bool stranaMD);
 
 // Closing balance from the side totals: MD - D for assets and costs, D - MD
 // for liabilities and revenues; nullopt when it leaves the 32-bit range.

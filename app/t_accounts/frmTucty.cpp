@@ -5,6 +5,7 @@
 #include "Ohlaseni.h"
 #include "Panel.h"
 #include "Project1_tlb.h"
+#include "TiskTuctu.h"
 #include "TuctyLayout.h"
 #include "TuctyPravidla.h"
 #include "Zvetseni.h"
@@ -30,8 +31,6 @@ using automation::Variant;
 namespace ucet = Project1::usrAnalitickyUcet;
 
 namespace {
-
-frmTucty* s_instance = nullptr;
 
 using dialogy::nastavBarvu;
 
@@ -63,37 +62,29 @@ std::optional<tucty::Smer> smerKlavesy(const QKeyEvent* k) {
 
 }  // namespace
 
-frmTucty* frmTucty::instance() { return s_instance; }
-
-frmTucty* frmTucty::nacti(IHlavniOkno* okno) {
-  if (s_instance) return s_instance;
-  auto* form = new frmTucty(okno);
-  QString chyba = form->sestavOvladace();
-  if (chyba.isEmpty()) chyba = form->nactiUlohu(md::SouborUlohy);
-  if (!chyba.isEmpty()) {
+frmTucty* frmTucty::nacti(IHlavniOkno* okno, beh::Beh beh) {
+  auto* form = new frmTucty(okno, std::move(beh));
+  if (const QString chyba = form->sestavOvladace(); !chyba.isEmpty()) {
     ui::zprava(chyba, ui::Icon::Critical);
     delete form;
     return nullptr;
   }
-  s_instance = form;
-  if (okno) okno->okamzikMenu(menu::Okamzik::TuctyNacteny);
-  // A test is marked on this run alone.
-  if (md::Zkouseni != md::NEPRAVDA) {
-    md::PocetZodpovezenych = 0;
-    md::PocetChyb = 0;
-  }
+  form->setWindowTitle(form->beh_.NazevUlohy());
+  form->NactiRozvahu();
+  if (okno) okno->okamzikMenu(menu::Okamzik::TuctyNacteny, &form->beh_.nastaveni());
   form->rozloz();
   return form;
 }
 
 void frmTucty::registruj() {
-  cviceni::registruj(modDeklarace::CviceniTucty,
-                     [](IHlavniOkno* okno) -> ICviceni* { return nacti(okno); });
+  cviceni::registruj(modDeklarace::CviceniTucty, [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* {
+    return nacti(okno, std::move(beh));
+  });
 }
 
 QWidget* frmTucty::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
 
-frmTucty::frmTucty(IHlavniOkno* okno) : okno_(okno) {
+frmTucty::frmTucty(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::move(beh)) {
   if (okno_) {
     procent_ = zvetseni::platne(okno_->zvetseni());
     meritko_ = zvetseni::meritko(procent_);
@@ -106,7 +97,6 @@ frmTucty::frmTucty(IHlavniOkno* okno) : okno_(okno) {
 }
 
 frmTucty::~frmTucty() {
-  if (s_instance == this) s_instance = nullptr;
   // The frame around the form goes away with it (zavri); a listener that
   // closed the frame from here would reach a frame whose own destruction may
   // be what is deleting this form.
@@ -148,7 +138,7 @@ QString frmTucty::sestavOvladace() {
     vytvorUcty();
     Ucet.onEvent = [this](int32_t eventId, automation::Args& args) {
       if (eventId != ucet::Click || args.size() < 3) return;
-      stisk(args[0].toInt16(), args[1].toString(), args[2].toBool());
+      stisk(args[0].toInt16(), args[2].toBool());
     };
 
     vscScroll = new QScrollBar(Qt::Vertical, this);
@@ -163,9 +153,6 @@ QString frmTucty::sestavOvladace() {
   } catch (const AutomationError& e) {
     return QStringLiteral("T účty nelze zobrazit: %1").arg(e.message());
   }
-  zapisyMD_.fill({}, tucty::PocetUctu);
-  zapisyD_.fill({}, tucty::PocetUctu);
-  pocatky_.fill(0, tucty::PocetUctu);
   return {};
 }
 
@@ -259,7 +246,7 @@ bool frmTucty::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::KeyPress) {
     if (const auto smer = smerKlavesy(static_cast<QKeyEvent*>(event))) {
       const tucty::Fokus cil =
-          tucty::posunFokus(*it, *smer, std::max(1, rozlozeni_.sloupce), pocetPolozek_);
+          tucty::posunFokus(*it, *smer, std::max(1, rozlozeni_.sloupce), int(beh_.ucty().size()));
       if (QAbstractButton* b = tlacitko(cil.ucet, cil.md)) b->setFocus(Qt::OtherFocusReason);
       return true;
     }
@@ -276,225 +263,110 @@ void frmTucty::ukazUcet(int n) {
                                         vscScroll->maximum()));
 }
 
-void frmTucty::NactiRozvahu(const QString& soubor) {
-  const QString chyba = nactiUlohu(soubor);
-  if (!chyba.isEmpty()) ui::zprava(chyba, ui::Icon::Critical);
-}
-
-QString frmTucty::nactiUlohu(const QString& soubor) {
-  md::CisloOtazky = 0;
-  md::PocetKroku = 0;
-  md::KrokOtazky = 0;
-  behBezi_ = false;
-
-  const QString chyba = md::NactiUlohuProCviceni(soubor, md::CviceniTucty);
-  if (!chyba.isEmpty()) {
-    // Nothing to answer: an empty board until the student leaves it.
-    pocetPolozek_ = 0;
-    lblOtazkaC->setText(QStringLiteral("Otázka číslo 0/0"));
-    lblUkol->clear();
-    rozloz();
-    return chyba;
-  }
-
-  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
-  pocetPolozek_ = int(poradi.size());
-  int n = 0;
-  for (const tucty::PolozkaTabule& p : poradi) {
-    ++n;
-    const md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, p);
+void frmTucty::NactiRozvahu() {
+  const QVector<beh::Ucet>& ucty = beh_.ucty();
+  for (int n = 1; n <= ucty.size() && n <= tucty::PocetUctu; ++n) {
+    const beh::Ucet& u = ucty[n - 1];
+    const QString& nazev = beh::polozka(beh_.uloha(), u).Nazev;
     try {
-      Ucet[n]->let(ucet::Popisek, Variant::fromString(polozka.Nazev));
-      Ucet[n]->let(ucet::JmenoUctu, Variant::fromString(polozka.Nazev));
+      Ucet[n]->let(ucet::Popisek, Variant::fromString(nazev));
+      Ucet[n]->let(ucet::JmenoUctu, Variant::fromString(nazev));
       // Where its balance lies, for what the account says to a screen reader.
-      Ucet[n]->let(ucet::Aktiva, Variant::fromBool(md::rosteNaMD(p.druh)));
-      Ucet[n]->widget()->setAccessibleName(polozka.Nazev);
+      Ucet[n]->let(ucet::Aktiva, Variant::fromBool(md::rosteNaMD(u.druh)));
+      Ucet[n]->widget()->setAccessibleName(nazev);
     } catch (const AutomationError& e) {
       ui::zprava(textChyby(e), ui::Icon::Critical);
     }
     // The value, whatever blanks the file had; below zero on the other side.
-    pocatky_[n - 1] = polozka.Castka;
-    if (polozka.Castka != 0) {
-      const tucty::PocatecniZapis z = tucty::pocatecniZapis(p.druh, polozka.Castka);
-      zauctuj(n, z.naMD, z.castka, true);
+    const beh::StavUctu& stav = beh_.knihy()[n - 1];
+    if (stav.pocatek != 0) {
+      const beh::PocatecniZapis z = beh::pocatecniZapis(u.druh, stav.pocatek);
+      zapis(n, z.naMD, z.castka);
+    }
+    for (const int i : stav.zapisy) {
+      const zaznam::Zauctovani& z = beh_.zaznam().zauctovani[i];
+      zapis(n, z.naMD, z.castka < 0 ? -int64_t(z.castka) : int64_t(z.castka));
     }
   }
-
-  md::CisloOtazky = 1;
   ukazOtazku();
-  behBezi_ = true;
   rozloz();
-  return {};
 }
 
 void frmTucty::ukazOtazku() {
-  const int pocet = int(md::Uloha.SeznamOtazek.size());
-  lblOtazkaC->setText(QStringLiteral("Otázka číslo %1/%2").arg(md::CisloOtazky).arg(pocet));
-  if (md::CisloOtazky >= 1 && md::CisloOtazky <= pocet)
-    lblUkol->setText(md::Uloha.SeznamOtazek[md::CisloOtazky - 1].Zadani);
+  const int pocet = beh_.PocetOtazek();
+  const md::Otazka* o = beh_.otazka();
+  lblOtazkaC->setText(
+      QStringLiteral("Otázka číslo %1/%2").arg(std::min(beh_.CisloOtazky(), pocet)).arg(pocet));
+  if (o) lblUkol->setText(o->Zadani);
   ohlaseni_->ohlas(lblOtazkaC->text() + QStringLiteral(". ") + lblUkol->text());
 }
 
-void frmTucty::zauctuj(int index, bool naMD, int64_t castka, bool pocatecni) {
-  auto& zapisy = naMD ? zapisyMD_ : zapisyD_;
+bool frmTucty::zapis(int index, bool naMD, int64_t castka) {
   const QString text = QString::number(castka);
   try {
     Ucet[index]->let(naMD ? ucet::AddItemMD : ucet::AddItemD, Variant::fromString(text));
-    if (index >= 1 && index <= zapisy.size()) zapisy[index - 1].push_back({castka, pocatecni});
+    return true;
   } catch (const AutomationError& e) {
     // The T account refused it and stays as it was.
     ui::zprava(QStringLiteral("Částku %1 nelze připsat na účet %2: %3.")
                    .arg(castka::FormatujCastku(text, false),
                         Ucet[index]->widget()->accessibleName(), textChyby(e)),
                ui::Icon::Critical);
+    return false;
   }
 }
 
-void frmTucty::stisk(int index, const QString& jmeno, bool stranaMD) {
-  if (!behBezi_) return;
-  const int pocet = int(md::Uloha.SeznamOtazek.size());
-  if (md::CisloOtazky < 1 || md::CisloOtazky > pocet) return;
-  const md::Otazka& otazka = md::Uloha.SeznamOtazek[md::CisloOtazky - 1];
-
-  tucty::StavOtazky stav;
-  stav.zauctovano[1] = md::Zauctovano[1] != md::NEPRAVDA;
-  stav.zauctovano[2] = md::Zauctovano[2] != md::NEPRAVDA;
-  stav.krokOtazky = md::KrokOtazky;
-  stav.pocetKroku = md::PocetKroku;
-  stav.posledniStranaMD = PosledniStranaMD;
-  const tucty::Posouzeni p = tucty::posudStisk(md::Uloha, otazka, jmeno, stranaMD, stav);
-  md::Zauctovano[1] = stav.zauctovano[1] ? md::PRAVDA : md::NEPRAVDA;
-  md::Zauctovano[2] = stav.zauctovano[2] ? md::PRAVDA : md::NEPRAVDA;
-  md::KrokOtazky = int16_t(stav.krokOtazky);
-  md::PocetKroku = int16_t(stav.pocetKroku);
-  PosledniStranaMD = stav.posledniStranaMD;
-
-  if (p.druh == tucty::Posouzeni::Chyba || p.druh == tucty::Posouzeni::Zauctovat)
-    md::Zaznam.zaznamenej(md::CisloOtazky, p.odpoved);
-  if (p.druh == tucty::Posouzeni::Zauctovat) md::Zaznam.zaznamenej(md::CisloOtazky, p.zauctovani);
-
-  switch (p.druh) {
-    case tucty::Posouzeni::Nic: return;
-    case tucty::Posouzeni::ChybnaCastka:
-      ui::zprava(QStringLiteral("Úloha %1: částka \"%2\" otázky číslo %3 není celé číslo.")
-                     .arg(md::SouborUlohy, otazka.Castka[p.krok])
-                     .arg(md::CisloOtazky),
+void frmTucty::stisk(int index, bool stranaMD) {
+  if (zavreno_ || !beh_.bezi() || index < 1 || index > beh_.ucty().size()) return;
+  const tucty::Stisk s = tucty::stiskni(beh_, beh_.ucty()[index - 1], stranaMD);
+  if (s.zauctovani)
+    zapis(
+        index, stranaMD,
+        s.zauctovani->castka < 0 ? -int64_t(s.zauctovani->castka) : int64_t(s.zauctovani->castka));
+  switch (s.prechod) {
+    case beh::Prechod::Nic:
+    case beh::Prechod::Zauctovano: return;
+    case beh::Prechod::Vysvetlit: vysvetli(); return;
+    case beh::Prechod::DalsiOtazka: ukazOtazku(); return;
+    case beh::Prechod::Konec: konecBehu(); return;
+    case beh::Prechod::MimoRozsah:
+      ui::zprava(QStringLiteral("Částku nelze připsat na účet %1: součet strany by přesáhl "
+                                "rozsah částek.")
+                     .arg(Ucet[index]->widget()->accessibleName()),
                  ui::Icon::Critical);
       return;
-    case tucty::Posouzeni::Chyba: spatnaOdpoved(); return;
-    case tucty::Posouzeni::Zauctovat: break;
   }
-
-  zauctuj(index, stranaMD, p.castka < 0 ? -int64_t(p.castka) : int64_t(p.castka), false);
-  if (!p.otazkaHotova) return;
-  md::PocetZodpovezenych = int16_t(md::PocetZodpovezenych + 1);
-  if (md::CisloOtazky >= pocet)
-    konecBehu();
-  else
-    dalsiOtazka();
 }
 
-void frmTucty::spatnaOdpoved() {
-  if (md::Zkouseni != md::NEPRAVDA) {
-    ZkouseniTrue();
-    return;
-  }
+void frmTucty::vysvetli() {
   QPointer<frmTucty> self(this);
-  frmChyba::ukazModalne(rodicDialogu(), procent_);
+  const md::Otazka* o = beh_.otazka();
+  frmChyba::ukazModalne(rodicDialogu(), procent_, o ? o->PopisChyby : QString());
   if (self) vratFokus();
 }
 
-void frmTucty::dalsiOtazka() {
-  md::CisloOtazky = int16_t(md::CisloOtazky + 1);
-  ukazOtazku();
-  md::PocetKroku = 0;
-}
-
-void frmTucty::ZkouseniTrue() {
-  if (!behBezi_) return;
-  md::Zauctovano[1] = md::NEPRAVDA;
-  md::Zauctovano[2] = md::NEPRAVDA;
-  md::PocetChyb = int16_t(md::PocetChyb + 1);
-  if (md::CisloOtazky < md::Uloha.SeznamOtazek.size())
-    dalsiOtazka();
-  else
-    konecBehu();
-}
-
 void frmTucty::konecBehu() {
-  behBezi_ = false;
-
-  // Closing balances into the task model, in board order.
-  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
-  int n = 0;
-  for (const tucty::PolozkaTabule& p : poradi) {
-    ++n;
-    md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, p);
-    try {
-      const int32_t soucetMD = Ucet[n]->get(ucet::VyslednaCastkaMD).toInt32();
-      const int32_t soucetD = Ucet[n]->get(ucet::VyslednaCastkaD).toInt32();
-      if (const std::optional<int32_t> z = tucty::konecnyZustatek(p.druh, soucetMD, soucetD))
-        polozka.Castka = *z;
-      else
-        ui::zprava(
-            QStringLiteral("Konečný zůstatek účtu %1 je mimo rozsah částek.").arg(polozka.Nazev),
-            ui::Icon::Critical);
-    } catch (const AutomationError& e) {
-      ui::zprava(QStringLiteral("%1: %2").arg(polozka.Nazev, textChyby(e)), ui::Icon::Critical);
-    }
-  }
-
   QPointer<frmTucty> self(this);
   ui::doEvents();
-  frmVysledekRozvahy::ukazModalne(rodicDialogu(), procent_);
+  frmVysledekRozvahy::ukazModalne(beh_, rodicDialogu(), procent_);
   ui::doEvents();
   if (!self) return;
 
-  if (md::Zkouseni != md::NEPRAVDA) {
-    dlgKonecTestu::ukazModalne(rodicDialogu(), procent_);
+  if (beh_.Zkouseni()) {
+    dlgKonecTestu::ukazModalne(beh_, rodicDialogu(), procent_);
   } else {
     const ui::Answer a =
         ui::zprava(QStringLiteral("Test %1 byl dokončen. Chcete vytisknout výsledek T účtů?")
-                       .arg(md::NazevUlohy),
+                       .arg(beh_.NazevUlohy()),
                    ui::Icon::Exclamation, ui::Buttons::OkCancel);
-    if (a == ui::Answer::Ok) TiskTuctu::ukazNahled(sestavaTisku(), this);
+    if (a == ui::Answer::Ok)
+      TiskTuctu::ukazNahled(TiskTuctu::sestava(beh_, QDate::currentDate()), this);
   }
   // Both kinds of run leave the board for the task list: after a test the
   // student would otherwise face a finished board with every way out off.
-  md::Zauctovano[1] = md::NEPRAVDA;
-  md::Zauctovano[2] = md::NEPRAVDA;
-  md::DruhCviceni = md::ZadneCviceni;
   IHlavniOkno* okno = okno_;
   zavri();
   if (okno) okno->otevriSeznamUloh();
-}
-
-TiskTuctu::Sestava frmTucty::sestavaTisku() {
-  TiskTuctu::Sestava s;
-  s.nazevUlohy = md::NazevUlohy;
-  s.datum = QDate::currentDate();
-  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
-  int n = 0;
-  for (const tucty::PolozkaTabule& p : poradi) {
-    ++n;
-    if (n > tucty::PocetUctu) break;
-    TiskTuctu::Ucet u;
-    u.popisek = tucty::polozka(md::Uloha, p).Nazev;
-    const auto strana = [](const QVector<Zapis>& zapisy, QVector<TiskTuctu::Zapis>& tisk) {
-      int64_t obrat = 0;
-      for (const Zapis& z : zapisy) {
-        tisk.push_back({castka::zobraz(z.castka), z.pocatecni});
-        if (!z.pocatecni) obrat += z.castka;
-      }
-      return castka::zobraz(obrat);
-    };
-    u.obratMD = strana(zapisyMD_[n - 1], u.zapisyMD);
-    u.obratD = strana(zapisyD_[n - 1], u.zapisyD);
-    u.pocatecniStav = castka::zobraz(pocatky_[n - 1]);
-    u.zustatek = castka::zobraz(tucty::polozka(md::Uloha, p).Castka);
-    s.ucty.push_back(u);
-  }
-  return s;
 }
 
 void frmTucty::VymazUcty() {
@@ -506,8 +378,6 @@ void frmTucty::VymazUcty() {
       ui::zprava(textChyby(e), ui::Icon::Critical);
     }
   }
-  zapisyMD_.fill({}, tucty::PocetUctu);
-  zapisyD_.fill({}, tucty::PocetUctu);
 }
 
 void frmTucty::restart() {
@@ -519,9 +389,8 @@ void frmTucty::restart() {
     ui::zprava(QStringLiteral("T účty nelze zobrazit: %1").arg(e.message()), ui::Icon::Critical);
     return;
   }
-  zapisyMD_.fill({}, tucty::PocetUctu);
-  zapisyD_.fill({}, tucty::PocetUctu);
-  NactiRozvahu(md::SouborUlohy);
+  beh_ = beh_.znovu();
+  NactiRozvahu();
   posunNahoru();
 }
 
@@ -534,8 +403,7 @@ void frmTucty::posunNahoru() {
 }
 
 void frmTucty::zavri() {
-  if (s_instance == this) s_instance = nullptr;
-  behBezi_ = false;
+  zavreno_ = true;
   IHlavniOkno* okno = okno_;
   okno_ = nullptr;
   if (okno) okno->cviceniZavreno(this);
@@ -565,7 +433,7 @@ void frmTucty::rozloz() {
   v.vyska = ui::twips(height());
   v.sirkaHlavnihoOkna = v.sirka;
   if (okno_) v.sirkaHlavnihoOkna = okno_->klientTwips().width();
-  v.pocetPolozek = pocetPolozek_;
+  v.pocetPolozek = int(beh_.ucty().size());
   // The zoom asked for, or the largest that this window can hold.
   v.meritko = zvetseni::meritko(tucty::zvetseniProOkno(v, procent_));
   if (v.meritko != meritko_) nastavMeritko(v.meritko);

@@ -21,25 +21,25 @@ class QScrollBar;
 class frmTucty : public QWidget, public ICviceni {
   Q_OBJECT
  public:
-  static frmTucty* instance();
-  // Loads the form (NactiRozvahu(SouborUlohy), menu items off) for the main
-  // window okno (none in tests of the form alone). When the task cannot run,
-  // shows a "Kontira" message naming the file and the problem, discards the
-  // form and returns nullptr.
-  static frmTucty* nacti(IHlavniOkno* okno = nullptr);
+  // The form showing run beh (menu items off) for the main window okno
+  // (none in tests of the form alone); nullptr, after a "Kontira" message,
+  // when its controls cannot be created.
+  static frmTucty* nacti(IHlavniOkno* okno, beh::Beh beh);
   // Makes the exercise startable by its kind (CviceniTucty).
   static void registruj();
   ~frmTucty() override;
 
-  void NactiRozvahu(const QString& soubor) override;
-  void ZkouseniTrue();
-  // Restart's share: Clear on every T account, from the first to the last.
+  // Shows the run on the board: every account with its opening balance and
+  // the postings accepted, and the open question.
+  void NactiRozvahu();
+  // Clear on every T account, from the first to the last.
   void VymazUcty();
   // Board and scroll bar back to the top.
   void posunNahoru();
   void zavri() override;
 
   QWidget* formular() override { return this; }
+  const beh::Beh& beh() const override { return beh_; }
   void restart() override;
   void prizpusob(const QRect& klient) override;
   void nastavZvetseni(int procent) override;
@@ -51,7 +51,7 @@ class frmTucty : public QWidget, public ICviceni {
   QString ohlaseni() const;
 
  protected:
-  explicit frmTucty(IHlavniOkno* okno);
+  frmTucty(IHlavniOkno* okno, beh::Beh beh);
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,16 +66,14 @@ class frmTucty : public QWidget, public ICviceni {
   void nastavMeritko(double m);
   // Moves the board so that Ucet(n) shows whole in the viewport.
   void ukazUcet(int n);
-  QString nactiUlohu(const QString& soubor);
   void ukazOtazku();
-  void stisk(int index, const QString& jmeno, bool stranaMD);
-  void spatnaOdpoved();
-  void dalsiOtazka();
+  void stisk(int index, bool stranaMD);
+  void vysvetli();
   void konecBehu();
-  void zauctuj(int index, bool naMD, int64_t castka, bool pocatecni);
+  // Writes an entry on T account index (from 1); false when it refuses it.
+  bool zapis(int index, bool naMD, int64_t castka);
   void rozloz();
   void posunTabuli(int hodnota);
-  TiskTuctu::Sestava sestavaTisku();
   QWidget* rodicDialogu() const;
 
   IHlavniOkno* okno_ = nullptr;
@@ -94,16 +92,6 @@ class frmTucty : public QWidget, public ICviceni {
   QScrollBar* vscScroll = nullptr;
   automation::ControlArray Ucet;
 
-  bool PosledniStranaMD = false;
-  int pocetPolozek_ = 0;
-  bool behBezi_ = false;  // a question is open and presses count
-  // What each T account has been given since it was last emptied, for the
-  // printout; index 0 is Ucet(1). Amounts without a sign.
-  struct Zapis {
-    int64_t castka;
-    bool pocatecni;
-  };
-  QVector<QVector<Zapis>> zapisyMD_;
-  QVector<QVector<Zapis>> zapisyD_;
-  QVector<int32_t> pocatky_;  // the opening amounts in board order
+  beh::Beh beh_;
+  bool zavreno_ = false;
 };

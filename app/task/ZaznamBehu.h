@@ -84,8 +84,10 @@ struct Zauctovani {
   int otazka = 0;  // 1-based
   int krok = 0;    // posting 1 or 2 of the question
   QString ucet;
-  int32_t castka = 0;  // signed, as the question gives it
-  bool naMD = false;   // the side it stands on
+  DruhUctu druh = DruhUctu::Aktivum;  // the account posted on: its list
+  int index = -1;                     // and its place in it
+  int32_t castka = 0;                 // signed: the change of the account's balance
+  bool naMD = false;                  // the side it stands on
 };
 
 struct ZaznamBehu {

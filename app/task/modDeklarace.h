@@ -1,8 +1,9 @@
 #pragma once
-// The shared module of the program: the task model as the running exercise
-// holds it, its loading, the amount text functions and the exercise state.
-// Nothing here needs a window.
+// The shared module of the program: the task folders, the file-system
+// object and the start of a run. A run's state lives in its run object
+// (Beh.h), never here. Nothing here needs a window.
 
+#include "Beh.h"
 #include "Katalog.h"
 #include "KontrolaUlohy.h"
 #include "NacitaniUlohy.h"
@@ -13,7 +14,7 @@
 
 #include <QString>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 
 namespace scripting {
 class FileSystemObject;
@@ -21,59 +22,8 @@ class FileSystemObject;
 
 namespace modDeklarace {
 
-// The task of the running exercise.
-extern TaskModel Uloha;
-
-// Loads a task file into Uloha: "OK", "Error" or "" (first line not "Typ"),
-// letting events run on the program's time slice (see setPrubehNacitani).
-QString NactiUlohu(const QString& cesta);
-// Why the last NactiUlohu did not return "OK", naming the line; empty after
-// a successful load.
-QString lastLoadError();
-// What NactiUlohu calls while it loads; by default the pending events of
-// the application run.
-void setPrubehNacitani(Prubeh prubeh);
-
-// ---- Amount text ----------------------------------------------------------
-
-class ConversionError : public std::runtime_error {
- public:
-  explicit ConversionError(const QString& text);
-};
-
-QString FormatujCastku(const QString& castka, bool vzdyZnamenko);
-int32_t TextNaCastku(const QString& text);  // throws ConversionError
-// Plain decimal text of a 32-bit value, for display through FormatujCastku.
-inline QString cisloText(int32_t value) { return QString::number(value); }
-
-// ---- Exercise state -------------------------------------------------------
-
-constexpr int16_t PRAVDA = -1;
-constexpr int16_t NEPRAVDA = 0;
-
-extern int32_t DruhCviceni;
-extern int16_t Zkouseni;
-extern QString SouborUlohy;
-extern QString NazevUlohy;
-extern int16_t CisloOtazky;
-extern int16_t KrokOtazky;
-extern int16_t PocetKroku;
-extern int16_t Zauctovano[3];  // [1] and [2]
-extern int32_t Odecist;
-extern int32_t CelkemAktiv;
-extern int32_t CelkemPasiv;
-extern int16_t PocetZodpovezenych;
-extern int16_t PocetChyb;
+// The file-system object, released when the program ends.
 extern scripting::FileSystemObject* fso;
-// The record of the running task: started afresh whenever a task is loaded
-// for a run (the start of an exercise, Restart, a repeated practice).
-extern zaznam::ZaznamBehu Zaznam;
-// The student's name as given before a test (may be empty), for the printout.
-extern QString JmenoStudenta;
-
-// Back to the state at program start (tests): the exercise state, the task
-// model and the splitter's position. fso and the folders are left as they are.
-void resetState();
 
 // Lets the memory of a replaced task model serve the next load instead of
 // going back to the system and being faulted in again (a large task file
@@ -100,10 +50,14 @@ QString CestaUlohy(const QString& soubor);
 // The catalogue Ukoly.cfg (found whatever its letter case).
 QString CestaKatalogu();
 
-// Loads a task into Uloha for an exercise and checks it can run: returns an
-// empty text when it can, otherwise the message to show (naming the file,
-// the line and the problem). kind is CviceniRozvaha or CviceniTucty. Either
-// way the record of the run starts again (empty when the task cannot run).
-QString NactiUlohuProCviceni(const QString& soubor, int32_t kind);
+// A run started, or why it cannot start.
+struct Spusteni {
+  std::optional<beh::Beh> beh;
+  QString chyba;  // the message to show, naming the file, the line and the problem
+};
+// Loads the task file of nastaveni.soubor and starts a run of it, at its
+// first question. An exercise kind ZadneCviceni takes the task's own kind.
+// The task must load and pass the checks of its exercise.
+Spusteni spustBeh(beh::Nastaveni nastaveni, const Prubeh& prubeh = {});
 
 }  // namespace modDeklarace

@@ -51,11 +51,14 @@ QString taskPath() {
 
 void BM_NactiUlohu(benchmark::State& state) {
   const QString path = taskPath();
+  // One model loaded into again and again, as a running program does.
+  static modDeklarace::TaskModel uloha;
   for (auto _ : state) {
-    const QString result = modDeklarace::NactiUlohu(path);
-    if (result != modDeklarace::VysledekOK || modDeklarace::Uloha.SeznamOtazek.size() != kQuestions)
+    const modDeklarace::Nacteni n =
+        modDeklarace::nactiUlohu(path, uloha, [] { QCoreApplication::processEvents(); });
+    if (!n.ok() || uloha.SeznamOtazek.size() != kQuestions)
       state.SkipWithError("the task did not load");
-    benchmark::DoNotOptimize(modDeklarace::Uloha.SeznamOtazek.data());
+    benchmark::DoNotOptimize(uloha.SeznamOtazek.data());
   }
 }
 

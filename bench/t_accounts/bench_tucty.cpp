@@ -22,8 +22,8 @@ namespace {
 double msOpening = 0;
 double usPosting = 0;
 
-// 26 items (10 assets, 8 liabilities, 4 revenues, 4 costs) and 12 questions.
-QByteArray ulohaSe26Polozkami() {
+// 26 items (10 assets, 8 liabilities, 4 revenues, 4 costs) and the questions.
+QByteArray ulohaSe26Polozkami(int otazek) {
   QStringList lines = {"Typ", "T účty", "Aktiva"};
   const auto sekce = [&](const char* prefix, int from, int to) {
     for (int i = from; i <= to; ++i) lines << QString("%1 %2#%3#").arg(prefix).arg(i).arg(i * 1000);
@@ -36,7 +36,7 @@ QByteArray ulohaSe26Polozkami() {
   lines << "Náklady";
   sekce("Náklad", 23, 26);
   lines << "Otázky";
-  for (int q = 1; q <= 12; ++q)
+  for (int q = 1; q <= otazek; ++q)
     lines << QString("Otázka %1#Aktivum %1#Pasivum %2#%3#%3#Vysvětlení")
                  .arg(q % 10 + 1)
                  .arg(q % 8 + 11)
@@ -44,12 +44,10 @@ QByteArray ulohaSe26Polozkami() {
   return scripting::encode1250(lines.join("\r\n") + "\r\n");
 }
 
-frmTucty* otevriTabuli() {
-  md::DruhCviceni = md::CviceniTucty;
-  md::Zkouseni = md::NEPRAVDA;
-  md::SouborUlohy = "Tucty26.txt";
-  md::NazevUlohy = "Tabule 26 účtů";
-  frmTucty* form = frmTucty::nacti();
+frmTucty* otevriTabuli(const QString& soubor = "Tucty26.txt") {
+  md::Spusteni s = md::spustBeh({md::CviceniTucty, false, {}, soubor, "Tabule 26 účtů"});
+  if (!s.beh) qFatal("the task does not start: %s", qPrintable(s.chyba));
+  frmTucty* form = frmTucty::nacti(nullptr, std::move(*s.beh));
   if (!form) qFatal("the board did not open");
   form->resize(1024, 700);
   form->show();
@@ -87,29 +85,35 @@ void OtevreniTabule(benchmark::State& state) {
 BENCHMARK(OtevreniTabule)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void Zauctovani(benchmark::State& state) {
-  frmTucty* form = otevriTabuli();
+  frmTucty* form = otevriTabuli("TuctyDlouhe.txt");
   form->grab();
-  // The first posting of question 1: "Aktivum 2" on MD, then the question
-  // is put back so that the same posting counts again.
-  QPushButton* md = tlacitko(form, 2, "+ MD");
+  // Each iteration answers the next posting of the open question right:
+  // asset k on MD, then liability on D, question after question.
   double total = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    const beh::Beh& b = form->beh();
+    const int k = b.stav().Zauctovano[1] ? 2 : 1;
+    const md::NalezenaPolozka p = *md::najdiPolozku(b.uloha(), b.otazka()->Ucty[k]);
+    const int n = b.poradi({p.druh, p.index}) + 1;
+    QPushButton* tlacitkoStrany = tlacitko(form, n, k == 1 ? "+ MD" : "+ D");
+    const int zauctovani = int(b.zaznam().zauctovani.size());
+    state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    md->click();
+    tlacitkoStrany->click();
     form->repaint();
     total +=
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
-    if (md::PocetKroku != 1) qFatal("the posting was not accepted");
-    md::PocetKroku = 0;
-    md::Zauctovano[1] = md::NEPRAVDA;
+    if (form->beh().zaznam().zauctovani.size() != zauctovani + 1)
+      qFatal("the posting was not accepted");
     state.ResumeTiming();
   }
   usPosting = total / double(state.iterations());
   state.counters["us_per_posting"] = usPosting;
   zavriTabuli(form);
 }
-// A T account side takes at most 32767 postings in its lifetime.
+// Within the questions of the long task, whose run never ends here.
 BENCHMARK(Zauctovani)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
@@ -119,10 +123,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QTemporaryDir slozka;
   QDir().mkpath(slozka.filePath("Otazky"));
-  QFile f(slozka.filePath("Otazky/Tucty26.txt"));
-  if (!f.open(QIODevice::WriteOnly) || f.write(ulohaSe26Polozkami()) < 0)
-    qFatal("cannot write the task");
-  f.close();
+  for (const auto& [soubor, otazek] : {std::pair{"Tucty26.txt", 12}, {"TuctyDlouhe.txt", 1600}}) {
+    QFile f(slozka.filePath(QStringLiteral("Otazky/") + soubor));
+    if (!f.open(QIODevice::WriteOnly) || f.write(ulohaSe26Polozkami(otazek)) < 0)
+      qFatal("cannot write the task");
+  }
   scripting::FileSystemObject fso;
   md::fso = &fso;
   md::setSlozkaProgramu(slozka.path());

@@ -1,5 +1,6 @@
 // A whole practice run of the built-in task "A Změny v rozvaze", from the
 // task list through every question to the results overview and back.
+#include "Castka.h"
 #include "TestSupport.h"
 #include "frmMenu.h"
 #include "frmZaklad.h"
@@ -36,7 +37,7 @@ void dvojklik(QTreeWidget* s, QTreeWidgetItem* item) {
   QTest::mouseDClick(s->viewport(), Qt::LeftButton, {}, p);
 }
 
-QString zustatek(qint64 v) { return md::FormatujCastku(QString::number(v), false); }
+QString zustatek(qint64 v) { return castka::zobraz(v); }
 
 }  // namespace
 
@@ -70,7 +71,9 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   // The overview as the student sees it at the end.
   QMap<QString, QString> soucty;
   QStringList zalozky;
+  beh::Beh konec;  // the run as the overview shows it
   modals.handlers[QStringLiteral("frmVysledekRozvahy")] = [&](QDialog& d) {
+    konec = hlavni.cviceni()->beh();
     for (const char* name :
          {"lblCelkemAktiv", "lblCelkemPasiv", "lblCelkemAktivNovy", "lblCelkemPasivNovy"})
       soucty[QString::fromLatin1(name)] = d.findChild<QLabel*>(QString::fromLatin1(name))->text();
@@ -82,41 +85,43 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   messages.answers.push_back(ui::Answer::Cancel);  // no repeat at the end
 
   hlavni.ukazSeznamUloh();
-  frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance();
+  QVERIFY(hlavni.cviceni());
+  auto* form = qobject_cast<frmZmenyVRozvaze*>(hlavni.cviceni()->formular());
   QVERIFY(form);
-  QCOMPARE(md::DruhCviceni, md::CviceniRozvaha);
-  QCOMPARE(md::SouborUlohy, QStringLiteral("ZmenyVRozvazeA.txt"));
+  const auto b = [&]() -> const beh::Beh& { return form->beh(); };
+  QCOMPARE(b().DruhCviceni(), md::CviceniRozvaha);
+  QCOMPARE(b().SouborUlohy(), QStringLiteral("ZmenyVRozvazeA.txt"));
   QCOMPARE(form->windowTitle(), QStringLiteral("A Změny v rozvaze"));
   QVERIFY(form->isVisible());
   auto* aktiva = form->findChild<QTreeWidget*>(QStringLiteral("lstViewAktiva"));
   auto* pasiva = form->findChild<QTreeWidget*>(QStringLiteral("lstViewPasiva"));
 
   qint64 pocatekAktiv = 0, pocatekPasiv = 0;
-  for (const auto& p : md::Uloha.SeznamAktiv) pocatekAktiv += p.Castka;
-  for (const auto& p : md::Uloha.SeznamPasiv) pocatekPasiv += p.Castka;
+  for (const auto& p : b().uloha().SeznamAktiv) pocatekAktiv += p.Castka;
+  for (const auto& p : b().uloha().SeznamPasiv) pocatekPasiv += p.Castka;
 
-  const int n = int(md::Uloha.SeznamOtazek.size());
+  const int n = b().PocetOtazek();
   QVERIFY(n > 0);
 
   // "Restart" after a posting: the run starts again from the task file.
   const int radkuAktiv = aktiva->topLevelItemCount();
-  const QString prvniUcet = md::Uloha.SeznamOtazek[0].Ucty[1];
-  odecist = md::TextNaCastku(md::Uloha.SeznamOtazek[0].Castka[1]) < 0;
+  const QString prvniUcet = b().uloha().SeznamOtazek[0].Ucty[1];
+  odecist = *md::castkaOtazky(b().uloha().SeznamOtazek[0], 1) < 0;
   QTreeWidget* prvniSeznam = radekPolozky(aktiva, prvniUcet) ? aktiva : pasiva;
   dvojklik(prvniSeznam, radekPolozky(prvniSeznam, prvniUcet));
-  QCOMPARE(md::PocetKroku, 1);
+  QCOMPARE(b().stav().PocetKroku, 1);
   QVERIFY(hlavni.miRestart->isEnabled());
   hlavni.Restart();
-  QCOMPARE(md::PocetKroku, 0);
-  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+  QCOMPARE(b().stav().PocetKroku, 0);
+  QVERIFY(!b().stav().Zauctovano[1]);
   QCOMPARE(aktiva->topLevelItemCount() + pasiva->topLevelItemCount(),
-           radkuAktiv + 2 * int(md::Uloha.SeznamPasiv.size()));
-  for (const auto* s : {&md::Uloha.SeznamAktiv, &md::Uloha.SeznamPasiv})
-    for (const auto& p : *s) QCOMPARE(QString::number(p.Castka), p.CastkaText.trimmed());
+           radkuAktiv + 2 * int(b().uloha().SeznamPasiv.size()));
+  for (const beh::Ucet& u : b().ucty())
+    QCOMPARE(QString::number(b().zustatek(u)), beh::polozka(b().uloha(), u).CastkaText.trimmed());
   for (int q = 1; q <= n; ++q) {
     QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblOtazkaC"))->text(),
              QStringLiteral("Otázka číslo %1/%2").arg(q).arg(n));
-    const md::Otazka o = md::Uloha.SeznamOtazek[q - 1];
+    const md::Otazka o = *b().otazka();
     for (int k : {1, 2}) {
       QTreeWidgetItem* r = radekPolozky(aktiva, o.Ucty[k]);
       QTreeWidget* s = aktiva;
@@ -125,19 +130,19 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
         s = pasiva;
       }
       QVERIFY2(r, qPrintable(o.Ucty[k]));
-      odecist = md::TextNaCastku(o.Castka[k]) < 0;
+      odecist = *md::castkaOtazky(o, k) < 0;
       dvojklik(s, r);
     }
   }
   QVERIFY2(!modals.seen.contains(QStringLiteral("frmChyba")), "a right answer was judged wrong");
 
   qint64 konecAktiv = 0, konecPasiv = 0;
-  for (const auto& p : md::Uloha.SeznamAktiv) konecAktiv += p.Castka;
-  for (const auto& p : md::Uloha.SeznamPasiv) konecPasiv += p.Castka;
+  konecAktiv = konec.soucet(md::DruhUctu::Aktivum);
+  konecPasiv = konec.soucet(md::DruhUctu::Pasivum);
   QCOMPARE(soucty.value(QStringLiteral("lblCelkemAktiv")), zustatek(pocatekAktiv));
   QCOMPARE(soucty.value(QStringLiteral("lblCelkemPasiv")), zustatek(pocatekPasiv));
   QCOMPARE(soucty.value(QStringLiteral("lblCelkemAktivNovy")), zustatek(konecAktiv));
-  if (md::Uloha.SeznamVynosu.isEmpty())
+  if (konec.uloha().SeznamVynosu.isEmpty())
     QCOMPARE(soucty.value(QStringLiteral("lblCelkemPasivNovy")), zustatek(konecPasiv));
   QCOMPARE(zalozky.mid(0, 2),
            (QStringList{QStringLiteral("Rozvaha k 1.1"), QStringLiteral("Rozvaha k 31. 12.")}));
@@ -146,7 +151,7 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   QCOMPARE(messages.seen.last().text,
            QStringLiteral("Test A Změny v rozvaze byl dokončen. Chcete procvičování opakovat?"));
   QCOMPARE(otevreniSeznamu, 2);
-  QCOMPARE(frmZmenyVRozvaze::instance(), nullptr);
+  QCOMPARE(hlavni.cviceni(), nullptr);
   QVERIFY(!hlavni.miRestart->isEnabled());
   QVERIFY(hlavni.miKonec->isEnabled());
 }

@@ -103,7 +103,8 @@ void TstRozvahaPravidla::odpoved() {
   QFETCH(int, odecist);
   QFETCH(int, castka);
   QFETCH(bool, spravne);
-  QCOMPARE(spravnaOdpoved(odecist, castka), spravne);
+  QCOMPARE(spravnaOdpoved(odecist ? zaznam::Odpoved::Odecist : zaznam::Odpoved::Pricist, castka),
+           spravne);
 }
 
 // Item, opening amount, then the postings under each item.
@@ -129,35 +130,101 @@ void TstRozvahaPravidla::radkySeznamu() {
   QCOMPARE(textPohybu(-50, true), QStringLiteral("   - 50"));
 }
 
+// A task of two assets and a liability: two questions that move cash from
+// the bank account to the till.
+md::TaskModel uloha() {
+  md::TaskModel u;
+  u.SeznamAktiv = {{"Pokladna", "5000", {}, 5000}, {"Banka", "15000", {}, 15000}};
+  u.SeznamPasiv = {{"Kapitál", "20000", {}, 20000}};
+  u.SeznamOtazek = {otazka("Pokladna", "Banka"), otazka("Pokladna", "Banka")};
+  u.SeznamOtazek[0].Castka[1] = "3000";
+  u.SeznamOtazek[0].Castka[2] = "-3000";
+  return u;
+}
+
+// Actions on the run: "P<item>" chooses an asset ("K" the liability) and
+// the next letter answers it: "+" add, "-" subtract, "0" no answer.
 void TstRozvahaPravidla::zauctovani_data() {
-  QTest::addColumn<QVector<int>>("pred");
-  QTest::addColumn<int>("polozka");
-  QTest::addColumn<int>("castka");
-  QTest::addColumn<bool>("prijato");
-  constexpr int kMax = std::numeric_limits<int32_t>::max();
-  QTest::newRow("increase") << QVector<int>{5000, 100} << 1 << 300 << true;
-  QTest::newRow("decrease below zero") << QVector<int>{5000, 100} << 1 << -300 << true;
-  QTest::newRow("balance beyond the range") << QVector<int>{kMax, -kMax} << 0 << 1 << false;
-  QTest::newRow("total beyond the range") << QVector<int>{kMax - 10, 20} << 1 << 1 << false;
-  QTest::newRow("no such item") << QVector<int>{5000} << 3 << 1 << false;
+  QTest::addColumn<bool>("test");
+  QTest::addColumn<QString>("akce");
+  QTest::addColumn<QString>("vysledky");  // per choice: "?" asked, "Z", "D", "V", "K", "-"
+  QTest::addColumn<QString>("knihy");     // balances of Pokladna, Banka, Kapitál
+  QTest::addColumn<int>("otazka");
+  QTest::newRow("right answers") << false << "P0+P1-"
+                                 << "?Z?D"
+                                 << "8000 12000 20000" << 2;
+  QTest::newRow("practice: wrong sign, then right") << false << "P0-P0+"
+                                                    << "?V?Z"
+                                                    << "8000 15000 20000" << 1;
+  QTest::newRow("practice: an item not touched") << false << "K"
+                                                 << "V"
+                                                 << "5000 15000 20000" << 1;
+  QTest::newRow("an item chosen twice is ignored") << false << "P0+P0"
+                                                   << "?Z-"
+                                                   << "8000 15000 20000" << 1;
+  QTest::newRow("no answer takes the choice back") << false << "P00P0+"
+                                                   << "?-?Z"
+                                                   << "8000 15000 20000" << 1;
+  QTest::newRow("test: a half-posted question") << true << "P0+P1+"
+                                                << "?Z?D"
+                                                << "8000 15000 20000" << 2;
+  QTest::newRow("test: an item not touched") << true << "K"
+                                             << "D"
+                                             << "5000 15000 20000" << 2;
+  QTest::newRow("test: the last question failed") << true << "KK"
+                                                  << "DK"
+                                                  << "5000 15000 20000" << 3;
 }
 
 void TstRozvahaPravidla::zauctovani() {
-  QFETCH(QVector<int>, pred);
-  QFETCH(int, polozka);
-  QFETCH(int, castka);
-  QFETCH(bool, prijato);
-  QVector<md::PolozkaUlohy> p;
-  for (int c : pred) p.push_back({QStringLiteral("P"), {}, {}, c});
-  Pohyby pohyby(p.size());
-  const QVector<md::PolozkaUlohy> predtim = p;
-  QCOMPARE(zauctuj(p, pohyby, polozka, castka), prijato);
-  for (int i = 0; i < p.size(); ++i) {
-    const bool tato = prijato && i == polozka;
-    QCOMPARE(p[i].Castka, predtim[i].Castka + (tato ? castka : 0));
-    QCOMPARE(pohyby[i], tato ? QVector<int32_t>{castka} : QVector<int32_t>{});
+  QFETCH(bool, test);
+  QFETCH(QString, akce);
+  QFETCH(QString, vysledky);
+  QFETCH(QString, knihy);
+  QFETCH(int, otazka);
+  beh::Beh b({md::CviceniRozvaha, test, {}, "u.txt", "U"}, uloha());
+  QString skutecne;
+  const auto pismeno = [](beh::Prechod p) {
+    switch (p) {
+      case beh::Prechod::Nic: return u'-';
+      case beh::Prechod::Vysvetlit: return u'V';
+      case beh::Prechod::Zauctovano: return u'Z';
+      case beh::Prechod::DalsiOtazka: return u'D';
+      case beh::Prechod::Konec: return u'K';
+      case beh::Prechod::MimoRozsah: return u'R';
+    }
+    return u'?';
+  };
+  for (int i = 0; i < akce.size(); ++i) {
+    const beh::Ucet ucet = akce[i] == u'K'
+                               ? beh::Ucet{md::DruhUctu::Pasivum, 0}
+                               : beh::Ucet{md::DruhUctu::Aktivum, akce[++i].digitValue()};
+    const Volba v = rozvaha::vyber(b, ucet);
+    if (!v.zeptat) {
+      skutecne += pismeno(v.prechod);
+      continue;
+    }
+    skutecne += u'?';
+    const QChar a = akce[++i];
+    std::optional<zaznam::Odpoved> o;
+    if (a == u'+') o = zaznam::Odpoved::Pricist;
+    if (a == u'-') o = zaznam::Odpoved::Odecist;
+    const Odpoved r = rozvaha::odpovez(b, ucet, v.krok, o);
+    if (r.zauctovani)
+      QVERIFY(r.prechod != beh::Prechod::Vysvetlit && r.prechod != beh::Prechod::Nic);
+    skutecne += pismeno(r.prechod);
   }
-  QCOMPARE(soucet(p), soucet(predtim) + (prijato ? castka : 0));
+  QCOMPARE(skutecne, vysledky);
+  QCOMPARE(QStringLiteral("%1 %2 %3")
+               .arg(b.zustatek({md::DruhUctu::Aktivum, 0}))
+               .arg(b.zustatek({md::DruhUctu::Aktivum, 1}))
+               .arg(b.zustatek({md::DruhUctu::Pasivum, 0})),
+           knihy);
+  QCOMPARE(b.CisloOtazky(), otazka);
+  // The rows a list shows follow the run's postings.
+  const Pohyby p = pohyby(b, md::DruhUctu::Aktivum);
+  QCOMPARE(p.size(), 2);
+  QCOMPARE(p[0].isEmpty(), knihy.startsWith(QStringLiteral("5000")));
 }
 
 QTEST_APPLESS_MAIN(TstRozvahaPravidla)

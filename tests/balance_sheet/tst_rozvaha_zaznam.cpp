@@ -90,13 +90,14 @@ void TstRozvahaZaznam::odpovedi() {
   QFETCH(QString, strana);
   const md::Otazka o = ::otazka(otazka);
   const md::DruhUctu druh = aktivum ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
-  const zaznam::OdpovedStudenta z = rozvaha::zaznamOdpovedi(uloha(), o, krok, druh, odecist);
+  const zaznam::Odpoved odpoved = odecist ? zaznam::Odpoved::Odecist : zaznam::Odpoved::Pricist;
+  const zaznam::OdpovedStudenta z = rozvaha::zaznamOdpovedi(uloha(), o, krok, druh, odpoved);
   const int32_t castka = otazka[1 + krok].toInt();
   // The record agrees with the judgement of the exercise.
-  QCOMPARE(z.spravne, rozvaha::spravnaOdpoved(odecist, castka));
+  QCOMPARE(z.spravne, rozvaha::spravnaOdpoved(odpoved, castka));
   QCOMPARE(z.spravne, zaznam.isEmpty());
   if (!z.spravne) QCOMPARE(z.vaseOdpoved() + '|' + z.pravidlo + '|' + z.spravnaOdpoved, zaznam);
-  const zaznam::Zauctovani p = rozvaha::zaznamZauctovani(o, krok, druh, castka);
+  const zaznam::Zauctovani p = rozvaha::zaznamZauctovani(o, krok, {druh, 0}, castka);
   QCOMPARE(p.ucet, o.Ucty[krok]);
   QCOMPARE(p.castka, castka);
   QCOMPARE(QString(p.naMD ? "MD" : "D"), strana);

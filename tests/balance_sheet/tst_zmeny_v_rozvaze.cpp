@@ -1,4 +1,5 @@
 // The balance-sheet changes exercise on its real widgets, with a small task.
+#include "Castka.h"
 #include "TestOkno.h"
 #include "TestSupport.h"
 #include "frmZmenyVRozvaze.h"
@@ -48,6 +49,8 @@ const QStringList PasivaNaZacatku = {
     QStringLiteral("Dodavatelé|2.000"),
     QStringLiteral("    2.000| "),
 };
+
+int32_t castkaTextu(const QString& text) { return castka::cti(text, castka::Tecky).hodnota; }
 
 QStringList radky(QTreeWidget* s) {
   QStringList r;
@@ -103,6 +106,11 @@ class TstZmenyVRozvaze : public QObject {
   void odpovezSpravne();
   void overSoucty();
   void zavritOdlozene() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  // The run the form shows.
+  const beh::Beh& b() const { return form_->beh(); }
+  int64_t zustatek(bool aktiva, int i) const {
+    return b().zustatek({aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum, i});
+  }
 
   std::unique_ptr<ProgramFolder> folder_;
   std::unique_ptr<Messages> messages_;
@@ -117,6 +125,7 @@ void TstZmenyVRozvaze::init() {
   folder_ = std::make_unique<ProgramFolder>();
   messages_ = std::make_unique<Messages>();
   modals_ = std::make_unique<Modals>();
+  okno_.zavrenaCviceni = 0;
   odpovedi_.clear();
   chybiOdpoved_ = false;
   modals_->handlers[QStringLiteral("frmRubLic")] = [this](QDialog& d) {
@@ -128,12 +137,8 @@ void TstZmenyVRozvaze::init() {
     odpovedi_.pop_front();
     auto* tlacitko =
         d.findChild<QPushButton*>(odecist ? QStringLiteral("cmdMinus") : QStringLiteral("cmdPlus"));
-    if (tlacitko) {
-      tlacitko->click();
-    } else {
-      md::Odecist = odecist ? 1 : 0;
-    }
-    return int(QDialog::Accepted);
+    tlacitko->click();
+    return d.result();
   };
 }
 
@@ -149,11 +154,9 @@ void TstZmenyVRozvaze::cleanup() {
 void TstZmenyVRozvaze::nactiFormular(const QStringList& uloha, bool test) {
   testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
                          testsupport::taskBytes(uloha));
-  md::SouborUlohy = QStringLiteral("uloha.txt");
-  md::NazevUlohy = QStringLiteral("Cvičná úloha");
-  md::DruhCviceni = md::CviceniRozvaha;
-  md::Zkouseni = test ? md::PRAVDA : md::NEPRAVDA;
-  form_ = frmZmenyVRozvaze::nacti(&okno_);
+  form_ = frmZmenyVRozvaze::nacti(
+      &okno_, testsupport::spustBeh(QStringLiteral("uloha.txt"), md::CviceniRozvaha, test,
+                                    QString(), QStringLiteral("Cvičná úloha")));
   QVERIFY(form_);
   okno_.formular = form_;
   form_->show();
@@ -185,33 +188,32 @@ void TstZmenyVRozvaze::zvol(const QString& ucet, bool odecist) {
 }
 
 void TstZmenyVRozvaze::odpovezSpravne() {
-  const md::Otazka o = md::Uloha.SeznamOtazek[md::CisloOtazky - 1];
-  for (int k : {1, 2}) zvol(o.Ucty[k], md::TextNaCastku(o.Castka[k]) < 0);
+  const md::Otazka o = *b().otazka();
+  for (int k : {1, 2}) zvol(o.Ucty[k], *md::castkaOtazky(o, k) < 0);
 }
 
 // After every posting: each total is the sum of its item balances, and each
-// balance shown is the item's amount in the task model.
+// balance shown is the item's balance in the run's books.
 void TstZmenyVRozvaze::overSoucty() {
   for (bool aktiva : {true, false}) {
     QTreeWidget* s = seznam(aktiva);
-    const auto& polozky = aktiva ? md::Uloha.SeznamAktiv : md::Uloha.SeznamPasiv;
+    const auto& polozky = aktiva ? b().uloha().SeznamAktiv : b().uloha().SeznamPasiv;
     qint64 soucet = 0;
     int polozka = 0;
     for (int i = 0; i < s->topLevelItemCount(); ++i) {
-      const QString zustatek = s->topLevelItem(i)->text(1);
-      if (zustatek == QLatin1String(" ")) continue;
-      QCOMPARE(md::TextNaCastku(zustatek), polozky[polozka++].Castka);
-      soucet += md::TextNaCastku(zustatek);
+      const QString text = s->topLevelItem(i)->text(1);
+      if (text == QLatin1String(" ")) continue;
+      QCOMPARE(castkaTextu(text), zustatek(aktiva, polozka++));
+      soucet += castkaTextu(text);
     }
     QCOMPARE(polozka, polozky.size());
-    QCOMPARE(md::TextNaCastku(text(aktiva ? "lblCelkemAktiv" : "lblCelkemPasiv")), soucet);
+    QCOMPARE(castkaTextu(text(aktiva ? "lblCelkemAktiv" : "lblCelkemPasiv")), soucet);
   }
 }
 
 void TstZmenyVRozvaze::nactenaRozvaha() {
   nactiFormular();
   QCOMPARE(form_->windowTitle(), QStringLiteral("Cvičná úloha"));
-  QCOMPARE(frmZmenyVRozvaze::instance(), form_.data());
   QCOMPARE(radky(seznam(true)), AktivaNaZacatku);
   QCOMPARE(radky(seznam(false)), PasivaNaZacatku);
   QCOMPARE(seznam(true)->accessibleName(), QStringLiteral("Aktiva"));
@@ -239,13 +241,13 @@ void TstZmenyVRozvaze::nactenaRozvaha() {
 
   QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("22.000"));
   QCOMPARE(text("lblCelkemPasiv"), QStringLiteral("22.000"));
-  QCOMPARE(md::CelkemAktiv, 22000);
-  QCOMPARE(md::CelkemPasiv, 22000);
+  QCOMPARE(b().soucet(md::DruhUctu::Aktivum), 22000);
+  QCOMPARE(b().soucet(md::DruhUctu::Pasivum), 22000);
   QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 1/3"));
-  QCOMPARE(text("lblUkol"), md::Uloha.SeznamOtazek[0].Zadani);
-  QCOMPARE(md::CisloOtazky, 1);
-  QCOMPARE(md::KrokOtazky, 0);
-  QCOMPARE(md::PocetKroku, 0);
+  QCOMPARE(text("lblUkol"), b().uloha().SeznamOtazek[0].Zadani);
+  QCOMPARE(b().CisloOtazky(), 1);
+  QCOMPARE(b().stav().KrokOtazky, 0);
+  QCOMPARE(b().stav().PocetKroku, 0);
   QVERIFY(messages_->seen.isEmpty());
 }
 
@@ -253,8 +255,8 @@ void TstZmenyVRozvaze::zauctovaniPodPolozkyASoucty() {
   nactiFormular();
   // Question 1: on the first item the movement goes above the next item row.
   zvol(QStringLiteral("Pokladna"), false);
-  QCOMPARE(md::PocetKroku, 1);
-  QCOMPARE(md::Zauctovano[1], md::PRAVDA);
+  QCOMPARE(b().stav().PocetKroku, 1);
+  QVERIFY(b().stav().Zauctovano[1]);
   QCOMPARE(radky(seznam(true)).mid(0, 4),
            (QStringList{QStringLiteral("Pokladna|8.000"), QStringLiteral("    5.000| "),
                         QStringLiteral("+ 3.000| "), QStringLiteral("Bankovní účet|15.000")}));
@@ -263,11 +265,11 @@ void TstZmenyVRozvaze::zauctovaniPodPolozkyASoucty() {
   overSoucty();
   zvol(QStringLiteral("Bankovní účet"), true);
   QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 2/3"));
-  QCOMPARE(text("lblUkol"), md::Uloha.SeznamOtazek[1].Zadani);
-  QCOMPARE(md::PocetKroku, 0);
-  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
-  QCOMPARE(md::Zauctovano[2], md::NEPRAVDA);
-  QCOMPARE(md::PocetZodpovezenych, 1);
+  QCOMPARE(text("lblUkol"), b().uloha().SeznamOtazek[1].Zadani);
+  QCOMPARE(b().stav().PocetKroku, 0);
+  QVERIFY(!b().stav().Zauctovano[1]);
+  QVERIFY(!b().stav().Zauctovano[2]);
+  QCOMPARE(b().PocetZodpovezenych(), 1);
   overSoucty();
 
   // Question 2: the last item of each list gets its movement appended with
@@ -287,8 +289,10 @@ void TstZmenyVRozvaze::zauctovaniPodPolozkyASoucty() {
   messages_->answers.push_back(ui::Answer::Ok);  // repeat the practice, but look at the lists first
   QTreeWidget* aktiva = seznam(true);
   QStringList predKoncem;
+  int zodpovezeno = -1;
   modals_->handlers[QStringLiteral("frmVysledekRozvahy")] = [&](QDialog&) {
     predKoncem = radky(aktiva);
+    zodpovezeno = b().PocetZodpovezenych();
     return int(QDialog::Rejected);
   };
   zvol(QStringLiteral("Bankovní účet"), true);
@@ -298,7 +302,10 @@ void TstZmenyVRozvaze::zauctovaniPodPolozkyASoucty() {
                         QStringLiteral("    15.000| "), QStringLiteral(" - 3.000| "),
                         QStringLiteral(" - 500| "), QStringLiteral("Materiál|3.000"),
                         QStringLiteral("    2.000| "), QStringLiteral("  + 1.000| ")}));
-  QCOMPARE(md::PocetZodpovezenych, 3);
+  QCOMPARE(zodpovezeno, 3);
+  // Repeated: a new run of the same task.
+  QCOMPARE(b().PocetZodpovezenych(), 0);
+  QCOMPARE(radky(seznam(true)), AktivaNaZacatku);
 }
 
 void TstZmenyVRozvaze::enterOdpovidaJakoDvojklik() {
@@ -308,12 +315,12 @@ void TstZmenyVRozvaze::enterOdpovidaJakoDvojklik() {
   s->setCurrentItem(s->topLevelItem(0));
   odpovedi_.push_back(false);
   QTest::keyClick(s, Qt::Key_Return);
-  QCOMPARE(md::PocetKroku, 1);
+  QCOMPARE(b().stav().PocetKroku, 1);
   QCOMPARE(s->topLevelItem(2)->text(0), QStringLiteral("+ 3.000"));
   s->setCurrentItem(s->topLevelItem(3));
   odpovedi_.push_back(true);
   QTest::keyClick(s, Qt::Key_Enter);
-  QCOMPARE(md::CisloOtazky, 2);
+  QCOMPARE(b().CisloOtazky(), 2);
 }
 
 // Rows and accounts that a double-click must leave alone, in both modes.
@@ -339,11 +346,11 @@ void TstZmenyVRozvaze::dvojklikBezUcinku() {
   QCOMPARE(radky(seznam(true)), predtim);
   QCOMPARE(modals_->seen.size(), dialogu);
   QVERIFY(messages_->seen.isEmpty());
-  QCOMPARE(md::PocetKroku, 1);
-  QCOMPARE(md::Zauctovano[1], md::PRAVDA);
-  QCOMPARE(md::Zauctovano[2], md::NEPRAVDA);
-  QCOMPARE(md::CisloOtazky, 1);
-  QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, 8000);
+  QCOMPARE(b().stav().PocetKroku, 1);
+  QVERIFY(b().stav().Zauctovano[1]);
+  QVERIFY(!b().stav().Zauctovano[2]);
+  QCOMPARE(b().CisloOtazky(), 1);
+  QCOMPARE(zustatek(true, 0), 8000);
 }
 
 void TstZmenyVRozvaze::spatnyUcet_data() {
@@ -358,8 +365,8 @@ void TstZmenyVRozvaze::spatnyUcet() {
   dvojklik(seznam(false), 0);  // "Základní kapitál" is not in question 1
   QVERIFY(!modals_->seen.contains(QStringLiteral("frmRubLic")));
   QCOMPARE(modals_->seen.contains(QStringLiteral("frmChyba")), !test);
-  QCOMPARE(md::CisloOtazky, test ? 2 : 1);
-  QCOMPARE(md::PocetChyb, test ? 1 : 0);
+  QCOMPARE(b().CisloOtazky(), test ? 2 : 1);
+  QCOMPARE(b().PocetChyb(), test ? 1 : 0);
   QCOMPARE(radky(seznam(false)), PasivaNaZacatku);
 }
 
@@ -381,15 +388,15 @@ void TstZmenyVRozvaze::nulovaCastka() {
   nactiFormular(uloha, test);
   zvol(QStringLiteral("Pokladna"), odecist);
   QCOMPARE(radky(seznam(true)), AktivaNaZacatku);
-  QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, 5000);
+  QCOMPARE(zustatek(true, 0), 5000);
   if (test) {
-    QCOMPARE(md::CisloOtazky, 2);
-    QCOMPARE(md::PocetChyb, 1);
+    QCOMPARE(b().CisloOtazky(), 2);
+    QCOMPARE(b().PocetChyb(), 1);
     QVERIFY(!modals_->seen.contains(QStringLiteral("frmChyba")));
   } else {
-    QCOMPARE(md::CisloOtazky, 1);
+    QCOMPARE(b().CisloOtazky(), 1);
     QCOMPARE(modals_->seen.count(QStringLiteral("frmChyba")), 1);
-    QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+    QVERIFY(!b().stav().Zauctovano[1]);
     // Each new attempt opens the explanation again.
     zvol(QStringLiteral("Pokladna"), !odecist);
     QCOMPARE(modals_->seen.count(QStringLiteral("frmChyba")), 2);
@@ -411,28 +418,28 @@ void TstZmenyVRozvaze::spatnaOdpovedNaDruheZauctovani() {
   QCOMPARE(seznam(true)->topLevelItem(0)->text(1), QStringLiteral("8.000"));
   QCOMPARE(seznam(true)->topLevelItem(3)->text(1), QStringLiteral("15.000"));
   QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("25.000"));
-  QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, 8000);
-  QCOMPARE(md::Uloha.SeznamAktiv[1].Castka, 15000);
+  QCOMPARE(zustatek(true, 0), 8000);
+  QCOMPARE(zustatek(true, 1), 15000);
   if (test) {
-    QCOMPARE(md::CisloOtazky, 2);
-    QCOMPARE(md::PocetChyb, 1);
-    QCOMPARE(md::PocetZodpovezenych, 0);
-    QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+    QCOMPARE(b().CisloOtazky(), 2);
+    QCOMPARE(b().PocetChyb(), 1);
+    QCOMPARE(b().PocetZodpovezenych(), 0);
+    QVERIFY(!b().stav().Zauctovano[1]);
     QVERIFY(!modals_->seen.contains(QStringLiteral("frmChyba")));
     QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 2/3"));
     return;
   }
   QCOMPARE(modals_->seen.count(QStringLiteral("frmChyba")), 1);
-  QCOMPARE(md::Zauctovano[1], md::PRAVDA);
-  QCOMPARE(md::Zauctovano[2], md::NEPRAVDA);
-  QCOMPARE(md::PocetKroku, 1);
+  QVERIFY(b().stav().Zauctovano[1]);
+  QVERIFY(!b().stav().Zauctovano[2]);
+  QCOMPARE(b().stav().PocetKroku, 1);
   // Only the second account can be chosen again; then the question completes.
   const int dialogu = int(modals_->seen.size());
   dvojklik(seznam(true), 0);
   QCOMPARE(modals_->seen.size(), dialogu);
   zvol(QStringLiteral("Bankovní účet"), true);
-  QCOMPARE(md::CisloOtazky, 2);
-  QCOMPARE(md::PocetZodpovezenych, 1);
+  QCOMPARE(b().CisloOtazky(), 2);
+  QCOMPARE(b().PocetZodpovezenych(), 1);
   overSoucty();
 }
 
@@ -459,20 +466,20 @@ void TstZmenyVRozvaze::konecProcvicovani() {
   if (opakovat) {
     QCOMPARE(modals_->seen.filter(QStringLiteral("frmVysledekRozvahy")).size(), 1);
     QVERIFY(!modals_->seen.contains(QStringLiteral("frmMenu")));
-    QCOMPARE(frmZmenyVRozvaze::instance(), form_.data());
+    QVERIFY(form_);
+    QCOMPARE(okno_.zavrenaCviceni, 0);
     QCOMPARE(radky(seznam(true)), AktivaNaZacatku);
     QCOMPARE(radky(seznam(false)), PasivaNaZacatku);
     QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("22.000"));
     QCOMPARE(text("lblCelkemPasiv"), QStringLiteral("22.000"));
     QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 1/3"));
-    QCOMPARE(md::Uloha.SeznamAktiv[1].Castka, 15000);
-    QCOMPARE(md::Uloha.SeznamPasiv[1].Castka, 2000);
+    QCOMPARE(zustatek(true, 1), 15000);
+    QCOMPARE(zustatek(false, 1), 2000);
     return;
   }
   QCOMPARE(modals_->seen.mid(modals_->seen.size() - 2),
            (QStringList{QStringLiteral("frmVysledekRozvahy"), QStringLiteral("frmMenu")}));
-  QCOMPARE(frmZmenyVRozvaze::instance(), nullptr);
-  QCOMPARE(md::DruhCviceni, md::ZadneCviceni);
+  QCOMPARE(okno_.zavrenaCviceni, 1);
   zavritOdlozene();
   QVERIFY(!form_);
 }
@@ -492,9 +499,9 @@ void TstZmenyVRozvaze::konecTestu() {
   QFETCH(int, chyb);
   QFETCH(QStringList, zpravy);
   nactiFormular(Uloha, true);
-  int16_t chybVDialogu = -1;
-  modals_->handlers[QStringLiteral("dlgKonecTestu")] = [&](QDialog&) {
-    chybVDialogu = md::PocetChyb;
+  int chybVDialogu = -1;
+  modals_->handlers[QStringLiteral("dlgKonecTestu")] = [&](QDialog& d) {
+    chybVDialogu = d.findChild<QLabel*>(QStringLiteral("lblChyby"))->text().toInt();
     return int(QDialog::Accepted);
   };
   odpovezSpravne();
@@ -503,32 +510,30 @@ void TstZmenyVRozvaze::konecTestu() {
     zvol(QStringLiteral("Dodavatelé"), false);
   else
     odpovezSpravne();
-  QCOMPARE(md::PocetChyb, chyb);
   QCOMPARE(chybVDialogu, chyb);
-  QCOMPARE(md::PocetZodpovezenych, posledniSpatne ? 2 : 3);
   QCOMPARE(modals_->seen.filter(
                QRegularExpression(QStringLiteral("^(frmVysledekRozvahy|dlgKonecTestu|frmMenu)$"))),
            (QStringList{QStringLiteral("frmVysledekRozvahy"), QStringLiteral("dlgKonecTestu"),
                         QStringLiteral("frmMenu")}));
   QCOMPARE(messages_->texts(), zpravy);
   if (!posledniSpatne) QCOMPARE(messages_->seen[0].icon, ui::Icon::Information);
-  QCOMPARE(frmZmenyVRozvaze::instance(), nullptr);
-  QCOMPARE(md::DruhCviceni, md::ZadneCviceni);
+  QCOMPARE(okno_.zavrenaCviceni, 1);
   zavritOdlozene();
   QVERIFY(!form_);
 }
 
+// Every run counts from zero, whatever an earlier run of the form counted.
 void TstZmenyVRozvaze::zkouseniNulujePocitadla() {
-  md::PocetZodpovezenych = 7;
-  md::PocetChyb = 4;
   nactiFormular(Uloha, true);
-  QCOMPARE(md::PocetZodpovezenych, 0);
-  QCOMPARE(md::PocetChyb, 0);
-  delete form_.data();
-  // Practice leaves them as they are.
-  md::PocetZodpovezenych = 7;
-  nactiFormular(Uloha, false);
-  QCOMPARE(md::PocetZodpovezenych, 7);
+  dvojklik(seznam(false), 0);  // a wrong account: a failed question
+  odpovezSpravne();
+  QCOMPARE(b().PocetChyb(), 1);
+  QCOMPARE(b().PocetZodpovezenych(), 1);
+  form_->restart();
+  QCOMPARE(b().PocetChyb(), 0);
+  QCOMPARE(b().PocetZodpovezenych(), 0);
+  QCOMPARE(radky(seznam(true)), AktivaNaZacatku);
+  QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 1/3"));
 }
 
 void TstZmenyVRozvaze::zauctovaniMimoRozsahSeOdmitne() {
@@ -543,9 +548,9 @@ void TstZmenyVRozvaze::zauctovaniMimoRozsahSeOdmitne() {
   QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
   QCOMPARE(radky(seznam(true)), predtim);
   QCOMPARE(text("lblCelkemAktiv"), celkem);
-  QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, 2147483000);
-  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
-  QCOMPARE(md::PocetKroku, 0);
+  QCOMPARE(zustatek(true, 0), 2147483000);
+  QVERIFY(!b().stav().Zauctovano[1]);
+  QCOMPARE(b().stav().PocetKroku, 0);
 }
 
 // While the results overview is open, the lists behind it take no answer.
@@ -588,13 +593,11 @@ void TstZmenyVRozvaze::ulohaKteraNejdeNacist() {
   if (!uloha.isEmpty())
     testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
                            testsupport::taskBytes(uloha));
-  md::SouborUlohy = QStringLiteral("uloha.txt");
-  md::NazevUlohy = QStringLiteral("Vadná úloha");
-  QCOMPARE(frmZmenyVRozvaze::nacti(nullptr), nullptr);
-  QCOMPARE(frmZmenyVRozvaze::instance(), nullptr);
-  QCOMPARE(messages_->seen.size(), 1);
-  QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
-  QVERIFY(messages_->seen[0].text.contains(QStringLiteral("uloha.txt")));
+  // Such a task never becomes a run, so no form shows it.
+  const md::Spusteni s = md::spustBeh({md::CviceniRozvaha, false, QString(),
+                                       QStringLiteral("uloha.txt"), QStringLiteral("Vadná úloha")});
+  QVERIFY(!s.beh);
+  QVERIFY(s.chyba.contains(QStringLiteral("uloha.txt")));
 }
 
 void TstZmenyVRozvaze::rozvrzeniPriZmeneVelikosti() {

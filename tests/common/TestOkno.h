@@ -21,7 +21,9 @@ class TestOkno : public IHlavniOkno {
   QString titulek;
   int procentZvetseni = 100;
 
-  void okamzikMenu(menu::Okamzik okamzik) override { okamziky << okamzik; }
+  void okamzikMenu(menu::Okamzik okamzik, const beh::Nastaveni* = nullptr) override {
+    okamziky << okamzik;
+  }
   QSize klientTwips() const override {
     return formular ? QSize(ui::twips(formular->width()), ui::twips(formular->height())) : QSize();
   }
@@ -34,6 +36,9 @@ class TestOkno : public IHlavniOkno {
   void umistiCviceni(ICviceni* cviceni) override { formular = cviceni->formular(); }
   void cviceniZavreno(ICviceni*) override { ++zavrenaCviceni; }
   int zvetseni() const override { return procentZvetseni; }
+  Volba volba;
+  Volba posledniVolba() const override { return volba; }
+  void nastavPosledniVolbu(const Volba& v) override { volba = v; }
 };
 
 }  // namespace testsupport

@@ -64,7 +64,6 @@ class ProgramFolder {
   };
   explicit ProgramFolder(UserFolder user = UserFolder::Ready) {
     static scripting::FileSystemObject fsoInstance;
-    modDeklarace::resetState();
     modDeklarace::fso = &fsoInstance;
     modDeklarace::setSlozkaProgramu(path());
     modDeklarace::setSlozkyUloh({otazky(), userFolder()});
@@ -100,6 +99,16 @@ class ProgramFolder {
  private:
   QTemporaryDir dir_;
 };
+
+// A run of a task file (built-in or the user's), started as the task list
+// starts one; fails the test when it cannot start.
+inline beh::Beh spustBeh(const QString& soubor, int32_t druh, bool test = false,
+                         const QString& jmeno = QString(), const QString& nazev = QString()) {
+  modDeklarace::Spusteni s =
+      modDeklarace::spustBeh({druh, test, jmeno, soubor, nazev.isEmpty() ? soubor : nazev});
+  if (!s.beh) qFatal("the run cannot start: %s", qPrintable(s.chyba));
+  return std::move(*s.beh);
+}
 
 // Answers message boxes from a queue and records them.
 class Messages {

@@ -236,7 +236,7 @@ class TestEditor : public QObject {
              testsupport::taskBytes(kPostavena));
     QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")),
              scripting::encode1250("Moje úloha\r\n"));
-    QCOMPARE(NactiUlohuProCviceni("Moje úloha.txt", CviceniTucty), QString());
+    QVERIFY(spustBeh({CviceniTucty, false, {}, "Moje úloha.txt", {}}).beh);
     QVERIFY(!d.maNeulozeneZmeny());
     QCOMPARE(d.ulozenyNazev(), QStringLiteral("Moje úloha"));
     QVERIFY(d.isVisible());
@@ -556,24 +556,6 @@ class TestEditor : public QObject {
     QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")), po);
   }
 
-  // The running exercise's task is not touched by anything the editor does.
-  void keepsTheRunningTaskModel() {
-    Fixture f;
-    QCOMPARE(NactiUlohu(CestaUlohy("RozAVyslA.txt")), VysledekOK);
-    const TaskModel pred = Uloha;
-    dlgUloha d;
-    ukaz(d);
-    napis(d.txtNazev, QStringLiteral("Jiná"));
-    d.tabStranky->setCurrentIndex(2);
-    d.txtText->setPlainText("Typ\nAktiva\nx#1#\nPasiva\nVýnosy\nNáklady\nOtázky\n");
-    QVERIFY(!d.uloz());  // no question: an error
-    d.txtText->setPlainText(textUlohy(dlgUloha::vzorovaUloha()));
-    QVERIFY(d.uloz());
-    QCOMPARE(Uloha.SeznamOtazek.size(), pred.SeznamOtazek.size());
-    QCOMPARE(Uloha.SeznamOtazek[0].Zadani, pred.SeznamOtazek[0].Zadani);
-    QCOMPARE(Uloha.SeznamAktiv.size(), pred.SeznamAktiv.size());
-  }
-
   // Closing with unsaved changes asks: save, throw away, or stay.
   void unsavedChanges_data() {
     QTest::addColumn<QString>("nazev");
@@ -669,7 +651,12 @@ class TestEditor : public QObject {
     QFETCH(int, cviceni);
     QFETCH(bool, seznam);
     Program p;
-    DruhCviceni = cviceni;
+    if (cviceni != ZadneCviceni) {
+      ICviceni* c =
+          cviceni::vytvor(p.okno.get(), testsupport::spustBeh("ZmenyVRozvazeA.txt", cviceni));
+      QVERIFY(c);
+      p.okno->umistiCviceni(c);
+    }
     p.modals.handlers["dlgUloha"] = [ulozit](QDialog& dlg) {
       auto& d = static_cast<dlgUloha&>(dlg);
       napis(d.txtNazev, QStringLiteral("Z nabídky"));
@@ -690,7 +677,6 @@ class TestEditor : public QObject {
     if (seznam) QCOMPARE(vybrana, QStringLiteral("Z nabídky"));
     // "Upravit" follows the catalogue when no exercise runs.
     QCOMPARE(p.okno->miUpravit->isEnabled(), ulozit && cviceni == ZadneCviceni);
-    DruhCviceni = ZadneCviceni;
   }
 
   // "Upravit": a user task chosen from a list, changed and perhaps renamed.
@@ -810,7 +796,7 @@ class TestEditor : public QObject {
     QFETCH(bool, doKonce);
     QFETCH(bool, tucty);
     Program p;
-    Zkouseni = PRAVDA;  // the last start in the task list was a test
+    p.okno->nastavPosledniVolbu({true, QStringLiteral("Jana")});  // the last start was a test
     int otevreni = 0;
     QPointer<dlgUloha> editor;
     p.modals.handlers["dlgUloha"] = [&](QDialog& dlg) {
@@ -845,8 +831,9 @@ class TestEditor : public QObject {
       QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
       return d.result();
     };
-    p.modals.handlers["frmRubLic"] = [](QDialog& d) {
-      const bool odecist = TextNaCastku(Uloha.SeznamOtazek[0].Castka[KrokOtazky]) < 0;
+    p.modals.handlers["frmRubLic"] = [&p](QDialog& d) {
+      const beh::Beh& b = p.okno->cviceni()->beh();
+      const bool odecist = *castkaOtazky(*b.otazka(), b.stav().KrokOtazky) < 0;
       d.findChild<QPushButton*>(odecist ? "cmdMinus" : "cmdPlus")->click();
       return int(QDialog::Accepted);
     };
@@ -856,21 +843,22 @@ class TestEditor : public QObject {
 
     // The editor has given way to the run.
     QCOMPARE(otevreni, 1);
-    const QString souborBehu = SouborUlohy;
+    QVERIFY(p.okno->cviceni());
+    const beh::Beh beh = p.okno->cviceni()->beh();
+    const QString souborBehu = beh.SouborUlohy();
     const QString titulekBehu = p.okno->windowTitle();
     QStringList menuBehu;
     for (QAction* a : {p.okno->miNavrat, p.okno->miRestart, p.okno->miSoubor, p.okno->miVytvorit,
                        p.okno->miUpravit})
       if (a->isEnabled()) menuBehu << a->objectName();
-    QCOMPARE(DruhCviceni, tucty ? CviceniTucty : CviceniRozvaha);
-    QWidget* form =
-        tucty ? static_cast<QWidget*>(frmTucty::instance()) : frmZmenyVRozvaze::instance();
+    QCOMPARE(beh.DruhCviceni(), tucty ? CviceniTucty : CviceniRozvaha);
+    QWidget* form = p.okno->cviceni()->formular();
     QVERIFY(form && form->isVisible());
-    QCOMPARE(Zkouseni, NEPRAVDA);
+    QVERIFY(!beh.Zkouseni());
     QCOMPARE(p.okno->zkousenyEditor(), editor.data());
     if (doKonce) {
       for (int k = 1; k <= 2; ++k) {
-        const QString ucet = Uloha.SeznamOtazek[0].Ucty[k];
+        const QString ucet = beh.uloha().SeznamOtazek[0].Ucty[k];
         for (QTreeWidget* s : form->findChildren<QTreeWidget*>()) {
           const auto nalezene = s->findItems(ucet, Qt::MatchExactly);
           if (nalezene.isEmpty()) continue;
@@ -894,12 +882,10 @@ class TestEditor : public QObject {
     // Nothing saved, nothing listed, and the window as before.
     QVERIFY(p.beze());
     QVERIFY(!p.modals.seen.contains("frmMenu"));
-    QCOMPARE(DruhCviceni, ZadneCviceni);
-    QCOMPARE(SouborUlohy, QString());
-    QCOMPARE(Zkouseni, PRAVDA);
+    QVERIFY(!p.okno->cviceni());
+    QVERIFY(p.okno->posledniVolba().zkouseni);  // the task list's last choice is kept
     QCOMPARE(p.okno->windowTitle(), QStringLiteral("Kontira"));
     QVERIFY(!p.okno->zkousenyEditor());
-    QVERIFY(!frmZmenyVRozvaze::instance() && !frmTucty::instance());
     QVERIFY(p.okno->miNavrat->isEnabled() && !p.okno->miRestart->isEnabled() &&
             p.okno->miKonec->isEnabled() && p.okno->miSoubor->isEnabled() &&
             p.okno->miVytvorit->isEnabled() && !p.okno->miUpravit->isEnabled());
@@ -965,8 +951,9 @@ class TestEditor : public QObject {
       return int(QDialog::Rejected);
     };
     p.okno->ukazSeznamUloh();
-    QCOMPARE(DruhCviceni, CviceniRozvaha);
-    QVERIFY(Zkouseni != NEPRAVDA);
+    QVERIFY(p.okno->cviceni());
+    QCOMPARE(p.okno->cviceni()->beh().DruhCviceni(), CviceniRozvaha);
+    QVERIFY(p.okno->cviceni()->beh().Zkouseni());
     for (const QObject* o : std::initializer_list<const QObject*>{
              p.okno->miImport, p.okno->miVytvorit, p.okno->miSoubor, p.okno->miUpravit})
       QVERIFY2(!o->property("enabled").toBool(), qPrintable(o->objectName()));

@@ -89,11 +89,7 @@ class TestMainWindow : public QObject {
       window->ukazSeznamUloh();
       modals.handlers.remove("frmMenu");
     }
-    QWidget* form() const {
-      if (DruhCviceni == CviceniRozvaha) return frmZmenyVRozvaze::instance();
-      if (DruhCviceni == CviceniTucty) return frmTucty::instance();
-      return nullptr;
-    }
+    QWidget* form() const { return window->cviceni() ? window->cviceni()->formular() : nullptr; }
   };
 
  private slots:
@@ -177,11 +173,9 @@ class TestMainWindow : public QObject {
   }
 
   void loads() {
-    DruhCviceni = CviceniTucty;
-    Program p;  // resets the state, then the window loads
-    DruhCviceni = CviceniTucty;
+    Program p;
     frmZaklad other;
-    QCOMPARE(DruhCviceni, 0);
+    QVERIFY(!other.cviceni());
     QCOMPARE(other.windowTitle(), QStringLiteral("Kontira"));
     QVERIFY(!other.windowIcon().isNull());
     QVERIFY(qobject_cast<QMdiArea*>(other.centralWidget()));
@@ -270,9 +264,8 @@ class TestMainWindow : public QObject {
       };
       w.ukazSeznamUloh();
     } else if (moment == "board loads") {
-      DruhCviceni = CviceniTucty;
-      SouborUlohy = QStringLiteral("ZmenyVRozvazeB.txt");
-      QWidget* board = frmTucty::nacti(&w);
+      QWidget* board = frmTucty::nacti(
+          &w, testsupport::spustBeh(QStringLiteral("ZmenyVRozvazeB.txt"), CviceniTucty));
       QVERIFY(board);
       seen = states(w);
       static_cast<frmTucty*>(board)->zavri();
@@ -364,10 +357,7 @@ class TestMainWindow : public QObject {
     QFETCH(bool, yes);
     Program p;
     if (!key.isEmpty()) p.start(key, false);
-    const int opening = Uloha.SeznamAktiv.isEmpty() ? 0 : Uloha.SeznamAktiv[0].Castka;
-    if (!Uloha.SeznamAktiv.isEmpty()) Uloha.SeznamAktiv[0].Castka = opening + 1;  // a posting
-    Zauctovano[1] = Zauctovano[2] = PRAVDA;
-    const int16_t test = Zkouseni;
+    const QUuid run = p.window->cviceni() ? p.window->cviceni()->beh().id() : QUuid();
     p.messages.answers = {yes ? ui::Answer::Yes : ui::Answer::No};
     p.window->Restart();
 
@@ -376,12 +366,13 @@ class TestMainWindow : public QObject {
     QCOMPARE(p.messages.seen[0].icon, ui::Icon::Critical);
     QCOMPARE(p.messages.seen[0].buttons, ui::Buttons::YesNo);
     const bool restarted = yes && !key.isEmpty();
-    QCOMPARE(Zauctovano[1], restarted ? NEPRAVDA : PRAVDA);
-    QCOMPARE(Zauctovano[2], restarted ? NEPRAVDA : PRAVDA);
-    QCOMPARE(Zkouseni, test);
     if (!key.isEmpty()) {
-      QVERIFY(p.form());  // the exercise goes on
-      QCOMPARE(Uloha.SeznamAktiv[0].Castka, restarted ? opening : opening + 1);
+      QVERIFY(p.form());  // the exercise goes on: a new run of the same task, or the same run
+      const beh::Beh& b = p.window->cviceni()->beh();
+      QCOMPARE(b.id() != run, restarted);
+      QCOMPARE(b.CisloOtazky(), 1);
+      QVERIFY(!b.Zkouseni());
+      QVERIFY(b.zaznam().odpovedi.isEmpty());
     }
   }
 
@@ -427,7 +418,7 @@ class TestMainWindow : public QObject {
     if (listOpens) {
       QVERIFY(navratOff);
       QCOMPARE(p.window->windowTitle(), QStringLiteral("Kontira"));
-      QVERIFY(!frmZmenyVRozvaze::instance() && !frmTucty::instance());
+      QVERIFY(!p.window->cviceni());
     } else {
       QVERIFY(p.form());
       QVERIFY(p.window->windowTitle().startsWith(QStringLiteral("Kontira - ")));
@@ -485,8 +476,7 @@ class TestMainWindow : public QObject {
     int formsAtAbout = -1;
     p.modals.handlers["frmAplikace"] = [&](QDialog&) {
       // The exercise form has gone through its own close handling first.
-      formsAtAbout =
-          int(frmZmenyVRozvaze::instance() != nullptr) + int(frmTucty::instance() != nullptr);
+      formsAtAbout = int(p.window->cviceni() != nullptr);
       return int(QDialog::Accepted);
     };
     QVERIFY(p.window->close());

@@ -1,4 +1,5 @@
 // The end-of-test dialog: figures, share and mark.
+#include "BehTest.h"
 #include "TestSupport.h"
 #include "dlgKonecTestu.h"
 
@@ -7,6 +8,27 @@
 #include <QtTest>
 
 namespace md = modDeklarace;
+
+namespace {
+
+// A test run of four questions "A / B": the first spravne answered right,
+// the next chyb failed.
+beh::Beh behTestu(int spravne, int chyb, const QString& jmeno) {
+  md::TaskModel u;
+  u.SeznamAktiv = {{"A", "0", {}, 0}, {"B", "0", {}, 0}};
+  md::Otazka o;
+  o.Ucty[1] = "A";
+  o.Ucty[2] = "B";
+  o.Castka[1] = "1";
+  o.Castka[2] = "-1";
+  u.SeznamOtazek = {o, o, o, o};
+  beh::Beh b({md::CviceniRozvaha, true, jmeno, "a.txt", "A Změny v rozvaze"}, u);
+  for (int i = 0; i < spravne; ++i) testsupport::odpovezSpravne(b);
+  for (int i = 0; i < chyb; ++i) testsupport::odpovezSpatne(b, "C");
+  return b;
+}
+
+}  // namespace
 
 class TstKonecTestu : public QObject {
   Q_OBJECT
@@ -66,12 +88,8 @@ void TstKonecTestu::dialog() {
   QFETCH(QString, znamka);
   QFETCH(QString, jmeno);
   testsupport::ProgramFolder folder;
-  md::JmenoStudenta = jmeno;
-  md::Uloha.SeznamOtazek.resize(4);
-  md::NazevUlohy = QStringLiteral("A Změny v rozvaze");
-  md::PocetZodpovezenych = int16_t(spravne);
-  md::PocetChyb = int16_t(chyb);
-  dlgKonecTestu d;
+  const beh::Beh b = behTestu(spravne, chyb, jmeno);
+  dlgKonecTestu d(b);
   QCOMPARE(d.windowTitle(), QStringLiteral("Kontira"));
   const auto text = [&](const char* name) {
     return d.findChild<QLabel*>(QString::fromLatin1(name))->text();
@@ -100,7 +118,7 @@ void TstKonecTestu::zavritZavira() {
     zavreno = !d.isVisible();
     return d.result();
   };
-  dlgKonecTestu::ukazModalne();
+  dlgKonecTestu::ukazModalne(behTestu(4, 0, {}));
   QVERIFY(zavreno);
   QCOMPARE(modals.seen, QStringList{QStringLiteral("dlgKonecTestu")});
 }

@@ -1,5 +1,7 @@
 // The results overview on its real widgets.
+#include "BehTest.h"
 #include "TestSupport.h"
+#include "TiskVysledku.h"
 #include "frmVysledekRozvahy.h"
 
 #include <QLabel>
@@ -26,14 +28,6 @@ const QStringList Soubor = {
     QStringLiteral("Spotřeba#0#"),
     QStringLiteral("Otázky"),
 };
-
-md::PolozkaUlohy polozka(const QString& nazev, int32_t castka) {
-  md::PolozkaUlohy p;
-  p.Nazev = nazev;
-  p.Castka = castka;
-  p.CastkaText = QString::number(castka);
-  return p;
-}
 
 // Rows as "name|amount", a red row marked with a trailing "!".
 QStringList radky(const QDialog& d, const char* name) {
@@ -64,36 +58,38 @@ class TstPrehled : public QObject {
   void vysledekHospodareni_data();
   void vysledekHospodareni();
   void prepinaniZalozek();
-  void vadnySoubor_data();
-  void vadnySoubor();
+  void souborNahrazenBehemBehu_data();
+  void souborNahrazenBehemBehu();
   void castkaSeZnamenkem();
   void nakladyBezVynosu();
 
  private:
+  // A run of the task file prehled.txt (Soubor with these questions), every
+  // question answered right.
+  beh::Beh beh(const QStringList& otazky, const QStringList& soubor = Soubor);
   std::unique_ptr<testsupport::ProgramFolder> folder_;
 };
 
-void TstPrehled::init() {
-  folder_ = std::make_unique<testsupport::ProgramFolder>();
+beh::Beh TstPrehled::beh(const QStringList& otazky, const QStringList& soubor) {
   testsupport::writeFile(folder_->userTask(QStringLiteral("prehled.txt")),
-                         testsupport::taskBytes(Soubor));
-  md::SouborUlohy = QStringLiteral("prehled.txt");
-  // The task model as a run left it.
-  md::Uloha.SeznamAktiv = {polozka(QStringLiteral("Pokladna"), 12000),
-                           polozka(QStringLiteral("Zásoby"), 0),
-                           polozka(QStringLiteral("Bankovní účet"), 8000)};
-  md::Uloha.SeznamPasiv = {polozka(QStringLiteral("Základní kapitál"), 20000),
-                           polozka(QStringLiteral("Dodavatelé"), 0)};
-  md::Uloha.SeznamVynosu.clear();
-  md::Uloha.SeznamNakladu.clear();
+                         testsupport::taskBytes(soubor + otazky));
+  // The task's own exercise: the T accounts where it has revenues or costs.
+  beh::Beh b = testsupport::spustBeh(QStringLiteral("prehled.txt"), md::ZadneCviceni);
+  while (b.bezi()) testsupport::odpovezSpravne(b);
+  return b;
 }
 
-// Opening page from the file (an amount "0" left out, an amount with blanks
-// shown by its value); closing page from the model (a balance posted down to
-// zero left out). The overview changes nothing in the model.
+void TstPrehled::init() { folder_ = std::make_unique<testsupport::ProgramFolder>(); }
+
+// Opening page from the task as loaded (an amount "0" left out, an amount
+// with blanks shown by its value); closing page from the run's books (a
+// balance posted down to zero left out).
 void TstPrehled::rozvahy() {
-  const auto predtim = md::Uloha.SeznamAktiv;
-  frmVysledekRozvahy d;
+  const beh::Beh b = beh({QStringLiteral("Výběr#Pokladna#Bankovní účet#7000#-7000#-")},
+                         Soubor.mid(0, 7) + QStringList{QStringLiteral("Dodavatelé#0#")} +
+                             QStringList{QStringLiteral("Výnosy"), QStringLiteral("Náklady"),
+                                         QStringLiteral("Otázky")});
+  frmVysledekRozvahy d(b);
   QCOMPARE(d.windowTitle(), QStringLiteral("Přehled"));
   QCOMPARE(radky(d, "lstViewAktiva"),
            (QStringList{QStringLiteral("Pokladna|5.000"), QStringLiteral("Bankovní účet|15.000")}));
@@ -106,8 +102,8 @@ void TstPrehled::rozvahy() {
   QCOMPARE(celkem(d, "lblCelkemAktivNovy"), QStringLiteral("20.000"));
   QCOMPARE(celkem(d, "lblCelkemPasivNovy"), QStringLiteral("20.000"));
   // No revenue or cost items: two tabs and no result row.
-  QCOMPARE(d.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->count(), 2);
-  QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, predtim[0].Castka);
+  QCOMPARE(d.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->count(), 3);  // and "Deník"
+  QCOMPARE(d.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->tabText(2), QStringLiteral("Deník"));
   auto* s = d.findChild<QTreeWidget*>(QStringLiteral("lstViewAktiva"));
   QCOMPARE(s->headerItem()->text(0), QStringLiteral("Název analytického účtu"));
   QVERIFY(!s->topLevelItem(0)->icon(0).isNull());
@@ -146,12 +142,15 @@ void TstPrehled::vysledekHospodareni() {
   QFETCH(QString, celkemVynosy);
   QFETCH(QString, radekPasiv);
   QFETCH(QString, celkemPasiv);
-  md::Uloha.SeznamVynosu = {polozka(QStringLiteral("Tržby"), vynosy),
-                            polozka(QStringLiteral("Úroky"), 0)};
-  md::Uloha.SeznamNakladu = {polozka(QStringLiteral("Spotřeba"), naklady)};
-  frmVysledekRozvahy d;
+  // Sales and costs paid through the till.
+  QStringList soubor = Soubor;
+  soubor.insert(9, QStringLiteral("Úroky#0#"));
+  const beh::Beh b = beh({QStringLiteral("Tržba#Pokladna#Tržby#%1#%1#-").arg(vynosy),
+                          QStringLiteral("Spotřeba#Spotřeba#Pokladna#%1#-%1#-").arg(naklady)},
+                         soubor);
+  frmVysledekRozvahy d(b);
   auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
-  QCOMPARE(tabs->count(), 3);
+  QCOMPARE(tabs->count(), 4);
   QCOMPARE(tabs->tabText(2), QStringLiteral("Výkaz zisku a ztrát k 31. 12."));
   QCOMPARE(radky(d, "lstViewNaklady"), radkyNakladu);
   QCOMPARE(celkem(d, "lblCelkemNaklady"), celkemNaklady);
@@ -161,12 +160,12 @@ void TstPrehled::vysledekHospodareni() {
   QCOMPARE(radky(d, "lstViewPasivaNovy"),
            (QStringList{QStringLiteral("Základní kapitál|20.000"), radekPasiv}));
   QCOMPARE(celkem(d, "lblCelkemPasivNovy"), celkemPasiv);
-  QCOMPARE(celkem(d, "lblCelkemAktivNovy"), QStringLiteral("20.000"));
+  QCOMPARE(celkem(d, "lblCelkemAktivNovy"), celkemPasiv);
 }
 
 void TstPrehled::prepinaniZalozek() {
-  md::Uloha.SeznamVynosu = {polozka(QStringLiteral("Tržby"), 100)};
-  frmVysledekRozvahy d;
+  const beh::Beh b = beh({QStringLiteral("Tržba#Pokladna#Tržby#100#100#-")});
+  frmVysledekRozvahy d(b);
   d.show();
   QVERIFY(QTest::qWaitForWindowExposed(&d));
   auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
@@ -186,50 +185,72 @@ void TstPrehled::prepinaniZalozek() {
   }
 }
 
-// A task file that cannot be read again, or lacks its sections: what can be
-// shown is shown, with a message naming the file.
-void TstPrehled::vadnySoubor_data() {
-  QTest::addColumn<QStringList>("soubor");
-  QTest::addColumn<QStringList>("aktiva");
-  QTest::newRow("missing") << QStringList{} << QStringList{};
-  QTest::newRow("no Pasiva") << Soubor.mid(0, 5)
-                             << QStringList{"Pokladna|5.000", "Bankovní účet|15.000"};
+// The task file replaced or removed on disk after the first question: the
+// run, its overview and its printout stay on the books the run started with.
+void TstPrehled::souborNahrazenBehemBehu_data() {
+  QTest::addColumn<QStringList>("novy");  // empty: the file is removed
+  QTest::newRow("replaced") << QStringList{"Typ",
+                                           "Aktiva",
+                                           "Pokladna#90000#",
+                                           "Pasiva",
+                                           "Základní kapitál#90000#",
+                                           "Výnosy",
+                                           "Náklady",
+                                           "Otázky",
+                                           "Jiná#Pokladna#Základní kapitál#1#1#-"};
+  QTest::newRow("removed") << QStringList{};
 }
 
-void TstPrehled::vadnySoubor() {
-  QFETCH(QStringList, soubor);
-  QFETCH(QStringList, aktiva);
-  QFile::remove(folder_->userTask(QStringLiteral("prehled.txt")));
-  if (!soubor.isEmpty())
-    testsupport::writeFile(folder_->userTask(QStringLiteral("prehled.txt")),
-                           testsupport::taskBytes(soubor));
+void TstPrehled::souborNahrazenBehemBehu() {
+  QFETCH(QStringList, novy);
+  const QString cesta = folder_->userTask(QStringLiteral("prehled.txt"));
+  testsupport::writeFile(
+      cesta,
+      testsupport::taskBytes(Soubor + QStringList{"Výběr#Pokladna#Bankovní účet#7000#-7000#-",
+                                                  "Tržba#Pokladna#Tržby#500#500#-"}));
+  beh::Beh b = testsupport::spustBeh(QStringLiteral("prehled.txt"), md::CviceniTucty, true);
+  testsupport::odpovezSpravne(b);
+  QFile::remove(cesta);
+  if (!novy.isEmpty()) testsupport::writeFile(cesta, testsupport::taskBytes(novy));
+  testsupport::odpovezSpravne(b);
+  QVERIFY(b.skoncil());
+
   testsupport::Messages messages;
   testsupport::Modals modals;
-  QStringList zaverecna, pocatecni;
+  QStringList pocatecni, zaverecna, vynosy;
   modals.handlers[QStringLiteral("frmVysledekRozvahy")] = [&](QDialog& d) {
     pocatecni = radky(d, "lstViewAktiva");
     zaverecna = radky(d, "lstViewAktivaNovy");
+    vynosy = radky(d, "lstViewVynosy");
     return int(QDialog::Rejected);
   };
-  frmVysledekRozvahy::ukazModalne();
+  frmVysledekRozvahy::ukazModalne(b);
   QCOMPARE(modals.seen, QStringList{QStringLiteral("frmVysledekRozvahy")});
-  QCOMPARE(messages.seen.size(), 1);
-  QCOMPARE(messages.seen[0].icon, ui::Icon::Critical);
-  QVERIFY(messages.seen[0].text.contains(QStringLiteral("prehled.txt")));
-  QCOMPARE(pocatecni, aktiva);
-  QCOMPARE(zaverecna,
-           (QStringList{QStringLiteral("Pokladna|12.000"), QStringLiteral("Bankovní účet|8.000")}));
+  QVERIFY(messages.seen.isEmpty());
+  QCOMPARE(pocatecni, (QStringList{"Pokladna|5.000", "Bankovní účet|15.000"}));
+  QCOMPARE(zaverecna, (QStringList{"Pokladna|12.500", "Bankovní účet|8.000"}));
+  QCOMPARE(vynosy, QStringList{"Tržby|500"});
+  // The printout of the same run.
+  const QString html = TiskVysledku::html(
+      TiskVysledku::sestavaPrehledu(vysledek::prehled(b), b.NazevUlohy(), QDate(2026, 12, 1)));
+  QVERIFY(html.contains(QStringLiteral("15.000")));
+  QVERIFY(html.contains(QStringLiteral("12.500")));
+  QVERIFY(!html.contains(QStringLiteral("90.000")));
+  // The next start takes the file as it is now.
+  const md::Spusteni dalsi =
+      md::spustBeh({md::CviceniTucty, false, {}, QStringLiteral("prehled.txt"), {}});
+  QCOMPARE(dalsi.beh.has_value(), !novy.isEmpty());
+  if (dalsi.beh) QCOMPARE(dalsi.beh->uloha().SeznamAktiv[0].Castka, 90000);
 }
 
-// The opening page reads the file with the loader's rules: an amount written
+// The opening page holds the task as the loader read it: an amount written
 // with a plus sign is shown, not dropped.
 void TstPrehled::castkaSeZnamenkem() {
   QStringList soubor = Soubor;
   soubor[2] = QStringLiteral("Pokladna#+5000#");
-  testsupport::writeFile(folder_->task(QStringLiteral("prehled.txt")),
-                         testsupport::taskBytes(soubor));
   testsupport::Messages messages;
-  frmVysledekRozvahy d;
+  const beh::Beh b = beh({QStringLiteral("Nic#Pokladna#Bankovní účet#1#-1#-")}, soubor);
+  frmVysledekRozvahy d(b);
   QCOMPARE(radky(d, "lstViewAktiva"),
            (QStringList{QStringLiteral("Pokladna|5.000"), QStringLiteral("Bankovní účet|15.000")}));
   QCOMPARE(celkem(d, "lblCelkemAktiv"), QStringLiteral("20.000"));
@@ -239,10 +260,10 @@ void TstPrehled::castkaSeZnamenkem() {
 // Costs without revenue items: the loss is carried into the closing
 // liabilities as it is with revenues, so the closing balance sheet balances.
 void TstPrehled::nakladyBezVynosu() {
-  md::Uloha.SeznamAktiv = {polozka(QStringLiteral("Pokladna"), 2000),
-                           polozka(QStringLiteral("Bankovní účet"), 15000)};
-  md::Uloha.SeznamNakladu = {polozka(QStringLiteral("Spotřeba"), 3000)};
-  frmVysledekRozvahy d;
+  QStringList soubor = Soubor;
+  soubor.removeAt(8);  // no revenue item
+  const beh::Beh b = beh({QStringLiteral("Spotřeba#Spotřeba#Pokladna#3000#-3000#-")}, soubor);
+  frmVysledekRozvahy d(b);
   auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
   QCOMPARE(tabs->tabText(2), QStringLiteral("Výkaz zisku a ztrát k 31. 12."));
   QCOMPARE(radky(d, "lstViewNaklady"), QStringList{QStringLiteral("Spotřeba|3.000")});

@@ -89,6 +89,7 @@ class TstPrehledBehu : public QObject {
 
   std::deque<bool> odpovedi_;  // add-or-subtract answers: true subtracts
   bool chybiOdpoved_ = false;
+  QPointer<QWidget> form_;  // the exercise being answered
 };
 
 void TstPrehledBehu::initTestCase() {
@@ -98,9 +99,8 @@ void TstPrehledBehu::initTestCase() {
 
 // Double-clicks an item row of the balance sheet (pressing it first).
 void TstPrehledBehu::zvolPolozku(const QString& nazev) {
-  frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance();
-  QVERIFY(form);
-  for (QTreeWidget* s : form->findChildren<QTreeWidget*>()) {
+  QVERIFY(form_);
+  for (QTreeWidget* s : form_->findChildren<QTreeWidget*>()) {
     for (int i = 0; i < s->topLevelItemCount(); ++i) {
       QTreeWidgetItem* item = s->topLevelItem(i);
       if (item->text(0) != nazev || item->text(1) == " ") continue;
@@ -116,9 +116,8 @@ void TstPrehledBehu::zvolPolozku(const QString& nazev) {
 
 // Presses "+ MD" or "+ D" of the T account named ucet.
 void TstPrehledBehu::stiskni(const QString& ucet, bool naMD) {
-  frmTucty* form = frmTucty::instance();
-  QVERIFY(form);
-  for (HostedControl* c : form->findChildren<HostedControl*>()) {
+  QVERIFY(form_);
+  for (HostedControl* c : form_->findChildren<HostedControl*>()) {
     if (!c->widget() || c->widget()->accessibleName() != ucet) continue;
     for (QPushButton* b : c->widget()->findChildren<QPushButton*>()) {
       if (b->text() == (naMD ? "+ MD" : "+ D")) {
@@ -323,15 +322,13 @@ void TstPrehledBehu::stranky() {
     return int(QDialog::Accepted);
   };
 
-  md::DruhCviceni = cviceni;
-  md::Zkouseni = test ? md::PRAVDA : md::NEPRAVDA;
-  md::SouborUlohy = "uloha.txt";
-  md::NazevUlohy = rozvaha ? "Cvičná rozvaha" : "Cvičné T účty";
-  md::JmenoStudenta = "Jana Nováková";
-  ICviceni* beh = cviceni::vytvor(cviceni, &zaklad);
+  ICviceni* beh =
+      cviceni::vytvor(&zaklad, testsupport::spustBeh("uloha.txt", cviceni, test, "Jana Nováková",
+                                                     rozvaha ? "Cvičná rozvaha" : "Cvičné T účty"));
   QVERIFY(beh);
   zaklad.umistiCviceni(beh);
-  beh->formular()->show();
+  form_ = beh->formular();
+  form_->show();
 
   for (const QString& krok : kroky) {
     const QStringList k = krok.split(':');

@@ -1,4 +1,5 @@
 // The figures of the results overview, without widgets.
+#include "Castka.h"
 #include "Vysledek.h"
 
 #include <QtTest>
@@ -52,7 +53,7 @@ void TstVysledek::ziskNeboZtrata() {
   QCOMPARE(v.radekRozvahy.hodnota, doPasiv);
   QVERIFY(v.radekVykazu.vysledek && v.radekRozvahy.vysledek);
   // The loss text reads back as the negative figure.
-  QCOMPARE(qint64(modDeklarace::TextNaCastku(v.radekRozvahy.castka)), doPasiv);
+  QCOMPARE(qint64(castka::cti(v.radekRozvahy.castka, castka::Tecky).hodnota), doPasiv);
   // The statement balances once the row is added to the smaller side.
   Seznam n, vy;
   n.pridej(radek(QStringLiteral("N"), naklady));

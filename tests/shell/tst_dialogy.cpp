@@ -1,5 +1,6 @@
 // The small dialogs: add-or-subtract, explanation, about box, pre-test.
 
+#include "BehTest.h"
 #include "ShellTestSupport.h"
 #include "Zvetseni.h"
 #include "dlgKonecTestu.h"
@@ -39,6 +40,18 @@ Otazka otazka(const QString& ucet1, const QString& castka1, const QString& ucet2
   o.Castka[2] = castka2;
   o.PopisChyby = popis;
   return o;
+}
+
+// The answer a closed add-or-subtract dialog gives: 0 add, 1 subtract, -1 none.
+int odecist(const QDialog& d) { return d.result() == 2 ? 1 : d.result() == 1 ? 0 : -1; }
+
+// A test run of the built-in task "A Změny v rozvaze" with a wrong answer
+// and a posting recorded.
+beh::Beh behSChybou() {
+  beh::Beh b = testsupport::spustBeh(QStringLiteral("ZmenyVRozvazeA.txt"), CviceniTucty, true);
+  testsupport::odpovezSpatne(b, QStringLiteral("Nic"));
+  testsupport::zauctujSpravne(b, 1);
+  return b;
 }
 
 }  // namespace
@@ -96,16 +109,12 @@ void tst_dialogy::rubLicText() {
   QFETCH(int, krok);
   QFETCH(QString, text);
   testsupport::ProgramFolder pf;
-  Uloha.SeznamOtazek = {
-      otazka("Y", "1", "Z", "1"),
-      otazka("X", castka,
-             QString::fromUtf8(QTest::currentDataTag() == QByteArray("dlouhý název")
-                                   ? "Nerozdělený zisk minulých let (428)"
-                                   : "Pokladna (211)"),
-             castka)};
-  CisloOtazky = 2;
-  KrokOtazky = int16_t(krok);
-  frmRubLic dlg;
+  const Otazka o = otazka("X", castka,
+                          QString::fromUtf8(QTest::currentDataTag() == QByteArray("dlouhý název")
+                                                ? "Nerozdělený zisk minulých let (428)"
+                                                : "Pokladna (211)"),
+                          castka);
+  frmRubLic dlg(o.Ucty[krok], *castkaOtazky(o, krok));
   QCOMPARE(dlg.lblText->text(), text);
   QVERIFY(dlg.lblText->wordWrap());
   // The whole question can be read: nothing is cut off.
@@ -114,41 +123,29 @@ void tst_dialogy::rubLicText() {
 }
 
 void tst_dialogy::rubLicOdpoved_data() {
-  QTest::addColumn<int>("predtim");
-  QTest::addColumn<QString>("tlacitko");
-  QTest::addColumn<int>("odecist");
-  for (int predtim : {0, 1, 7}) {
-    QTest::addRow("%d, Přičíst", predtim) << predtim << "cmdPlus" << 0;
-    QTest::addRow("%d, Odečíst", predtim) << predtim << "cmdMinus" << 1;
-  }
+  QTest::addColumn<QString>("tlacitko");  // empty: closed without an answer
+  QTest::addColumn<int>("volba");
+  QTest::newRow("Přičíst") << "cmdPlus" << int(frmRubLic::Volba::Pricist);
+  QTest::newRow("Odečíst") << "cmdMinus" << int(frmRubLic::Volba::Odecist);
+  QTest::newRow("no answer") << "" << int(frmRubLic::Volba::Storno);
 }
 
 void tst_dialogy::rubLicOdpoved() {
-  QFETCH(int, predtim);
   QFETCH(QString, tlacitko);
-  QFETCH(int, odecist);
+  QFETCH(int, volba);
   testsupport::ProgramFolder pf;
-  Uloha.SeznamOtazek = {otazka("X", "-5000", "Y", "5000")};
-  CisloOtazky = 1;
-  KrokOtazky = 1;
-  Odecist = predtim;
   testsupport::Modals modaly;
   modaly.handlers["frmRubLic"] = [&](QDialog& d) {
-    d.findChild<QPushButton*>(tlacitko)->click();
-    return int(QDialog::Rejected);  // not used: the button closed the dialog
+    if (!tlacitko.isEmpty()) d.findChild<QPushButton*>(tlacitko)->click();
+    return int(QDialog::Rejected);  // not used when a button closed the dialog
   };
-  frmRubLic::ukazModalne();
+  QCOMPARE(int(frmRubLic::zeptej(nullptr, 100, "X", -5000)), volba);
   QCOMPARE(modaly.seen, QStringList{"frmRubLic"});
-  QCOMPARE(Odecist, odecist);
 }
 
 void tst_dialogy::rubLicNelzeZavritBezOdpovedi() {
   testsupport::ProgramFolder pf;
-  Uloha.SeznamOtazek = {otazka("X", "-5000", "Y", "5000")};
-  CisloOtazky = 1;
-  KrokOtazky = 1;
-  Odecist = 1;
-  frmRubLic dlg;
+  frmRubLic dlg("X", -5000);
   QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
   QVERIFY(!(dlg.windowFlags() & Qt::WindowSystemMenuHint));
   // Neither is the dialog's default button: Enter presses the focused one
@@ -161,10 +158,9 @@ void tst_dialogy::rubLicNelzeZavritBezOdpovedi() {
   QVERIFY(dlg.isVisible());
   QVERIFY(!dlg.close());  // Alt+F4 and the window manager end here
   QVERIFY(dlg.isVisible());
-  QCOMPARE(Odecist, 1);
   dlg.cmdPlus->click();
   QVERIFY(!dlg.isVisible());
-  QCOMPARE(Odecist, 0);
+  QCOMPARE(odecist(dlg), 0);
 }
 
 // Enter presses the button with the focus; "+" and "-" answer from either
@@ -194,11 +190,7 @@ void tst_dialogy::rubLicKlavesy() {
   QFETCH(int, modifikatory);
   QFETCH(int, odecist);
   testsupport::ProgramFolder pf;
-  Uloha.SeznamOtazek = {otazka("X", "-5000", "Y", "5000")};
-  CisloOtazky = 1;
-  KrokOtazky = 1;
-  Odecist = 7;
-  frmRubLic dlg;
+  frmRubLic dlg("X", -5000);
   QCOMPARE(dlg.cmdPlus->text(), QStringLiteral("&Přičíst"));
   QCOMPARE(dlg.cmdMinus->text(), QStringLiteral("&Odečíst"));
   dlg.show();
@@ -209,7 +201,7 @@ void tst_dialogy::rubLicKlavesy() {
   QTest::keyClick(b, Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));
   // An access key presses its button the way a click looks: a moment later.
   QTRY_VERIFY(!dlg.isVisible());
-  QCOMPARE(Odecist, odecist);
+  QCOMPARE(::odecist(dlg), odecist);
 }
 
 // The dialogs the exercises open grow with the zoom: size, places, fonts.
@@ -224,9 +216,6 @@ void tst_dialogy::zvetseneDialogy() {
   QFETCH(QString, dialog);
   QFETCH(int, procent);
   testsupport::ProgramFolder pf;
-  Uloha.SeznamOtazek = {otazka("Pokladna (211)", "-5000", "Y", "5000", "Popis chyby.")};
-  CisloOtazky = 1;
-  KrokOtazky = 1;
   const bool chyba = dialog == QLatin1String("frmChyba");
   const QSize navrh = chyba ? QSize(ui::px(7140), ui::px(4695)) : QSize(ui::px(5850), ui::px(1800));
   // As large as the zoom asks, or as the screen allows (the test screen is
@@ -249,9 +238,9 @@ void tst_dialogy::zvetseneDialogy() {
     return int(QDialog::Accepted);
   };
   if (chyba)
-    frmChyba::ukazModalne(nullptr, procent);
+    frmChyba::ukazModalne(nullptr, procent, QStringLiteral("Popis chyby."));
   else
-    frmRubLic::ukazModalne(nullptr, procent);
+    frmRubLic::zeptej(nullptr, procent, QStringLiteral("Pokladna (211)"), -5000);
   QCOMPARE(modaly.seen, QStringList{dialog});
   QCOMPARE(velikost, navrh * m);
   QCOMPARE(pismo, 8.25 * m);
@@ -274,23 +263,21 @@ void tst_dialogy::klavesyTlacitek_data() {
   using Tovarna = TovarnaDialogu;
   QTest::addColumn<Tovarna>("tovarna");
   QTest::newRow("frmMenu") << Tovarna([] { return new frmMenu; });
-  QTest::newRow("dlgPredTestem") << Tovarna([] { return new dlgPredTestem; });
+  QTest::newRow("dlgPredTestem") << Tovarna([] { return new dlgPredTestem(QString()); });
   QTest::newRow("frmAplikace") << Tovarna([] { return new frmAplikace; });
-  QTest::newRow("frmChyba") << Tovarna([] { return new frmChyba; });
-  QTest::newRow("frmRubLic") << Tovarna([] { return new frmRubLic; });
+  QTest::newRow("frmChyba") << Tovarna([] { return new frmChyba(QStringLiteral("Popis")); });
+  QTest::newRow("frmRubLic") << Tovarna([] { return new frmRubLic(QStringLiteral("X"), 100); });
   QTest::newRow("dlgVyberUlohy") << Tovarna([] { return new dlgVyberUlohy({"Úloha"}); });
   QTest::newRow("dlgUloha") << Tovarna([] { return new dlgUloha; });
-  QTest::newRow("frmVysledekRozvahy") << Tovarna([] { return new frmVysledekRozvahy; });
-  QTest::newRow("dlgKonecTestu") << Tovarna([] { return new dlgKonecTestu; });
+  // The results dialogs keep a reference to their run.
+  static beh::Beh beh;
+  QTest::newRow("frmVysledekRozvahy") << Tovarna([] { return new frmVysledekRozvahy(beh); });
+  QTest::newRow("dlgKonecTestu") << Tovarna([] { return new dlgKonecTestu(beh); });
 }
 
 void tst_dialogy::klavesyTlacitek() {
   QFETCH(TovarnaDialogu, tovarna);
   testsupport::ProgramFolder pf;
-  SouborUlohy = QStringLiteral("ZmenyVRozvazeA.txt");
-  QCOMPARE(NactiUlohu(CestaUlohy(SouborUlohy)), VysledekOK);
-  CisloOtazky = 1;
-  KrokOtazky = 1;
   const std::unique_ptr<QDialog> d(tovarna());
   QSet<QChar> klavesy;
   for (const QPushButton* b : d->findChildren<QPushButton*>()) {
@@ -317,11 +304,11 @@ void tst_dialogy::chybaUkazujePopisOtazky() {
   QFETCH(int, cislo);
   QFETCH(QString, popis);
   testsupport::ProgramFolder pf;
-  Uloha.SeznamOtazek = {otazka("A", "1", "B", "1", "Pokladna je aktivum: přírůstek přičtěte."),
-                        otazka("A", "1", "B", "1", "Úbytek závazku se zapisuje na stranu MD."),
-                        otazka("A", "1", "B", "1", "")};
-  CisloOtazky = int16_t(cislo);
-  frmChyba dlg;
+  const QVector<Otazka> otazky = {
+      otazka("A", "1", "B", "1", "Pokladna je aktivum: přírůstek přičtěte."),
+      otazka("A", "1", "B", "1", "Úbytek závazku se zapisuje na stranu MD."),
+      otazka("A", "1", "B", "1", "")};
+  frmChyba dlg(otazky[cislo - 1].PopisChyby);
   QCOMPARE(dlg.windowTitle(), QStringLiteral("Chyba"));
   QCOMPARE(dlg.lblPopisChyby->text(), popis);
   // A screen reader reads the explanation with the dialog.
@@ -335,9 +322,7 @@ void tst_dialogy::chybaDlouhyTextSeOrizne() {
   QString dlouhy;
   for (int i = 1; i <= 40; ++i)
     dlouhy += QStringLiteral("Věta číslo %1 vysvětluje, proč je odpověď chybná. ").arg(i);
-  Uloha.SeznamOtazek = {otazka("A", "1", "B", "1", dlouhy)};
-  CisloOtazky = 1;
-  frmChyba dlg;
+  frmChyba dlg(dlouhy);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   const QSize velikost = dlg.size();
@@ -353,18 +338,15 @@ void tst_dialogy::chybaDlouhyTextSeOrizne() {
   QCOMPARE(dlg.size(), velikost);
   QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
   // A short one keeps the dialog's own font and needs no scrolling.
-  Uloha.SeznamOtazek = {otazka("A", "1", "B", "1", QStringLiteral("Krátké vysvětlení."))};
-  frmChyba kratky;
+  frmChyba kratky(QStringLiteral("Krátké vysvětlení."));
   QVERIFY(kratky.celyTextViditelny());
   QCOMPARE(kratky.lblPopisChyby->font().pointSizeF(), 9.75);
 }
 
 void tst_dialogy::chybaPokracovat() {
   testsupport::ProgramFolder pf;
-  Uloha.SeznamOtazek = {otazka("A", "1", "B", "1", "Popis")};
-  CisloOtazky = 1;
   for (bool enter : {false, true}) {
-    frmChyba dlg;
+    frmChyba dlg(QStringLiteral("Popis"));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     if (enter)
@@ -398,45 +380,52 @@ void tst_dialogy::aplikace() {
 
 void tst_dialogy::predTestem_data() {
   QTest::addColumn<QString>("jak");
-  QTest::addColumn<int>("zkouseni");
-  QTest::addColumn<QString>("jmeno");  // the name kept for the run
-  QTest::newRow("Spustit test") << "Spustit" << -1 << "Jana Nováková";
-  QTest::newRow("Enter") << "Enter" << -1 << "Jana Nováková";
-  QTest::newRow("Zpět") << "Zpět" << 0 << "Petr";
-  QTest::newRow("Esc") << "Esc" << 0 << "Petr";
-  QTest::newRow("zavírací pole") << "close" << 0 << "Petr";
+  QTest::addColumn<bool>("zkouseni");
+  QTest::addColumn<QString>("jmeno");  // the name the test is given
+  QTest::newRow("Spustit test") << "Spustit" << true << "Jana Nováková";
+  QTest::newRow("Enter") << "Enter" << true << "Jana Nováková";
+  QTest::newRow("Zpět") << "Zpět" << false << "";
+  QTest::newRow("Esc") << "Esc" << false << "";
+  QTest::newRow("zavírací pole") << "close" << false << "";
 }
 
 void tst_dialogy::predTestem() {
   QFETCH(QString, jak);
-  QFETCH(int, zkouseni);
+  QFETCH(bool, zkouseni);
   QFETCH(QString, jmeno);
-  Zkouseni = PRAVDA;
   testsupport::ProgramFolder pf;
-  Zkouseni = PRAVDA;
-  JmenoStudenta = QStringLiteral("Petr");
-  dlgPredTestem dlg;
-  dlg.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-  // The optional name: offered again from the last test, kept tidied.
-  QCOMPARE(dlg.txtJmeno->accessibleName(), QStringLiteral("Jméno"));
-  QCOMPARE(dlg.txtJmeno->text(), QStringLiteral("Petr"));
-  dlg.txtJmeno->setText(QStringLiteral("  Jana   Nováková "));
-  const QStringList vety = dlg.lblText->text().split(QStringLiteral(". "));
-  QVERIFY(vety.size() >= 2 && vety.size() <= 3);
-  if (jak == "Spustit")
-    dlg.cmdSpustit->click();
-  else if (jak == "Enter")
-    QTest::keyClick(&dlg, Qt::Key_Return);
-  else if (jak == "Zpět")
-    dlg.cmdZpet->click();
-  else if (jak == "Esc")
-    QTest::keyClick(&dlg, Qt::Key_Escape);
-  else
-    dlg.close();
-  QVERIFY(!dlg.isVisible());
-  QCOMPARE(int(Zkouseni), zkouseni);
-  QCOMPARE(JmenoStudenta, jmeno);
+  testsupport::Modals modaly;
+  QString pristupneJmeno, nabidnuto;
+  qsizetype vet = 0;
+  bool skryto = false;
+  modaly.handlers["dlgPredTestem"] = [&](QDialog& d) {
+    auto& dlg = static_cast<dlgPredTestem&>(d);
+    // The optional name: offered again from the last test, kept tidied.
+    pristupneJmeno = dlg.txtJmeno->accessibleName();
+    nabidnuto = dlg.txtJmeno->text();
+    dlg.txtJmeno->setText(QStringLiteral("  Jana   Nováková "));
+    vet = dlg.lblText->text().split(QStringLiteral(". ")).size();
+    if (jak == "Spustit")
+      dlg.cmdSpustit->click();
+    else if (jak == "Enter")
+      QTest::keyClick(&dlg, Qt::Key_Return);
+    else if (jak == "Zpět")
+      dlg.cmdZpet->click();
+    else if (jak == "Esc")
+      QTest::keyClick(&dlg, Qt::Key_Escape);
+    else
+      dlg.close();
+    skryto = !dlg.isVisible();
+    return dlg.result();
+  };
+  const dlgPredTestem::Volba v = dlgPredTestem::zeptej(nullptr, QStringLiteral("Petr"));
+  QCOMPARE(modaly.seen, QStringList{"dlgPredTestem"});
+  QCOMPARE(pristupneJmeno, QStringLiteral("Jméno"));
+  QCOMPARE(nabidnuto, QStringLiteral("Petr"));
+  QVERIFY(vet >= 2 && vet <= 3);
+  QVERIFY(skryto);
+  QCOMPARE(v.zkouseni, zkouseni);
+  QCOMPARE(v.jmeno, jmeno);
 }
 
 // The overview at a zoom, every page built (a wrong answer and a posting
@@ -450,19 +439,7 @@ void tst_dialogy::zvetsenyPrehled_data() {
 void tst_dialogy::zvetsenyPrehled() {
   QFETCH(int, procent);
   testsupport::ProgramFolder pf;
-  SouborUlohy = QStringLiteral("ZmenyVRozvazeA.txt");
-  QCOMPARE(NactiUlohu(CestaUlohy(SouborUlohy)), VysledekOK);
-  DruhCviceni = CviceniTucty;
-  Zaznam.zacni(CviceniTucty, true, Uloha);
-  const Otazka& o = Uloha.SeznamOtazek[0];
-  zaznam::OdpovedStudenta chyba;
-  chyba.otazka = 1;
-  chyba.zadani = o.Zadani;
-  chyba.ucet = o.Ucty[1];
-  chyba.pravidlo = QStringLiteral("Přírůstek aktiva se zapisuje na stranu MD");
-  chyba.spravnaOdpoved = QStringLiteral("%1: + MD").arg(o.Ucty[1]);
-  Zaznam.zaznamenej(1, chyba);
-  Zaznam.zaznamenej(1, zaznam::Zauctovani{1, 1, o.Ucty[1], 1000, true});
+  const beh::Beh b = behSChybou();
 
   testsupport::Modals modaly;
   QStringList seznamy, prilisSiroke;
@@ -483,7 +460,7 @@ void tst_dialogy::zvetsenyPrehled() {
     }
     return int(QDialog::Rejected);
   };
-  frmVysledekRozvahy::ukazModalne(nullptr, procent);
+  frmVysledekRozvahy::ukazModalne(b, nullptr, procent);
   QVERIFY(seznamy.contains(QStringLiteral("Chyby")));
   QVERIFY(seznamy.contains(QStringLiteral("Chyby podle pravidel")));
   QVERIFY2(prilisSiroke.isEmpty(), qPrintable(prilisSiroke.join(QStringLiteral("; "))));

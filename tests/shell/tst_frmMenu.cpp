@@ -34,12 +34,9 @@ void nastavMenu(frmZaklad& z, MenuStav s) {
   z.miSoubor->setEnabled(s.soubor);
 }
 
-// Closes whatever exercise form a start left open.
-void zavriCviceni() {
-  if (frmZmenyVRozvaze* f = frmZmenyVRozvaze::instance()) f->zavri();
-  if (frmTucty* f = frmTucty::instance()) f->zavri();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+// Exercise forms a start left open go with their main window; what they
+// discarded goes now.
+void zavriCviceni() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 }  // namespace
 
@@ -50,7 +47,6 @@ class tst_frmMenu : public QObject {
     frmZmenyVRozvaze::registruj();
     frmTucty::registruj();
   }
-  void init() { Zkouseni = NEPRAVDA; }
   void cleanup() { zavriCviceni(); }
 
   void stromVestavenychUloh();
@@ -93,7 +89,8 @@ void tst_frmMenu::stromVestavenychUloh() {
   for (QTreeWidgetItemIterator it(dlg.lstSeznam); *it; ++it)
     poradi << (*it)->data(0, Qt::UserRole).toString();
   QStringList ocekavanePoradi{"x1", "x11", "x2", "x22", "x3", "x31", "x4"};
-  for (int i = 1; i <= 14; ++i) ocekavanePoradi << QStringLiteral("x4%1").arg(i, 2, 10, QChar(u'0'));
+  for (int i = 1; i <= 14; ++i)
+    ocekavanePoradi << QStringLiteral("x4%1").arg(i, 2, 10, QChar(u'0'));
   QCOMPARE(poradi, ocekavanePoradi);
   for (const auto& [key, text, rodic] : ocekavane) {
     QTreeWidgetItem* u = uzel(dlg.lstSeznam, key);
@@ -111,7 +108,6 @@ void tst_frmMenu::stromVestavenychUloh() {
   QVERIFY(!dlg.cmdVymazat->isEnabled());
   QVERIFY(dlg.cmdStorno->isEnabled());
   QVERIFY(dlg.cmdOK->isDefault());
-  QCOMPARE(DruhCviceni, 0);
 }
 
 void tst_frmMenu::uzivatelskeUlohy_data() {
@@ -192,7 +188,6 @@ void tst_frmMenu::klikNaUzel() {
     QCOMPARE(dlg.cmdVymazat->isEnabled(), vymazat);
   }
   QVERIFY(dlg.isVisible());
-  QCOMPARE(DruhCviceni, 0);
 }
 
 void tst_frmMenu::klikMimoUzelNicNemeni() {
@@ -211,7 +206,6 @@ void tst_frmMenu::klikMimoUzelNicNemeni() {
 void tst_frmMenu::enterSeSkupinouNicNedela() {
   testsupport::ProgramFolder pf;
   frmZaklad zaklad;
-  NazevUlohy = QStringLiteral("předtím");
   frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -220,8 +214,7 @@ void tst_frmMenu::enterSeSkupinouNicNedela() {
   QTest::keyClick(dlg.lstSeznam, Qt::Key_Return);
   QTest::keyClick(&dlg, Qt::Key_Enter);
   QVERIFY(dlg.isVisible());
-  QCOMPARE(NazevUlohy, QStringLiteral("předtím"));
-  QCOMPARE(DruhCviceni, 0);
+  QVERIFY(!zaklad.cviceni());
   QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira"));
 }
 
@@ -235,9 +228,8 @@ void tst_frmMenu::dvojklikNaSkupinu() {
   QVERIFY(!x2->isExpanded());
   shelltest::dvojklik(dlg.lstSeznam, x2);
   QVERIFY(x2->isExpanded());
-  QCOMPARE(NazevUlohy, x2->text(0));  // the title is taken
   QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira"));
-  QCOMPARE(DruhCviceni, 0);
+  QVERIFY(!zaklad.cviceni());
   QVERIFY(dlg.isVisible());
   QVERIFY(!zaklad.miSoubor->isEnabled());
   QVERIFY(!dlg.cmdOK->isEnabled());
@@ -248,7 +240,7 @@ void tst_frmMenu::dvojklikNaSkupinu() {
 void tst_frmMenu::spusteni_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QString>("akce");            // OK, Zkoušet, dvojklik, Enter
-  QTest::addColumn<int>("predtim");             // Zkouseni before
+  QTest::addColumn<int>("predtim");             // the last mode chosen: -1 a test
   QTest::addColumn<QByteArray>("uzivatelska");  // the user task "Vlastní" (when a user key)
   QTest::addColumn<int>("zkouseni");
   QTest::addColumn<int>("druh");
@@ -305,8 +297,7 @@ void tst_frmMenu::spusteni() {
     return int(QDialog::Accepted);
   };
   frmZaklad zaklad;
-  Zkouseni = int16_t(predtim);
-  Zauctovano[1] = Zauctovano[2] = PRAVDA;
+  zaklad.nastavPosledniVolbu({predtim == -1, QStringLiteral("Jana")});
 
   frmMenu dlg(&zaklad);
   dlg.show();
@@ -325,25 +316,27 @@ void tst_frmMenu::spusteni() {
     shelltest::dvojklik(dlg.lstSeznam, u);
 
   QVERIFY2(zpravy.seen.isEmpty(), qPrintable(zpravy.texts().join('|')));
-  QCOMPARE(int(Zkouseni), zkouseni);
-  QCOMPARE(NazevUlohy, text);
-  QCOMPARE(SouborUlohy, soubor);
-  QCOMPARE(DruhCviceni, druh);
+  QVERIFY(zaklad.cviceni());
+  const beh::Beh& b = zaklad.cviceni()->beh();
+  QCOMPARE(b.Zkouseni(), zkouseni == -1);
+  QCOMPARE(zaklad.posledniVolba().zkouseni, zkouseni == -1);
+  QCOMPARE(b.JmenoStudenta(), b.Zkouseni() ? QStringLiteral("Jana") : QString());
+  QCOMPARE(b.NazevUlohy(), text);
+  QCOMPARE(b.SouborUlohy(), soubor);
+  QCOMPARE(b.DruhCviceni(), druh);
+  QCOMPARE(b.CisloOtazky(), 1);
   QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira - ") + text);
   QVERIFY(!dlg.isVisible());
   QCOMPARE(dlg.result(), int(QDialog::Accepted));
   QCOMPARE(zaklad.mdiArea()->subWindowList().size(), 1);
-  QWidget* form = druh == 1 ? static_cast<QWidget*>(frmZmenyVRozvaze::instance())
-                            : static_cast<QWidget*>(frmTucty::instance());
-  QVERIFY(form);
+  QWidget* form = zaklad.cviceni()->formular();
+  QCOMPARE(form->objectName(), druh == 1 ? "frmZmenyVRozvaze" : "frmTucty");
   QVERIFY(!form->isHidden());  // shown (the main window itself is not)
   const MenuStav m = stavMenu(zaklad);
   QCOMPARE(m.navrat, !test);
   QCOMPARE(m.restart, !test);
   QCOMPARE(m.konec, !test);
   QCOMPARE(m.soubor, false);
-  QCOMPARE(int(Zauctovano[1]), 0);
-  QCOMPARE(int(Zauctovano[2]), 0);
   const QStringList dialogy = modaly.seen;
   QCOMPARE(dialogy, akce == "Zkoušet" ? QStringList{"dlgPredTestem"} : QStringList{});
 }
@@ -365,7 +358,7 @@ void tst_frmMenu::uloha_kterou_nelze_spustit() {
   QVERIFY2(zpravy.seen.first().text.contains(QStringLiteral("Ztracená.txt")),
            qPrintable(zpravy.seen.first().text));
   QVERIFY(dlg.isVisible());
-  QCOMPARE(DruhCviceni, 0);
+  QVERIFY(!zaklad.cviceni());
   QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira"));
   QVERIFY(dlg.lstSeznam->isEnabled());
   QVERIFY(dlg.cmdOK->isEnabled());
@@ -381,16 +374,16 @@ void tst_frmMenu::predTestemZpet() {
   testsupport::ProgramFolder pf;
   testsupport::Modals modaly;  // no handler: the pre-test dialog is cancelled
   frmZaklad zaklad;
-  NazevUlohy.clear();
+  zaklad.nastavPosledniVolbu({true, QStringLiteral("Jana")});
   frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x11"));
   dlg.cmdZkouset->click();
   QCOMPARE(modaly.seen, QStringList{"dlgPredTestem"});
-  QCOMPARE(int(Zkouseni), 0);
-  QVERIFY(NazevUlohy.isEmpty());
-  QCOMPARE(DruhCviceni, 0);
+  // Back: no test, and a double-click would practise.
+  QVERIFY(!zaklad.posledniVolba().zkouseni);
+  QVERIFY(!zaklad.cviceni());
   QVERIFY(dlg.isVisible());
   QVERIFY(dlg.lstSeznam->isEnabled());
   QVERIFY(dlg.cmdOK->isEnabled());
@@ -422,7 +415,6 @@ void tst_frmMenu::zavreni() {
   frmZaklad zaklad;
   // Every item the opposite of what the closing should leave.
   nastavMenu(zaklad, {!navrat, !restart, !konec, !soubor});
-  Zauctovano[1] = Zauctovano[2] = PRAVDA;
 
   frmMenu dlg(&zaklad);
   QVERIFY(zaklad.miSoubor->isEnabled());  // the list enables it as it opens
@@ -446,8 +438,6 @@ void tst_frmMenu::zavreni() {
   QCOMPARE(m.restart, restart);
   QCOMPARE(m.konec, konec);
   QCOMPARE(m.soubor, soubor);
-  QCOMPARE(int(Zauctovano[1]), 0);
-  QCOMPARE(int(Zauctovano[2]), 0);
   QCOMPARE(zaklad.windowTitle(), jak.startsWith("OK") || jak == "Zkoušet"
                                      ? QStringLiteral("Kontira - A Změny v rozvaze")
                                      : QStringLiteral("Kontira"));
@@ -464,11 +454,9 @@ void tst_frmMenu::ukazModalneJdeKrozExecModal() {
     menu.cmdStorno->click();
     return int(QDialog::Rejected);
   };
-  DruhCviceni = 3;
   frmMenu::ukazModalne();
   QVERIFY(videno);
   QVERIFY(okPoVyberu);
-  QCOMPARE(DruhCviceni, 0);
 }
 
 QTEST_MAIN(tst_frmMenu)

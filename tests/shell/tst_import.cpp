@@ -235,9 +235,10 @@ void tst_import::utf8BezZnackySeNacteABezi() {
   importZeSouboru(&zaklad);
   QVERIFY2(zpravy.seen.isEmpty(), qPrintable(zpravy.texts().join('|')));
   QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), katalogBajty({"Účetní úloha"}));
-  frmZmenyVRozvaze* form = frmZmenyVRozvaze::instance();
+  QVERIFY(zaklad.cviceni());
+  auto* form = qobject_cast<frmZmenyVRozvaze*>(zaklad.cviceni()->formular());
   QVERIFY(form);
-  QCOMPARE(modDeklarace::NazevUlohy, QStringLiteral("Účetní úloha"));
+  QCOMPARE(form->beh().NazevUlohy(), QStringLiteral("Účetní úloha"));
   auto* aktiva = form->findChild<QTreeWidget*>(QStringLiteral("lstViewAktiva"));
   QCOMPARE(aktiva->topLevelItem(2)->text(0), QStringLiteral("Bankovní účty (221)"));
   QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblUkol"))->text(),

@@ -23,9 +23,9 @@ using testsupport::ProgramFolder;
 
 namespace {
 
-void zavriCviceni() {
-  if (frmZmenyVRozvaze* f = frmZmenyVRozvaze::instance()) f->zavri();
-  if (frmTucty* f = frmTucty::instance()) f->zavri();
+// The exercise running in a main window, closed.
+void zavriCviceni(frmZaklad& zaklad) {
+  if (ICviceni* c = zaklad.cviceni()) c->zavri();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -37,8 +37,8 @@ int32_t spust(const QString& key) {
   dlg.lstSeznam->expandAll();
   if (!dlg.vyberUzel(key)) return -1;
   dlg.cmdOK->click();
-  const int32_t druh = DruhCviceni;
-  zavriCviceni();
+  const int32_t druh = zaklad.cviceni() ? zaklad.cviceni()->beh().DruhCviceni() : ZadneCviceni;
+  zavriCviceni(zaklad);
   return druh;
 }
 
@@ -67,7 +67,7 @@ class tst_slozkyUloh : public QObject {
     frmTucty::registruj();
   }
   void cleanup() {
-    zavriCviceni();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     nastavVyberSouboru({});
   }
 
@@ -227,8 +227,9 @@ void tst_slozkyUloh::slozkuNelzeVytvorit() {
       QVERIFY(!uzel(dlg.lstSeznam, QStringLiteral("u")));
       QVERIFY(dlg.vyberUzel(QStringLiteral("x11")));
       dlg.cmdOK->click();
-      QCOMPARE(DruhCviceni, CviceniRozvaha);
-      zavriCviceni();
+      QVERIFY(zaklad.cviceni());
+      QCOMPARE(zaklad.cviceni()->beh().DruhCviceni(), CviceniRozvaha);
+      zavriCviceni(zaklad);
       frmMenu znovu(&zaklad);
       QCOMPARE(znovu.lstSeznam->topLevelItemCount(), int(modDeklarace::vestaveneSkupiny().size()));
       break;

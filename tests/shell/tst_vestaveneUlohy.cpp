@@ -53,13 +53,13 @@ void tst_vestaveneUlohy::pravidla() {
   QVERIFY(bajty.endsWith("\r\n"));
   QCOMPARE(scripting::encode1250(scripting::decode1250(bajty)), bajty);
 
-  QCOMPARE(NactiUlohu(CestaUlohy(soubor)), VysledekOK);
-  QCOMPARE(NactiUlohuProCviceni(soubor, druh), QString());
+  const Spusteni s = spustBeh({druh, false, {}, soubor, soubor});
+  QVERIFY2(s.beh, qPrintable(s.chyba));
+  const TaskModel& u = s.beh->uloha();
   // The task editor finds nothing to warn of.
   QStringList nalezy;
-  for (const auto& n : zkontrolujUlohu(Uloha)) nalezy << textNalezu(n);
+  for (const auto& n : zkontrolujUlohu(u)) nalezy << textNalezu(n);
   QCOMPARE(nalezy, QStringList());
-  const TaskModel& u = Uloha;
   QCOMPARE(u.TypUlohy,
            druh == CviceniTucty ? QStringLiteral("T účty") : QStringLiteral("Změny v rozvaze"));
   QCOMPARE(druhUlohy(u), druh);
@@ -108,7 +108,7 @@ void tst_vestaveneUlohy::pravidla() {
     QStringList smery;
     for (int k = 1; k <= 2; ++k) {
       QVERIFY2(druhPolozky.contains(o.Ucty[k]), qPrintable(kde + ": " + o.Ucty[k]));
-      const qint64 c = TextNaCastku(o.Castka[k]);
+      const qint64 c = *castkaOtazky(o, k);
       QVERIFY2(c != 0, qPrintable(kde));
       QCOMPARE(o.Castka[k], QString::number(c));
       zmena[druhPolozky[o.Ucty[k]]] += c;
@@ -144,8 +144,7 @@ void tst_vestaveneUlohy::pravidla() {
 
   // Every explanation can be read whole in the explanation dialog.
   for (int i = 1; i <= u.SeznamOtazek.size(); ++i) {
-    CisloOtazky = int16_t(i);
-    frmChyba dlg;
+    frmChyba dlg(u.SeznamOtazek[i - 1].PopisChyby);
     QVERIFY2(dlg.celyTextViditelny(),
              qPrintable(QStringLiteral("%1 otázka %2").arg(soubor).arg(i)));
   }
@@ -186,20 +185,18 @@ void tst_vestaveneUlohy::behy() {
     pasiva = d.findChild<QLabel*>("lblCelkemPasivNovy")->text();
     return int(QDialog::Accepted);
   };
-  SouborUlohy = soubor;
-  NazevUlohy = soubor;
-  DruhCviceni = druh;
-  Zkouseni = NEPRAVDA;
-  QWidget* form = druh == CviceniRozvaha ? static_cast<QWidget*>(frmZmenyVRozvaze::nacti(&okno))
-                                         : static_cast<QWidget*>(frmTucty::nacti(&okno));
+  beh::Beh b = testsupport::spustBeh(soubor, druh);
+  QPointer<QWidget> form = druh == CviceniRozvaha
+                               ? static_cast<QWidget*>(frmZmenyVRozvaze::nacti(&okno, b))
+                               : static_cast<QWidget*>(frmTucty::nacti(&okno, b));
   QVERIFY(form);
   okno.formular = form;
   form->resize(1024, 740);
   form->show();
-  const int pocet = int(Uloha.SeznamOtazek.size());
-  const TaskModel uloha = Uloha;
+  const int pocet = b.PocetOtazek();
+  const TaskModel uloha = b.uloha();
   for (int q = 1; q <= pocet; ++q) {
-    QCOMPARE(int(CisloOtazky), q);
+    QCOMPARE(dynamic_cast<ICviceni*>(form.data())->beh().CisloOtazky(), q);
     const Otazka& o = uloha.SeznamOtazek[q - 1];
     for (int k = 1; k <= 2; ++k) {
       const int32_t c = *castkaOtazky(o, k);

@@ -111,8 +111,12 @@ class TestFrmTucty : public QObject {
   std::unique_ptr<testsupport::ProgramFolder> folder_;
   std::unique_ptr<testsupport::Messages> messages_;
   std::unique_ptr<testsupport::Modals> modals_;
-  frmTucty* form_ = nullptr;
+  QPointer<frmTucty> form_;
   testsupport::TestOkno okno_;
+  bool test_ = false;  // the next run opened is a test
+  // The run the board shows.
+  const beh::Beh& b() const { return form_->beh(); }
+  int64_t zustatek(md::DruhUctu druh, int i) const { return b().zustatek({druh, i}); }
 };
 
 void TestFrmTucty::init() {
@@ -120,13 +124,12 @@ void TestFrmTucty::init() {
   messages_ = std::make_unique<testsupport::Messages>();
   modals_ = std::make_unique<testsupport::Modals>();
   testsupport::writeFile(folder_->userTask("tucty.txt"), testsupport::taskBytes(kUloha));
-  md::DruhCviceni = md::CviceniTucty;
-  md::NazevUlohy = "Zkušební T účty";
-  md::Zkouseni = md::NEPRAVDA;
+  test_ = false;
+  okno_.zavrenaCviceni = 0;
 }
 
 void TestFrmTucty::uklid() {
-  if (frmTucty* f = frmTucty::instance()) f->zavri();
+  if (form_ && okno_.zavrenaCviceni == 0) form_->zavri();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   form_ = nullptr;
 }
@@ -139,8 +142,13 @@ void TestFrmTucty::cleanup() {
 }
 
 frmTucty* TestFrmTucty::otevri(const QString& soubor) {
-  md::SouborUlohy = soubor;
-  form_ = frmTucty::nacti(&okno_);
+  // As the task list starts a run: a task that cannot run is reported.
+  md::Spusteni s = md::spustBeh({md::CviceniTucty, test_, {}, soubor, "Zkušební T účty"});
+  if (!s.beh) {
+    ui::zprava(s.chyba, ui::Icon::Critical);
+    return nullptr;
+  }
+  form_ = frmTucty::nacti(&okno_, std::move(*s.beh));
   okno_.formular = form_;
   if (form_) {
     form_->resize(ui::px(11610), ui::px(11055));
@@ -212,7 +220,7 @@ void TestFrmTucty::poNacteni() {
     QCOMPARE(texty[0].trimmed(), QString("2.500"));
   }
   for (int k = Spotreba + 1; k <= 26; ++k) QVERIFY(!ucetN(k)->widget()->isVisible());
-  QCOMPARE(md::CisloOtazky, int16_t(1));
+  QCOMPARE(b().CisloOtazky(), 1);
   QVERIFY(messages_->seen.isEmpty());
 }
 
@@ -224,22 +232,21 @@ void TestFrmTucty::netknutyUcet_data() {
 
 void TestFrmTucty::netknutyUcet() {
   QFETCH(bool, test);
-  md::Zkouseni = test ? md::PRAVDA : md::NEPRAVDA;
-  md::PocetChyb = 5;  // a test run counts from zero
+  test_ = test;
   QVERIFY(otevri());
   stiskni(Kapital, false);
   QCOMPARE(pocet(Kapital, false), 1);
   if (test) {
-    QCOMPARE(md::PocetChyb, int16_t(1));
-    QCOMPARE(md::CisloOtazky, int16_t(2));
+    QCOMPARE(b().PocetChyb(), 1);
+    QCOMPARE(b().CisloOtazky(), 2);
     QCOMPARE(text("lblOtazkaC"), QString("Otázka číslo 2/4"));
     QCOMPARE(text("lblUkol"), QString("Výběr z banky do pokladny"));
     QVERIFY(modals_->seen.isEmpty());
   } else {
     QCOMPARE(modals_->seen, QStringList{"frmChyba"});
-    QCOMPARE(md::CisloOtazky, int16_t(1));
-    QCOMPARE(md::PocetChyb, int16_t(5));
-    QCOMPARE(md::PocetKroku, int16_t(0));
+    QCOMPARE(b().CisloOtazky(), 1);
+    QCOMPARE(b().PocetChyb(), 0);
+    QCOMPARE(b().stav().PocetKroku, 0);
   }
 }
 
@@ -249,16 +256,16 @@ void TestFrmTucty::spatnaStranaPakSpravna() {
   QCOMPARE(modals_->seen, QStringList{"frmChyba"});
   QCOMPARE(pocet(Zbozi, false), 0);
   QCOMPARE(pocet(Zbozi, true), 0);
-  QCOMPARE(md::PocetKroku, int16_t(0));
-  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+  QCOMPARE(b().stav().PocetKroku, 0);
+  QVERIFY(!b().stav().Zauctovano[1]);
   stiskni(Zbozi, true);
   QCOMPARE(soucet(Zbozi, true), 4000);
-  QCOMPARE(md::PocetKroku, int16_t(1));
-  QCOMPARE(md::Zauctovano[1], md::PRAVDA);
+  QCOMPARE(b().stav().PocetKroku, 1);
+  QVERIFY(b().stav().Zauctovano[1]);
   stiskni(Dodavatele, false);
   QCOMPARE(soucet(Dodavatele, false), 4000);
-  QCOMPARE(md::CisloOtazky, int16_t(2));
-  QCOMPARE(md::PocetZodpovezenych, int16_t(1));
+  QCOMPARE(b().CisloOtazky(), 2);
+  QCOMPARE(b().PocetZodpovezenych(), 1);
   QCOMPARE(modals_->seen.size(), 1);
 }
 
@@ -269,13 +276,13 @@ void TestFrmTucty::zauctovanaStranaZnovu() {
   QVERIFY(modals_->seen.isEmpty());
   QVERIFY(messages_->seen.isEmpty());
   QCOMPARE(pocet(Zbozi, true), 1);
-  QCOMPARE(md::PocetKroku, int16_t(1));
+  QCOMPARE(b().stav().PocetKroku, 1);
   stiskni(Zbozi, false);  // its other side: wrong
   QCOMPARE(modals_->seen, QStringList{"frmChyba"});
   QCOMPARE(pocet(Zbozi, false), 0);
-  QCOMPARE(md::PocetKroku, int16_t(1));
+  QCOMPARE(b().stav().PocetKroku, 1);
   stiskni(Dodavatele, false);
-  QCOMPARE(md::CisloOtazky, int16_t(2));
+  QCOMPARE(b().CisloOtazky(), 2);
 }
 
 void TestFrmTucty::nulovaCastka_data() {
@@ -292,7 +299,7 @@ void TestFrmTucty::nulovaCastka() {
   QVERIFY(otevri());
   odpovezSpravne(1);
   odpovezSpravne(2);
-  QCOMPARE(md::CisloOtazky, int16_t(3));
+  QCOMPARE(b().CisloOtazky(), 3);
   const int predTrzby = pocet(Trzby, trzbyMD);
   const int predSpotreba = pocet(Spotreba, spotrebaMD);
   stiskni(Trzby, trzbyMD);
@@ -305,50 +312,47 @@ void TestFrmTucty::nulovaCastka() {
                .toInt32(),
            0);
   QCOMPARE(pocet(Spotreba, spotrebaMD), predSpotreba + 1);
-  QCOMPARE(md::CisloOtazky, int16_t(4));
+  QCOMPARE(b().CisloOtazky(), 4);
 }
 
 void TestFrmTucty::druhyUcetPrvni() {
   QVERIFY(otevri());
   stiskni(Dodavatele, false);
-  QCOMPARE(md::KrokOtazky, int16_t(2));
-  QCOMPARE(md::Zauctovano[2], md::PRAVDA);
-  QCOMPARE(md::CisloOtazky, int16_t(1));
+  QCOMPARE(b().stav().KrokOtazky, 2);
+  QVERIFY(b().stav().Zauctovano[2]);
+  QCOMPARE(b().CisloOtazky(), 1);
   stiskni(Zbozi, true);
-  QCOMPARE(md::KrokOtazky, int16_t(1));
-  QCOMPARE(md::CisloOtazky, int16_t(2));
-  QCOMPARE(md::PocetKroku, int16_t(0));
-  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
-  QCOMPARE(md::Zauctovano[2], md::NEPRAVDA);
+  QCOMPARE(b().CisloOtazky(), 2);
+  QCOMPARE(b().stav().PocetKroku, 0);
+  QVERIFY(!b().stav().Zauctovano[1]);
+  QVERIFY(!b().stav().Zauctovano[2]);
 }
 
 void TestFrmTucty::chybaNaPosledniOtazceTestu() {
-  md::Zkouseni = md::PRAVDA;
+  test_ = true;
   QVERIFY(otevri());
   QPointer<frmTucty> form = form_;
   for (int q = 1; q <= 3; ++q) odpovezSpravne(q);
   QStringList poradi;
   int zustatekBanky = 0;
   modals_->handlers["frmVysledekRozvahy"] = [&](QDialog&) {
-    zustatekBanky = md::Uloha.SeznamAktiv[1].Castka;
+    zustatekBanky = int(zustatek(md::DruhUctu::Aktivum, 1));
     poradi << "overview";
     return int(QDialog::Accepted);
   };
   modals_->handlers["dlgKonecTestu"] = [&](QDialog&) {
     // The board is still there behind the dialog.
-    poradi << (frmTucty::instance() ? "end of test" : "end of test without board");
+    poradi << (okno_.zavrenaCviceni == 0 ? "end of test" : "end of test without board");
     return int(QDialog::Accepted);
   };
   modals_->handlers["frmMenu"] = [&](QDialog&) {
-    poradi << (!frmTucty::instance() && md::DruhCviceni == md::ZadneCviceni
-                   ? "task list"
-                   : "task list over the board");
+    poradi << (okno_.zavrenaCviceni == 1 ? "task list" : "task list over the board");
     return int(QDialog::Rejected);
   };
   stiskni(Pokladna, true);  // not an account of the last question
   QCOMPARE(poradi, QStringList({"overview", "end of test", "task list"}));
-  QCOMPARE(md::PocetChyb, int16_t(1));
-  QCOMPARE(md::PocetZodpovezenych, int16_t(3));
+  QCOMPARE(b().PocetChyb(), 1);
+  QCOMPARE(b().PocetZodpovezenych(), 3);
   QCOMPARE(zustatekBanky, 2200);  // 2500 - 300; the failed question posted nothing here
   QVERIFY(messages_->seen.isEmpty());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -356,17 +360,18 @@ void TestFrmTucty::chybaNaPosledniOtazceTestu() {
 }
 
 void TestFrmTucty::zapisNeuspesneOtazkyZustava() {
-  md::Zkouseni = md::PRAVDA;
+  test_ = true;
   QVERIFY(otevri());
   stiskni(Zbozi, true);    // accepted
   stiskni(Kapital, true);  // wrong: the question fails
-  QCOMPARE(md::CisloOtazky, int16_t(2));
+  QCOMPARE(b().CisloOtazky(), 2);
   QCOMPARE(soucet(Zbozi, true), 4000);
   for (int q = 2; q <= 4; ++q) odpovezSpravne(q);
-  QCOMPARE(md::PocetChyb, int16_t(1));
-  QCOMPARE(md::PocetZodpovezenych, int16_t(3));
-  QCOMPARE(md::Uloha.SeznamAktiv[2].Castka, 4000);
-  QCOMPARE(md::Uloha.SeznamPasiv[1].Castka, -3000);  // the failed posting to Dodavatelé is missing
+  QCOMPARE(b().PocetChyb(), 1);
+  QCOMPARE(b().PocetZodpovezenych(), 3);
+  QCOMPARE(zustatek(md::DruhUctu::Aktivum, 2), 4000);
+  QCOMPARE(zustatek(md::DruhUctu::Pasivum, 1),
+           -3000);  // the failed posting to Dodavatelé is missing
 }
 
 void TestFrmTucty::konecneZustatky_data() {
@@ -388,10 +393,10 @@ void TestFrmTucty::konecneZustatky() {
   QFETCH(int, zustatek);
   QVERIFY(otevri());
   for (int q = 1; q <= 4; ++q) odpovezSpravne(q);
-  const QVector<md::PolozkaUlohy>* seznamy[] = {&md::Uloha.SeznamAktiv, &md::Uloha.SeznamPasiv,
-                                                &md::Uloha.SeznamVynosu, &md::Uloha.SeznamNakladu};
-  QCOMPARE((*seznamy[seznam])[index].Castka, zustatek);
-  QCOMPARE(md::PocetZodpovezenych, int16_t(4));
+  const md::DruhUctu druhy[] = {md::DruhUctu::Aktivum, md::DruhUctu::Pasivum, md::DruhUctu::Vynos,
+                                md::DruhUctu::Naklad};
+  QCOMPARE(this->zustatek(druhy[seznam], index), zustatek);
+  QCOMPARE(b().PocetZodpovezenych(), 4);
 }
 
 void TestFrmTucty::konecProcviceni_data() {
@@ -416,9 +421,8 @@ void TestFrmTucty::konecProcviceni() {
            QString("Test Zkušební T účty byl dokončen. Chcete vytisknout výsledek T účtů?"));
   QCOMPARE(m.icon, ui::Icon::Exclamation);
   QCOMPARE(m.buttons, ui::Buttons::OkCancel);
-  QVERIFY(!frmTucty::instance());
-  QCOMPARE(md::DruhCviceni, int32_t(md::ZadneCviceni));
-  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
+  QCOMPARE(okno_.zavrenaCviceni, 1);
+  QVERIFY(!b().stav().Zauctovano[1]);
 }
 
 void TestFrmTucty::restart() {
@@ -433,9 +437,8 @@ void TestFrmTucty::restart() {
 
   // What the main window's Restart does.
   form_->restart();
-  md::Zauctovano[1] = md::Zauctovano[2] = md::NEPRAVDA;
-  QCOMPARE(md::CisloOtazky, int16_t(1));
-  QCOMPARE(md::PocetKroku, int16_t(0));
+  QCOMPARE(b().CisloOtazky(), 1);
+  QCOMPARE(b().stav().PocetKroku, 0);
   QCOMPARE(text("lblOtazkaC"), QString("Otázka číslo 1/4"));
   QCOMPARE(soucet(Pokladna, true), 5000);
   QCOMPARE(soucet(Zbozi, true), 0);
@@ -453,7 +456,7 @@ void TestFrmTucty::restart() {
   QCOMPARE(celkem(Pokladna, "lblVysledekMD"), QString("5.000"));
   QCOMPARE(pocet(Pokladna, true), 1);  // the opening amount only
   odpovezSpravne(1);
-  QCOMPARE(md::CisloOtazky, int16_t(2));
+  QCOMPARE(b().CisloOtazky(), 2);
 }
 
 void TestFrmTucty::ulohaNelzeSpustit_data() {
@@ -479,7 +482,6 @@ void TestFrmTucty::ulohaNelzeSpustit() {
   QFETCH(QString, vMessage);
   testsupport::writeFile(folder_->userTask("spatna.txt"), testsupport::taskBytes(radky));
   QVERIFY(!otevri("spatna.txt"));
-  QVERIFY(!frmTucty::instance());
   QCOMPARE(messages_->seen.size(), 1);
   QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
   QVERIFY2(messages_->seen[0].text.contains("spatna.txt"), qPrintable(messages_->seen[0].text));
@@ -487,8 +489,8 @@ void TestFrmTucty::ulohaNelzeSpustit() {
 }
 
 void TestFrmTucty::chybaOvladaceSeUkaze() {
-  // A total beyond the 32-bit range: the control refuses it, the student is
-  // told, and the run goes on.
+  // A side total beyond the 32-bit range: the run refuses the posting before
+  // the control sees it, the student is told, and nothing is posted.
   testsupport::writeFile(
       folder_->userTask("velke.txt"),
       testsupport::taskBytes({"Typ", "Aktiva", "Banka#2000000000#", "Pokladna#0#", "Pasiva",
@@ -499,10 +501,12 @@ void TestFrmTucty::chybaOvladaceSeUkaze() {
   stiskni(1, true);
   QCOMPARE(messages_->seen.size(), 1);
   QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
-  QCOMPARE(md::PocetKroku, int16_t(1));
+  QCOMPARE(b().stav().PocetKroku, 0);
+  QCOMPARE(pocet(1, true), 1);  // the opening balance only
+  QCOMPARE(soucet(1, true), 2000000000);
   stiskni(2, false);
-  QCOMPARE(md::CisloOtazky, int16_t(2));
-  QCOMPARE(text("lblOtazkaC"), QString("Otázka číslo 2/2"));
+  QCOMPARE(b().stav().PocetKroku, 1);
+  QCOMPARE(b().CisloOtazky(), 1);
 }
 
 void TestFrmTucty::klavesnice() {
@@ -513,7 +517,7 @@ void TestFrmTucty::klavesnice() {
   QTest::keyClick(md, Qt::Key_Space);
   QCOMPARE(soucet(Zbozi, true), 4000);
   QTest::keyClick(d, Qt::Key_Return);
-  QCOMPARE(md::CisloOtazky, int16_t(2));
+  QCOMPARE(b().CisloOtazky(), 2);
 }
 
 // The arrow keys on the board of the seven accounts in three columns
@@ -769,8 +773,8 @@ void TestFrmTucty::zaporneZustatkyDrziZnamenko() {
   QCOMPARE(strana(2, "txtMD"), QStringList{"16.000"});
   stiskni(1, true);
   stiskni(4, false);  // 4.000 of the loss covered: the liability grows
-  QCOMPARE(md::Uloha.SeznamAktiv[1].Castka, 12000);  // not 20.000
-  QCOMPARE(md::Uloha.SeznamPasiv[1].Castka, -6000);
+  QCOMPARE(zustatek(md::DruhUctu::Aktivum, 1), 12000);  // not 20.000
+  QCOMPARE(zustatek(md::DruhUctu::Pasivum, 1), -6000);
   QCOMPARE(prehled.value("Bankovní účty (221)"), QString("12.000"));
   QCOMPARE(prehled.value("Neuhrazená ztráta minulých let (429)"), QString(" - 6.000"));
   QCOMPARE(prehled.value("lblCelkemAktivNovy"), QString("22.000"));

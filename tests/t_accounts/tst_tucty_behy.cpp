@@ -1,5 +1,6 @@
 // Whole runs of the built-in T-account tasks, from the task list in the main
 // window to the results overview, answered on the T accounts' own buttons.
+#include "Castka.h"
 #include "TestSupport.h"
 #include "TuctyPravidla.h"
 #include "dlgPredTestem.h"
@@ -25,8 +26,7 @@ using automation::HostedControl;
 
 namespace {
 
-QPushButton* tlacitko(int n, bool naMD) {
-  frmTucty* form = frmTucty::instance();
+QPushButton* tlacitko(frmTucty* form, int n, bool naMD) {
   const QString name = QString("Ucet(%1)").arg(n);
   const QString caption = naMD ? "+ MD" : "+ D";
   for (HostedControl* c : form->findChildren<HostedControl*>()) {
@@ -37,12 +37,12 @@ QPushButton* tlacitko(int n, bool naMD) {
   return nullptr;
 }
 
-// Board index and right side of posting k of the current question.
-std::pair<int, bool> spravnyStisk(int k) {
-  const md::Otazka& o = md::Uloha.SeznamOtazek[md::CisloOtazky - 1];
-  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
+// Board index and right side of posting k of the run's current question.
+std::pair<int, bool> spravnyStisk(const beh::Beh& b, int k) {
+  const md::Otazka& o = *b.otazka();
+  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(b.uloha());
   for (int i = 0; i < poradi.size(); ++i) {
-    if (tucty::polozka(md::Uloha, poradi[i]).Nazev != o.Ucty[k]) continue;
+    if (tucty::polozka(b.uloha(), poradi[i]).Nazev != o.Ucty[k]) continue;
     const bool zvyseni = !o.Castka[k].startsWith('-');
     return {i + 1, tucty::rosteNaMD(poradi[i].druh) == zvyseni};
   }
@@ -72,24 +72,25 @@ class TestTuctyBehy : public QObject {
   void hlavniOknoZanikneSTabuli();
 
  private:
-  void odpovezVse(int spatnaOtazka = 0);
+  void odpovezVse(frmTucty* form, int spatnaOtazka = 0);
 };
 
-void TestTuctyBehy::odpovezVse(int spatnaOtazka) {
-  const int pocet = int(md::Uloha.SeznamOtazek.size());
+void TestTuctyBehy::odpovezVse(frmTucty* form, int spatnaOtazka) {
+  const int pocet = form->beh().PocetOtazek();
   QVERIFY(pocet > 0);
+  // The last press ends the run and takes the form away: its run is read before.
   for (int q = 1; q <= pocet; ++q) {
-    QCOMPARE(md::CisloOtazky, int16_t(q));
+    QCOMPARE(form->beh().CisloOtazky(), q);
     if (q == spatnaOtazka) {
       // A press on the first account's other side.
-      const auto [n, naMD] = spravnyStisk(1);
-      QTest::mouseClick(tlacitko(n, !naMD), Qt::LeftButton);
+      const auto [n, naMD] = spravnyStisk(form->beh(), 1);
+      QTest::mouseClick(tlacitko(form, n, !naMD), Qt::LeftButton);
       continue;
     }
     for (int k = 1; k <= 2; ++k) {
-      const auto [n, naMD] = spravnyStisk(k);
-      QVERIFY2(n > 0, qPrintable(md::Uloha.SeznamOtazek[q - 1].Ucty[k]));
-      QTest::mouseClick(tlacitko(n, naMD), Qt::LeftButton);
+      const auto [n, naMD] = spravnyStisk(form->beh(), k);
+      QVERIFY2(n > 0, qPrintable(form->beh().otazka()->Ucty[k]));
+      QTest::mouseClick(tlacitko(form, n, naMD), Qt::LeftButton);
     }
   }
 }
@@ -136,7 +137,9 @@ void TestTuctyBehy::celyBeh() {
     return d.result();
   };
   QString bankaVPrehledu, ziskVNakladech, ziskVPasivech;
+  int zodpovezeno = -1;
   modals.handlers["frmVysledekRozvahy"] = [&](QDialog& d) {
+    zodpovezeno = zaklad.cviceni()->beh().PocetZodpovezenych();
     bankaVPrehledu = radekPrehledu(d, "lstViewAktivaNovy", "Bankovní účty (221)");
     ziskVNakladech = radekPrehledu(d, "lstViewNaklady", "Zisk");
     ziskVPasivech = radekPrehledu(d, "lstViewPasivaNovy", "Zisk");
@@ -149,18 +152,19 @@ void TestTuctyBehy::celyBeh() {
   };
 
   zaklad.ukazSeznamUloh();
-  QPointer<frmTucty> form = frmTucty::instance();
+  QVERIFY(zaklad.cviceni());
+  QPointer<frmTucty> form = qobject_cast<frmTucty*>(zaklad.cviceni()->formular());
   QVERIFY(form);
   QVERIFY(form->isVisible());
-  QCOMPARE(md::DruhCviceni, int32_t(md::CviceniTucty));
+  QCOMPARE(form->beh().DruhCviceni(), int32_t(md::CviceniTucty));
   QCOMPARE(zaklad.miRestart->isEnabled(), !test);
   QCOMPARE(zaklad.miNavrat->isEnabled(), !test);
   QCOMPARE(zaklad.miKonec->isEnabled(), !test);
   // The board fills the main window's client area.
   QCOMPARE(form->size(), zaklad.mdiArea()->viewport()->size());
 
-  const int pocet = int(md::Uloha.SeznamOtazek.size());
-  odpovezVse(spatnaOtazka);
+  const int pocet = form->beh().PocetOtazek();
+  odpovezVse(form, spatnaOtazka);
   if (QTest::currentTestFailed()) return;
 
   const QStringList ocekavane = test ? QStringList{"frmMenu", "dlgPredTestem", "frmVysledekRozvahy",
@@ -170,15 +174,14 @@ void TestTuctyBehy::celyBeh() {
   QCOMPARE(bankaVPrehledu, banka);
   QCOMPARE(ziskVNakladech, zisk);
   QCOMPARE(ziskVPasivech, zisk);
-  QCOMPARE(md::PocetZodpovezenych, int16_t(spatnaOtazka ? pocet - 1 : pocet));
+  QCOMPARE(zodpovezeno, spatnaOtazka ? pocet - 1 : pocet);
   if (test) {
     QCOMPARE(chyby, QString("1"));
     QVERIFY(messages.seen.isEmpty());
   } else {
     QCOMPARE(messages.seen.size(), 1);  // the printout question, answered Cancel
   }
-  QVERIFY(!frmTucty::instance());
-  QCOMPARE(md::DruhCviceni, int32_t(md::ZadneCviceni));
+  QVERIFY(!zaklad.cviceni());
   QVERIFY(!zaklad.miRestart->isEnabled());
   QVERIFY(zaklad.miKonec->isEnabled());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -205,7 +208,11 @@ void TestTuctyBehy::tiskPoProcviceni() {
     menu.cmdOK->click();
     return d.result();
   };
-  modals.handlers["frmVysledekRozvahy"] = [](QDialog&) { return int(QDialog::Accepted); };
+  beh::Beh konec;  // the run as it ended
+  modals.handlers["frmVysledekRozvahy"] = [&](QDialog&) {
+    konec = zaklad.cviceni()->beh();
+    return int(QDialog::Accepted);
+  };
   modals.handlers["QPrintPreviewDialog"] = [&](QDialog& d) {
     QPrinter* printer = static_cast<QPrintPreviewDialog&>(d).printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -221,24 +228,27 @@ void TestTuctyBehy::tiskPoProcviceni() {
   // The turnover of both sides of every T account, worked out from the
   // questions: the opening balance is not part of it.
   zaklad.ukazSeznamUloh();
-  QVERIFY(frmTucty::instance());
+  QVERIFY(zaklad.cviceni());
+  auto* form = qobject_cast<frmTucty*>(zaklad.cviceni()->formular());
+  QVERIFY(form);
+  const md::TaskModel uloha = form->beh().uloha();
   QMap<QString, std::pair<qint64, qint64>> obraty;
   QMap<QString, qint64> pocatky;
-  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(md::Uloha);
+  const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(uloha);
   for (const tucty::PolozkaTabule& p : poradi) {
-    const md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, p);
+    const md::PolozkaUlohy& polozka = tucty::polozka(uloha, p);
     obraty[polozka.Nazev] = {0, 0};
     pocatky[polozka.Nazev] = polozka.Castka;
   }
-  for (const md::Otazka& q : md::Uloha.SeznamOtazek) {
+  for (const md::Otazka& q : uloha.SeznamOtazek) {
     for (int k = 1; k <= 2; ++k) {
-      const tucty::DruhUctu druh = *tucty::druhUctu(md::Uloha, q.Ucty[k]);
+      const tucty::DruhUctu druh = *tucty::druhUctu(uloha, q.Ucty[k]);
       const qint64 c = q.Castka[k].toLongLong();
       auto& o = obraty[q.Ucty[k]];
       (tucty::rosteNaMD(druh) == (c >= 0) ? o.first : o.second) += qAbs(c);
     }
   }
-  odpovezVse();
+  odpovezVse(form);
   QCOMPARE(modals.seen,
            QStringList({"frmMenu", "frmVysledekRozvahy", "QPrintPreviewDialog", "frmMenu"}));
 
@@ -251,17 +261,18 @@ void TestTuctyBehy::tiskPoProcviceni() {
   QVERIFY(text.contains("Změny v rozvaze na T účty"));
   int od = 0;
   for (int i = 0; i < poradi.size(); ++i) {
-    const md::PolozkaUlohy& polozka = tucty::polozka(md::Uloha, poradi[i]);
+    const md::PolozkaUlohy& polozka = tucty::polozka(uloha, poradi[i]);
     const int u = int(text.indexOf(polozka.Nazev, od));
     QVERIFY2(u >= 0, qPrintable(polozka.Nazev));
     const int dalsi = i + 1 < poradi.size()
-                          ? int(text.indexOf(tucty::polozka(md::Uloha, poradi[i + 1]).Nazev, u))
+                          ? int(text.indexOf(tucty::polozka(uloha, poradi[i + 1]).Nazev, u))
                           : int(text.size());
     QVERIFY(dalsi > u);
     const QString ucet = text.mid(u, dalsi - u);
     const auto [obratMD, obratD] = obraty[polozka.Nazev];
-    for (qint64 castka : {obratMD, obratD, pocatky[polozka.Nazev], qint64(polozka.Castka)}) {
-      const QString t = md::FormatujCastku(QString::number(castka), false);
+    for (qint64 castka :
+         {obratMD, obratD, pocatky[polozka.Nazev], qint64(konec.zustatek(poradi[i]))}) {
+      const QString t = castka::zobraz(castka);
       QVERIFY2(ucet.contains(t), qPrintable(polozka.Nazev + ": " + t + "\n" + ucet));
     }
     QVERIFY(ucet.contains("Počáteční stav (PS)") && ucet.contains("Obrat MD") &&
@@ -330,22 +341,19 @@ void TestTuctyBehy::tabuleVOkne() {
   frmZaklad zaklad;
   zaklad.resize(okno);
   zaklad.show();
-  md::DruhCviceni = md::CviceniTucty;
-  md::Zkouseni = md::NEPRAVDA;
-  md::SouborUlohy = "Plna.txt";
-  md::NazevUlohy = "Plná tabule";
-  frmTucty* form = frmTucty::nacti(&zaklad);
+  frmTucty* form = frmTucty::nacti(
+      &zaklad, testsupport::spustBeh("Plna.txt", md::CviceniTucty, false, {}, "Plná tabule"));
   QVERIFY(form);
   zaklad.umistiCviceni(form);
   form->show();
   QCOMPARE(form->size(), zaklad.mdiArea()->viewport()->size());
-  odpovezVse(4);  // three questions answered, the fourth one open
-  QCOMPARE(md::CisloOtazky, int16_t(4));
+  odpovezVse(form, 4);  // three questions answered, the fourth one open
+  QCOMPARE(form->beh().CisloOtazky(), 4);
 
   auto* scroll = form->findChild<QScrollBar*>("vscScroll");
   QWidget* plocha = form->findChild<QWidget*>("picPlocha");
   const auto dole = [&](int n) {
-    QWidget* w = tlacitko(n, true)->parentWidget();
+    QWidget* w = tlacitko(form, n, true)->parentWidget();
     while (w && !w->objectName().startsWith("Ucet(")) w = w->parentWidget();
     return w->mapTo(plocha, QPoint(0, w->height())).y();
   };
@@ -374,16 +382,15 @@ void TestTuctyBehy::hlavniOknoZanikneSTabuli() {
     testsupport::Messages messages;
     auto zaklad = std::make_unique<frmZaklad>();
     zaklad->show();
-    md::DruhCviceni = md::CviceniTucty;
-    md::SouborUlohy = "RozAVyslA.txt";
-    frmTucty* form = frmTucty::nacti(zaklad.get());
+    QPointer<frmTucty> form =
+        frmTucty::nacti(zaklad.get(), testsupport::spustBeh("RozAVyslA.txt", md::CviceniTucty));
     QVERIFY(form);
     zaklad->umistiCviceni(form);
     form->show();
     if (zavrit) form->zavri();
     zaklad.reset();
-    QVERIFY(!frmTucty::instance());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(form.isNull());
   }
 }
 

@@ -36,14 +36,30 @@ Otazka otazka(const QString& ucet1, const QString& ucet2, const QString& castka1
   return o;
 }
 
+// A practice run of uloha() whose first question is o (a second one follows).
+beh::Beh behOtazky(const Otazka& o) {
+  TaskModel u = uloha();
+  u.SeznamOtazek = {o, o};
+  return beh::Beh({modDeklarace::CviceniTucty, false, {}, "u.txt", "U"}, u);
+}
+
+// A press "name:MD" or "name:D" on the T account of that name.
+Stisk stiskni(beh::Beh& b, const QString& stisk) {
+  const QStringList p = stisk.split(':');
+  const auto ucet = modDeklarace::najdiPolozku(b.uloha(), p[0]);
+  return tucty::stiskni(b, {ucet->druh, ucet->index}, p[1] == "MD");
+}
+
 // "N" nothing, "C" wrong, "Z1"/"Z2" accepted posting 1 or 2, "H" appended
-// when the question is done, "A" bad amount.
-QString kod(const Posouzeni& p) {
-  switch (p.druh) {
-    case Posouzeni::Nic: return "N";
-    case Posouzeni::Chyba: return "C";
-    case Posouzeni::ChybnaCastka: return "A";
-    case Posouzeni::Zauctovat: return QString("Z%1%2").arg(p.krok).arg(p.otazkaHotova ? "H" : "");
+// when the question is done.
+QString kod(const Stisk& s) {
+  switch (s.prechod) {
+    case beh::Prechod::Nic: return "N";
+    case beh::Prechod::Vysvetlit: return "C";
+    case beh::Prechod::Zauctovano: return QString("Z%1").arg(s.zauctovani->krok);
+    case beh::Prechod::DalsiOtazka:
+    case beh::Prechod::Konec: return QString("Z%1H").arg(s.zauctovani->krok);
+    case beh::Prechod::MimoRozsah: return "R";
   }
   return {};
 }
@@ -75,8 +91,6 @@ void TestTuctyPravidla::poradi() {
                                "Spotřeba materiálu"}));
   QCOMPARE(p[4].druh, DruhUctu::Vynos);
   QCOMPARE(p[5].druh, DruhUctu::Naklad);
-  polozka(u, p[3]).Castka = 7;
-  QCOMPARE(u.SeznamPasiv[1].Castka, 7);
 }
 
 void TestTuctyPravidla::druhPodleJmena() {
@@ -161,9 +175,6 @@ void TestTuctyPravidla::stisky_data() {
   QTest::newRow("one account twice")
       << QStringList{"Banka", "Banka", "100", "-100"} << QStringList{"Banka:MD", "Banka:D"}
       << QStringList{"Z1", "Z2H"};
-  QTest::newRow("amount not a number")
-      << QStringList{"Pokladna", "Banka", "tisíc", "-3000"} << QStringList{"Pokladna:MD", "Banka:D"}
-      << QStringList{"A", "Z2"};
   QTest::newRow("amount with blanks") << QStringList{"Pokladna", "Banka", " 3000 ", "-3000"}
                                       << QStringList{"Pokladna:MD"} << QStringList{"Z1"};
 }
@@ -172,19 +183,19 @@ void TestTuctyPravidla::stisky() {
   QFETCH(QStringList, otazka);
   QFETCH(QStringList, stisky);
   QFETCH(QStringList, vysledky);
-  const TaskModel u = uloha();
-  const Otazka o = ::otazka(otazka[0], otazka[1], otazka[2], otazka[3]);
-  StavOtazky stav;
+  beh::Beh b = behOtazky(::otazka(otazka[0], otazka[1], otazka[2], otazka[3]));
   QStringList skutecne;
-  for (const QString& s : stisky) {
-    const QStringList p = s.split(':');
-    skutecne << kod(posudStisk(u, o, p[0], p[1] == "MD", stav));
-  }
+  for (const QString& s : stisky) skutecne << kod(stiskni(b, s));
   QCOMPARE(skutecne, vysledky);
   if (vysledky.last().endsWith('H')) {
-    QCOMPARE(stav.pocetKroku, 2);
-    QVERIFY(!stav.zauctovano[1] && !stav.zauctovano[2]);
+    QCOMPARE(b.CisloOtazky(), 2);
+    QCOMPARE(b.PocetZodpovezenych(), 1);
+    QVERIFY(!b.stav().Zauctovano[1] && !b.stav().Zauctovano[2]);
   }
+  // An amount that is not a number is judged as such (a loaded task has none).
+  const Otazka spatna = ::otazka("Pokladna", "Banka", "tisíc", "-3000");
+  QCOMPARE(posudStisk(uloha(), spatna, "Pokladna", true, beh::StavOtazky()).druh,
+           Posouzeni::ChybnaCastka);
 }
 
 // What each judged press leaves in the record of the run.
@@ -229,44 +240,42 @@ void TestTuctyPravidla::zaznamyStisku() {
   QFETCH(QStringList, otazka);
   QFETCH(QStringList, stisky);
   QFETCH(QStringList, zaznamy);
-  const TaskModel u = uloha();
-  const Otazka o = ::otazka(otazka[0], otazka[1], otazka[2], otazka[3]);
-  StavOtazky stav;
+  beh::Beh b = behOtazky(::otazka(otazka[0], otazka[1], otazka[2], otazka[3]));
+  for (const QString& s : stisky) stiskni(b, s);
+  // The record holds every answer, and each accepted one with its posting.
   QStringList skutecne;
-  for (const QString& s : stisky) {
-    const QStringList p = s.split(':');
-    const Posouzeni v = posudStisk(u, o, p[0], p[1] == "MD", stav);
-    QCOMPARE(v.odpoved.spravne, v.druh == Posouzeni::Zauctovat);
-    if (v.druh == Posouzeni::Zauctovat) {
-      QCOMPARE(v.zauctovani.ucet, p[0]);
-      QCOMPARE(v.zauctovani.krok, v.krok);
-      skutecne << v.odpoved.vaseOdpoved() + '|' + (v.zauctovani.naMD ? "MD " : "D ") +
-                      QString::number(v.zauctovani.castka);
+  int zauctovani = 0;
+  for (const zaznam::OdpovedStudenta& v : b.zaznam().odpovedi) {
+    if (v.spravne) {
+      const zaznam::Zauctovani& z = b.zaznam().zauctovani[zauctovani++];
+      QCOMPARE(z.ucet, v.ucet);
+      skutecne << v.vaseOdpoved() + '|' + (z.naMD ? "MD " : "D ") + QString::number(z.castka);
     } else {
-      skutecne << v.odpoved.vaseOdpoved() + '|' + v.odpoved.pravidlo + '|' +
-                      v.odpoved.spravnaOdpoved;
+      skutecne << v.vaseOdpoved() + '|' + v.pravidlo + '|' + v.spravnaOdpoved;
     }
   }
+  QCOMPARE(zauctovani, b.zaznam().zauctovani.size());
   QCOMPARE(skutecne, zaznamy);
 }
 
 void TestTuctyPravidla::zamitnutiNemeniStav() {
-  const TaskModel u = uloha();
-  const Otazka o = otazka("Pokladna", "Banka", "3000", "-3000");
-  StavOtazky stav;
-  QCOMPARE(posudStisk(u, o, "Pokladna", true, stav).castka, 3000);
-  QCOMPARE(stav.pocetKroku, 1);
-  QVERIFY(stav.zauctovano[1] && !stav.zauctovano[2]);
-  QVERIFY(stav.posledniStranaMD);
-  // Wrong side of the second account: the claim is taken back.
-  QCOMPARE(posudStisk(u, o, "Banka", true, stav).druh, Posouzeni::Chyba);
-  QCOMPARE(stav.pocetKroku, 1);
-  QVERIFY(stav.zauctovano[1] && !stav.zauctovano[2]);
-  QVERIFY(stav.posledniStranaMD);
-  const Posouzeni p = posudStisk(u, o, "Banka", false, stav);
-  QCOMPARE(p.castka, -3000);
-  QCOMPARE(stav.krokOtazky, 2);
-  QVERIFY(!stav.posledniStranaMD);
+  beh::Beh b = behOtazky(otazka("Pokladna", "Banka", "3000", "-3000"));
+  QCOMPARE(stiskni(b, "Pokladna:MD").zauctovani->castka, 3000);
+  QCOMPARE(b.stav().PocetKroku, 1);
+  QVERIFY(b.stav().Zauctovano[1] && !b.stav().Zauctovano[2]);
+  QVERIFY(b.stav().PosledniStranaMD);
+  QCOMPARE(b.zustatek({DruhUctu::Aktivum, 0}), 8000);
+  // Wrong side of the second account: nothing is posted or claimed.
+  QCOMPARE(kod(stiskni(b, "Banka:MD")), QStringLiteral("C"));
+  QCOMPARE(b.stav().PocetKroku, 1);
+  QVERIFY(b.stav().Zauctovano[1] && !b.stav().Zauctovano[2]);
+  QVERIFY(b.stav().PosledniStranaMD);
+  QCOMPARE(b.zustatek({DruhUctu::Aktivum, 1}), 15000);
+  const Stisk s = stiskni(b, "Banka:D");
+  QCOMPARE(s.zauctovani->castka, -3000);
+  QCOMPARE(s.zauctovani->krok, 2);
+  QVERIFY(!s.zauctovani->naMD);
+  QCOMPARE(b.zustatek({DruhUctu::Aktivum, 1}), 12000);
 }
 
 void TestTuctyPravidla::zustatky_data() {

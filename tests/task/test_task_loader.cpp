@@ -48,6 +48,21 @@ QByteArray fileBytes(const QStringList& lines, Form form) {
   return scripting::encode1250(text);
 }
 
+// The task a load fills, and why the last load was refused.
+TaskModel Uloha;
+QString posledniChyba;
+QString NactiUlohu(const QString& cesta) {
+  const Nacteni n = nactiUlohu(cesta, Uloha);
+  posledniChyba = n.duvod;
+  return n.vysledek;
+}
+QString lastLoadError() { return posledniChyba; }
+void resetState() {
+  Uloha = TaskModel();
+  posledniChyba.clear();
+  resetSplitter();
+}
+
 struct Counts {
   int aktiva, pasiva, vynosy, naklady, otazky;
   bool operator==(const Counts&) const = default;
@@ -550,7 +565,12 @@ class TestTaskLoader : public QObject {
     QFETCH(QString, problem);
     QFile::remove(CestaUlohy("ex.txt"));
     if (!lines.isEmpty()) writeTask("ex.txt", lines);
-    const QString message = NactiUlohuProCviceni(QStringLiteral("ex.txt"), kind);
+    beh::Nastaveni nastaveni;
+    nastaveni.cviceni = kind;
+    nastaveni.soubor = QStringLiteral("ex.txt");
+    const Spusteni s = spustBeh(nastaveni);
+    QCOMPARE(s.beh.has_value(), problem.isEmpty());
+    const QString message = s.chyba;
     if (problem.isEmpty()) {
       QCOMPARE(message, QString());
     } else {
@@ -566,25 +586,6 @@ class TestTaskLoader : public QObject {
     QCOMPARE(CestaKatalogu(), otazky + QStringLiteral("/ukoly.CFG"));
     QFile::remove(otazky + QStringLiteral("/ukoly.CFG"));
     QCOMPARE(CestaUlohy("a.txt"), otazky + QStringLiteral("/a.txt"));
-  }
-
-  void resetsTheState() {
-    DruhCviceni = CviceniTucty;
-    Zkouseni = PRAVDA;
-    SouborUlohy = "x";
-    NazevUlohy = "y";
-    CisloOtazky = KrokOtazky = PocetKroku = PocetZodpovezenych = PocetChyb = 2;
-    Zauctovano[1] = Zauctovano[2] = PRAVDA;
-    Odecist = CelkemAktiv = CelkemPasiv = 7;
-    QCOMPARE(NactiUlohu(writeTask("z.txt", minimalTask())), VysledekOK);
-    resetState();
-    QCOMPARE(DruhCviceni, 0);
-    QCOMPARE(Zkouseni, NEPRAVDA);
-    QVERIFY(SouborUlohy.isEmpty() && NazevUlohy.isEmpty());
-    QCOMPARE(CisloOtazky + KrokOtazky + PocetKroku + PocetZodpovezenych + PocetChyb, 0);
-    QCOMPARE(Zauctovano[1] + Zauctovano[2], 0);
-    QCOMPARE(Odecist + CelkemAktiv + CelkemPasiv, 0);
-    QCOMPARE(counts(), Counts{});
   }
 };
 

@@ -1,0 +1,142 @@
+#include "Beh.h"
+
+#include <limits>
+
+namespace beh {
+
+using modDeklarace::rosteNaMD;
+
+namespace {
+
+constexpr int64_t Nejmene = std::numeric_limits<int32_t>::min();
+constexpr int64_t Nejvice = std::numeric_limits<int32_t>::max();
+bool vRozsahu32(int64_t v) { return v >= Nejmene && v <= Nejvice; }
+
+int64_t velikost(int64_t v) { return v < 0 ? -v : v; }
+
+}  // namespace
+
+QVector<Ucet> ucty(const TaskModel& uloha) {
+  QVector<Ucet> u;
+  u.reserve(uloha.itemCount());
+  for (DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad}) {
+    const int pocet = int(modDeklarace::seznam(uloha, druh).size());
+    for (int i = 0; i < pocet; ++i) u.push_back({druh, i});
+  }
+  return u;
+}
+
+const modDeklarace::PolozkaUlohy& polozka(const TaskModel& uloha, const Ucet& ucet) {
+  return modDeklarace::seznam(uloha, ucet.druh)[ucet.index];
+}
+
+PocatecniZapis pocatecniZapis(DruhUctu druh, int64_t castka) {
+  const bool zaporna = castka < 0;
+  return {rosteNaMD(druh) != zaporna, velikost(castka)};
+}
+
+int64_t zustatekZeStran(DruhUctu druh, int64_t soucetMD, int64_t soucetD) {
+  return rosteNaMD(druh) ? soucetMD - soucetD : soucetD - soucetMD;
+}
+
+Beh::Beh(Nastaveni nastaveni, const TaskModel& uloha, QDateTime zacatek, QUuid id)
+    : nastaveni_(std::move(nastaveni)), id_(id), zacatek_(std::move(zacatek)) {
+  zaznam_.zacni(nastaveni_.cviceni, nastaveni_.zkouseni, uloha);
+  ucty_ = beh::ucty(uloha);
+  knihy_.resize(ucty_.size());
+  for (int i = 0; i < ucty_.size(); ++i) knihy_[i].pocatek = polozka(uloha, ucty_[i]).Castka;
+  CisloOtazky_ = uloha.SeznamOtazek.isEmpty() ? 0 : 1;
+}
+
+const Otazka* Beh::otazka() const {
+  if (CisloOtazky_ < 1 || CisloOtazky_ > PocetOtazek()) return nullptr;
+  return &uloha().SeznamOtazek[CisloOtazky_ - 1];
+}
+
+int Beh::poradi(const Ucet& ucet) const {
+  // The lists lie one after another in ucty_.
+  int zacatek = 0;
+  for (DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad}) {
+    const int pocet = int(modDeklarace::seznam(uloha(), druh).size());
+    if (druh == ucet.druh) return ucet.index >= 0 && ucet.index < pocet ? zacatek + ucet.index : -1;
+    zacatek += pocet;
+  }
+  return -1;
+}
+
+int64_t Beh::soucetStrany(const Ucet& ucet, bool naMD) const {
+  const StavUctu& s = stavUctu(ucet);
+  const PocatecniZapis p = pocatecniZapis(ucet.druh, s.pocatek);
+  return (naMD ? s.obratMD : s.obratD) + (p.naMD == naMD ? p.castka : 0);
+}
+
+int64_t Beh::zustatek(const Ucet& ucet) const {
+  return zustatekZeStran(ucet.druh, soucetStrany(ucet, true), soucetStrany(ucet, false));
+}
+
+int64_t Beh::soucet(DruhUctu druh) const {
+  int64_t s = 0;
+  for (const Ucet& u : ucty_)
+    if (u.druh == druh) s += zustatek(u);
+  return s;
+}
+
+TaskModel Beh::zaverecnaUloha() const {
+  TaskModel t = uloha();
+  for (int i = 0; i < ucty_.size(); ++i)
+    modDeklarace::seznam(t, ucty_[i].druh)[ucty_[i].index].Castka = int32_t(zustatek(ucty_[i]));
+  return t;
+}
+
+bool Beh::vRozsahu(const Ucet& ucet, bool naMD, int64_t castka) const {
+  // The books hold what the exercises' controls hold: 32-bit side totals,
+  // balances and list totals.
+  if (!vRozsahu32(soucetStrany(ucet, naMD) + castka)) return false;
+  const int64_t zmena = rosteNaMD(ucet.druh) == naMD ? castka : -castka;
+  if (!vRozsahu32(zustatek(ucet) + zmena)) return false;
+  return vRozsahu32(soucet(ucet.druh) + zmena);
+}
+
+Prechod Beh::dalsiOtazka() {
+  stav_ = StavOtazky();
+  ++CisloOtazky_;
+  return bezi() ? Prechod::DalsiOtazka : Prechod::Konec;
+}
+
+Prechod Beh::chyba(zaznam::OdpovedStudenta odpoved) {
+  if (!bezi()) return Prechod::Nic;
+  odpoved.spravne = false;
+  zaznam_.zaznamenej(CisloOtazky_, std::move(odpoved));
+  if (!nastaveni_.zkouseni) return Prechod::Vysvetlit;
+  // A failed question counts whatever it had accepted before.
+  ++PocetChyb_;
+  return dalsiOtazka();
+}
+
+Prechod Beh::zauctuj(zaznam::OdpovedStudenta odpoved, zaznam::Zauctovani z) {
+  if (!bezi() || z.krok < 1 || z.krok > 2) return Prechod::Nic;
+  const Ucet ucet{z.druh, z.index};
+  const int i = poradi(ucet);
+  if (i < 0) return Prechod::Nic;
+  const int64_t castka = velikost(z.castka);
+  if (!vRozsahu(ucet, z.naMD, castka)) return Prechod::MimoRozsah;
+
+  odpoved.spravne = true;
+  zaznam_.zaznamenej(CisloOtazky_, std::move(odpoved));
+  const bool naMD = z.naMD;
+  knihy_[i].zapisy.push_back(int(zaznam_.zauctovani.size()));
+  (naMD ? knihy_[i].obratMD : knihy_[i].obratD) += castka;
+  stav_.Zauctovano[z.krok] = true;
+  stav_.KrokOtazky = z.krok;
+  stav_.PosledniStranaMD = naMD;
+  zaznam_.zaznamenej(CisloOtazky_, std::move(z));
+  if (++stav_.PocetKroku < 2) return Prechod::Zauctovano;
+  ++PocetZodpovezenych_;
+  return dalsiOtazka();
+}
+
+Beh Beh::znovu(QDateTime zacatek, QUuid id) const {
+  return Beh(nastaveni_, uloha(), std::move(zacatek), id);
+}
+
+}  // namespace beh
