@@ -1,6 +1,7 @@
 #include "dlgKonecTestu.h"
 
 #include "Dialogy.h"
+#include "Hodnoceni.h"
 #include "TiskVysledku.h"
 #include "ui.h"
 
@@ -11,26 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-int znamkaZaProcenta(double procenta) {
-  if (procenta >= 90) return 1;
-  if (procenta >= 75) return 2;
-  if (procenta >= 50) return 3;
-  if (procenta >= 30) return 4;
-  return 5;
-}
-
-double podilSpravnych(int zodpovezeno, int pocetOtazek) {
-  if (pocetOtazek <= 0) return 0;
-  return 100.0 * zodpovezeno / pocetOtazek;
-}
-
-QString textProcent(int zodpovezeno, int pocetOtazek) {
-  if (pocetOtazek <= 0) return QStringLiteral("0 %");
-  const qint64 desetiny = qint64(1000) * zodpovezeno / pocetOtazek;
-  QString t = QString::number(desetiny / 10);
-  if (desetiny % 10 != 0) t += QLatin1Char(',') + QString::number(qAbs(desetiny % 10));
-  return t + QStringLiteral(" %");
-}
+using hodnoceni::podilSpravnych;
+using hodnoceni::textProcent;
+using hodnoceni::znamkaZaProcenta;
 
 dlgKonecTestu::dlgKonecTestu(const beh::Beh& beh, QWidget* parent) : QDialog(parent), beh_(beh) {
   setObjectName(QStringLiteral("dlgKonecTestu"));

@@ -18,13 +18,3 @@ class dlgKonecTestu : public QDialog {
  private:
   const beh::Beh& beh_;
 };
-
-// The mark on the Czech school scale for a share answered right, in per cent.
-int znamkaZaProcenta(double procenta);
-
-// Share of the questions answered completely, in per cent (0 without questions).
-double podilSpravnych(int zodpovezeno, int pocetOtazek);
-// A share as shown: cut (not rounded) to one decimal, Czech decimal comma,
-// no ",0" ("66,6 %", "100 %"), so the shown figure never reaches a
-// threshold the mark has not.
-QString textProcent(int zodpovezeno, int pocetOtazek);

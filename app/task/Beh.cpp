@@ -123,16 +123,36 @@ Prechod Beh::zauctuj(zaznam::OdpovedStudenta odpoved, zaznam::Zauctovani z) {
 
   odpoved.spravne = true;
   zaznam_.zaznamenej(CisloOtazky_, std::move(odpoved));
-  const bool naMD = z.naMD;
-  knihy_[i].zapisy.push_back(int(zaznam_.zauctovani.size()));
-  (naMD ? knihy_[i].obratMD : knihy_[i].obratD) += castka;
   stav_.Zauctovano[z.krok] = true;
   stav_.KrokOtazky = z.krok;
-  stav_.PosledniStranaMD = naMD;
-  zaznam_.zaznamenej(CisloOtazky_, std::move(z));
+  stav_.PosledniStranaMD = z.naMD;
+  z.otazka = CisloOtazky_;
+  zapis(std::move(z));
   if (++stav_.PocetKroku < 2) return Prechod::Zauctovano;
   ++PocetZodpovezenych_;
   return dalsiOtazka();
+}
+
+void Beh::zapis(zaznam::Zauctovani z) {
+  const int i = poradi({z.druh, z.index});
+  knihy_[i].zapisy.push_back(int(zaznam_.zauctovani.size()));
+  (z.naMD ? knihy_[i].obratMD : knihy_[i].obratD) += velikost(z.castka);
+  zaznam_.zauctovani.push_back(std::move(z));
+}
+
+Beh Beh::obnov(Nastaveni nastaveni, const TaskModel& uloha, QDateTime zacatek, QUuid id,
+               const QVector<zaznam::OdpovedStudenta>& odpovedi,
+               const QVector<zaznam::Zauctovani>& zauctovani, int cisloOtazky, int zodpovezeno,
+               int chyb) {
+  Beh b(std::move(nastaveni), uloha, std::move(zacatek), id);
+  b.zaznam_.odpovedi = odpovedi;
+  // A posting on an account the task does not have cannot be kept in its books.
+  for (const zaznam::Zauctovani& z : zauctovani)
+    if (b.poradi({z.druh, z.index}) >= 0) b.zapis(z);
+  b.CisloOtazky_ = cisloOtazky;
+  b.PocetZodpovezenych_ = zodpovezeno;
+  b.PocetChyb_ = chyb;
+  return b;
 }
 
 Beh Beh::znovu(QDateTime zacatek, QUuid id) const {

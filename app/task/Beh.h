@@ -147,12 +147,22 @@ class Beh {
   // posting, the question is done and the next one opens.
   Prechod zauctuj(zaznam::OdpovedStudenta odpoved, zaznam::Zauctovani z);
 
+  // A run rebuilt from what was kept of it: its task as run, its setting,
+  // every answer and posting of its record, and where it stood. The books
+  // follow from the postings.
+  static Beh obnov(Nastaveni nastaveni, const TaskModel& uloha, QDateTime zacatek, QUuid id,
+                   const QVector<zaznam::OdpovedStudenta>& odpovedi,
+                   const QVector<zaznam::Zauctovani>& zauctovani, int cisloOtazky, int zodpovezeno,
+                   int chyb);
+
   // A new run of the same task as loaded, with the same setting: the
   // restart, and a practice repeated after its end.
   Beh znovu(QDateTime zacatek = QDateTime::currentDateTime(), QUuid id = QUuid::createUuid()) const;
 
  private:
   Prechod dalsiOtazka();
+  // Posting z goes into the books and the record; it must fit.
+  void zapis(zaznam::Zauctovani z);
   bool vRozsahu(const Ucet& ucet, bool naMD, int64_t castka) const;
 
   Nastaveni nastaveni_;

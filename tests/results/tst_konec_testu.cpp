@@ -1,5 +1,6 @@
 // The end-of-test dialog: figures, share and mark.
 #include "BehTest.h"
+#include "Hodnoceni.h"
 #include "TestSupport.h"
 #include "dlgKonecTestu.h"
 
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 namespace md = modDeklarace;
+using namespace hodnoceni;
 
 namespace {
 

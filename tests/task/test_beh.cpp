@@ -99,6 +99,7 @@ class TestBeh : public QObject {
   void rozsah_data();
   void rozsah();
   void znovu();
+  void obnova();
   void ulohaSeNemeni();
 };
 
@@ -276,6 +277,24 @@ void TestBeh::znovu() {
   QCOMPARE(zustatky(n), zustatky(Beh(nastaveni(true), uloha())));
   // The old run is as it was.
   QCOMPARE(b.PocetChyb(), 1);
+}
+
+// A run rebuilt from its record has the same books and stands where it stood.
+void TestBeh::obnova() {
+  Beh b(nastaveni(true), uloha(), QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+  proved(b, "1x12");
+  const Beh o =
+      Beh::obnov(b.nastaveni(), b.uloha(), b.zacatek(), b.id(), b.zaznam().odpovedi,
+                 b.zaznam().zauctovani, b.CisloOtazky(), b.PocetZodpovezenych(), b.PocetChyb());
+  QCOMPARE(zustatky(o), zustatky(b));
+  QCOMPARE(o.CisloOtazky(), 3);
+  QCOMPARE(o.PocetChyb(), 1);
+  QCOMPARE(o.PocetZodpovezenych(), 1);
+  QCOMPARE(o.id(), b.id());
+  QCOMPARE(o.zaznam().odpovedi.size(), b.zaznam().odpovedi.size());
+  for (int i = 0; i < o.knihy().size(); ++i) QCOMPARE(o.knihy()[i].zapisy, b.knihy()[i].zapisy);
+  for (const beh::Ucet& u : o.ucty())
+    for (bool md : {true, false}) QCOMPARE(o.soucetStrany(u, md), b.soucetStrany(u, md));
 }
 
 // Every transition leaves the task as loaded: the overview's opening books.
