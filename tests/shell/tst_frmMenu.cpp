@@ -94,7 +94,8 @@ void tst_frmMenu::stromVestavenychUloh() {
   for (QTreeWidgetItemIterator it(dlg.lstSeznam); *it; ++it)
     poradi << (*it)->data(0, Qt::UserRole).toString();
   QStringList ocekavanePoradi{"x1", "x11", "x2", "x22", "x3", "x31", "x4"};
-  for (int i = 1; i <= 21; ++i) ocekavanePoradi << QStringLiteral("x4%1").arg(i, 2, 10, QChar(u'0'));
+  for (int i = 1; i <= 21; ++i)
+    ocekavanePoradi << QStringLiteral("x4%1").arg(i, 2, 10, QChar(u'0'));
   QCOMPARE(poradi, ocekavanePoradi);
   for (const auto& [key, text, rodic] : ocekavane) {
     QTreeWidgetItem* u = uzel(dlg.lstSeznam, key);
