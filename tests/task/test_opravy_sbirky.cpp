@@ -76,8 +76,10 @@ void TestOpravySbirky::otazky_data() {
   QTest::newRow("2 ZmenyVRozvazeB otázka 12: zápis 419 do 411")
       << "ZmenyVRozvazeB.txt" << 12 << QStringList{k419, k411} << zadne << QStringList{"zapsáno"}
       << zadne << zadne << zadne;
-  // RozAVyslA gave up a sale paid at once (the old twelfth question) to
-  // make room for the entry: the old fifteenth is now the fourteenth.
+  // RozAVyslA gave up a purchase of material on invoice (the old thirteenth
+  // question, which neither the bank nor the result sees) to make room for
+  // the entry: the old fourteenth and fifteenth are now the thirteenth and
+  // fourteenth.
   QTest::newRow("2 RozAVyslA otázka 14 (dříve 15): zisk do 419")
       << "RozAVyslA.txt" << 14 << QStringList{k428, k419} << zadne << zadne << zadne << zadne
       << zadne;
