@@ -76,23 +76,18 @@ void TestOpravySbirky::otazky_data() {
   QTest::newRow("2 ZmenyVRozvazeB otázka 12: zápis 419 do 411")
       << "ZmenyVRozvazeB.txt" << 12 << QStringList{k419, k411} << zadne << QStringList{"zapsáno"}
       << zadne << zadne << zadne;
-  // RozAVyslA gave up a purchase of material on invoice (the old thirteenth
-  // question, which neither the bank nor the result sees) to make room for
-  // the entry: the old fourteenth and fifteenth are now the thirteenth and
-  // fourteenth.
-  QTest::newRow("2 RozAVyslA otázka 14 (dříve 15): zisk do 419")
-      << "RozAVyslA.txt" << 14 << QStringList{k428, k419} << zadne << zadne << zadne << zadne
-      << zadne;
-  QTest::newRow("2 RozAVyslA otázka 15: zápis 419 do 411")
-      << "RozAVyslA.txt" << 15 << QStringList{k419, k411} << zadne << QStringList{"zapsáno"}
-      << zadne << zadne << zadne;
+  // RozAVyslA has room for one question only: the entry in the register
+  // is left for next month.
+  QTest::newRow("2 RozAVyslA otázka 15: zisk do 419")
+      << "RozAVyslA.txt" << 15 << QStringList{k428, k419} << zadne
+      << QStringList{"zapsáno až příští měsíc"} << QStringList{"až zápisem"} << zadne << zadne;
 
   // 3. Long-term assets cost more than the 80 000 Kč schools teach.
   QTest::newRow("3 ZmenyVRozvazeA otázka 7: server nad limitem")
       << "ZmenyVRozvazeA.txt" << 7 << QStringList{k022, k221} << QStringList{"96000", "-96000"}
       << zadne << QStringList{"80 000 Kč"} << zadne << QStringList{"35 000 Kč"};
-  QTest::newRow("3 RozAVyslA otázka 13 (dříve 14): server nad limitem")
-      << "RozAVyslA.txt" << 13
+  QTest::newRow("3 RozAVyslA otázka 14: server nad limitem")
+      << "RozAVyslA.txt" << 14
       << QStringList{k022, QStringLiteral("Krátkodobé bankovní úvěry (231)")}
       << QStringList{"120000", "120000"} << zadne << QStringList{"80 000 Kč", "až odpisy"} << zadne
       << QStringList{"nový počítač"};
