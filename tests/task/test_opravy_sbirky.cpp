@@ -76,11 +76,12 @@ void TestOpravySbirky::otazky_data() {
   QTest::newRow("2 ZmenyVRozvazeB otázka 12: zápis 419 do 411")
       << "ZmenyVRozvazeB.txt" << 12 << QStringList{k419, k411} << zadne << QStringList{"zapsáno"}
       << zadne << zadne << zadne;
-  // RozAVyslA has room for one question only: the entry in the register
-  // is left for next month.
-  QTest::newRow("2 RozAVyslA otázka 15: zisk do 419")
-      << "RozAVyslA.txt" << 15 << QStringList{k428, k419} << zadne
-      << QStringList{"zapsáno až příští měsíc"} << QStringList{"až zápisem"} << zadne << zadne;
+  // RozAVyslA has no room for two questions: it books straight to 411 and
+  // says why.
+  QTest::newRow("2 RozAVyslA otázka 15: zjednodušeně, s odkazem na 419")
+      << "RozAVyslA.txt" << 15 << QStringList{k428, QStringLiteral("Základní kapitál (411)")}
+      << zadne << QStringList{"týž den zapsáno"} << QStringList{"zjednodušeně", k419} << zadne
+      << zadne;
 
   // 3. Long-term assets cost more than the 80 000 Kč schools teach.
   QTest::newRow("3 ZmenyVRozvazeA otázka 7: server nad limitem")
@@ -247,10 +248,15 @@ void TestOpravySbirky::celaSbirka() {
     vysvetleni.remove(QStringLiteral("Závazky ke společníkům při rozdělování zisku"));
     QVERIFY2(!vysvetleni.contains(QStringLiteral("závaz"), Qt::CaseInsensitive), qPrintable(kde));
     QVERIFY2(!o.PopisChyby.contains(zaporneAktivum), qPrintable(kde));
-    // The registered capital changes only by the entry of 419.
+    // The registered capital changes by the entry of 419, or the
+    // explanation says it is simplified and names 419.
     const bool zakladni =
         o.Ucty[1].endsWith(QStringLiteral("(411)")) || o.Ucty[2].endsWith(QStringLiteral("(411)"));
-    if (zakladni) QVERIFY2(o.Ucty[1] == k419 || o.Ucty[2] == k419, qPrintable(kde));
+    if (zakladni)
+      QVERIFY2(o.Ucty[1] == k419 || o.Ucty[2] == k419 ||
+                   (o.PopisChyby.contains(QStringLiteral("zjednodušeně")) &&
+                    o.PopisChyby.contains(k419)),
+               qPrintable(kde));
   }
 }
 
