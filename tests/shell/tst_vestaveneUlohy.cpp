@@ -19,6 +19,20 @@
 
 using namespace modDeklarace;
 
+namespace {
+
+// The registered capital and a long-term loan stand in the opening balance
+// sheet of tasks whose topic never changes them, so no question need use them.
+bool smiZustatBezOtazky(const QString& nazev) {
+  return nazev.endsWith(QStringLiteral("(411)")) || nazev.endsWith(QStringLiteral("(461)"));
+}
+
+// The income tax account goes over to its MD side when the year's advances
+// are paid and back when the year's tax is booked.
+bool smiZmenitZnamenko(const QString& nazev) { return nazev.endsWith(QStringLiteral("(341)")); }
+
+}  // namespace
+
 class tst_vestaveneUlohy : public QObject {
   Q_OBJECT
  private slots:
@@ -56,9 +70,15 @@ void tst_vestaveneUlohy::pravidla() {
   const Spusteni s = spustBeh({druh, false, {}, soubor, soubor});
   QVERIFY2(s.beh, qPrintable(s.chyba));
   const TaskModel& u = s.beh->uloha();
-  // The task editor finds nothing to warn of.
+  // The task editor finds nothing to warn of but the items that may stay
+  // without a question.
+  QVector<Misto> bezOtazky;
+  for (const DruhUctu d : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad})
+    for (int r = 0; r < seznam(u, d).size(); ++r)
+      if (smiZustatBezOtazky(seznam(u, d)[r].Nazev)) bezOtazky << Misto{oddilPolozek(d), r};
   QStringList nalezy;
-  for (const auto& n : zkontrolujUlohu(u)) nalezy << textNalezu(n);
+  for (const auto& n : zkontrolujUlohu(u))
+    if (n.zavaznost != Zavaznost::Varovani || !bezOtazky.contains(n.misto)) nalezy << textNalezu(n);
   QCOMPARE(nalezy, QStringList());
   QCOMPARE(u.TypUlohy,
            druh == CviceniTucty ? QStringLiteral("T účty") : QStringLiteral("Změny v rozvaze"));
@@ -115,8 +135,9 @@ void tst_vestaveneUlohy::pravidla() {
       zustatek[o.Ucty[k]] += c;
       pouzite << o.Ucty[k];
       // A balance never changes its sign during the task.
-      QVERIFY2(pocatek[o.Ucty[k]] < 0 ? zustatek[o.Ucty[k]] <= 0 : zustatek[o.Ucty[k]] >= 0,
-               qPrintable(kde + ": " + o.Ucty[k]));
+      if (!smiZmenitZnamenko(o.Ucty[k]))
+        QVERIFY2(pocatek[o.Ucty[k]] < 0 ? zustatek[o.Ucty[k]] <= 0 : zustatek[o.Ucty[k]] >= 0,
+                 qPrintable(kde + ": " + o.Ucty[k]));
       smery << QString(druhPolozky[o.Ucty[k]]) + (c > 0 ? '+' : '-');
       // The explanation names both accounts.
       QVERIFY2(
@@ -127,9 +148,11 @@ void tst_vestaveneUlohy::pravidla() {
     smery.sort();
     zmenyRozvahy << smery.join(' ');
   }
-  // Every item is used by a question.
-  for (const QString& nazev : druhPolozky.keys())
-    QVERIFY2(pouzite.contains(nazev), qPrintable(nazev));
+  for (const QString& nazev : druhPolozky.keys()) {
+    // Every item is used by a question, and ends on the side it began.
+    QVERIFY2(pouzite.contains(nazev) || smiZustatBezOtazky(nazev), qPrintable(nazev));
+    QVERIFY2(pocatek[nazev] < 0 ? zustatek[nazev] <= 0 : zustatek[nazev] >= 0, qPrintable(nazev));
+  }
   if (uvodni) {
     // Asset up and asset down, liability up and down, both up, both down.
     for (const char* druhZmeny : {"A+ A-", "P+ P-", "A+ P+", "A- P-"})
@@ -198,6 +221,13 @@ void tst_vestaveneUlohy::behy() {
   for (int q = 1; q <= pocet; ++q) {
     QCOMPARE(dynamic_cast<ICviceni*>(form.data())->beh().CisloOtazky(), q);
     const Otazka& o = uloha.SeznamOtazek[q - 1];
+    // The question is read whole on a small screen.
+    const auto* ukol = form->findChild<QLabel*>(QStringLiteral("lblUkol"));
+    QCOMPARE(ukol->text(), o.Zadani);
+    QVERIFY2(QFontMetrics(ukol->font())
+                     .boundingRect(QRect(0, 0, ukol->width(), 1000000), Qt::TextWordWrap, o.Zadani)
+                     .height() <= ukol->height(),
+             qPrintable(QStringLiteral("otázka %1").arg(q)));
     for (int k = 1; k <= 2; ++k) {
       const int32_t c = *castkaOtazky(o, k);
       if (druh == CviceniRozvaha) {
