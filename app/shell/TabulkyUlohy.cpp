@@ -12,9 +12,6 @@ using namespace modDeklarace;
 
 namespace {
 
-constexpr DruhUctu kDruhy[] = {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos,
-                               DruhUctu::Naklad};
-
 const QColor kBarvaChyby(255, 214, 214);
 const QColor kBarvaVarovani(255, 240, 190);
 
@@ -82,8 +79,8 @@ QTableWidget* TabulkyUlohy::tabulka(Oddil oddil) const {
 }
 
 Oddil TabulkyUlohy::oddil(const QTableWidget* t) const {
-  for (const DruhUctu druh : kDruhy)
-    if (polozky_[size_t(druh)] == t) return oddilPolozek(druh);
+  for (size_t i = 0; i < polozky_.size(); ++i)
+    if (polozky_[i] == t) return oddilPolozek(DruhUctu(i));
   return Oddil::Otazky;
 }
 

@@ -11,9 +11,6 @@ namespace modDeklarace {
 
 namespace {
 
-constexpr DruhUctu kDruhy[] = {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos,
-                               DruhUctu::Naklad};
-
 // A cell by section, row and column, for reading and for writing.
 template <typename U>
 auto* poleBunky(U& u, Oddil oddil, int radek, int sloupec) {
@@ -155,8 +152,8 @@ const QString* bunka(const UlohaEditoru& uloha, Oddil oddil, int radek, int slou
 QStringList nazvyPolozek(const UlohaEditoru& uloha) {
   QStringList nazvy;
   QSet<QString> videne;
-  for (const DruhUctu druh : kDruhy)
-    for (const RadekPolozky& p : uloha.seznam(druh))
+  for (const QVector<RadekPolozky>& seznam : uloha.polozky)
+    for (const RadekPolozky& p : seznam)
       if (!p.nazev.isEmpty() && !videne.contains(p.nazev)) {
         videne.insert(p.nazev);
         nazvy << p.nazev;
