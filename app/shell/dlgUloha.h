@@ -4,6 +4,9 @@
 // checks re-run on every edit and list what to mend; every edit can be
 // undone. It saves a user task (a new one, or one changed or renamed), tries
 // the task as it stands in a practice run, and exports a copy to share.
+// The edits, the findings and the save's decision are UpravyUlohy's, the
+// tables and the text page follow a state through TabulkyUlohy; the dialog
+// builds the window and wires its keys and buttons to them.
 
 #include "UpravyUlohy.h"
 
@@ -114,6 +117,7 @@ class dlgUloha : public QDialog {
   bool aktualizuji_ = false;  // the name and the kind are being set from a state
   bool zanika_ = false;       // being destroyed: the widgets go one by one
 
+  // Each has its object name (txtNazev, tblOtazky, cmdUlozit, ...).
   QLineEdit* txtNazev = nullptr;
   QComboBox* cboDruh = nullptr;
   QTabWidget* tabStranky = nullptr;
