@@ -1,7 +1,9 @@
 #include "dlgUloha.h"
 
 #include "Dialogy.h"
+#include "TabulkyUlohy.h"
 
+#include "Katalog.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 #include "ui.h"
@@ -11,7 +13,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,10 +23,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -37,15 +36,10 @@ using namespace modDeklarace;
 
 namespace {
 
-constexpr DruhUctu kDruhy[] = {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos,
-                               DruhUctu::Naklad};
 constexpr int kIndexNalezu = Qt::UserRole;
 
 // The pages, in their order.
 enum Stranka { StrankaRozvahy, StrankaOtazek, StrankaTextu };
-
-const QColor kBarvaChyby(255, 214, 214);
-const QColor kBarvaVarovani(255, 240, 190);
 
 dlgUloha::VyberSouboru& vyberSouboruHook() {
   static dlgUloha::VyberSouboru hook;
@@ -59,41 +53,6 @@ QString vyberSouborExportu(QWidget* rodic, const QString& navrh) {
       QFileDialog::AcceptSave, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
       navrh);
 }
-
-// The account columns of the questions: a combo box of the item names that
-// also takes typing.
-class UcetDelegate : public QStyledItemDelegate {
- public:
-  UcetDelegate(std::function<QStringList()> nazvy, QObject* parent)
-      : QStyledItemDelegate(parent), nazvy_(std::move(nazvy)) {}
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                        const QModelIndex& index) const override {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QStringLiteral("cboUcet"));
-    combo->setAccessibleName(index.column() == sloupec::Ucet1 ? QStringLiteral("Účet 1")
-                                                              : QStringLiteral("Účet 2"));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(nazvy_());
-    combo->setMaxVisibleItems(15);
-    return combo;
-  }
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    auto* combo = static_cast<QComboBox*>(editor);
-    const QString text = index.data(Qt::EditRole).toString();
-    const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(i);
-    combo->setEditText(text);
-  }
-  void setModelData(QWidget* editor, QAbstractItemModel* model,
-                    const QModelIndex& index) const override {
-    model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
-  }
-
- private:
-  std::function<QStringList()> nazvy_;
-};
 
 QPushButton* tlacitko(QWidget* parent, const QString& name, const QString& text,
                       const QString& popis = QString()) {
@@ -112,19 +71,14 @@ bool editujeSe(const QTableWidget* t) {
   return false;
 }
 
-bool jeCislo(int oddilSloupec, bool otazky) {
-  return otazky ? oddilSloupec == sloupec::Zmena1 || oddilSloupec == sloupec::Zmena2
-                : oddilSloupec == sloupec::Castka;
-}
-
 }  // namespace
 
 // One edit: the state before and after it. Successive edits of the name, or
 // of one line of the text page, make one step.
 class PrikazEditoru : public QUndoCommand {
  public:
-  PrikazEditoru(dlgUloha* dialog, dlgUloha::Stav pred, dlgUloha::Stav po, const QString& popis,
-                int id, int blok)
+  PrikazEditoru(dlgUloha* dialog, StavEditoru pred, StavEditoru po, const QString& popis, int id,
+                int blok)
       : QUndoCommand(popis),
         dialog_(dialog),
         pred_(std::move(pred)),
@@ -143,8 +97,8 @@ class PrikazEditoru : public QUndoCommand {
 
  private:
   dlgUloha* dialog_;
-  dlgUloha::Stav pred_;
-  dlgUloha::Stav po_;
+  StavEditoru pred_;
+  StavEditoru po_;
   int id_;
   int blok_;
 };
@@ -160,8 +114,7 @@ dlgUloha::dlgUloha(QWidget* parent, bool jinyBeh) : QDialog(parent), jinyBeh_(ji
   zasobnik_ = new QUndoStack(this);
   sestavOkno();
   resize(960, 680);
-  const UlohaEditoru vzor = vzorovaUloha();
-  zacni({QString(), vzor, textUlohy(vzor), true});
+  zacni(stavUlohy(QString(), vzorovaUloha()));
   txtNazev->setFocus();
 }
 
@@ -189,7 +142,6 @@ QTableWidget* dlgUloha::novaTabulka(const QString& nazev, const QString& popis,
   t->horizontalHeader()->setStretchLastSection(true);
   t->horizontalHeader()->setHighlightSections(false);
   t->installEventFilter(this);
-  connect(t, &QTableWidget::itemChanged, this, &dlgUloha::zmenaBunky);
   connect(t, &QTableWidget::currentCellChanged, this, [this] { nastavTlacitka(); });
   return t;
 }
@@ -242,9 +194,6 @@ QWidget* dlgUloha::strankaOtazek() {
   tblOtazky->setColumnWidth(sloupec::Zmena1, 70);
   tblOtazky->setColumnWidth(sloupec::Ucet2, 150);
   tblOtazky->setColumnWidth(sloupec::Zmena2, 70);
-  auto* delegat = new UcetDelegate([this] { return nazvyPolozek(); }, tblOtazky);
-  tblOtazky->setItemDelegateForColumn(sloupec::Ucet1, delegat);
-  tblOtazky->setItemDelegateForColumn(sloupec::Ucet2, delegat);
   auto* napoveda = new QLabel(
       QStringLiteral("Účty vybírejte z položek stránky Rozvaha a výsledovka. Změna je celé číslo: "
                      "kladné pro přírůstek účtu, záporné (se znaménkem minus) pro úbytek. "
@@ -278,7 +227,6 @@ QWidget* dlgUloha::strankaTextu() {
   napoveda->setWordWrap(true);
   svisle->addWidget(txtText, 1);
   svisle->addWidget(napoveda);
-  connect(txtText, &QPlainTextEdit::textChanged, this, &dlgUloha::zmenaTextu);
   return stranka;
 }
 
@@ -395,14 +343,26 @@ void dlgUloha::sestavOkno() {
   connect(cmdZnovu, &QPushButton::clicked, zasobnik_, &QUndoStack::redo);
   connect(zasobnik_, &QUndoStack::indexChanged, this, [this] { nastavTlacitka(); });
 
-  connect(txtNazev, &QLineEdit::textEdited, this, &dlgUloha::zmenaNazvu);
-  connect(cboDruh, &QComboBox::activated, this, &dlgUloha::zmenaDruhu);
+  tabulky_ = std::make_unique<TabulkyUlohy>(std::array{tblAktiva, tblPasiva, tblVynosy, tblNaklady},
+                                            tblOtazky, txtText);
+  connect(tabulky_.get(), &TabulkyUlohy::bunkaZmenena, this,
+          [this](Oddil oddil, int radek, int sloupec, const QString& text) {
+            zmen(zmenBunku(stav_, oddil, radek, sloupec, text));
+          });
+  connect(tabulky_.get(), &TabulkyUlohy::textZmenen, this,
+          [this](const QString& text) { zmen(zmenText(stav_, text)); });
+  connect(txtNazev, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (!aktualizuji_) zmen(zmenNazev(stav_, text));
+  });
+  connect(cboDruh, &QComboBox::activated, this, [this](int index) {
+    if (!aktualizuji_ && index >= 0) zmen(zmenDruh(stav_, cboDruh->itemText(index)));
+  });
   connect(tabStranky, &QTabWidget::currentChanged, this, [this](int stranka) {
     if (zanika_) return;
     aktivni_ = stranka == StrankaRozvahy  ? (posledniRozvahy_ ? posledniRozvahy_.data() : tblAktiva)
                : stranka == StrankaOtazek ? tblOtazky
                                           : nullptr;
-    if (stranka == StrankaTextu) ukazText();
+    if (stranka == StrankaTextu) tabulky_->ukazText();
     nastavTlacitka();
   });
   connect(cmdPridat, &QPushButton::clicked, this, &dlgUloha::pridejRadek);
@@ -425,36 +385,19 @@ void dlgUloha::sestavOkno() {
   posledniRozvahy_ = tblAktiva;
 }
 
-UlohaEditoru dlgUloha::vzorovaUloha() {
-  UlohaEditoru u;
-  u.typ = TypZmenyVRozvaze;
-  u.seznam(DruhUctu::Aktivum) = {{"Pokladna (211)", "20000", ""},
-                                 {"Bankovní účty (221)", "150000", ""},
-                                 {"Materiál na skladě (112)", "30000", ""}};
-  u.seznam(DruhUctu::Pasivum) = {{"Základní kapitál (411)", "180000", ""},
-                                 {"Dodavatelé (321)", "20000", ""}};
-  u.otazky = {
-      {"Výběr hotovosti z bankovního účtu do pokladny 10 000 Kč.",
-       {"Pokladna (211)", "Bankovní účty (221)"},
-       {"10000", "-10000"},
-       "Peněz v pokladně přibývá, proto k položce Pokladna (211) přičtěte. Na bankovním účtu "
-       "stejná částka ubývá, proto ji od položky Bankovní účty (221) odečtěte."},
-      {"Úhrada dluhu dodavateli z bankovního účtu 15 000 Kč.",
-       {"Dodavatelé (321)", "Bankovní účty (221)"},
-       {"-15000", "-15000"},
-       "Dluh vůči dodavateli se zmenšuje, proto od položky Dodavatelé (321) odečtěte. Peníze z "
-       "bankovního účtu odcházejí, proto odečtěte i od položky Bankovní účty (221)."},
-      {"Společník vložil do podniku materiál za 5 000 Kč jako zvýšení základního kapitálu.",
-       {"Materiál na skladě (112)", "Základní kapitál (411)"},
-       {"5000", "5000"},
-       "Materiálu na skladě přibývá, proto k položce Materiál na skladě (112) přičtěte. Vklad "
-       "zvyšuje základní kapitál, proto přičtěte i k položce Základní kapitál (411)."}};
-  return u;
-}
-
 // ---- Opening -----------------------------------------------------------------------------
 
-void dlgUloha::zacni(const Stav& stav) {
+namespace {
+
+// The cursor at the start of a line of the text page (from 0).
+void naRadek(QPlainTextEdit* text, int radek) {
+  const QTextBlock blok = text->document()->findBlockByNumber(radek);
+  if (blok.isValid()) text->setTextCursor(QTextCursor(blok));
+}
+
+}  // namespace
+
+void dlgUloha::zacni(const StavEditoru& stav) {
   ukaz(stav);
   zasobnik_->clear();
   nastavTlacitka();
@@ -462,24 +405,18 @@ void dlgUloha::zacni(const Stav& stav) {
 
 void dlgUloha::otevriUlohu(const QString& nazev, const UlohaEditoru& uloha) {
   puvodniNazev_ = nazev;
-  zacni({nazev, uloha, textUlohy(uloha), true});
+  zacni(stavUlohy(nazev, uloha));
   tabStranky->setCurrentIndex(StrankaRozvahy);
 }
 
 void dlgUloha::otevriText(const QString& nazev, const QString& text) {
   puvodniNazev_ = nazev;
-  QString t = text;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  while (t.endsWith(u'\n')) t.chop(1);
-  const RozborTextu r = rozeberText(t);
-  zacni({nazev, r.uloha ? *r.uloha : UlohaEditoru{}, t, r.uloha.has_value()});
+  zacni(stavTextu(nazev, text));
   tabStranky->setCurrentIndex(StrankaTextu);
   // The cursor on the line of the first error.
   for (const Nalez& n : std::as_const(nalezy_)) {
     if (n.misto.oddil == Oddil::Nazev) continue;
-    const QTextBlock blok =
-        txtText->document()->findBlockByNumber(radekVTextu(stav_.uloha, n.misto));
-    if (blok.isValid()) txtText->setTextCursor(QTextCursor(blok));
+    naRadek(txtText, radekVTextu(stav_.uloha, n.misto));
     break;
   }
   txtText->setFocus();
@@ -487,133 +424,25 @@ void dlgUloha::otevriText(const QString& nazev, const QString& text) {
 
 // ---- Showing a state ------------------------------------------------------------------------
 
-void dlgUloha::zmen(const Stav& novy, const QString& popis, Slouceni slouceni) {
-  if (novy == stav_) return;
-  const int blok = slouceni == Slouceni::Text ? txtText->textCursor().blockNumber() : 0;
-  zasobnik_->push(new PrikazEditoru(this, stav_, novy, popis,
-                                    slouceni == Slouceni::Zadne ? -1 : int(slouceni), blok));
+void dlgUloha::zmen(const Uprava& uprava) {
+  if (uprava.stav == stav_) return;
+  const int blok = uprava.slouceni == Slouceni::Text ? txtText->textCursor().blockNumber() : 0;
+  zasobnik_->push(new PrikazEditoru(this, stav_, uprava.stav, uprava.popis,
+                                    uprava.slouceni == Slouceni::Zadne ? -1 : int(uprava.slouceni),
+                                    blok));
 }
 
-void dlgUloha::ukaz(const Stav& stav) {
+bool dlgUloha::naStranceTextu() const { return tabStranky->currentIndex() == StrankaTextu; }
+
+void dlgUloha::ukaz(const StavEditoru& stav) {
   stav_ = stav;
+  nalezy_ = nalezyEditoru(stav_);
   aktualizuji_ = true;
   if (txtNazev->text() != stav_.nazev) txtNazev->setText(stav_.nazev);
   cboDruh->setCurrentIndex(int(cboDruh->findText(stav_.uloha.typ)));
-  ukazTabulky();
   aktualizuji_ = false;
-  if (stav_.text != zobrazenyText_) {
-    textZastaraly_ = true;
-    if (tabStranky->currentIndex() == StrankaTextu) ukazText();
-  }
-  prekontroluj();
-}
-
-void dlgUloha::ukazTabulky() {
-  // Only the cells that differ change: a long task stays quick and the
-  // current cell stays where it is.
-  const auto naplni = [](QTableWidget* t, int radku, int sloupcu, bool otazky, const auto& bunka) {
-    if (t->rowCount() != radku) t->setRowCount(radku);
-    for (int r = 0; r < radku; ++r) {
-      for (int s = 0; s < sloupcu; ++s) {
-        const QString& text = bunka(r, s);
-        if (QTableWidgetItem* item = t->item(r, s)) {
-          if (item->text() != text) item->setText(text);
-        } else {
-          item = new QTableWidgetItem(text);
-          if (jeCislo(s, otazky)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-          t->setItem(r, s, item);
-        }
-      }
-    }
-  };
-  for (const DruhUctu druh : kDruhy) {
-    const QVector<RadekPolozky>& seznam = stav_.uloha.seznam(druh);
-    naplni(tabulka(druh), int(seznam.size()), int(sloupec::PocetPolozek), false,
-           [&](int r, int s) -> const QString& {
-             const RadekPolozky& p = seznam[r];
-             return s == sloupec::Nazev ? p.nazev : s == sloupec::Castka ? p.castka : p.poznamka;
-           });
-  }
-  const QVector<RadekOtazky>& otazky = stav_.uloha.otazky;
-  naplni(tblOtazky, int(otazky.size()), int(sloupec::PocetOtazek), true,
-         [&](int r, int s) -> const QString& {
-           const RadekOtazky& q = otazky[r];
-           switch (s) {
-             case sloupec::Zadani: return q.zadani;
-             case sloupec::Ucet1: return q.ucty[0];
-             case sloupec::Zmena1: return q.zmeny[0];
-             case sloupec::Ucet2: return q.ucty[1];
-             case sloupec::Zmena2: return q.zmeny[1];
-             default: return q.vysvetleni;
-           }
-         });
-}
-
-void dlgUloha::ukazText() {
-  if (!textZastaraly_ || zanika_) return;
-  textZastaraly_ = false;
-  if (txtText->toPlainText() == stav_.text) {
-    zobrazenyText_ = stav_.text;
-    return;
-  }
-  // The cursor keeps its line and column where the text still has them.
-  const QTextCursor c = txtText->textCursor();
-  const int radek = c.blockNumber(), sloupec = c.positionInBlock();
-  aktualizuji_ = true;
-  txtText->setPlainText(stav_.text);
-  aktualizuji_ = false;
-  zobrazenyText_ = stav_.text;
-  const QTextBlock blok = txtText->document()->findBlockByNumber(
-      std::min(radek, txtText->document()->blockCount() - 1));
-  QTextCursor novy(blok);
-  novy.setPosition(blok.position() + std::min(sloupec, blok.length() - 1));
-  txtText->setTextCursor(novy);
-  oznacRadkyTextu();
-}
-
-// The lines of the findings coloured on the text page, while it shows the
-// state's text.
-void dlgUloha::oznacRadkyTextu() {
-  if (zanika_) return;
-  QList<QTextEdit::ExtraSelection> vyber;
-  if (zobrazenyText_ == stav_.text) {
-    QSet<int> chybne;
-    for (const Nalez& n : std::as_const(nalezy_)) {
-      if (n.misto.oddil == Oddil::Nazev) continue;
-      const int radek = radekVTextu(stav_.uloha, n.misto);
-      const bool chyba = n.zavaznost == Zavaznost::Chyba;
-      if (!chyba && chybne.contains(radek)) continue;
-      if (chyba) chybne.insert(radek);
-      const QTextBlock blok = txtText->document()->findBlockByNumber(radek);
-      if (!blok.isValid()) continue;
-      QTextEdit::ExtraSelection s;
-      s.cursor = QTextCursor(blok);
-      s.format.setBackground(chyba ? kBarvaChyby : kBarvaVarovani);
-      s.format.setProperty(QTextFormat::FullWidthSelection, true);
-      vyber << s;
-    }
-  }
-  txtText->setExtraSelections(vyber);
-}
-
-void dlgUloha::prekontroluj() {
-  nalezy_ = zkontrolujNazevUlohy(nazev());
-  if (stav_.textPlatny) {
-    nalezy_ += zkontrolujUlohu(stav_.uloha);
-  } else {
-    const RozborTextu r = rozeberText(stav_.text);
-    nalezy_.push_back({Zavaznost::Chyba,
-                       {Oddil::Text, r.radek - 1},
-                       r.duvod + QStringLiteral(" Tabulky ukazují poslední čitelný stav, dokud "
-                                                "text neopravíte.")});
-  }
-  // Errors stay first, the name's among them.
-  std::stable_sort(nalezy_.begin(), nalezy_.end(), [](const Nalez& a, const Nalez& b) {
-    return a.zavaznost == Zavaznost::Chyba && b.zavaznost != Zavaznost::Chyba;
-  });
+  tabulky_->ukaz(stav_, nalezy_, naStranceTextu());
   ukazNalezy();
-  oznacBunky();
-  oznacRadkyTextu();
   nastavTlacitka();
 }
 
@@ -656,50 +485,9 @@ void dlgUloha::ukazNalezy() {
                              .arg(varovani));
 }
 
-void dlgUloha::oznacBunky() {
-  QMap<std::tuple<QTableWidget*, int, int>, Oznaceni> nove;
-  for (const Nalez& n : std::as_const(nalezy_)) {
-    QTableWidget* t = tabulkaOddilu(n.misto.oddil);
-    if (!t || n.misto.radek < 0 || n.misto.radek >= t->rowCount()) continue;
-    const int od = n.misto.sloupec >= 0 ? n.misto.sloupec : 0;
-    const int po = n.misto.sloupec >= 0 ? n.misto.sloupec : t->columnCount() - 1;
-    for (int s = od; s <= po; ++s) {
-      Oznaceni& o = nove[{t, n.misto.radek, s}];
-      o.chyba |= n.zavaznost == Zavaznost::Chyba;
-      o.tip = o.tip.isEmpty() ? n.text : o.tip + u'\n' + n.text;
-    }
-  }
-  // Only the cells whose mark changes are touched: each change repaints.
-  aktualizuji_ = true;
-  for (auto it = oznacene_.cbegin(); it != oznacene_.cend(); ++it) {
-    if (nove.contains(it.key())) continue;
-    const auto [t, r, s] = it.key();
-    if (QTableWidgetItem* item = t->item(r, s)) {
-      item->setBackground(QBrush());
-      item->setToolTip(QString());
-    }
-  }
-  for (auto it = nove.cbegin(); it != nove.cend(); ++it) {
-    const auto stare = oznacene_.constFind(it.key());
-    if (stare != oznacene_.cend() && *stare == *it) continue;
-    const auto [t, r, s] = it.key();
-    if (QTableWidgetItem* item = t->item(r, s)) {
-      item->setBackground(it->chyba ? kBarvaChyby : kBarvaVarovani);
-      item->setToolTip(it->tip);
-    }
-  }
-  aktualizuji_ = false;
-  oznacene_ = std::move(nove);
-}
-
 void dlgUloha::nastavTlacitka() {
   if (!cmdUlozit || zanika_) return;
-  bool chyba = false, chybaUlohy = false;
-  for (const Nalez& n : std::as_const(nalezy_)) {
-    if (n.zavaznost != Zavaznost::Chyba) continue;
-    chyba = true;
-    chybaUlohy |= n.misto.oddil != Oddil::Nazev;
-  }
+  const bool chyba = maChybu(nalezy_), chybaUlohy = maChybuUlohy(nalezy_);
   const QString opravte = QStringLiteral("Nejdřív opravte chyby, které hlásí Kontrola úlohy.");
   cmdUlozit->setEnabled(!chyba);
   cmdUlozit->setToolTip(chyba ? opravte : QStringLiteral("Uloží úlohu do seznamu úloh"));
@@ -712,7 +500,7 @@ void dlgUloha::nastavTlacitka() {
                                  "neuloží"));
   cmdExportovat->setEnabled(!chybaUlohy);
 
-  QTableWidget* t = tabStranky->currentIndex() == StrankaTextu ? nullptr : aktivni_.data();
+  QTableWidget* t = naStranceTextu() ? nullptr : aktivni_.data();
   const int radek = t ? t->currentRow() : -1;
   cmdPridat->setEnabled(t);
   cmdOdebrat->setEnabled(t && radek >= 0);
@@ -723,82 +511,13 @@ void dlgUloha::nastavTlacitka() {
   cmdZnovu->setEnabled(zasobnik_->canRedo());
 }
 
-// ---- Edits from the widgets -----------------------------------------------------------------
-
-void dlgUloha::zmenaNazvu(const QString& text) {
-  if (aktualizuji_) return;
-  Stav novy = stav_;
-  novy.nazev = text;
-  zmen(novy, QStringLiteral("Název úlohy"), Slouceni::Nazev);
-}
-
-void dlgUloha::zmenaDruhu(int index) {
-  if (aktualizuji_ || index < 0) return;
-  Stav novy = stav_;
-  novy.uloha.typ = cboDruh->itemText(index);
-  novy.text = textUlohy(novy.uloha);
-  novy.textPlatny = true;
-  zmen(novy, QStringLiteral("Druh cvičení"));
-}
-
-void dlgUloha::zmenaBunky(QTableWidgetItem* item) {
-  if (aktualizuji_) return;
-  QTableWidget* t = item->tableWidget();
-  const int r = item->row(), s = item->column();
-  Stav novy = stav_;
-  if (t == tblOtazky) {
-    if (r >= novy.uloha.otazky.size()) return;
-    RadekOtazky& q = novy.uloha.otazky[r];
-    QString* pole[] = {&q.zadani, &q.ucty[0], &q.zmeny[0], &q.ucty[1], &q.zmeny[1], &q.vysvetleni};
-    *pole[s] = item->text();
-  } else {
-    QVector<RadekPolozky>& seznam = novy.uloha.seznam(*druhOddilu(oddilTabulky(t)));
-    if (r >= seznam.size()) return;
-    RadekPolozky& p = seznam[r];
-    QString* pole[] = {&p.nazev, &p.castka, &p.poznamka};
-    *pole[s] = item->text();
-  }
-  novy.text = textUlohy(novy.uloha);
-  novy.textPlatny = true;
-  zmen(novy, QStringLiteral("Úprava buňky"));
-}
-
-void dlgUloha::zmenaTextu() {
-  if (aktualizuji_) return;
-  const QString text = txtText->toPlainText();
-  zobrazenyText_ = text;
-  const RozborTextu r = rozeberText(text);
-  Stav novy = stav_;
-  novy.text = text;
-  novy.textPlatny = r.uloha.has_value();
-  if (r.uloha) novy.uloha = *r.uloha;
-  zmen(novy, QStringLiteral("Úprava textu"), Slouceni::Text);
-}
-
-namespace {
-
-// Row edits on either kind of table, by the list they change.
-template <typename F>
-void naSeznamu(UlohaEditoru& u, std::optional<DruhUctu> druh, F&& f) {
-  if (druh)
-    f(u.seznam(*druh));
-  else
-    f(u.otazky);
-}
-
-}  // namespace
+// ---- Row edits ---------------------------------------------------------------------------------
 
 void dlgUloha::pridejRadek() {
   QTableWidget* t = aktivni_;
-  if (!t || tabStranky->currentIndex() == StrankaTextu) return;
+  if (!t || naStranceTextu()) return;
   const int r = t->currentRow() >= 0 ? t->currentRow() + 1 : t->rowCount();
-  Stav novy = stav_;
-  naSeznamu(novy.uloha, druhOddilu(oddilTabulky(t)), [r](auto& seznam) {
-    seznam.insert(r, typename std::decay_t<decltype(seznam)>::value_type{});
-  });
-  novy.text = textUlohy(novy.uloha);
-  novy.textPlatny = true;
-  zmen(novy, QStringLiteral("Přidat řádek"));
+  zmen(modDeklarace::pridejRadek(stav_, tabulky_->oddil(t), r));
   t->setFocus();
   t->setCurrentCell(r, 0);
   t->editItem(t->item(r, 0));
@@ -806,39 +525,26 @@ void dlgUloha::pridejRadek() {
 
 void dlgUloha::odeberRadky() {
   QTableWidget* t = aktivni_;
-  if (!t || tabStranky->currentIndex() == StrankaTextu) return;
+  if (!t || naStranceTextu()) return;
   QList<int> radky;
-  for (const QModelIndex& i : t->selectionModel()->selectedIndexes())
-    if (!radky.contains(i.row())) radky << i.row();
+  for (const QModelIndex& i : t->selectionModel()->selectedIndexes()) radky << i.row();
   if (radky.isEmpty() && t->currentRow() >= 0) radky << t->currentRow();
   if (radky.isEmpty()) return;
-  std::sort(radky.begin(), radky.end(), std::greater<>());
-  Stav novy = stav_;
-  naSeznamu(novy.uloha, druhOddilu(oddilTabulky(t)), [&](auto& seznam) {
-    for (int r : radky)
-      if (r < seznam.size()) seznam.removeAt(r);
-  });
-  novy.text = textUlohy(novy.uloha);
-  novy.textPlatny = true;
+  const int prvni = *std::min_element(radky.cbegin(), radky.cend());
   const int sloupec = std::max(0, t->currentColumn());
-  zmen(novy, QStringLiteral("Odebrat řádek"));
+  zmen(modDeklarace::odeberRadky(stav_, tabulky_->oddil(t), radky));
   t->setFocus();
-  if (t->rowCount() > 0) t->setCurrentCell(std::min(radky.last(), t->rowCount() - 1), sloupec);
+  if (t->rowCount() > 0) t->setCurrentCell(std::min(prvni, t->rowCount() - 1), sloupec);
   nastavTlacitka();
 }
 
 void dlgUloha::posunRadek(int smer) {
   QTableWidget* t = aktivni_;
-  if (!t || tabStranky->currentIndex() == StrankaTextu) return;
+  if (!t || naStranceTextu()) return;
   const int r = t->currentRow(), cil = r + smer;
   if (r < 0 || cil < 0 || cil >= t->rowCount()) return;
-  Stav novy = stav_;
-  naSeznamu(novy.uloha, druhOddilu(oddilTabulky(t)),
-            [&](auto& seznam) { seznam.swapItemsAt(r, cil); });
-  novy.text = textUlohy(novy.uloha);
-  novy.textPlatny = true;
   const int sloupec = std::max(0, t->currentColumn());
-  zmen(novy, smer < 0 ? QStringLiteral("Posunout nahoru") : QStringLiteral("Posunout dolů"));
+  zmen(modDeklarace::posunRadek(stav_, tabulky_->oddil(t), r, smer));
   t->setFocus();
   t->setCurrentCell(cil, sloupec);
 }
@@ -846,79 +552,36 @@ void dlgUloha::posunRadek(int smer) {
 void dlgUloha::navrhniVysvetleni() {
   const int r = tblOtazky->currentRow();
   if (r < 0 || r >= stav_.uloha.otazky.size()) return;
-  const auto zmeny = zmenyOtazky(stav_.uloha, r);
-  if (!zmeny) {
+  const std::optional<Uprava> uprava = doplnVysvetleni(stav_, r);
+  if (!uprava) {
     ui::zprava(QStringLiteral("Vysvětlení otázky %1 lze navrhnout, až budou oba její účty "
                               "položkami úlohy a obě změny celá čísla.")
                    .arg(r + 1),
                ui::Icon::Information);
     return;
   }
-  Stav novy = stav_;
-  novy.uloha.otazky[r].vysvetleni =
-      modDeklarace::navrhniVysvetleni(druhCviceni(novy.uloha), zmeny->first, zmeny->second);
-  novy.text = textUlohy(novy.uloha);
-  novy.textPlatny = true;
-  zmen(novy, QStringLiteral("Navrhnout vysvětlení"));
+  zmen(*uprava);
   tblOtazky->setCurrentCell(r, sloupec::Vysvetleni);
 }
 
 // ---- Places ------------------------------------------------------------------------------------
 
-QTableWidget* dlgUloha::aktivniTabulka() const { return aktivni_.data(); }
-
-QTableWidget* dlgUloha::tabulka(DruhUctu druh) const {
-  switch (druh) {
-    case DruhUctu::Aktivum: return tblAktiva;
-    case DruhUctu::Pasivum: return tblPasiva;
-    case DruhUctu::Vynos: return tblVynosy;
-    case DruhUctu::Naklad: break;
-  }
-  return tblNaklady;
-}
-
-Oddil dlgUloha::oddilTabulky(const QTableWidget* t) const {
-  for (const DruhUctu druh : kDruhy)
-    if (tabulka(druh) == t) return oddilPolozek(druh);
-  return Oddil::Otazky;
-}
-
-QTableWidget* dlgUloha::tabulkaOddilu(Oddil oddil) const {
-  if (oddil == Oddil::Otazky) return tblOtazky;
-  if (const auto druh = druhOddilu(oddil)) return tabulka(*druh);
-  return nullptr;
-}
-
-QStringList dlgUloha::nazvyPolozek() const {
-  QStringList nazvy;
-  QSet<QString> videne;
-  for (const DruhUctu druh : kDruhy)
-    for (const RadekPolozky& p : stav_.uloha.seznam(druh))
-      if (!p.nazev.isEmpty() && !videne.contains(p.nazev)) {
-        videne.insert(p.nazev);
-        nazvy << p.nazev;
-      }
-  return nazvy;
-}
-
 void dlgUloha::jdiNa(const Misto& misto) {
   switch (misto.oddil) {
     case Oddil::Nazev: txtNazev->setFocus(); return;
     case Oddil::Druh: cboDruh->setFocus(); return;
-    case Oddil::Text: {
+    case Oddil::Text:
       tabStranky->setCurrentIndex(StrankaTextu);
-      const QTextBlock blok = txtText->document()->findBlockByNumber(std::max(0, misto.radek));
-      if (blok.isValid()) txtText->setTextCursor(QTextCursor(blok));
+      naRadek(txtText, std::max(0, misto.radek));
       txtText->setFocus();
       return;
-    }
     case Oddil::Rozvaha:
       tabStranky->setCurrentIndex(StrankaRozvahy);
       tblAktiva->setFocus();
       return;
     default: break;
   }
-  QTableWidget* t = tabulkaOddilu(misto.oddil);
+  QTableWidget* t = tabulky_->tabulka(misto.oddil);
   tabStranky->setCurrentIndex(t == tblOtazky ? StrankaOtazek : StrankaRozvahy);
   t->setFocus();
   if (t->rowCount() == 0) return;
@@ -930,15 +593,9 @@ void dlgUloha::jdiNa(const Misto& misto) {
 
 // ---- Saving, trying, exporting ---------------------------------------------------------------
 
-QString dlgUloha::nazev() const {
-  QString n = stav_.nazev.trimmed();
-  if (n.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) n.chop(4);
-  return n.trimmed();
-}
+QString dlgUloha::nazev() const { return nazevUlohy(stav_.nazev); }
 
-QString dlgUloha::nazevZkousky() const {
-  return nazev().isEmpty() ? QStringLiteral("Nová úloha") : nazev();
-}
+QString dlgUloha::nazevZkousky() const { return modDeklarace::nazevZkousky(stav_); }
 
 bool dlgUloha::maNeulozeneZmeny() const { return !zasobnik_->isClean(); }
 
@@ -949,57 +606,34 @@ bool dlgUloha::uloz() {
                ui::Icon::Critical);
     return false;
   }
-  const QString novy = nazev();
-  const QString soubor = novy + QStringLiteral(".txt");
-  const Katalog katalog = modDeklarace::katalog();
+  const Katalog k = katalog();
   const scripting::FileSystemObject& fs = souborovySystem();
-  const QString cil = katalog.cestaUzivatelskeUlohy(soubor);
-  const bool prejmenovani = !puvodniNazev_.isEmpty() && puvodniNazev_ != novy;
-  const QString zdroj = puvodniNazev_.isEmpty()
-                            ? QString()
-                            : katalog.cestaUzivatelskeUlohy(puvodniNazev_ + QStringLiteral(".txt"));
-  // File names match whatever their letter case: a rename in case only is
-  // the same file.
-  const bool tenSamySoubor = !zdroj.isEmpty() && QFileInfo(zdroj).canonicalFilePath() ==
-                                                     QFileInfo(cil).canonicalFilePath();
-  const bool cilExistuje = fs.FileExists(cil) || katalog.jeUveden(novy);
-  if (puvodniNazev_.isEmpty() && cilExistuje &&
-      ui::zprava(QStringLiteral("Úloha „%1“ již existuje.\r\nChcete ji přepsat?").arg(novy),
-                 ui::Icon::Critical, ui::Buttons::YesNo) != ui::Answer::Yes)
-    return false;
-  if (prejmenovani && cilExistuje && !tenSamySoubor) {
-    ui::zprava(QStringLiteral("Úloha „%1“ už v seznamu úloh je. Zvolte jiný název, jinak by ji "
-                              "úloha „%2“ přepsala.")
-                   .arg(novy, puvodniNazev_),
-               ui::Icon::Critical);
-    return false;
+  const PlanUlozeni plan = naplanujUlozeni(k, fs, puvodniNazev_, nazev());
+  switch (plan.krok) {
+    case Ulozeni::Prepsat:
+      if (ui::zprava(plan.zprava, ui::Icon::Critical, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return false;
+      break;
+    case Ulozeni::Odmitnout: ui::zprava(plan.zprava, ui::Icon::Critical); return false;
+    case Ulozeni::Zapsat:
+    case Ulozeni::Prejmenovat: break;
   }
-
-  const QStringList radky = radkyUlohy(stav_.uloha);
   try {
-    katalog.zajisti();
-    if (prejmenovani) {
-      // The old file takes the new content, then moves with its catalogue line.
-      fs.WriteAllLines(fs.FileExists(zdroj) ? zdroj : cil, radky);
-      katalog.prejmenuj(puvodniNazev_, novy);
-    } else {
-      fs.WriteAllLines(cil, radky);
-      katalog.pripis(novy);
-    }
+    ulozUlohu(k, fs, plan, radkyUlohy(stav_.uloha));
   } catch (const scripting::FileError& e) {
     ui::zprava(
         QStringLiteral("Úlohu se nepodařilo uložit: %1").arg(QString::fromStdString(e.what())),
         ui::Icon::Critical);
     return false;
   }
-  puvodniNazev_ = novy;
-  ulozenyNazev_ = novy;
+  puvodniNazev_ = plan.nazev;
+  ulozenyNazev_ = plan.nazev;
   zasobnik_->setClean();
   return true;
 }
 
 void dlgUloha::vyzkousej() {
-  if (maChybu(zkontrolujUlohu(stav_.uloha)) || !stav_.textPlatny) return;
+  if (maChybuUlohy(nalezy_)) return;
   try {
     if (!slozkaZkousky_) slozkaZkousky_ = std::make_unique<QTemporaryDir>();
     if (!slozkaZkousky_->isValid())
@@ -1016,10 +650,8 @@ void dlgUloha::vyzkousej() {
 }
 
 void dlgUloha::exportuj() {
-  if (maChybu(zkontrolujUlohu(stav_.uloha)) || !stav_.textPlatny) return;
-  const QString navrh =
-      (nazev().isEmpty() ? QStringLiteral("Úloha") : nazev()) + QStringLiteral(".txt");
-  const QString cesta = vyberSouborExportu(this, navrh);
+  if (maChybuUlohy(nalezy_)) return;
+  const QString cesta = vyberSouborExportu(this, navrhExportu(stav_));
   if (cesta.isEmpty()) return;
   const scripting::FileSystemObject& fs = souborovySystem();
   if (QFileInfo::exists(cesta) &&

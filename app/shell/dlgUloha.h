@@ -4,11 +4,13 @@
 // checks re-run on every edit and list what to mend; every edit can be
 // undone. It saves a user task (a new one, or one changed or renamed), tries
 // the task as it stands in a practice run, and exports a copy to share.
+// The edits, the findings and the save's decision are UpravyUlohy's, the
+// tables and the text page follow a state through TabulkyUlohy; the dialog
+// builds the window and wires its keys and buttons to them.
 
-#include "KontrolaEditoru.h"
+#include "UpravyUlohy.h"
 
 #include <QDialog>
-#include <QMap>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -17,14 +19,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class QTableWidgetItem;
 class QTemporaryDir;
 class QUndoStack;
+class TabulkyUlohy;
 
 class dlgUloha : public QDialog {
   Q_OBJECT
@@ -44,9 +45,6 @@ class dlgUloha : public QDialog {
   // "Text" page, to be mended there.
   void otevriText(const QString& nazev, const QString& text);
 
-  // The small valid task a new task starts with.
-  static modDeklarace::UlohaEditoru vzorovaUloha();
-
   // The task as the tables hold it, and what the checks say of it (with the
   // name, or why the text page cannot be read).
   const modDeklarace::UlohaEditoru& uloha() const { return stav_.uloha; }
@@ -65,50 +63,12 @@ class dlgUloha : public QDialog {
 
   // "Uložit": true when the task was saved.
   bool uloz();
-  // Goes to the place of a finding (a double-click in the list).
-  void jdiNa(const modDeklarace::Misto& misto);
 
   // The file dialog of "Exportovat": gets the suggested file name, returns
   // the chosen path or an empty text. Tests replace it; an empty function
   // restores the real dialog.
   using VyberSouboru = std::function<QString(const QString& navrh)>;
   static void nastavVyberSouboru(VyberSouboru vyber);
-
-  QLineEdit* txtNazev = nullptr;
-  QComboBox* cboDruh = nullptr;
-  QTabWidget* tabStranky = nullptr;
-  QTableWidget* tblAktiva = nullptr;
-  QTableWidget* tblPasiva = nullptr;
-  QTableWidget* tblVynosy = nullptr;
-  QTableWidget* tblNaklady = nullptr;
-  QTableWidget* tblOtazky = nullptr;
-  QPlainTextEdit* txtText = nullptr;
-  QListWidget* lstKontrola = nullptr;
-  QPushButton* cmdZpet = nullptr;
-  QPushButton* cmdZnovu = nullptr;
-  QPushButton* cmdPridat = nullptr;
-  QPushButton* cmdOdebrat = nullptr;
-  QPushButton* cmdNahoru = nullptr;
-  QPushButton* cmdDolu = nullptr;
-  QPushButton* cmdNavrhnout = nullptr;
-  QPushButton* cmdUlozit = nullptr;
-  QPushButton* cmdVyzkouset = nullptr;
-  QPushButton* cmdExportovat = nullptr;
-  QPushButton* cmdZavrit = nullptr;
-
-  // The table of a section of items.
-  QTableWidget* tabulka(modDeklarace::DruhUctu druh) const;
-  // The four item tables and the questions: the table the row buttons act on.
-  QTableWidget* aktivniTabulka() const;
-
-  // What the editor shows, as one value: undo and redo go between these.
-  struct Stav {
-    QString nazev;                     // the name field as typed
-    modDeklarace::UlohaEditoru uloha;  // the tables
-    QString text;                      // the "Text" page
-    bool textPlatny = true;            // the text reads as the tables
-    bool operator==(const Stav&) const = default;
-  };
 
  public slots:
   void reject() override;  // Esc, the close box and "Zavřít": unsaved changes are asked about
@@ -126,25 +86,16 @@ class dlgUloha : public QDialog {
   QWidget* strankaOtazek();
   QWidget* strankaTextu();
 
-  // Every edit goes through here: from the state shown to novy.
-  enum class Slouceni { Zadne, Nazev, Text };
-  void zmen(const Stav& novy, const QString& popis, Slouceni slouceni = Slouceni::Zadne);
+  // Every edit goes through here: from the state shown to the edit's.
+  void zmen(const modDeklarace::Uprava& uprava);
   // Shows a state: every widget that differs follows it, the checks re-run.
-  void ukaz(const Stav& stav);
-  void ukazTabulky();
-  void ukazText();
-  void prekontroluj();
+  void ukaz(const modDeklarace::StavEditoru& stav);
   void ukazNalezy();
-  void oznacBunky();
-  void oznacRadkyTextu();
   void nastavTlacitka();
-  void zacni(const Stav& stav);  // a new document: no undo history, nothing unsaved
+  // A new document: no undo history, nothing unsaved.
+  void zacni(const modDeklarace::StavEditoru& stav);
+  bool naStranceTextu() const;
 
-  // Edits from the widgets.
-  void zmenaNazvu(const QString& text);
-  void zmenaDruhu(int index);
-  void zmenaBunky(QTableWidgetItem* item);
-  void zmenaTextu();
   // The row buttons and keys, on the active table.
   void pridejRadek();
   void odeberRadky();
@@ -152,13 +103,10 @@ class dlgUloha : public QDialog {
   void navrhniVysvetleni();
   void vyzkousej();
   void exportuj();
+  // Goes to the place of a finding (a double-click in the list).
+  void jdiNa(const modDeklarace::Misto& misto);
 
-  // The section and table of a widget, and back.
-  modDeklarace::Oddil oddilTabulky(const QTableWidget* t) const;
-  QTableWidget* tabulkaOddilu(modDeklarace::Oddil oddil) const;
-  QStringList nazvyPolozek() const;
-
-  Stav stav_;
+  modDeklarace::StavEditoru stav_;
   QVector<modDeklarace::Nalez> nalezy_;
   QUndoStack* zasobnik_ = nullptr;
   QPointer<QTableWidget> aktivni_;
@@ -167,18 +115,33 @@ class dlgUloha : public QDialog {
   QString ulozenyNazev_;
   QString souborZkousky_;
   std::unique_ptr<QTemporaryDir> slozkaZkousky_;
-  QString zobrazenyText_;       // what txtText holds, so a change is seen without reading it
-  bool textZastaraly_ = false;  // txtText waits for the text of the tables until it shows
-  bool aktualizuji_ = false;    // the widgets are being filled from a state
-  bool zanika_ = false;         // being destroyed: the widgets go one by one
-  bool jinyBeh_ = false;
-  // The cells coloured for findings: by table, row and column, whether an
-  // error is among them and their texts.
-  struct Oznaceni {
-    bool chyba = false;
-    QString tip;
-    bool operator==(const Oznaceni&) const = default;
-  };
-  QMap<std::tuple<QTableWidget*, int, int>, Oznaceni> oznacene_;
+  bool aktualizuji_ = false;  // the name and the kind are being set from a state
+  bool zanika_ = false;       // being destroyed: the widgets go one by one
+  bool jinyBeh_ = false;      // an exercise runs: no trial run
+
+  // Each has its object name (txtNazev, tblOtazky, cmdUlozit, ...).
+  QLineEdit* txtNazev = nullptr;
+  QComboBox* cboDruh = nullptr;
+  QTabWidget* tabStranky = nullptr;
+  QTableWidget* tblAktiva = nullptr;
+  QTableWidget* tblPasiva = nullptr;
+  QTableWidget* tblVynosy = nullptr;
+  QTableWidget* tblNaklady = nullptr;
+  QTableWidget* tblOtazky = nullptr;
+  QPlainTextEdit* txtText = nullptr;
+  QListWidget* lstKontrola = nullptr;
   QLabel* lblStav = nullptr;
+  QPushButton* cmdZpet = nullptr;
+  QPushButton* cmdZnovu = nullptr;
+  QPushButton* cmdPridat = nullptr;
+  QPushButton* cmdOdebrat = nullptr;
+  QPushButton* cmdNahoru = nullptr;
+  QPushButton* cmdDolu = nullptr;
+  QPushButton* cmdNavrhnout = nullptr;
+  QPushButton* cmdUlozit = nullptr;
+  QPushButton* cmdVyzkouset = nullptr;
+  QPushButton* cmdExportovat = nullptr;
+  QPushButton* cmdZavrit = nullptr;
+  // Destroyed before the widgets: nothing is shown while they go.
+  std::unique_ptr<TabulkyUlohy> tabulky_;
 };

@@ -2,7 +2,7 @@
 // questions: the checks alone, and with the text page written and read back.
 // An edit has one frame (16 ms); the figures are printed.
 
-#include "KontrolaEditoru.h"
+#include "UpravyUlohy.h"
 #include "modDeklarace.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +35,7 @@ md::UlohaEditoru velkaUloha(bool sVarovanimi) {
   for (int q = 0; q < 500; ++q) {
     // Every fifth question earns a revenue or incurs a cost.
     const auto& a = u.seznam(md::DruhUctu::Aktivum)[q % 13].nazev;
-    const auto& p = q % 5 ? u.seznam(md::DruhUctu::Pasivum)[q % 8].nazev
+    const auto& p = q % 5    ? u.seznam(md::DruhUctu::Pasivum)[q % 8].nazev
                     : q % 10 ? u.seznam(md::DruhUctu::Naklad)[(q / 10) % 2].nazev
                              : u.seznam(md::DruhUctu::Vynos)[q % 3].nazev;
     const bool naklad = q % 5 == 0 && q % 10 != 0;
@@ -46,8 +46,7 @@ md::UlohaEditoru velkaUloha(bool sVarovanimi) {
              .arg(q + 1)
              .arg(castka),
          {a, p},
-         {naklad ? u'-' + castka : castka,
-          sVarovanimi ? QStringLiteral("-7") : castka},
+         {naklad ? u'-' + castka : castka, sVarovanimi ? QStringLiteral("-7") : castka},
          QStringLiteral("Přírůstek aktiva se zapisuje na stranu MD účtu %1. Přírůstek pasiva se "
                         "zapisuje na stranu D účtu %2. Žluťoučký kůň úpěl ďábelské ódy.")
              .arg(a, p)});
@@ -68,24 +67,25 @@ void kontrola(benchmark::State& state) {
 }
 
 // An edit in the tables: the text page written anew and the checks run; an
-// edit on the text page: the text read back and the checks run.
+// edit on the text page: the text read back and the checks run. Both as the
+// editor makes them, from the state shown to the next.
 void upravaTabulky(benchmark::State& state) {
-  md::UlohaEditoru u = velkaUloha(false);
+  md::StavEditoru stav = md::stavUlohy(QStringLiteral("Velká úloha"), velkaUloha(false));
   int i = 0;
   for (auto _ : state) {
     ++i;
-    u.otazky[i % 500].zmeny[0] = QString::number(1000 + i);
-    const QString text = md::textUlohy(u);
-    benchmark::DoNotOptimize(md::zkontrolujUlohu(u).data());
-    benchmark::DoNotOptimize(text.data());
+    stav = md::zmenBunku(stav, md::Oddil::Otazky, i % 500, md::sloupec::Zmena1,
+                         QString::number(1000 + i))
+               .stav;
+    benchmark::DoNotOptimize(md::nalezyEditoru(stav).data());
   }
 }
 
 void upravaTextu(benchmark::State& state) {
-  const QString text = md::textUlohy(velkaUloha(false));
+  const md::StavEditoru stav = md::stavUlohy(QStringLiteral("Velká úloha"), velkaUloha(false));
   for (auto _ : state) {
-    const md::RozborTextu r = md::rozeberText(text);
-    benchmark::DoNotOptimize(md::zkontrolujUlohu(*r.uloha).data());
+    const md::Uprava u = md::zmenText(stav, stav.text);
+    benchmark::DoNotOptimize(md::nalezyEditoru(u.stav).data());
   }
 }
 

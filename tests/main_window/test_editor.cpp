@@ -31,6 +31,47 @@ namespace {
 
 using testsupport::napis;
 
+template <typename T>
+T* prvek(const QObject& dialog, const char* jmeno) {
+  auto* w = dialog.findChild<T*>(QString::fromLatin1(jmeno));
+  if (!w) qFatal("dlgUloha has no %s", jmeno);
+  return w;
+}
+
+// The editor's widgets, by their object names.
+struct Okno {
+  explicit Okno(const dlgUloha& d)
+      : txtNazev(prvek<QLineEdit>(d, "txtNazev")),
+        cboDruh(prvek<QComboBox>(d, "cboDruh")),
+        tabStranky(prvek<QTabWidget>(d, "tabStranky")),
+        tblAktiva(prvek<QTableWidget>(d, "tblAktiva")),
+        tblPasiva(prvek<QTableWidget>(d, "tblPasiva")),
+        tblVynosy(prvek<QTableWidget>(d, "tblVynosy")),
+        tblNaklady(prvek<QTableWidget>(d, "tblNaklady")),
+        tblOtazky(prvek<QTableWidget>(d, "tblOtazky")),
+        txtText(prvek<QPlainTextEdit>(d, "txtText")),
+        lstKontrola(prvek<QListWidget>(d, "lstKontrola")),
+        cmdZnovu(prvek<QPushButton>(d, "cmdZnovu")),
+        cmdZpet(prvek<QPushButton>(d, "cmdZpet")),
+        cmdPridat(prvek<QPushButton>(d, "cmdPridat")),
+        cmdOdebrat(prvek<QPushButton>(d, "cmdOdebrat")),
+        cmdNahoru(prvek<QPushButton>(d, "cmdNahoru")),
+        cmdDolu(prvek<QPushButton>(d, "cmdDolu")),
+        cmdNavrhnout(prvek<QPushButton>(d, "cmdNavrhnout")),
+        cmdUlozit(prvek<QPushButton>(d, "cmdUlozit")),
+        cmdVyzkouset(prvek<QPushButton>(d, "cmdVyzkouset")),
+        cmdExportovat(prvek<QPushButton>(d, "cmdExportovat")),
+        cmdZavrit(prvek<QPushButton>(d, "cmdZavrit")) {}
+  QLineEdit* txtNazev;
+  QComboBox* cboDruh;
+  QTabWidget* tabStranky;
+  QTableWidget *tblAktiva, *tblPasiva, *tblVynosy, *tblNaklady, *tblOtazky;
+  QPlainTextEdit* txtText;
+  QListWidget* lstKontrola;
+  QPushButton *cmdZnovu, *cmdZpet, *cmdPridat, *cmdOdebrat, *cmdNahoru, *cmdDolu, *cmdNavrhnout,
+      *cmdUlozit, *cmdVyzkouset, *cmdExportovat, *cmdZavrit;
+};
+
 QWidget* otevrenyEditor(QTableWidget* t) {
   for (QWidget* w : t->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (w->isVisible()) return w;
@@ -159,24 +200,25 @@ class TestEditor : public QObject {
   void opensWithACleanExample() {
     Fixture f;
     dlgUloha d;
+    const Okno w(d);
     QCOMPARE(d.windowTitle(), QStringLiteral("Úloha"));
     QCOMPARE(d.objectName(), QStringLiteral("dlgUloha"));
-    QCOMPARE(d.uloha(), dlgUloha::vzorovaUloha());
+    QCOMPARE(d.uloha(), vzorovaUloha());
     // Only the missing name keeps the example from being saved.
     QCOMPARE(d.nalezy().size(), 1);
     QCOMPARE(d.nalezy()[0].misto.oddil, Oddil::Nazev);
-    QVERIFY(!d.cmdUlozit->isEnabled());
-    QVERIFY(d.cmdVyzkouset->isEnabled());
+    QVERIFY(!w.cmdUlozit->isEnabled());
+    QVERIFY(w.cmdVyzkouset->isEnabled());
     QVERIFY(!d.maNeulozeneZmeny());
-    QCOMPARE(d.tblAktiva->rowCount(), 3);
-    QCOMPARE(d.tblOtazky->rowCount(), 3);
-    QCOMPARE(d.tblOtazky->item(0, sloupec::Ucet1)->text(), QStringLiteral("Pokladna (211)"));
-    for (QTableWidget* t : {d.tblAktiva, d.tblPasiva, d.tblVynosy, d.tblNaklady, d.tblOtazky})
+    QCOMPARE(w.tblAktiva->rowCount(), 3);
+    QCOMPARE(w.tblOtazky->rowCount(), 3);
+    QCOMPARE(w.tblOtazky->item(0, sloupec::Ucet1)->text(), QStringLiteral("Pokladna (211)"));
+    for (QTableWidget* t : {w.tblAktiva, w.tblPasiva, w.tblVynosy, w.tblNaklady, w.tblOtazky})
       QVERIFY(!t->accessibleName().isEmpty());
-    QCOMPARE(d.txtText->accessibleName(), QStringLiteral("Text úlohy"));
-    QCOMPARE(d.lstKontrola->accessibleName(), QStringLiteral("Kontrola úlohy"));
+    QCOMPARE(w.txtText->accessibleName(), QStringLiteral("Text úlohy"));
+    QCOMPARE(w.lstKontrola->accessibleName(), QStringLiteral("Kontrola úlohy"));
     QStringList stranky;
-    for (int i = 0; i < d.tabStranky->count(); ++i) stranky << d.tabStranky->tabText(i);
+    for (int i = 0; i < w.tabStranky->count(); ++i) stranky << w.tabStranky->tabText(i);
     QCOMPARE(stranky, (QStringList{"&Rozvaha a výsledovka", "&Otázky", "&Text"}));
     // Every button has an access key of its own.
     QSet<QChar> klice;
@@ -192,16 +234,17 @@ class TestEditor : public QObject {
   void buildsATaskInTheTablesAndSavesIt() {
     Fixture f;
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    for (QTableWidget* t : {d.tblAktiva, d.tblPasiva, d.tblVynosy, d.tblNaklady, d.tblOtazky})
+    for (QTableWidget* t : {w.tblAktiva, w.tblPasiva, w.tblVynosy, w.tblNaklady, w.tblOtazky})
       vyprazdni(t);
     QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Otazky));
 
-    d.txtNazev->setFocus();
-    napis(d.txtNazev, QStringLiteral("Moje úloha"));
+    w.txtNazev->setFocus();
+    napis(w.txtNazev, QStringLiteral("Moje úloha"));
     QCOMPARE(d.nazev(), QStringLiteral("Moje úloha"));
-    d.cboDruh->setFocus();
-    QTest::keyClick(d.cboDruh, Qt::Key_Down);
+    w.cboDruh->setFocus();
+    QTest::keyClick(w.cboDruh, Qt::Key_Down);
     QCOMPARE(d.uloha().typ, TypTucty);
 
     const auto radek = [&](QTableWidget* t, const QStringList& bunky) {
@@ -211,26 +254,26 @@ class TestEditor : public QObject {
       const int r = t->rowCount() - 1;
       for (int s = 0; s < bunky.size(); ++s) pis(t, r, s, bunky[s]);
     };
-    radek(d.tblAktiva, {"Pokladna (211)", "10000", "hotovost"});
-    radek(d.tblPasiva, {"Základní kapitál (411)", "10000"});
-    radek(d.tblVynosy, {"Tržby z prodeje služeb (602)", "0"});
-    d.tabStranky->setCurrentIndex(1);
-    radek(d.tblOtazky, {"Tržba v hotovosti za služby 2 000 Kč.", "Pokladna (211)", "2000",
+    radek(w.tblAktiva, {"Pokladna (211)", "10000", "hotovost"});
+    radek(w.tblPasiva, {"Základní kapitál (411)", "10000"});
+    radek(w.tblVynosy, {"Tržby z prodeje služeb (602)", "0"});
+    w.tabStranky->setCurrentIndex(1);
+    radek(w.tblOtazky, {"Tržba v hotovosti za služby 2 000 Kč.", "Pokladna (211)", "2000",
                         "Tržby z prodeje služeb (602)", "2000"});
-    d.tblOtazky->setCurrentCell(0, 0);
-    QVERIFY(d.cmdNavrhnout->isEnabled());
-    QTest::mouseClick(d.cmdNavrhnout, Qt::LeftButton);
-    radek(d.tblOtazky, {"Vklad společníka do pokladny 500 Kč.", "Pokladna (211)", "500",
+    w.tblOtazky->setCurrentCell(0, 0);
+    QVERIFY(w.cmdNavrhnout->isEnabled());
+    QTest::mouseClick(w.cmdNavrhnout, Qt::LeftButton);
+    radek(w.tblOtazky, {"Vklad společníka do pokladny 500 Kč.", "Pokladna (211)", "500",
                         "Základní kapitál (411)", "-500", "Vklad."});
     // The books would not balance after the second question: a warning, which
     // goes once the change is mended.
     QVERIFY2(maNalez(d, Zavaznost::Varovani, Oddil::Otazky, 1), qPrintable(texty(d).join('\n')));
-    QVERIFY(d.cmdUlozit->isEnabled());
-    pis(d.tblOtazky, 1, sloupec::Zmena2, "500");
+    QVERIFY(w.cmdUlozit->isEnabled());
+    pis(w.tblOtazky, 1, sloupec::Zmena2, "500");
     QVERIFY2(d.nalezy().isEmpty(), qPrintable(texty(d).join('\n')));
 
     QVERIFY(d.maNeulozeneZmeny());
-    QTest::mouseClick(d.cmdUlozit, Qt::LeftButton);
+    QTest::mouseClick(w.cmdUlozit, Qt::LeftButton);
     QVERIFY(f.messages.seen.isEmpty());
     QCOMPARE(testsupport::readFile(f.folder.userTask("Moje úloha.txt")),
              testsupport::taskBytes(kPostavena));
@@ -240,7 +283,7 @@ class TestEditor : public QObject {
     QVERIFY(!d.maNeulozeneZmeny());
     QCOMPARE(d.ulozenyNazev(), QStringLiteral("Moje úloha"));
     QVERIFY(d.isVisible());
-    QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+    QTest::mouseClick(w.cmdZavrit, Qt::LeftButton);
     QVERIFY(!d.isVisible());
     QVERIFY(f.messages.seen.isEmpty());
   }
@@ -248,6 +291,7 @@ class TestEditor : public QObject {
   void rowKeysAndButtons() {
     Fixture f;
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
     const auto nazvy = [&] {
       QStringList n;
@@ -256,27 +300,27 @@ class TestEditor : public QObject {
     };
     const QStringList a{"Pokladna (211)", "Bankovní účty (221)", "Materiál na skladě (112)"};
     QCOMPARE(nazvy(), a);
-    d.tblAktiva->setFocus();
-    d.tblAktiva->setCurrentCell(0, 0);
-    QTest::keyClick(d.tblAktiva, Qt::Key_Down, Qt::ControlModifier);
+    w.tblAktiva->setFocus();
+    w.tblAktiva->setCurrentCell(0, 0);
+    QTest::keyClick(w.tblAktiva, Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(nazvy(), (QStringList{a[1], a[0], a[2]}));
-    QCOMPARE(d.tblAktiva->currentRow(), 1);
-    QTest::mouseClick(d.cmdNahoru, Qt::LeftButton);
+    QCOMPARE(w.tblAktiva->currentRow(), 1);
+    QTest::mouseClick(w.cmdNahoru, Qt::LeftButton);
     QCOMPARE(nazvy(), a);
-    QTest::mouseClick(d.cmdDolu, Qt::LeftButton);
-    QTest::mouseClick(d.cmdDolu, Qt::LeftButton);
+    QTest::mouseClick(w.cmdDolu, Qt::LeftButton);
+    QTest::mouseClick(w.cmdDolu, Qt::LeftButton);
     QCOMPARE(nazvy(), (QStringList{a[1], a[2], a[0]}));
-    QVERIFY(!d.cmdDolu->isEnabled());
-    QTest::mouseClick(d.cmdOdebrat, Qt::LeftButton);
+    QVERIFY(!w.cmdDolu->isEnabled());
+    QTest::mouseClick(w.cmdOdebrat, Qt::LeftButton);
     QCOMPARE(nazvy(), (QStringList{a[1], a[2]}));
-    QTest::mouseClick(d.cmdPridat, Qt::LeftButton);
-    QCOMPARE(d.tblAktiva->rowCount(), 3);
-    QVERIFY(otevrenyEditor(d.tblAktiva));  // a new row opens its first cell
+    QTest::mouseClick(w.cmdPridat, Qt::LeftButton);
+    QCOMPARE(w.tblAktiva->rowCount(), 3);
+    QVERIFY(otevrenyEditor(w.tblAktiva));  // a new row opens its first cell
     QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Aktiva, 2));
     // The button keeps acting on the table last used.
-    d.tblPasiva->setFocus();
-    d.tblPasiva->setCurrentCell(0, 1);
-    QTest::mouseClick(d.cmdPridat, Qt::LeftButton);
+    w.tblPasiva->setFocus();
+    w.tblPasiva->setCurrentCell(0, 1);
+    QTest::mouseClick(w.cmdPridat, Qt::LeftButton);
     QCOMPARE(d.uloha().seznam(DruhUctu::Pasivum).size(), 3);
     QCOMPARE(d.uloha().seznam(DruhUctu::Aktivum).size(), 3);
   }
@@ -286,128 +330,130 @@ class TestEditor : public QObject {
   void textAndTablesInStep() {
     Fixture f;
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    pis(d.tblAktiva, 0, sloupec::Castka, "25000");
-    d.tabStranky->setCurrentIndex(2);
-    QVERIFY(d.txtText->toPlainText().contains("\nPokladna (211)#25000#\n"));
-    QCOMPARE(d.txtText->toPlainText(), textUlohy(d.uloha()));
+    pis(w.tblAktiva, 0, sloupec::Castka, "25000");
+    w.tabStranky->setCurrentIndex(2);
+    QVERIFY(w.txtText->toPlainText().contains("\nPokladna (211)#25000#\n"));
+    QCOMPARE(w.txtText->toPlainText(), textUlohy(d.uloha()));
 
     // Typing into the text changes the table.
-    QTextCursor c = d.txtText->document()->find("Pokladna (211)#25000");
+    QTextCursor c = w.txtText->document()->find("Pokladna (211)#25000");
     QVERIFY(!c.isNull());
     c.clearSelection();
-    d.txtText->setTextCursor(c);
-    d.txtText->setFocus();
-    QTest::keyClick(d.txtText, Qt::Key_Backspace);
-    QTest::keyClicks(d.txtText, "1");
-    QCOMPARE(d.tblAktiva->item(0, sloupec::Castka)->text(), QStringLiteral("25001"));
+    w.txtText->setTextCursor(c);
+    w.txtText->setFocus();
+    QTest::keyClick(w.txtText, Qt::Key_Backspace);
+    QTest::keyClicks(w.txtText, "1");
+    QCOMPARE(w.tblAktiva->item(0, sloupec::Castka)->text(), QStringLiteral("25001"));
     QVERIFY(d.maNeulozeneZmeny());
 
     // A line with a field less cannot be read: the list says where, the
     // tables keep the last good state and nothing can be saved.
     const UlohaEditoru dobra = d.uloha();
-    c = d.txtText->document()->find("#25001#");
+    c = w.txtText->document()->find("#25001#");
     c.setPosition(c.selectionStart() + 1);
-    d.txtText->setTextCursor(c);
-    QTest::keyClick(d.txtText, Qt::Key_Backspace);  // the "#" before the amount
-    const int kde = d.txtText->textCursor().position();
+    w.txtText->setTextCursor(c);
+    QTest::keyClick(w.txtText, Qt::Key_Backspace);  // the "#" before the amount
+    const int kde = w.txtText->textCursor().position();
     QCOMPARE(d.uloha(), dobra);
     QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Text, 3));
     QVERIFY(texty(d).join('\n').contains("Řádek 4: položka musí mít 3 pole"));
-    QVERIFY(!d.cmdUlozit->isEnabled());
-    QVERIFY(!d.cmdVyzkouset->isEnabled());
-    QCOMPARE(d.tblAktiva->item(0, sloupec::Castka)->text(), QStringLiteral("25001"));
+    QVERIFY(!w.cmdUlozit->isEnabled());
+    QVERIFY(!w.cmdVyzkouset->isEnabled());
+    QCOMPARE(w.tblAktiva->item(0, sloupec::Castka)->text(), QStringLiteral("25001"));
     // Double-clicking the finding goes to its line.
-    d.tabStranky->setCurrentIndex(0);
-    QListWidgetItem* nalez = d.lstKontrola->item(d.lstKontrola->count() - 1);
+    w.tabStranky->setCurrentIndex(0);
+    QListWidgetItem* nalez = w.lstKontrola->item(w.lstKontrola->count() - 1);
     QVERIFY(nalez->text().contains("Řádek 4"));
-    const QPoint bod = d.lstKontrola->visualItemRect(nalez).center();
-    QTest::mouseClick(d.lstKontrola->viewport(), Qt::LeftButton, {}, bod);
-    QTest::mouseDClick(d.lstKontrola->viewport(), Qt::LeftButton, {}, bod);
-    QCOMPARE(d.tabStranky->currentIndex(), 2);
-    QCOMPARE(d.txtText->textCursor().blockNumber(), 3);
-    c = d.txtText->textCursor();
+    const QPoint bod = w.lstKontrola->visualItemRect(nalez).center();
+    QTest::mouseClick(w.lstKontrola->viewport(), Qt::LeftButton, {}, bod);
+    QTest::mouseDClick(w.lstKontrola->viewport(), Qt::LeftButton, {}, bod);
+    QCOMPARE(w.tabStranky->currentIndex(), 2);
+    QCOMPARE(w.txtText->textCursor().blockNumber(), 3);
+    c = w.txtText->textCursor();
     c.setPosition(kde);
-    d.txtText->setTextCursor(c);
-    QTest::keyClicks(d.txtText, "#");
+    w.txtText->setTextCursor(c);
+    QTest::keyClicks(w.txtText, "#");
     QVERIFY(!maNalez(d, Zavaznost::Chyba, Oddil::Text, 3));
     QCOMPARE(d.uloha(), dobra);
 
     // A whole new text, pasted: the tables follow it.
     UlohaEditoru jina = ulohaZRadku(kPostavena);
-    d.txtText->selectAll();
-    d.txtText->insertPlainText(textUlohy(jina));
+    w.txtText->selectAll();
+    w.txtText->insertPlainText(textUlohy(jina));
     QCOMPARE(d.uloha(), jina);
-    QCOMPARE(d.tblVynosy->rowCount(), 1);
-    QCOMPARE(d.cboDruh->currentText(), TypTucty);
-    QCOMPARE(d.tblOtazky->item(1, sloupec::Vysvetleni)->text(), QStringLiteral("Vklad."));
+    QCOMPARE(w.tblVynosy->rowCount(), 1);
+    QCOMPARE(w.cboDruh->currentText(), TypTucty);
+    QCOMPARE(w.tblOtazky->item(1, sloupec::Vysvetleni)->text(), QStringLiteral("Vklad."));
   }
 
   // Every kind of edit is a step back and forth; typing a name is one step.
   void undoAndRedo() {
     Fixture f;
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    const UlohaEditoru vzor = dlgUloha::vzorovaUloha();
-    QVector<dlgUloha::Stav> stavy;
+    const UlohaEditoru vzor = vzorovaUloha();
+    QVector<StavEditoru> stavy;
     const auto stav = [&] {
-      return dlgUloha::Stav{d.txtNazev->text(), d.uloha(), textUlohy(d.uloha()), true};
+      return StavEditoru{w.txtNazev->text(), d.uloha(), textUlohy(d.uloha()), true};
     };
     stavy << stav();
 
-    d.txtNazev->setFocus();
-    napis(d.txtNazev, QStringLiteral("Účetní"));
+    w.txtNazev->setFocus();
+    napis(w.txtNazev, QStringLiteral("Účetní"));
     stavy << stav();
-    d.cboDruh->setFocus();
-    QTest::keyClick(d.cboDruh, Qt::Key_Down);
+    w.cboDruh->setFocus();
+    QTest::keyClick(w.cboDruh, Qt::Key_Down);
     stavy << stav();
-    pis(d.tblPasiva, 1, sloupec::Poznamka, "za materiál");
+    pis(w.tblPasiva, 1, sloupec::Poznamka, "za materiál");
     stavy << stav();
-    d.tblOtazky->setFocus();
-    d.tblOtazky->setCurrentCell(2, 0);
-    QTest::keyClick(d.tblOtazky, Qt::Key_Delete);
+    w.tblOtazky->setFocus();
+    w.tblOtazky->setCurrentCell(2, 0);
+    QTest::keyClick(w.tblOtazky, Qt::Key_Delete);
     stavy << stav();
-    d.tblOtazky->setCurrentCell(0, 0);
-    QTest::mouseClick(d.cmdNavrhnout, Qt::LeftButton);
+    w.tblOtazky->setCurrentCell(0, 0);
+    QTest::mouseClick(w.cmdNavrhnout, Qt::LeftButton);
     stavy << stav();
     QCOMPARE(d.zasobnik()->count(), 5);
 
     // Back with Ctrl+Z from wherever the focus is, the name field included.
     for (int i = int(stavy.size()) - 2; i >= 0; --i) {
-      QWidget* kde = i % 2 ? static_cast<QWidget*>(d.txtNazev) : d.tblAktiva;
+      QWidget* kde = i % 2 ? static_cast<QWidget*>(w.txtNazev) : w.tblAktiva;
       kde->setFocus();
       QTest::keyClick(kde, Qt::Key_Z, Qt::ControlModifier);
-      QCOMPARE(d.txtNazev->text(), stavy[i].nazev);
+      QCOMPARE(w.txtNazev->text(), stavy[i].nazev);
       QCOMPARE(d.uloha(), stavy[i].uloha);
     }
     QCOMPARE(d.uloha(), vzor);
     QVERIFY(!d.maNeulozeneZmeny());
-    QVERIFY(!d.cmdZpet->isEnabled());
-    QCOMPARE(d.tblOtazky->rowCount(), 3);
+    QVERIFY(!w.cmdZpet->isEnabled());
+    QCOMPARE(w.tblOtazky->rowCount(), 3);
     // Forth with Ctrl+Y and the button.
     for (int i = 1; i < stavy.size(); ++i) {
       if (i % 2) {
-        QTest::keyClick(d.tblAktiva, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(w.tblAktiva, Qt::Key_Y, Qt::ControlModifier);
       } else {
-        QTest::mouseClick(d.cmdZnovu, Qt::LeftButton);
+        QTest::mouseClick(w.cmdZnovu, Qt::LeftButton);
       }
       QCOMPARE(d.uloha(), stavy[i].uloha);
-      QCOMPARE(d.txtNazev->text(), stavy[i].nazev);
+      QCOMPARE(w.txtNazev->text(), stavy[i].nazev);
     }
-    QCOMPARE(d.tblOtazky->rowCount(), 2);
-    QVERIFY(!d.cmdZnovu->isEnabled());
+    QCOMPARE(w.tblOtazky->rowCount(), 2);
+    QVERIFY(!w.cmdZnovu->isEnabled());
 
     // Text typed on one line is one step; the text page follows undo.
-    d.tabStranky->setCurrentIndex(2);
-    QTextCursor c = d.txtText->document()->find("Pokladna (211)#20000#");
+    w.tabStranky->setCurrentIndex(2);
+    QTextCursor c = w.txtText->document()->find("Pokladna (211)#20000#");
     c.clearSelection();
-    d.txtText->setTextCursor(c);
-    d.txtText->setFocus();
-    QTest::keyClicks(d.txtText, " hotovost");
+    w.txtText->setTextCursor(c);
+    w.txtText->setFocus();
+    QTest::keyClicks(w.txtText, " hotovost");
     QCOMPARE(d.uloha().seznam(DruhUctu::Aktivum)[0].poznamka, QStringLiteral(" hotovost"));
-    QTest::keyClick(d.txtText, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w.txtText, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(d.uloha(), stavy.last().uloha);
-    QCOMPARE(d.txtText->toPlainText(), textUlohy(stavy.last().uloha));
+    QCOMPARE(w.txtText->toPlainText(), textUlohy(stavy.last().uloha));
   }
 
   // Enter presses the focused button, and nothing else: a key meant for a
@@ -415,19 +461,20 @@ class TestEditor : public QObject {
   void enterPressesTheFocusedButton() {
     Fixture f;
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    napis(d.txtNazev, QStringLiteral("Klávesnice"));
-    QTest::keyClick(d.txtNazev, Qt::Key_Return);
+    napis(w.txtNazev, QStringLiteral("Klávesnice"));
+    QTest::keyClick(w.txtNazev, Qt::Key_Return);
     QVERIFY(d.isVisible());
     QVERIFY(!QFile::exists(f.folder.userTask("Klávesnice.txt")));
-    d.cmdUlozit->setFocus();
-    QTest::keyClick(d.cmdUlozit, Qt::Key_Return);
+    w.cmdUlozit->setFocus();
+    QTest::keyClick(w.cmdUlozit, Qt::Key_Return);
     QVERIFY(QFile::exists(f.folder.userTask("Klávesnice.txt")));
     // Enter in a table opens the current cell.
-    d.tblAktiva->setFocus();
-    d.tblAktiva->setCurrentCell(1, 1);
-    QTest::keyClick(d.tblAktiva, Qt::Key_Return);
-    QVERIFY(otevrenyEditor(d.tblAktiva));
+    w.tblAktiva->setFocus();
+    w.tblAktiva->setCurrentCell(1, 1);
+    QTest::keyClick(w.tblAktiva, Qt::Key_Return);
+    QVERIFY(otevrenyEditor(w.tblAktiva));
     QVERIFY(d.isVisible());
   }
 
@@ -438,8 +485,9 @@ class TestEditor : public QObject {
     QDir().mkpath(f.folder.userTask("Složka.txt"));
     f.snimek();
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    napis(d.txtNazev, QStringLiteral("Složka"));
+    napis(w.txtNazev, QStringLiteral("Složka"));
     f.messages.answers = {ui::Answer::Yes};  // "already exists": replace it
     QVERIFY(!d.uloz());
     QVERIFY(f.messages.texts().last().startsWith("Úlohu se nepodařilo uložit"));
@@ -478,14 +526,15 @@ class TestEditor : public QObject {
     QFETCH(QString, zprava);
     Fixture f;
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    d.txtNazev->setFocus();
-    napis(d.txtNazev, nazev);
+    w.txtNazev->setFocus();
+    napis(w.txtNazev, nazev);
     QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Nazev));
     QVERIFY2(d.nalezy()[0].text.contains(zprava), qPrintable(d.nalezy()[0].text));
-    QVERIFY(!d.cmdUlozit->isEnabled());
+    QVERIFY(!w.cmdUlozit->isEnabled());
     // Trying and exporting need no name.
-    QVERIFY(d.cmdVyzkouset->isEnabled());
+    QVERIFY(w.cmdVyzkouset->isEnabled());
     QVERIFY(!d.uloz());
     QCOMPARE(f.messages.seen.size(), 1);
     QCOMPARE(f.messages.seen[0].icon, ui::Icon::Critical);
@@ -495,12 +544,13 @@ class TestEditor : public QObject {
   void nameWithoutBlanksAndExtension() {
     Fixture f;
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    d.txtNazev->setFocus();
-    napis(d.txtNazev, QStringLiteral("  Rozvaha.TXT "));
+    w.txtNazev->setFocus();
+    napis(w.txtNazev, QStringLiteral("  Rozvaha.TXT "));
     QVERIFY(d.uloz());
     QCOMPARE(testsupport::readFile(f.folder.userTask("Rozvaha.txt")),
-             testsupport::taskBytes(radkyUlohy(dlgUloha::vzorovaUloha())));
+             testsupport::taskBytes(radkyUlohy(vzorovaUloha())));
     QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")), QByteArray("Rozvaha\r\n"));
   }
 
@@ -518,8 +568,9 @@ class TestEditor : public QObject {
     f.snimek();
     f.messages.answers = {prepsat ? ui::Answer::Yes : ui::Answer::No};
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    napis(d.txtNazev, QStringLiteral("Stará"));
+    napis(w.txtNazev, QStringLiteral("Stará"));
     QCOMPARE(d.uloz(), prepsat);
     QCOMPARE(f.messages.seen.size(), 1);
     QVERIFY(f.messages.seen[0].text.contains("již existuje"));
@@ -530,7 +581,7 @@ class TestEditor : public QObject {
     }
     QCOMPARE(QDir(f.folder.userFolder()).entryList(QDir::Files, QDir::Name), f.souboryPred);
     QCOMPARE(testsupport::readFile(f.folder.userTask("stará.txt")),
-             testsupport::taskBytes(radkyUlohy(dlgUloha::vzorovaUloha())));
+             testsupport::taskBytes(radkyUlohy(vzorovaUloha())));
     QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")), f.katalogPred);
   }
 
@@ -550,8 +601,9 @@ class TestEditor : public QObject {
     else
       testsupport::writeFile(f.folder.userTask("Ukoly.cfg"), pred);
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    napis(d.txtNazev, QStringLiteral("Nová"));
+    napis(w.txtNazev, QStringLiteral("Nová"));
     QVERIFY(d.uloz());
     QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")), po);
   }
@@ -577,13 +629,14 @@ class TestEditor : public QObject {
     for (const char* jak : {"Zavřít", "Esc"}) {
       Fixture f;
       dlgUloha d;
+      const Okno w(d);
       ukaz(d);
-      napis(d.txtNazev, nazev);
+      napis(w.txtNazev, nazev);
       f.messages.answers = {ui::Answer(odpoved)};
       if (QByteArray(jak) == "Esc")
-        QTest::keyClick(d.txtNazev, Qt::Key_Escape);
+        QTest::keyClick(w.txtNazev, Qt::Key_Escape);
       else
-        QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+        QTest::mouseClick(w.cmdZavrit, Qt::LeftButton);
       QCOMPARE(f.messages.seen.size(), zprav);
       QCOMPARE(f.messages.seen[0].buttons, ui::Buttons::YesNoCancel);
       QVERIFY(f.messages.seen[0].text.contains("neuložené změny"));
@@ -593,10 +646,11 @@ class TestEditor : public QObject {
     // Without changes, or with every change undone, nothing is asked.
     Fixture f;
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    napis(d.txtNazev, "x");
+    napis(w.txtNazev, "x");
     d.zasobnik()->undo();
-    QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+    QTest::mouseClick(w.cmdZavrit, Qt::LeftButton);
     QVERIFY(!d.isVisible());
     QVERIFY(f.messages.seen.isEmpty());
   }
@@ -611,12 +665,12 @@ class TestEditor : public QObject {
       return cesta;
     });
     dlgUloha d;
+    const Okno w(d);
     ukaz(d);
-    napis(d.txtNazev, QStringLiteral("Moje"));
-    QTest::mouseClick(d.cmdExportovat, Qt::LeftButton);
+    napis(w.txtNazev, QStringLiteral("Moje"));
+    QTest::mouseClick(w.cmdExportovat, Qt::LeftButton);
     QCOMPARE(navrh, QStringLiteral("Moje.txt"));
-    QCOMPARE(testsupport::readFile(cesta),
-             testsupport::taskBytes(radkyUlohy(dlgUloha::vzorovaUloha())));
+    QCOMPARE(testsupport::readFile(cesta), testsupport::taskBytes(radkyUlohy(vzorovaUloha())));
     QCOMPARE(f.messages.seen.size(), 1);
     QCOMPARE(f.messages.seen[0].icon, ui::Icon::Information);
     // Exported, not saved: the catalogue knows nothing of it.
@@ -625,13 +679,13 @@ class TestEditor : public QObject {
     // An existing file is replaced only when the teacher agrees.
     testsupport::writeFile(cesta, "jiná");
     f.messages.answers = {ui::Answer::Cancel};
-    QTest::mouseClick(d.cmdExportovat, Qt::LeftButton);
+    QTest::mouseClick(w.cmdExportovat, Qt::LeftButton);
     QCOMPARE(testsupport::readFile(cesta), QByteArray("jiná"));
     QCOMPARE(f.messages.seen.last().buttons, ui::Buttons::OkCancel);
     // A task with an error is not exported.
-    d.tabStranky->setCurrentIndex(2);
-    d.txtText->setPlainText("Typ");
-    QVERIFY(!d.cmdExportovat->isEnabled());
+    w.tabStranky->setCurrentIndex(2);
+    w.txtText->setPlainText("Typ");
+    QVERIFY(!w.cmdExportovat->isEnabled());
   }
 
   // ---- From the main window --------------------------------------------------------------
@@ -659,9 +713,10 @@ class TestEditor : public QObject {
     }
     p.modals.handlers["dlgUloha"] = [ulozit](QDialog& dlg) {
       auto& d = static_cast<dlgUloha&>(dlg);
-      napis(d.txtNazev, QStringLiteral("Z nabídky"));
-      if (ulozit) QTest::mouseClick(d.cmdUlozit, Qt::LeftButton);
-      QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+      const Okno w(d);
+      napis(w.txtNazev, QStringLiteral("Z nabídky"));
+      if (ulozit) QTest::mouseClick(w.cmdUlozit, Qt::LeftButton);
+      QTest::mouseClick(w.cmdZavrit, Qt::LeftButton);
       return d.result();
     };
     QString vybrana;
@@ -716,15 +771,16 @@ class TestEditor : public QObject {
     int stranka = -1;
     p.modals.handlers["dlgUloha"] = [&](QDialog& dlg) {
       auto& d = static_cast<dlgUloha&>(dlg);
+      const Okno w(d);
       otevrena = d.uloha();
-      stranka = d.tabStranky->currentIndex();
-      pis(d.tblAktiva, 0, sloupec::Poznamka, "v hotovosti");
-      d.txtNazev->selectAll();
-      napis(d.txtNazev, novy);
-      QTest::mouseClick(d.cmdUlozit, Qt::LeftButton);
+      stranka = w.tabStranky->currentIndex();
+      pis(w.tblAktiva, 0, sloupec::Poznamka, "v hotovosti");
+      w.txtNazev->selectAll();
+      napis(w.txtNazev, novy);
+      QTest::mouseClick(w.cmdUlozit, Qt::LeftButton);
       // Closing after a refused save asks about the changes: thrown away.
       p.messages.answers = {ui::Answer::No};
-      QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+      QTest::mouseClick(w.cmdZavrit, Qt::LeftButton);
       return d.result();
     };
     QString vybrana;
@@ -761,17 +817,18 @@ class TestEditor : public QObject {
     p.modals.handlers["dlgVyberUlohy"] = [](QDialog&) { return int(QDialog::Accepted); };
     p.modals.handlers["dlgUloha"] = [&](QDialog& dlg) {
       auto& d = static_cast<dlgUloha&>(dlg);
+      const Okno w(d);
       [&] {
-        QCOMPARE(d.tabStranky->currentIndex(), 2);
-        QCOMPARE(d.txtText->toPlainText(), radky.join('\n'));
+        QCOMPARE(w.tabStranky->currentIndex(), 2);
+        QCOMPARE(w.txtText->toPlainText(), radky.join('\n'));
         radky[3] = "Pokladna (211)#10000#";
         QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Aktiva, 0));
-        QCOMPARE(d.txtText->textCursor().blockNumber(), 3);  // the place of the error
-        QTextCursor c = d.txtText->document()->find("10.000");
+        QCOMPARE(w.txtText->textCursor().blockNumber(), 3);  // the place of the error
+        QTextCursor c = w.txtText->document()->find("10.000");
         c.insertText("10000");
         QVERIFY2(d.nalezy().isEmpty(), qPrintable(texty(d).join('\n')));
-        QTest::mouseClick(d.cmdUlozit, Qt::LeftButton);
-        QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+        QTest::mouseClick(w.cmdUlozit, Qt::LeftButton);
+        QTest::mouseClick(w.cmdZavrit, Qt::LeftButton);
       }();
       return d.result();
     };
@@ -801,34 +858,35 @@ class TestEditor : public QObject {
     QPointer<dlgUloha> editor;
     p.modals.handlers["dlgUloha"] = [&](QDialog& dlg) {
       auto& d = static_cast<dlgUloha&>(dlg);
+      const Okno w(d);
       if (++otevreni == 1) {
         editor = &d;
         [&] {
-          napis(d.txtNazev, QStringLiteral("Zkouška"));
+          napis(w.txtNazev, QStringLiteral("Zkouška"));
           // One question: the run is short.
-          d.tblOtazky->setFocus();
-          d.tblOtazky->setCurrentCell(1, 0);
-          d.tblOtazky->setRangeSelected({1, 0, 2, 5}, true);
-          QTest::keyClick(d.tblOtazky, Qt::Key_Delete);
+          w.tblOtazky->setFocus();
+          w.tblOtazky->setCurrentCell(1, 0);
+          w.tblOtazky->setRangeSelected({1, 0, 2, 5}, true);
+          QTest::keyClick(w.tblOtazky, Qt::Key_Delete);
           QCOMPARE(d.uloha().otazky.size(), 1);
           if (tucty) {
-            d.cboDruh->setFocus();
-            QTest::keyClick(d.cboDruh, Qt::Key_Down);
+            w.cboDruh->setFocus();
+            QTest::keyClick(w.cboDruh, Qt::Key_Down);
           }
-          QTest::mouseClick(d.cmdVyzkouset, Qt::LeftButton);
+          QTest::mouseClick(w.cmdVyzkouset, Qt::LeftButton);
         }();
         return d.result();
       }
       // Back after the run: the same dialog, its content and history kept.
       [&] {
         QCOMPARE(&d, editor.data());
-        QCOMPARE(d.txtNazev->text(), QStringLiteral("Zkouška"));
+        QCOMPARE(w.txtNazev->text(), QStringLiteral("Zkouška"));
         QCOMPARE(d.uloha().otazky.size(), 1);
         QVERIFY(d.zasobnik()->canUndo());
-        QVERIFY(d.cmdVyzkouset->isEnabled());
+        QVERIFY(w.cmdVyzkouset->isEnabled());
       }();
       p.messages.answers = {ui::Answer::No};  // the changes are thrown away
-      QTest::mouseClick(d.cmdZavrit, Qt::LeftButton);
+      QTest::mouseClick(w.cmdZavrit, Qt::LeftButton);
       return d.result();
     };
     p.modals.handlers["frmRubLic"] = [&p](QDialog& d) {
@@ -973,16 +1031,17 @@ class TestEditor : public QObject {
     QDir().mkpath(slozka);
     Fixture f;
     dlgUloha d;
+    const Okno w(d);
     d.resize(1024, 768);
     ukaz(d);
-    napis(d.txtNazev, QStringLiteral("Nákup a prodej zboží"));
-    d.tabStranky->setCurrentIndex(1);
-    pis(d.tblOtazky, 1, sloupec::Zmena2, "-12000");
+    napis(w.txtNazev, QStringLiteral("Nákup a prodej zboží"));
+    w.tabStranky->setCurrentIndex(1);
+    pis(w.tblOtazky, 1, sloupec::Zmena2, "-12000");
     QVERIFY(maNalez(d, Zavaznost::Varovani, Oddil::Otazky, 1));
     const char* jmena[] = {"1-rozvaha", "2-otazky", "3-text"};
     for (int i = 0; i < 3; ++i) {
-      d.tabStranky->setCurrentIndex(i);
-      if (i == 1) d.tblOtazky->setCurrentCell(1, sloupec::Zmena2);
+      w.tabStranky->setCurrentIndex(i);
+      if (i == 1) w.tblOtazky->setCurrentCell(1, sloupec::Zmena2);
       QCoreApplication::processEvents();
       QVERIFY(d.grab().save(slozka + "/editor-" + jmena[i] + ".png"));
     }

@@ -172,7 +172,8 @@ void tst_slozkyUloh::chybejiciSlozkaSeVytvori() {
     }
     case Akce::NovaUloha: {
       dlgUloha dialog;
-      testsupport::napis(dialog.txtNazev, QStringLiteral("Nová"));
+      testsupport::napis(dialog.findChild<QLineEdit*>(QStringLiteral("txtNazev")),
+                         QStringLiteral("Nová"));
       QVERIFY(dialog.uloz());
       break;
     }
@@ -245,11 +246,13 @@ void tst_slozkyUloh::slozkuNelzeVytvorit() {
       // The editor stays open with what was written.
       dlgUloha dialog;
       dialog.show();
-      testsupport::napis(dialog.txtNazev, QStringLiteral("Nová"));
+      testsupport::napis(dialog.findChild<QLineEdit*>(QStringLiteral("txtNazev")),
+                         QStringLiteral("Nová"));
       const QString text = modDeklarace::textUlohy(dialog.uloha());
       QVERIFY(!dialog.uloz());
       QVERIFY(dialog.isVisible());
-      QCOMPARE(dialog.txtNazev->text(), QStringLiteral("Nová"));
+      QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("txtNazev"))->text(),
+               QStringLiteral("Nová"));
       QCOMPARE(modDeklarace::textUlohy(dialog.uloha()), text);
       QVERIFY(dialog.maNeulozeneZmeny());
       break;
