@@ -14,27 +14,6 @@
 
 namespace md = modDeklarace;
 
-int znamkaZaProcenta(double procenta) {
-  if (procenta >= 90) return 1;
-  if (procenta >= 75) return 2;
-  if (procenta >= 50) return 3;
-  if (procenta >= 30) return 4;
-  return 5;
-}
-
-double podilSpravnych(int zodpovezeno, int pocetOtazek) {
-  if (pocetOtazek <= 0) return 0;
-  return 100.0 * zodpovezeno / pocetOtazek;
-}
-
-QString textProcent(int zodpovezeno, int pocetOtazek) {
-  if (pocetOtazek <= 0) return QStringLiteral("0 %");
-  const qint64 desetiny = qint64(1000) * zodpovezeno / pocetOtazek;
-  QString t = QString::number(desetiny / 10);
-  if (desetiny % 10 != 0) t += QLatin1Char(',') + QString::number(qAbs(desetiny % 10));
-  return t + QStringLiteral(" %");
-}
-
 dlgKonecTestu::dlgKonecTestu(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dlgKonecTestu"));
   setWindowTitle(QStringLiteral("Kontira"));

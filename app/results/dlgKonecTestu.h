@@ -1,6 +1,8 @@
 #pragma once
 // The end-of-test dialog, the same for both kinds of exercise.
 
+#include "Znamka.h"
+
 #include <QDialog>
 
 class dlgKonecTestu : public QDialog {
@@ -12,13 +14,3 @@ class dlgKonecTestu : public QDialog {
   // "Tisk": the print preview of the result.
   void tiskni();
 };
-
-// The mark on the Czech school scale for a share answered right, in per cent.
-int znamkaZaProcenta(double procenta);
-
-// Share of the questions answered completely, in per cent (0 without questions).
-double podilSpravnych(int zodpovezeno, int pocetOtazek);
-// A share as shown: cut (not rounded) to one decimal, Czech decimal comma,
-// no ",0" ("66,6 %", "100 %"), so the shown figure never reaches a
-// threshold the mark has not.
-QString textProcent(int zodpovezeno, int pocetOtazek);
