@@ -4,6 +4,7 @@
 // each test, logins with unique names (roles belong to the whole server),
 // and kontira-trida run as a separate process.
 
+#include "Heslo.h"
 #include "NastaveniSpojeni.h"
 #include "Trida.h"
 
