@@ -573,15 +573,19 @@ std::optional<QVector<OtazkaTridy>> Trida::nejcastejiChybne(const FiltrTridy& fi
   chyba_ = {};
   QSqlQuery q(db_);
   q.setForwardOnly(true);
-  q.prepare(
-      QStringLiteral("SELECT b.uloha, b.cviceni, o.otazka, o.zadani, "
-                     "count(DISTINCT o.beh) FILTER (WHERE NOT o.spravne), count(DISTINCT o.beh) "
-                     "FROM kontira.odpovedi o JOIN kontira.behy b ON b.id = o.beh WHERE ") +
-      QLatin1String(FILTR) +
-      QStringLiteral(" GROUP BY b.uloha, b.cviceni, o.otazka, o.zadani "
-                     "HAVING bool_or(NOT o.spravne) "
-                     "ORDER BY 5 DESC, count(DISTINCT o.beh) FILTER (WHERE NOT o.spravne)::float8 "
-                     "/ count(DISTINCT o.beh) DESC, b.uloha, b.cviceni, o.otazka LIMIT ?"));
+  // Each run's questions first, whether answered wrong in it; then the runs
+  // are counted without sorting every answer by its texts.
+  q.prepare(QStringLiteral("SELECT r.uloha, r.cviceni, r.otazka, r.zadani, "
+                           "count(*) FILTER (WHERE r.chybne), count(*) FROM ("
+                           "SELECT b.uloha, b.cviceni, o.otazka, min(o.zadani) AS zadani, "
+                           "bool_or(NOT o.spravne) AS chybne FROM kontira.odpovedi o "
+                           "JOIN kontira.behy b ON b.id = o.beh WHERE ") +
+            QLatin1String(FILTR) +
+            QStringLiteral(" GROUP BY b.id, o.otazka) r "
+                           "GROUP BY r.uloha, r.cviceni, r.otazka, r.zadani "
+                           "HAVING bool_or(r.chybne) "
+                           "ORDER BY 5 DESC, count(*) FILTER (WHERE r.chybne)::float8 / count(*) "
+                           "DESC, r.uloha, r.cviceni, r.otazka LIMIT ?"));
   navazFiltr(q, filtr);
   q.addBindValue(std::max(pocet, 0));
   if (!proved(q, QStringLiteral("čtení nejčastějších chyb"))) return std::nullopt;

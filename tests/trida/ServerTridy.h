@@ -14,7 +14,6 @@
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTest>
 #include <QUrl>
 #include <QUuid>
 
