@@ -20,6 +20,7 @@ namespace trida {
 namespace {
 
 const QString OVLADAC = QStringLiteral("QPSQL");
+const QString BEZ_STUPNICE = QStringLiteral("Třída na serveru nemá stupnici známek.");
 
 // The server's own words on one line, without the driver's "(SQLSTATE)".
 QString slovaServeru(const QSqlError& e) {
@@ -158,11 +159,13 @@ std::unique_ptr<Trida> Trida::pripoj(const NastaveniSpojeni& n, Chyba& chyba, Ko
 
 bool Trida::selhal(Chyba::Druh druh, const QString& text) {
   chyba_ = {druh, text};
+  kodServeru_.clear();
   return false;
 }
 
 bool Trida::selhalaChyba(const QSqlError& e, const QString& coSeDelalo) {
   chyba_ = chybaServeru(e, coSeDelalo);
+  kodServeru_ = e.nativeErrorCode();
   // A statement the server refused while the connection is gone: the
   // connection is what failed.
   if (!db_.isOpen()) chyba_.druh = Chyba::Druh::Spojeni;
@@ -171,6 +174,13 @@ bool Trida::selhalaChyba(const QSqlError& e, const QString& coSeDelalo) {
 
 bool Trida::selhalDotaz(const QSqlQuery& dotaz, const QString& coSeDelalo) {
   return selhalaChyba(dotaz.lastError(), coSeDelalo);
+}
+
+bool Trida::cti(QSqlQuery& dotaz, const QString& sql, const QString& coSeDelalo) {
+  chyba_ = {};
+  dotaz.setForwardOnly(true);
+  if (dotaz.exec(sql)) return true;
+  return selhalDotaz(dotaz, coSeDelalo);
 }
 
 bool Trida::proved(QSqlQuery& dotaz, const QString& coSeDelalo) {
@@ -184,16 +194,15 @@ bool Trida::proved(QSqlQuery& dotaz, const QString& coSeDelalo) {
 std::optional<int> Trida::verzeSchematu() {
   const QString co = QStringLiteral("zjištění verze schématu");
   QSqlQuery q(db_);
-  q.setForwardOnly(true);
   // The catalogue answers every login; the schema only its members.
-  if (!q.exec(QStringLiteral(
-          "SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'kontira'), "
-          "EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n "
-          "ON n.oid = c.relnamespace WHERE n.nspname = 'kontira' AND c.relname = 'verze')")) ||
-      !q.next()) {
-    selhalDotaz(q, co);
+  if (!cti(q,
+           QStringLiteral(
+               "SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'kontira'), "
+               "EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n "
+               "ON n.oid = c.relnamespace WHERE n.nspname = 'kontira' AND c.relname = 'verze')"),
+           co))
     return std::nullopt;
-  }
+  q.next();
   const bool schema = q.value(0).toBool(), tabulka = q.value(1).toBool();
   q.finish();
   if (!schema) return 0;
@@ -347,19 +356,16 @@ std::optional<QString> Trida::pridejClena(const QString& login, const QString& j
 }
 
 std::optional<Prihlaseni> Trida::prihlaseni() {
-  chyba_ = {};
   QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral(
-          "SELECT current_user::text, coalesce((SELECT c.jmeno FROM kontira.clenove c "
-          "WHERE c.login = current_user), ''), "
-          "kontira.je_ucitel(current_user) OR kontira.je_spravce(current_user), "
-          "s.p1, s.p2, s.p3, s.p4 FROM kontira.stupnice s"))) {
-    selhalDotaz(q, QStringLiteral("zjištění přihlášení"));
+  if (!cti(q,
+           QStringLiteral("SELECT current_user::text, coalesce((SELECT c.jmeno FROM "
+                          "kontira.clenove c WHERE c.login = current_user), ''), "
+                          "kontira.je_ucitel(current_user) OR kontira.je_spravce(current_user), "
+                          "s.p1, s.p2, s.p3, s.p4 FROM kontira.stupnice s"),
+           QStringLiteral("zjištění přihlášení")))
     return std::nullopt;
-  }
   if (!q.next()) {
-    selhal(Chyba::Druh::Schema, QStringLiteral("Třída na serveru nemá stupnici známek."));
+    selhal(Chyba::Druh::Schema, BEZ_STUPNICE);
     return std::nullopt;
   }
   return Prihlaseni{q.value(0).toString(), q.value(1).toString(), q.value(2).toBool(),
@@ -374,6 +380,17 @@ std::optional<Trida::Odeslani> Trida::odesli(const BehTridy& b) {
     selhal(Chyba::Druh::Argument, c);
     return std::nullopt;
   }
+  // A server that runs its transactions serializable may refuse one of two
+  // copies sending at once; tried again, it finds the run stored.
+  for (int pokus = 1;; ++pokus) {
+    const auto o = odesliJednou(b);
+    if (o || pokus == 3 || (kodServeru_ != QLatin1String("40001") &&
+                            kodServeru_ != QLatin1String("40P01")))
+      return o;
+  }
+}
+
+std::optional<Trida::Odeslani> Trida::odesliJednou(const BehTridy& b) {
   const QString id = QUuid::fromString(b.id).toString(QUuid::WithoutBraces);
   const QString co = QStringLiteral("odeslání výsledku");
   if (!db_.transaction()) {
@@ -491,11 +508,8 @@ std::optional<TabulkaTridy> Trida::tabulka(const FiltrTridy& filtr) {
   // Every student of the class, a row even without a test.
   QHash<QString, QString> jmena;
   QSqlQuery c(db_);
-  c.setForwardOnly(true);
-  if (!c.exec(QStringLiteral("SELECT login, jmeno FROM kontira.clenove WHERE NOT ucitel"))) {
-    selhalDotaz(c, co);
+  if (!cti(c, QStringLiteral("SELECT login, jmeno FROM kontira.clenove WHERE NOT ucitel"), co))
     return std::nullopt;
-  }
   while (c.next()) jmena.insert(c.value(0).toString(), c.value(1).toString());
   c.finish();
 
@@ -597,13 +611,10 @@ std::optional<QVector<OtazkaTridy>> Trida::nejcastejiChybne(const FiltrTridy& fi
 }
 
 std::optional<QStringList> Trida::ulohy() {
-  chyba_ = {};
   QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("SELECT DISTINCT uloha FROM kontira.behy"))) {
-    selhalDotaz(q, QStringLiteral("čtení úloh"));
+  if (!cti(q, QStringLiteral("SELECT DISTINCT uloha FROM kontira.behy"),
+           QStringLiteral("čtení úloh")))
     return std::nullopt;
-  }
   QStringList v;
   while (q.next()) v << q.value(0).toString();
   const QCollator cz = cesky();
@@ -614,15 +625,12 @@ std::optional<QStringList> Trida::ulohy() {
 // ---- The grading scale ----------------------------------------------------------------
 
 std::optional<Stupnice> Trida::stupnice() {
-  chyba_ = {};
   QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("SELECT p1, p2, p3, p4 FROM kontira.stupnice"))) {
-    selhalDotaz(q, QStringLiteral("čtení stupnice"));
+  if (!cti(q, QStringLiteral("SELECT p1, p2, p3, p4 FROM kontira.stupnice"),
+           QStringLiteral("čtení stupnice")))
     return std::nullopt;
-  }
   if (!q.next()) {
-    selhal(Chyba::Druh::Schema, QStringLiteral("Třída na serveru nemá stupnici známek."));
+    selhal(Chyba::Druh::Schema, BEZ_STUPNICE);
     return std::nullopt;
   }
   return stupniceZ(q, 0);

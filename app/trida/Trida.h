@@ -109,13 +109,17 @@ class Trida {
   bool selhal(Chyba::Druh druh, const QString& text);
   bool selhalDotaz(const QSqlQuery& dotaz, const QString& coSeDelalo);
   bool selhalaChyba(const QSqlError& chyba, const QString& coSeDelalo);
+  // Runs a prepared query, or reads one without values, forward only.
   bool proved(QSqlQuery& dotaz, const QString& coSeDelalo);
+  bool cti(QSqlQuery& dotaz, const QString& sql, const QString& coSeDelalo);
   bool zkontrolujSchema();
+  std::optional<Odeslani> odesliJednou(const BehTridy& beh);
   bool krokSchematu(int verze);
 
   QSqlDatabase db_;
   QString jmenoSpojeni_;
   Chyba chyba_;
+  QString kodServeru_;  // the SQLSTATE of the last failure, if the server gave one
 };
 
 // The Czech text for a failure the server reported while doing coSeDelalo.
