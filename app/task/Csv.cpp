@@ -6,7 +6,8 @@
 namespace csv {
 
 QString pole(const QString& text) {
-  static const QRegularExpression plainNumber(QStringLiteral("^[-+]?\\d+(,\\d+)?$"));
+  static const QRegularExpression plainNumber(
+      QRegularExpression::anchoredPattern(QStringLiteral("[-+]?\\d+(,\\d+)?")));
   QString t = text;
   if (!t.isEmpty() && QStringLiteral("=+-@\t\r").contains(t.front()) &&
       !plainNumber.match(t).hasMatch())

@@ -49,7 +49,8 @@ QString cisloProcent(double procenta) {
 }
 
 std::optional<double> ctiProcenta(const QString& text) {
-  static const QRegularExpression vzor(QStringLiteral("^\\s*(\\d{1,3})(?:[,.](\\d))?\\s*%?\\s*$"));
+  static const QRegularExpression vzor(QRegularExpression::anchoredPattern(
+      QStringLiteral("\\s*(\\d{1,3})(?:[,.](\\d))?\\s*%?\\s*")));
   const QRegularExpressionMatch m = vzor.match(text);
   if (!m.hasMatch()) return std::nullopt;
   double hodnota = m.captured(1).toDouble();

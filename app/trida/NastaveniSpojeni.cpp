@@ -16,7 +16,8 @@ std::optional<QString> dekoduj(const QString& text) {
 }
 
 bool jePort(const QString& text, int* port) {
-  static const QRegularExpression cislice(QStringLiteral("^\\d{1,5}$"));
+  static const QRegularExpression cislice(
+      QRegularExpression::anchoredPattern(QStringLiteral("\\d{1,5}")));
   if (!cislice.match(text).hasMatch()) return false;
   const int p = text.toInt();
   if (p < 1 || p > 65535) return false;
@@ -32,7 +33,8 @@ QString vUvozovkach(QString hodnota) {
 }
 
 bool nastavPole(NastaveniSpojeni& n, const QString& klic, const QString& hodnota, QString* chyba) {
-  static const QRegularExpression jmenoVolby(QStringLiteral("^[a-z_]+$"));
+  static const QRegularExpression jmenoVolby(
+      QRegularExpression::anchoredPattern(QStringLiteral("[a-z_]+")));
   if (klic == QLatin1String("host")) {
     n.server = hodnota;
   } else if (klic == QLatin1String("port")) {
@@ -80,7 +82,8 @@ std::optional<NastaveniSpojeni> nastaveniZUri(const QString& uri, QString* chyba
   }
   if (zbytek.isNull() && !text.contains(QStringLiteral("://"))) {
     // A bare name: the class's database on libpq's own server.
-    static const QRegularExpression jmenoDatabaze(QStringLiteral("^[^\\s=/?@:]+$"));
+    static const QRegularExpression jmenoDatabaze(
+        QRegularExpression::anchoredPattern(QStringLiteral("[^\\s=/?@:]+")));
     if (!jmenoDatabaze.match(text).hasMatch())
       return selhani(
           QStringLiteral("Adresa třídy má tvar postgresql://login@server:port/databáze nebo je to "

@@ -321,7 +321,9 @@ bool Trida::aktualizujSchema(int cil, int* puvodni) {
 
 std::optional<QString> Trida::pridejClena(const QString& login, const QString& jmeno, bool ucitel) {
   chyba_ = {};
-  static const QRegularExpression vzor(QStringLiteral(KONTIRA_VZOR_LOGINU));
+  // Anchored at the very end: "$" alone lets a final line break through.
+  static const QRegularExpression vzor(
+      QRegularExpression::anchoredPattern(QStringLiteral(KONTIRA_VZOR_LOGINU)));
   static const QRegularExpression vyhrazeny(QStringLiteral(KONTIRA_VYHRAZENY_LOGIN));
   if (!vzor.match(login).hasMatch() || vyhrazeny.match(login).hasMatch()) {
     selhal(Chyba::Druh::Argument,
@@ -384,8 +386,8 @@ std::optional<Trida::Odeslani> Trida::odesli(const BehTridy& b) {
   // copies sending at once; tried again, it finds the run stored.
   for (int pokus = 1;; ++pokus) {
     const auto o = odesliJednou(b);
-    if (o || pokus == 3 || (kodServeru_ != QLatin1String("40001") &&
-                            kodServeru_ != QLatin1String("40P01")))
+    if (o || pokus == 3 ||
+        (kodServeru_ != QLatin1String("40001") && kodServeru_ != QLatin1String("40P01")))
       return o;
   }
 }

@@ -1,7 +1,7 @@
 // What kontira-trida reads from its user: the connection URI of --db and
 // the command line. Any input is taken or refused with a reason; a taken
 // URI gives libpq settings that the driver's ";" cannot split wrongly, a
-// port in range, and a description without the password; a taken command
+// port in range, and a description that does not depend on the password; a taken command
 // line names a command whose scale is a scale.
 
 #include "FuzzSupport.h"
@@ -24,18 +24,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!chyba.isEmpty(), text);
   } else {
     FUZZ_CHECK(n->port >= 0 && n->port <= 65535, text);
-    static const QRegularExpression klic(QStringLiteral("^[a-z_]+$"));
+    static const QRegularExpression klic(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-z_]+")));
     for (const auto& [k, v] : n->volby) {
       FUZZ_CHECK(klic.match(k).hasMatch(), k);
       FUZZ_CHECK(!v.contains(QLatin1Char(';')), v);
     }
     // Each setting one key and one quoted value, whatever the values hold.
-    static const QRegularExpression nastaveni(QStringLiteral("^[a-z_]+='(?:[^'\\\\]|\\\\.)*'$"));
+    static const QRegularExpression nastaveni(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-z_]+='(?:[^'\\\\]|\\\\.)*'")));
     for (const QString& cast : trida::volbyPripojeni(*n).split(QLatin1Char(';')))
       FUZZ_CHECK(nastaveni.match(cast).hasMatch(), cast);
-    if (n->heslo.size() >= 4 && !n->login.contains(n->heslo) && !n->server.contains(n->heslo) &&
-        !n->databaze.contains(n->heslo))
-      FUZZ_CHECK(!trida::popisSpojeni(*n).contains(n->heslo), text);
+    // The description does not depend on the password.
+    trida::NastaveniSpojeni jineHeslo = *n;
+    jineHeslo.heslo = n->heslo + QStringLiteral("x");
+    FUZZ_CHECK(trida::popisSpojeni(*n) == trida::popisSpojeni(jineHeslo), text);
   }
 
   // The same bytes as a command line, one argument a line.

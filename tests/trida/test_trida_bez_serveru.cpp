@@ -132,6 +132,10 @@ void TestTridaBezServeru::chybneUri_data() {
   QTest::newRow("semicolon in a value") << "postgresql://server/db?options=a;b";
   QTest::newRow("odd parameter name") << "postgresql://server/db?SSL-Mode=x";
   QTest::newRow("a name with blanks") << "moje trida";
+  // "$" of a pattern alone would let a final line break through.
+  QTest::newRow("line break in a name") << "tri\nda";
+  QTest::newRow("line break after a key") << "postgresql://server/db?sslmode\n=require";
+  QTest::newRow("line break after the port") << "postgresql:///db?port=5432%0A";
 }
 
 void TestTridaBezServeru::chybneUri() {

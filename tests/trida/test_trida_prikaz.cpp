@@ -340,6 +340,9 @@ void TestTridaPrikaz::chyby_data() {
   QTest::newRow("SQL as login") << QStringList{"--db", admin, "pridej-studenta",
                                                "x\"; DROP ROLE y; --", "X"}
                                 << QByteArray() << "nejde použít";
+  QTest::newRow("login with a line break")
+      << QStringList{"--db", admin, "pridej-studenta", "jan\n", "Jan"} << QByteArray()
+      << "nejde použít";
   QTest::newRow("empty name") << QStringList{"--db", admin, "pridej-studenta", "jmeno", " "}
                               << QByteArray() << "1 až";
   QTest::newRow("refused connection")
