@@ -36,6 +36,7 @@ fuzz:
 bench: all
 	build/bin/bench_loader
 	build/bench/bench_editor
+	build/bench/bench_trida
 
 deps:
 	scripts/install-deps.sh

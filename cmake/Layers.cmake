@@ -4,6 +4,7 @@
 #
 #   platform (amount, scripting, ui, automation)  <-  Ocx (Rava)
 #   platform  <-  app/task  <-  app/forms  <-  app/results, app/shell
+#   app/task  <-  app/trida (the class's server: no widgets)
 #   app/results  <-  app/balance_sheet, app/t_accounts  <-  Bilanko
 
 # Every target reachable from target through its link libraries.
@@ -48,14 +49,17 @@ endfunction()
 function(kontira_check_layers)
   set(forms bilanko_forms bilanko_shell bilanko_results bilanko_balance_sheet bilanko_t_accounts)
   set(widgets Qt6::Widgets Qt6::Gui Qt6::PrintSupport Qt6::Svg kontira_ui kontira_automation)
-  kontira_forbid(kontira_amount ${widgets} bilanko_task ${forms} Rava rava_core)
+  kontira_forbid(kontira_amount ${widgets} bilanko_task bilanko_trida ${forms} Rava rava_core)
   foreach(platform kontira_scripting kontira_ui kontira_automation)
-    kontira_forbid(${platform} bilanko_task ${forms} Rava rava_core kontira_amount)
+    kontira_forbid(${platform} bilanko_task bilanko_trida ${forms} Rava rava_core kontira_amount)
   endforeach()
   foreach(library Rava rava_core)
-    kontira_forbid(${library} bilanko_task ${forms} bilanko_resources)
+    kontira_forbid(${library} bilanko_task bilanko_trida ${forms} bilanko_resources)
   endforeach()
-  kontira_forbid(bilanko_task ${widgets} ${forms})
+  kontira_forbid(bilanko_task ${widgets} ${forms} bilanko_trida)
+  foreach(library bilanko_trida kontira-trida)
+    kontira_forbid(${library} ${widgets} ${forms} Rava rava_core bilanko_resources)
+  endforeach()
   kontira_forbid(bilanko_forms bilanko_shell bilanko_results bilanko_balance_sheet
                  bilanko_t_accounts)
   kontira_forbid(bilanko_results bilanko_shell bilanko_balance_sheet bilanko_t_accounts)

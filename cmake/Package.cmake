@@ -5,7 +5,7 @@
 # most compression and no time stamp, so the same text gives the same bytes.
 set(KONTIRA_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(KONTIRA_DOCS_DIR ${CMAKE_BINARY_DIR}/packaging)
-foreach(doc changelog kontira.1)
+foreach(doc changelog kontira.1 kontira-trida.1)
   add_custom_command(
     OUTPUT ${KONTIRA_DOCS_DIR}/${doc}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${KONTIRA_PACKAGING_DIR}/${doc} ${KONTIRA_DOCS_DIR}/${doc}
@@ -17,13 +17,15 @@ endforeach()
 add_custom_target(kontira_docs ALL DEPENDS ${KONTIRA_DOCS})
 
 # Everything the install rules take from the build: the program with its
-# control library, registry and tasks, and the documents.
+# control library, registry and tasks, the class's administration command,
+# and the documents.
 add_custom_target(kontira_install)
-add_dependencies(kontira_install Bilanko kontira_docs)
+add_dependencies(kontira_install Bilanko kontira-trida kontira_docs)
 
 install(FILES ${KONTIRA_PACKAGING_DIR}/copyright ${KONTIRA_DOCS_DIR}/changelog.gz
         DESTINATION share/doc/kontira)
-install(FILES ${KONTIRA_DOCS_DIR}/kontira.1.gz DESTINATION share/man/man1)
+install(FILES ${KONTIRA_DOCS_DIR}/kontira.1.gz ${KONTIRA_DOCS_DIR}/kontira-trida.1.gz
+        DESTINATION share/man/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kontira)
@@ -49,11 +51,12 @@ practice or as a test and ends with an overview of the balance sheets.
 Teachers add their own tasks; each user's tasks are kept in the user's own
 data folder.")
 # The libraries the program and the control library link are found by
-# dpkg-shlibdeps. The pictures are SVG, drawn by the toolkit's plugins, which
-# nothing links: their package is named here. The toolkit's Czech texts are
-# loaded only when present.
+# dpkg-shlibdeps. The pictures are SVG, drawn by the toolkit's plugins, and
+# the class's server is reached through the toolkit's PostgreSQL driver, a
+# plugin too; nothing links plugins, so their packages are named here. The
+# toolkit's Czech texts are loaded only when present.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-psql")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

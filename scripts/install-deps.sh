@@ -11,6 +11,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6printsupport6 qt6-qpa-plugins libgl1-mesa-dev
   # the toolkit's own texts in Czech
   qt6-translations-l10n
+  # the class on the school's server: the toolkit's PostgreSQL driver, and a
+  # PostgreSQL 15 server that the class tests start in a temporary folder
+  libqt6sql6-psql postgresql-15
   # unit tests, benchmarks, sanitizer and fuzzing builds
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   # end-to-end tests: a virtual X server, the accessibility bus, input, screenshots

@@ -29,10 +29,13 @@ for tree in "$prefix" "$unpacked/usr"; do
            share/kontira/Otazky/ZmenyVRozvazeA.txt share/kontira/Otazky/ZmenyVRozvazeB.txt \
            share/kontira/Otazky/RozAVyslA.txt share/applications/$id.desktop \
            share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-           share/doc/kontira/copyright share/doc/kontira/changelog.gz share/man/man1/kontira.1.gz; do
+           share/doc/kontira/copyright share/doc/kontira/changelog.gz share/man/man1/kontira.1.gz \
+           bin/kontira-trida share/man/man1/kontira-trida.1.gz; do
     [ -f "$tree/$f" ] || { echo "missing: $tree/$f" >&2; exit 1; }
   done
   [ -x "$tree/bin/kontira" ] || { echo "not executable: $tree/bin/kontira" >&2; exit 1; }
+  # The class's command runs from where it lies.
+  "$tree/bin/kontira-trida" --help >/dev/null
   if [ -n "$(find "$tree/share/kontira/Otazky" -iname 'ukoly.cfg')" ]; then
     echo "a catalogue is installed in $tree/share/kontira/Otazky" >&2
     exit 1
@@ -49,6 +52,10 @@ done
 
 # The metadata with the desktop entry and the icon it names, as installed.
 appstreamcli validate-tree --no-net "$unpacked"
+
+# The class's server is reached through a driver nothing links.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-psql' ||
+  { echo "the package does not depend on libqt6sql6-psql" >&2; exit 1; }
 
 echo "== lintian $(basename "$deb")"
 lintian --display-info --fail-on error "$deb"

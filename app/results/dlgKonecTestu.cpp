@@ -1,7 +1,6 @@
 #include "dlgKonecTestu.h"
 
 #include "Dialogy.h"
-#include "Hodnoceni.h"
 #include "TiskVysledku.h"
 #include "ui.h"
 
@@ -11,10 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-using hodnoceni::podilSpravnych;
-using hodnoceni::textProcent;
-using hodnoceni::znamkaZaProcenta;
 
 dlgKonecTestu::dlgKonecTestu(const beh::Beh& beh, QWidget* parent) : QDialog(parent), beh_(beh) {
   setObjectName(QStringLiteral("dlgKonecTestu"));

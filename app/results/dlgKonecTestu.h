@@ -2,6 +2,7 @@
 // The end-of-test dialog, the same for both kinds of exercise.
 
 #include "Beh.h"
+#include "Znamka.h"
 
 #include <QDialog>
 

@@ -1,6 +1,5 @@
 // The end-of-test dialog: figures, share and mark.
 #include "BehTest.h"
-#include "Hodnoceni.h"
 #include "TestSupport.h"
 #include "dlgKonecTestu.h"
 
@@ -9,7 +8,6 @@
 #include <QtTest>
 
 namespace md = modDeklarace;
-using namespace hodnoceni;
 
 namespace {
 

@@ -1,0 +1,44 @@
+#pragma once
+// Where the class's server is and who logs in. A field left empty is
+// libpq's own to fill, as every PostgreSQL client does: PGHOST, PGPORT,
+// PGDATABASE, PGUSER, PGPASSWORD and the password file ~/.pgpass (or
+// PGPASSFILE). The password lives in memory only; nothing here writes it
+// anywhere or puts it into a text for the user.
+
+#include <QList>
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace trida {
+
+struct NastaveniSpojeni {
+  QString server;    // host name, address, or the folder of the server's socket
+  int port = 0;      // 0: libpq's own
+  QString databaze;  // the class's database
+  QString login;
+  QString heslo;
+  // Further libpq settings from a connection URI ("sslmode", "require").
+  QList<std::pair<QString, QString>> volby;
+  // Seconds a connection may take before it counts as refused; 0: libpq's
+  // own (PGCONNECT_TIMEOUT, else no limit).
+  int casovyLimit = 5;
+  // The name the server's administrator sees the connection under.
+  QString aplikace = QStringLiteral("kontira");
+};
+
+// Reads --db: a connection URI
+//   postgresql://[login[:heslo]@][server][:port][/databáze][?klíč=hodnota&...]
+// (also "postgres://"; percent-escapes decoded; the parameters host, port,
+// dbname, user and password fill their fields, any other goes to volby), or
+// a bare database name. Nothing and a Czech reason in *chyba when it cannot.
+std::optional<NastaveniSpojeni> nastaveniZUri(const QString& uri, QString* chyba);
+
+// The libpq settings beyond the fields, as Qt's PostgreSQL driver takes
+// them ("connect_timeout='5';application_name='kontira';...").
+QString volbyPripojeni(const NastaveniSpojeni& n);
+
+// "jan@skola.cz:5432/trida4a" for messages: what is set, never the password.
+QString popisSpojeni(const NastaveniSpojeni& n);
+
+}  // namespace trida

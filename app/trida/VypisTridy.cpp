@@ -1,0 +1,68 @@
+#include "VypisTridy.h"
+
+namespace trida {
+
+QString textRezimu(bool test) {
+  return test ? QStringLiteral("Test") : QStringLiteral("Procvičování");
+}
+
+QString textZnamky(int znamka, bool dokonceno) {
+  if (!dokonceno) return QStringLiteral("Nedokončeno");
+  return znamka > 0 ? QString::number(znamka) : QString();
+}
+
+QString textCasu(const QDateTime& cas) {
+  return cas.isValid() ? cas.toLocalTime().toString(QStringLiteral("d.M.yyyy H:mm")) : QString();
+}
+
+QStringList zahlaviVysledku(bool csv) {
+  QStringList z{QStringLiteral("Přihlašovací jméno"),
+                QStringLiteral("Jméno"),
+                QStringLiteral("Úloha"),
+                QStringLiteral("Cvičení"),
+                QStringLiteral("Režim"),
+                QStringLiteral("Datum"),
+                QStringLiteral("Správně")};
+  if (csv)
+    z << QStringLiteral("Otázek") << QStringLiteral("Úspěšnost (%)");
+  else
+    z << QStringLiteral("Úspěšnost");
+  return z << QStringLiteral("Známka");
+}
+
+QStringList radekVysledku(const VysledekTridy& v, bool csv) {
+  const BehTridy& b = v.beh;
+  QStringList r{v.login, v.jmenoClena, b.uloha, b.cviceni, textRezimu(b.test), textCasu(b.konec)};
+  if (csv)
+    r << QString::number(b.spravne) << QString::number(b.pocetOtazek) << cisloProcent(b.procenta);
+  else
+    r << QStringLiteral("%1 z %2").arg(b.spravne).arg(b.pocetOtazek)
+      << cisloProcent(b.procenta) + QStringLiteral(" %");
+  return r << textZnamky(b.znamka, b.dokonceno);
+}
+
+QString tabulkaProTerminal(const QVector<QStringList>& radky) {
+  QVector<QStringList> ciste;
+  QVector<qsizetype> sirky;
+  for (const QStringList& radek : radky) {
+    QStringList r;
+    for (qsizetype i = 0; i < radek.size(); ++i) {
+      r << radek[i].simplified();
+      if (sirky.size() <= i) sirky.append(0);
+      sirky[i] = std::max(sirky[i], r.back().size());
+    }
+    ciste.append(r);
+  }
+  QString text;
+  for (const QStringList& r : ciste) {
+    QString radek;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+      if (i > 0) radek += QStringLiteral("  ");
+      radek += i + 1 < r.size() ? r[i].leftJustified(sirky[i]) : r[i];
+    }
+    text += radek + QLatin1Char('\n');
+  }
+  return text;
+}
+
+}  // namespace trida
