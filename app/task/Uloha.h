@@ -51,8 +51,24 @@ struct TaskModel {
   int radekOtazky(int index) const { return PrvniRadekOtazek + index; }
 };
 
-// The exercises: DruhCviceni holds one of these while an exercise runs.
-enum DruhCviceniKind : int32_t { ZadneCviceni = 0, CviceniRozvaha = 1, CviceniTucty = 3 };
+// The exercises: a run holds one of these as its DruhCviceni.
+enum DruhCviceniKind : int32_t {
+  ZadneCviceni = 0,
+  CviceniRozvaha = 1,
+  CviceniTucty = 3,
+  CviceniZapisy = 4,  // journal entries: MD and D of each transaction
+};
+
+// The exercise's name as the student reads it ("Změny v rozvaze", "T účty",
+// "Účetní zápisy"); empty for none.
+inline QString nazevCviceni(int32_t druh) {
+  switch (druh) {
+    case CviceniRozvaha: return QStringLiteral("Změny v rozvaze");
+    case CviceniTucty: return QStringLiteral("T účty");
+    case CviceniZapisy: return QStringLiteral("Účetní zápisy");
+    default: return {};
+  }
+}
 
 // The kind of an account: its section of the task file.
 enum class DruhUctu { Aktivum, Pasivum, Vynos, Naklad };
