@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/kontira.svg")));
   // The program ends through "Konec" or the main window's close handling only.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Exercise forms come and go: a screen reader finds each new one whole.
+  ui::sledujPristupnost();
 
   // The toolkit's own texts in Czech too ("Ano", "Ne", "Storno").
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));

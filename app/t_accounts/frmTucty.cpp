@@ -96,12 +96,7 @@ frmTucty::frmTucty(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::mov
   resize(ui::px(11610), ui::px(11055));
 }
 
-frmTucty::~frmTucty() {
-  // The frame around the form goes away with it (zavri); a listener that
-  // closed the frame from here would reach a frame whose own destruction may
-  // be what is deleting this form.
-  disconnect(this, &QObject::destroyed, nullptr, nullptr);
-}
+frmTucty::~frmTucty() = default;
 
 QString frmTucty::sestavOvladace() {
   try {
@@ -392,6 +387,8 @@ void frmTucty::restart() {
   beh_ = beh_.znovu();
   NactiRozvahu();
   posunNahoru();
+  // New T accounts in a form already shown.
+  ui::obnovPristupnost(this);
 }
 
 void frmTucty::prizpusob(const QRect& klient) { dialogy::prizpusobFormular(this, klient); }

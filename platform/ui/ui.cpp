@@ -1,9 +1,12 @@
 #include "ui.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
 #include <QFontDatabase>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -98,6 +101,60 @@ QFont sansSerif(double pointSize, bool bold) {
   f.setPointSizeF(pointSize);
   f.setBold(bold);
   return f;
+}
+
+// ---- Accessibility ------------------------------------------------------------
+
+int obnovPristupnost(QObject* root) {
+  if (!root) return 0;
+  QList<QWidget*> widgety = root->findChildren<QWidget*>();
+  if (root->isWidgetType()) widgety.prepend(static_cast<QWidget*>(root));
+  int opraveno = 0;
+  for (QWidget* w : std::as_const(widgety)) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    if (i && i->isValid() && i->object() == w) continue;
+    // The cache still maps this address to a dead object's interface, and
+    // the toolkit would answer with it (or with nothing) for good. A
+    // placeholder registered for w takes the address over; deleting it
+    // frees the address, so that w gets an interface of its own kind.
+    if (i) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::registerAccessibleInterface(new QAccessibleWidget(w)));
+    QAccessible::queryAccessibleInterface(w);
+    ++opraveno;
+  }
+  if (opraveno > 0 && QAccessible::isActive()) {
+    // What a screen reader read of the tree before is out of date.
+    QAccessibleEvent zmena(root, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&zmena);
+  }
+  return opraveno;
+}
+
+namespace {
+
+class HlidacPristupnosti : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Without a screen reader nobody asks for the interfaces.
+    if (event->type() == QEvent::Show && watched->isWidgetType() && QAccessible::isActive()) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) obnovPristupnost(w);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void sledujPristupnost() {
+  static HlidacPristupnosti* hlidac = nullptr;
+  if (hlidac || !qApp) return;
+  hlidac = new HlidacPristupnosti(qApp);
+  qApp->installEventFilter(hlidac);
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QDialog;
+class QObject;
 class QWidget;
 class QFont;
 
@@ -52,5 +53,20 @@ void clearModalHook();
 
 // "MS Sans Serif" with a fallback to the system's sans-serif.
 QFont sansSerif(double pointSize, bool bold = false);
+
+// ---- Accessibility ------------------------------------------------------------
+
+// Makes root and every widget in it reachable by a screen reader. A widget
+// made at the address of one destroyed before it can meet that widget's
+// accessible interface, left in the toolkit's cache when the widget was
+// queried during its own destruction; such an interface stands for nothing,
+// so the widget and all beneath it would vanish from the accessibility tree.
+// Each such widget gets an interface of its own. Returns how many did.
+int obnovPristupnost(QObject* root);
+
+// From now on, while a screen reader listens, every window and every
+// subwindow of a multiple-document area is put right (obnovPristupnost) as
+// it is shown.
+void sledujPristupnost();
 
 }  // namespace ui

@@ -2,10 +2,14 @@
 
 #include "ui.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 class TestUi : public QObject {
   Q_OBJECT
@@ -73,6 +77,34 @@ class TestUi : public QObject {
     QCOMPARE(title, QStringLiteral("Kontira"));
     QCOMPARE(text, QStringLiteral("Chcete test restartovat?"));
     QCOMPARE(icon, QMessageBox::Critical);
+  }
+
+  // A widget whose accessible interface the toolkit's cache never sees go
+  // (here: every listener of its destruction cut off, as a form once did)
+  // leaves the interface behind; a new widget at the same address meets it
+  // and has no interface of its own until put right.
+  void accessibilityAtAReusedAddress() {
+    QWidget* stara = new QWidget;
+    const void* adresa = stara;
+    QAccessible::queryAccessibleInterface(stara);
+    QObject::disconnect(stara, &QObject::destroyed, nullptr, nullptr);
+    delete stara;
+    std::vector<std::unique_ptr<QWidget>> nove;
+    QWidget* nova = nullptr;
+    for (int i = 0; i < 1000 && !nova; ++i) {
+      nove.push_back(std::make_unique<QWidget>());
+      if (nove.back().get() == adresa) nova = nove.back().get();
+    }
+    if (!nova) QSKIP("the allocator gave no widget the freed address");
+    QAccessibleInterface* pred = QAccessible::queryAccessibleInterface(nova);
+    QVERIFY(!pred || !pred->isValid() || pred->object() != nova);  // the fault
+    auto* tlacitko = new QPushButton(QStringLiteral("Dál"), nova);
+    QCOMPARE(ui::obnovPristupnost(nova), 1);
+    QAccessibleInterface* po = QAccessible::queryAccessibleInterface(nova);
+    QVERIFY(po && po->isValid());
+    QCOMPARE(po->object(), nova);
+    QCOMPARE(QAccessible::queryAccessibleInterface(tlacitko)->role(), QAccessible::Button);
+    QCOMPARE(ui::obnovPristupnost(nova), 0);
   }
 
   void hookAnswers() {
