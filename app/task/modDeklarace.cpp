@@ -89,7 +89,6 @@ void resetState() {
   Uloha = TaskModel();
   Zaznam = zaznam::ZaznamBehu();
   JmenoStudenta.clear();
-  resetSplitter();
   lastError.clear();
 }
 

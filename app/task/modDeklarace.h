@@ -4,7 +4,7 @@
 // Nothing here needs a window.
 
 #include "Katalog.h"
-#include "KontrolaUlohy.h"
+#include "FormatUlohy.h"
 #include "NacitaniUlohy.h"
 #include "Uloha.h"
 #include "UmisteniProgramu.h"
@@ -71,8 +71,8 @@ extern zaznam::ZaznamBehu Zaznam;
 // The student's name as given before a test (may be empty), for the printout.
 extern QString JmenoStudenta;
 
-// Back to the state at program start (tests): the exercise state, the task
-// model and the splitter's position. fso and the folders are left as they are.
+// Back to the state at program start (tests): the exercise state and the
+// task model. fso and the folders are left as they are.
 void resetState();
 
 // Lets the memory of a replaced task model serve the next load instead of

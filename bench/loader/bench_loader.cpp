@@ -1,7 +1,9 @@
-// Loading a large task file with NactiUlohu against reading the same file's
-// lines with plain buffered reading, in one run. Prints the ratio of the two
-// times (target: at most 3).
+// Loading a large task file with the loader, as the program loads a task
+// (the questions checked, events let run, the previous task replaced),
+// against reading the same file's lines with plain buffered reading, in one
+// run. Prints the ratio of the two times (target: at most 2.5).
 
+#include "NacitaniUlohy.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 
@@ -51,11 +53,13 @@ QString taskPath() {
 
 void BM_NactiUlohu(benchmark::State& state) {
   const QString path = taskPath();
+  modDeklarace::TaskModel model;
+  const modDeklarace::Prubeh prubeh = [] { QCoreApplication::processEvents(); };
   for (auto _ : state) {
-    const QString result = modDeklarace::NactiUlohu(path);
-    if (result != modDeklarace::VysledekOK || modDeklarace::Uloha.SeznamOtazek.size() != kQuestions)
+    if (!modDeklarace::nactiUlohu(path, model, prubeh).ok() ||
+        model.SeznamOtazek.size() != kQuestions)
       state.SkipWithError("the task did not load");
-    benchmark::DoNotOptimize(modDeklarace::Uloha.SeznamOtazek.data());
+    benchmark::DoNotOptimize(model.SeznamOtazek.data());
   }
 }
 
@@ -104,7 +108,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (reporter.loader > 0 && reporter.plain > 0)
-    std::printf("NactiUlohu / plain line reading (CPU time): %.2f (target: at most 3)\n",
+    std::printf("NactiUlohu / plain line reading (CPU time): %.2f (target: at most 2.5)\n",
                 reporter.loader / reporter.plain);
   benchmark::Shutdown();
   return 0;
