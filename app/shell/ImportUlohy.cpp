@@ -80,8 +80,8 @@ void importZeSouboru(IHlavniOkno* okno) {
       if (fs.FileExists(cil)) {
         const ui::Answer odpoved =
             ui::zprava(QStringLiteral("Soubor ") + QFileInfo(cil).fileName() +
-                           QStringLiteral(" již existuje") +
-                           QStringLiteral("\r\n") + QStringLiteral("Chcete jej přepsat?"),
+                           QStringLiteral(" již existuje") + QStringLiteral("\r\n") +
+                           QStringLiteral("Chcete jej přepsat?"),
                        ui::Icon::Critical, ui::Buttons::OkCancel);
         if (odpoved != ui::Answer::Ok) continue;
         if (!stejnySoubor(vybrany, cil)) fs.CopyFile(vybrany, cil, true);

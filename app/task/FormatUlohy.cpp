@@ -4,14 +4,15 @@
 
 #include <QHash>
 #include <limits>
+#include <optional>
 
 namespace modDeklarace {
 
 // ---- Lines and fields ---------------------------------------------------------
 
 const QString& klicoveSlovo(Klic klic) {
-  static const QString slova[] = {QStringLiteral("Typ"),    QStringLiteral("Aktiva"),
-                                  QStringLiteral("Pasiva"), QStringLiteral("Výnosy"),
+  static const QString slova[] = {QStringLiteral("Typ"),     QStringLiteral("Aktiva"),
+                                  QStringLiteral("Pasiva"),  QStringLiteral("Výnosy"),
                                   QStringLiteral("Náklady"), QStringLiteral("Otázky")};
   return slova[int(klic)];
 }
@@ -86,12 +87,14 @@ QString chybaZmeny(const QString& zmena, int k) {
   const castka::Precteno c = castka::cti(zmena);
   if (c.ok() && castkaOtazkyVRozsahu(c.hodnota)) return QString();
   if (zmena.trimmed().isEmpty())
-    return QStringLiteral("chybí změna %1 účtu. Napište ji celým číslem: přírůstek kladným, "
-                          "úbytek záporným (se znaménkem minus).")
+    return QStringLiteral(
+               "chybí změna %1 účtu. Napište ji celým číslem: přírůstek kladným, "
+               "úbytek záporným (se znaménkem minus).")
         .arg(k == 1 ? QStringLiteral("prvního") : QStringLiteral("druhého"));
   if (c.chyba == castka::Chyba::NeniCislo)
-    return QStringLiteral("změna „%1“ není celé číslo. Napište ji bez teček a mezer, úbytek se "
-                          "znaménkem minus, například -3000.")
+    return QStringLiteral(
+               "změna „%1“ není celé číslo. Napište ji bez teček a mezer, úbytek se "
+               "znaménkem minus, například -3000.")
         .arg(zmena);
   return QStringLiteral(
              "změna „%1“ je mimo povolený rozsah (nejvýše %2 v kladném i záporném smyslu).")
@@ -112,9 +115,7 @@ QString textZaTypem() {
       .arg(klicoveSlovo(Klic::Aktiva));
 }
 
-QString textPrazdnehoRadku() {
-  return QStringLiteral("prázdný řádek mezi položkami. Smažte ho.");
-}
+QString textPrazdnehoRadku() { return QStringLiteral("prázdný řádek mezi položkami. Smažte ho."); }
 
 QString textPoctuPoli(bool otazka, int pocet) {
   return otazka ? QStringLiteral("otázka musí mít %1 polí oddělených znakem #, má jich %2.")
@@ -157,8 +158,8 @@ constexpr int64_t kNejvice = std::numeric_limits<int32_t>::max();
 QHash<QString, NalezenaPolozka> polozkyPodleNazvu(const TaskModel& uloha) {
   QHash<QString, NalezenaPolozka> h;
   h.reserve(uloha.itemCount());
-  for (const DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Naklad,
-                              DruhUctu::Vynos}) {
+  for (const DruhUctu druh :
+       {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Naklad, DruhUctu::Vynos}) {
     const QVector<PolozkaUlohy>& polozky = seznam(uloha, druh);
     for (int i = 0; i < polozky.size(); ++i)
       if (!h.contains(polozky[i].Nazev)) h.insert(polozky[i].Nazev, NalezenaPolozka{druh, i});
@@ -172,16 +173,28 @@ struct Dosah {
   int64_t nejmene = 0;
   int64_t nejvice = 0;
   bool nahlaseno = false;  // one problem a balance, a total or a side
+
   void pricti(int64_t zmena) { (zmena < 0 ? nejmene : nejvice) += zmena; }
-  // The value that leaves [dole, nahore], or 0 when none does yet.
-  int64_t mimo(int64_t dole, int64_t nahore) const {
-    if (nejvice > nahore) return nejvice;
-    if (nejmene < dole) return nejmene;
-    return 0;
+  // The first time the reach leaves the 32-bit range: the value beyond it.
+  std::optional<int64_t> poprveMimo(int64_t dole = kNejmene) {
+    if (nahlaseno || (nejvice <= kNejvice && nejmene >= dole)) return std::nullopt;
+    nahlaseno = true;
+    return nejvice > kNejvice ? nejvice : nejmene;
   }
 };
 
-const QString kZmensete = QStringLiteral(" Zmenšete počáteční stavy nebo změny.");
+// Each posting of the questions, in order, whose account is an item and
+// whose change is a number (the loader and the editor see to the others).
+template <class F>
+void kazdaZmena(const TaskModel& u, const QHash<QString, NalezenaPolozka>& polozky, F&& f) {
+  for (int i = 0; i < u.SeznamOtazek.size(); ++i)
+    for (int k = 1; k <= 2; ++k) {
+      const auto it = polozky.constFind(u.SeznamOtazek[i].Ucty[k]);
+      const std::optional<int32_t> c = castkaOtazky(u.SeznamOtazek[i], k);
+      if (it != polozky.constEnd() && c)
+        f(MistoProblemu{MistoProblemu::Otazka, it->druh, i, k}, *it, *c);
+    }
+}
 
 QString textMimo(const QString& co, int64_t hodnota, const QString& kdo) {
   return (hodnota > 0 ? QStringLiteral("touto změnou může %1 dosáhnout %2, %3 udrží nejvýše %4.")
@@ -194,62 +207,51 @@ QString textMimo(const QString& co, int64_t hodnota, const QString& kdo) {
                             .arg(hodnota)
                             .arg(kdo)
                             .arg(kNejmene)) +
-         kZmensete;
+         QStringLiteral(" Zmenšete počáteční stavy nebo změny.");
 }
 
 // The balance-sheet exercise keeps each item's balance and the totals of
 // both lists as 32-bit amounts.
 void rozsahyRozvahy(const TaskModel& u, const QHash<QString, NalezenaPolozka>& polozky,
                     QVector<ProblemUlohy>& p) {
-  const DruhUctu strany[] = {DruhUctu::Aktivum, DruhUctu::Pasivum};
-  QVector<Dosah> zustatky[2];
+  QVector<Dosah> zustatky[2];  // assets, liabilities
   Dosah soucty[2];
-  for (int s = 0; s < 2; ++s) {
-    const QVector<PolozkaUlohy>& seznamPolozek = seznam(u, strany[s]);
-    for (const PolozkaUlohy& polozka : seznamPolozek) {
+  for (const DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum}) {
+    const int s = druh == DruhUctu::Aktivum ? 0 : 1;
+    for (const PolozkaUlohy& polozka : seznam(u, druh)) {
       zustatky[s].push_back({polozka.Castka, polozka.Castka});
       soucty[s].nejmene += polozka.Castka;
     }
     soucty[s].nejvice = soucty[s].nejmene;
-    if (!castka::vRozsahu(soucty[s].nejmene)) {
-      soucty[s].nahlaseno = true;
+    if (const auto mimo = soucty[s].poprveMimo())
       p.push_back({Pravidlo::Rozsah,
-                   {MistoProblemu::Oddil, strany[s]},
+                   {MistoProblemu::Oddil, druh},
                    QStringLiteral("součet počátečních stavů %1 (%2) přesahuje rozsah částek "
                                   "(od %3 do %4). Zmenšete počáteční stavy.")
                        .arg(s == 0 ? QStringLiteral("aktiv") : QStringLiteral("pasiv"))
-                       .arg(soucty[s].nejmene)
+                       .arg(*mimo)
                        .arg(kNejmene)
                        .arg(kNejvice)});
-    }
   }
-  for (int i = 0; i < u.SeznamOtazek.size(); ++i) {
-    for (int k = 1; k <= 2; ++k) {
-      const auto it = polozky.constFind(u.SeznamOtazek[i].Ucty[k]);
-      const std::optional<int32_t> c = castkaOtazky(u.SeznamOtazek[i], k);
-      if (it == polozky.constEnd() || !c) continue;
-      if (it->druh != DruhUctu::Aktivum && it->druh != DruhUctu::Pasivum) continue;
-      const int s = it->druh == DruhUctu::Aktivum ? 0 : 1;
-      const MistoProblemu misto{MistoProblemu::Otazka, it->druh, i, k};
-      Dosah& zustatek = zustatky[s][it->index];
-      zustatek.pricti(*c);
-      if (const int64_t mimo = zustatek.mimo(kNejmene, kNejvice); mimo && !zustatek.nahlaseno) {
-        zustatek.nahlaseno = true;
-        p.push_back({Pravidlo::Rozsah, misto,
-                     textMimo(QStringLiteral("zůstatek položky „%1“")
-                                  .arg(seznam(u, it->druh)[it->index].Nazev),
-                              mimo, QStringLiteral("cvičení"))});
-      }
-      Dosah& soucet = soucty[s];
-      soucet.pricti(*c);
-      if (const int64_t mimo = soucet.mimo(kNejmene, kNejvice); mimo && !soucet.nahlaseno) {
-        soucet.nahlaseno = true;
-        p.push_back({Pravidlo::Rozsah, misto,
-                     textMimo(s == 0 ? QStringLiteral("součet aktiv") : QStringLiteral("součet pasiv"),
-                              mimo, QStringLiteral("cvičení"))});
-      }
-    }
-  }
+  const QString cviceni = QStringLiteral("cvičení");
+  kazdaZmena(u, polozky, [&](const MistoProblemu& misto, const NalezenaPolozka& ucet, int32_t c) {
+    if (ucet.druh != DruhUctu::Aktivum && ucet.druh != DruhUctu::Pasivum) return;
+    const int s = ucet.druh == DruhUctu::Aktivum ? 0 : 1;
+    Dosah& zustatek = zustatky[s][ucet.index];
+    zustatek.pricti(c);
+    if (const auto mimo = zustatek.poprveMimo())
+      p.push_back(
+          {Pravidlo::Rozsah, misto,
+           textMimo(
+               QStringLiteral("zůstatek položky „%1“").arg(seznam(u, ucet.druh)[ucet.index].Nazev),
+               *mimo, cviceni)});
+    soucty[s].pricti(c);
+    if (const auto mimo = soucty[s].poprveMimo())
+      p.push_back(
+          {Pravidlo::Rozsah, misto,
+           textMimo(s == 0 ? QStringLiteral("součet aktiv") : QStringLiteral("součet pasiv"), *mimo,
+                    cviceni)});
+  });
 }
 
 // A T account keeps the sum of each side as a 32-bit amount; every entry is
@@ -258,50 +260,39 @@ void rozsahyTuctu(const TaskModel& u, const QHash<QString, NalezenaPolozka>& pol
                   QVector<ProblemUlohy>& p) {
   struct Strany {
     Dosah md, d;
+    Dosah& strana(bool naMD) { return naMD ? md : d; }
   };
   QVector<Strany> ucty[4];
-  const auto strana = [](Strany& s, bool naMD) -> Dosah& { return naMD ? s.md : s.d; };
-  const auto textStrany = [](bool naMD, const QString& nazev) {
-    return QStringLiteral("součet strany %1 T účtu „%2“")
-        .arg(naMD ? QStringLiteral("MD") : QStringLiteral("D"), nazev);
+  const auto nazevStrany = [](bool naMD) {
+    return naMD ? QStringLiteral("MD") : QStringLiteral("D");
   };
   for (const DruhUctu druh : OddilyPolozek) {
-    const QVector<PolozkaUlohy>& seznamPolozek = seznam(u, druh);
-    ucty[int(druh)].resize(seznamPolozek.size());
-    for (int i = 0; i < seznamPolozek.size(); ++i) {
-      const int64_t c = seznamPolozek[i].Castka;
-      const bool naMD = zmenaNaMD(druh, c);
-      Dosah& s = strana(ucty[int(druh)][i], naMD);
+    const QVector<PolozkaUlohy>& polozkyOddilu = seznam(u, druh);
+    ucty[int(druh)].resize(polozkyOddilu.size());
+    for (int i = 0; i < polozkyOddilu.size(); ++i) {
+      const int64_t c = polozkyOddilu[i].Castka;
+      Dosah& s = ucty[int(druh)][i].strana(zmenaNaMD(druh, c));
       s.pricti(c < 0 ? -c : c);
-      if (s.nejvice > kNejvice) {
-        s.nahlaseno = true;
+      if (s.poprveMimo(0))
         p.push_back({Pravidlo::Rozsah,
                      {MistoProblemu::Polozka, druh, i},
                      QStringLiteral("počáteční stav %1 položky „%2“ se na T účet nevejde: strana "
                                     "%3 udrží nejvýše %4. Zmenšete počáteční stav.")
                          .arg(c)
-                         .arg(seznamPolozek[i].Nazev, naMD ? QStringLiteral("MD") : QStringLiteral("D"))
+                         .arg(polozkyOddilu[i].Nazev, nazevStrany(zmenaNaMD(druh, c)))
                          .arg(kNejvice)});
-      }
     }
   }
-  for (int i = 0; i < u.SeznamOtazek.size(); ++i) {
-    for (int k = 1; k <= 2; ++k) {
-      const auto it = polozky.constFind(u.SeznamOtazek[i].Ucty[k]);
-      const std::optional<int32_t> c = castkaOtazky(u.SeznamOtazek[i], k);
-      if (it == polozky.constEnd() || !c) continue;
-      const bool naMD = zmenaNaMD(it->druh, *c);
-      Dosah& s = strana(ucty[int(it->druh)][it->index], naMD);
-      s.pricti(*c < 0 ? -int64_t(*c) : int64_t(*c));
-      if (s.nejvice > kNejvice && !s.nahlaseno) {
-        s.nahlaseno = true;
-        p.push_back({Pravidlo::Rozsah,
-                     {MistoProblemu::Otazka, it->druh, i, k},
-                     textMimo(textStrany(naMD, seznam(u, it->druh)[it->index].Nazev), s.nejvice,
-                              QStringLiteral("účet"))});
-      }
-    }
-  }
+  kazdaZmena(u, polozky, [&](const MistoProblemu& misto, const NalezenaPolozka& ucet, int32_t c) {
+    const bool naMD = zmenaNaMD(ucet.druh, c);
+    Dosah& s = ucty[int(ucet.druh)][ucet.index].strana(naMD);
+    s.pricti(c < 0 ? -int64_t(c) : int64_t(c));
+    if (const auto mimo = s.poprveMimo(0))
+      p.push_back({Pravidlo::Rozsah, misto,
+                   textMimo(QStringLiteral("součet strany %1 T účtu „%2“")
+                                .arg(nazevStrany(naMD), seznam(u, ucet.druh)[ucet.index].Nazev),
+                            *mimo, QStringLiteral("účet"))});
+  });
 }
 
 }  // namespace

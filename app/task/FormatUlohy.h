@@ -195,10 +195,10 @@ struct MistoProblemu {
 
 struct ProblemUlohy {
   enum Pravidlo {
-    PocetOtazek,   // none, or more than the counter holds
-    Tabule,        // more items than the board holds
-    UcetRozvahy,   // the balance sheet shows assets and liabilities only
-    Rozsah         // a balance, a total or a side can leave the 32-bit range
+    PocetOtazek,  // none, or more than the counter holds
+    Tabule,       // more items than the board holds
+    UcetRozvahy,  // the balance sheet shows assets and liabilities only
+    Rozsah        // a balance, a total or a side can leave the 32-bit range
   } pravidlo;
   MistoProblemu misto;
   QString text;  // a clause, as the wording above

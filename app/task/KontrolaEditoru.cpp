@@ -201,11 +201,13 @@ class Kontrola {
       switch (m.kde) {
         case MistoProblemu::Uloha: break;
         case MistoProblemu::Oddil: misto = {oddilPolozek(m.druh)}; break;
-        case MistoProblemu::Polozka: misto = {oddilPolozek(m.druh), m.index, sloupec::Castka}; break;
+        case MistoProblemu::Polozka:
+          misto = {oddilPolozek(m.druh), m.index, sloupec::Castka};
+          break;
         case MistoProblemu::Otazky: misto = {Oddil::Otazky}; break;
         case MistoProblemu::Otazka:
           misto = {Oddil::Otazky, m.index,
-                   m.krok == 0                              ? -1
+                   m.krok == 0                               ? -1
                    : p.pravidlo == ProblemUlohy::UcetRozvahy ? sloupec::ucet(m.krok - 1)
                                                              : sloupec::zmena(m.krok - 1)};
           break;

@@ -3,8 +3,8 @@
 // holds it, its loading, the amount text functions and the exercise state.
 // Nothing here needs a window.
 
-#include "Katalog.h"
 #include "FormatUlohy.h"
+#include "Katalog.h"
 #include "NacitaniUlohy.h"
 #include "Uloha.h"
 #include "UmisteniProgramu.h"

@@ -299,8 +299,7 @@ QByteArray encode1250(const QString& text) {
 }
 
 QString decodeFileText(const QByteArray& bytes, Encoding encoding) {
-  const bool utf8 =
-      encoding == Encoding::Detect ? isUtf8File(bytes) : hasUtf8Bom(bytes);
+  const bool utf8 = encoding == Encoding::Detect ? isUtf8File(bytes) : hasUtf8Bom(bytes);
   if (!utf8) return decode1250(bytes);
   return fromUtf8Text(hasUtf8Bom(bytes) ? QByteArrayView(bytes).sliced(kUtf8Bom.size())
                                          : QByteArrayView(bytes));

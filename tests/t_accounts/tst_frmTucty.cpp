@@ -80,7 +80,6 @@ class TestFrmTucty : public QObject {
   void zaporneZustatkyDrziZnamenko();
   void ulohaNelzeSpustit_data();
   void ulohaNelzeSpustit();
-  void chybaOvladaceSeUkaze();
   void klavesnice();
   void rozlozeniAPosun();
   void sipkyPoTabuli_data();
@@ -472,6 +471,19 @@ void TestFrmTucty::ulohaNelzeSpustit_data() {
                                 << "";
   QTest::newRow("not a task") << QStringList{"Něco jiného"} << "";
   QTest::newRow("bad amount") << QStringList{"Typ", "Aktiva", "A#1.000#", "Pasiva"} << "";
+  // A side total the control could not hold: refused at the start, not at
+  // the press, naming the account and the question's line.
+  QTest::newRow("side total beyond the range")
+      << QStringList{"Typ",
+                     "Aktiva",
+                     "Banka#2000000000#",
+                     "Pokladna#0#",
+                     "Pasiva",
+                     "Výnosy",
+                     "Náklady",
+                     "Otázky",
+                     "Vklad#Banka#Pokladna#200000000#-200000000#Vysvětlení"}
+      << "Řádek 9: touto změnou může součet strany MD T účtu „Banka“ dosáhnout 2200000000";
 }
 
 void TestFrmTucty::ulohaNelzeSpustit() {
@@ -484,25 +496,6 @@ void TestFrmTucty::ulohaNelzeSpustit() {
   QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
   QVERIFY2(messages_->seen[0].text.contains("spatna.txt"), qPrintable(messages_->seen[0].text));
   QVERIFY(messages_->seen[0].text.contains(vMessage));
-}
-
-void TestFrmTucty::chybaOvladaceSeUkaze() {
-  // A total beyond the 32-bit range: the control refuses it, the student is
-  // told, and the run goes on.
-  testsupport::writeFile(
-      folder_->userTask("velke.txt"),
-      testsupport::taskBytes({"Typ", "Aktiva", "Banka#2000000000#", "Pokladna#0#", "Pasiva",
-                              "Výnosy", "Náklady", "Otázky",
-                              "Vklad#Banka#Pokladna#200000000#-200000000#Vysvětlení",
-                              "Druhá#Pokladna#Banka#5#-5#Vysvětlení"}));
-  QVERIFY(otevri("velke.txt"));
-  stiskni(1, true);
-  QCOMPARE(messages_->seen.size(), 1);
-  QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
-  QCOMPARE(md::PocetKroku, int16_t(1));
-  stiskni(2, false);
-  QCOMPARE(md::CisloOtazky, int16_t(2));
-  QCOMPARE(text("lblOtazkaC"), QString("Otázka číslo 2/2"));
 }
 
 void TestFrmTucty::klavesnice() {

@@ -541,8 +541,7 @@ class TestTaskLoader : public QObject {
     QTest::newRow("CR LF") << eol("\r\n") << 2 << "";
     QTest::newRow("LF") << eol("\n") << 2 << "";
     QTest::newRow("CR alone") << eol("\r") << 2 << "";
-    QTest::newRow("mixed line ends") << cp(t + q2).replace("\nPasiva\n", "\rPasiva\r\n") << 2
-                                     << "";
+    QTest::newRow("mixed line ends") << cp(t + q2).replace("\nPasiva\n", "\rPasiva\r\n") << 2 << "";
     QTest::newRow("no line end after the last question") << cp(t + q2.chopped(1)) << 2 << "";
     QTest::newRow("a CR at the very end") << cp(t + q2.chopped(1) + u'\r') << 2 << "";
     // One conversion of the line ends too many: a CR alone before each CR LF.
