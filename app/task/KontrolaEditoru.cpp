@@ -236,11 +236,11 @@ class Kontrola {
     std::optional<int32_t> zmeny[2];
     for (int k = 0; k < 2; ++k) {
       const QString& ucet = q.ucty[k];
-      if (const QString chyba = chybaUctu(model_, ucet, k + 1); !chyba.isEmpty()) {
-        chybaUlohy(bunka(sloupec::ucet(k)), chyba);
-      } else if (const auto it = jmena_.constFind(ucet); it != jmena_.constEnd()) {
+      if (const auto it = jmena_.constFind(ucet); it != jmena_.constEnd()) {
         druhy[k] = it->druh;
         pouzite_.insert(ucet);
+      } else if (const QString chyba = chybaUctu(model_, ucet, k + 1); !chyba.isEmpty()) {
+        chybaUlohy(bunka(sloupec::ucet(k)), chyba);
       }
       if (const QString chyba = chybaZmeny(q.zmeny[k], k + 1); !chyba.isEmpty())
         chybaUlohy(bunka(sloupec::zmena(k)), chyba);

@@ -155,6 +155,20 @@ class OldText {
   int count_ = 0;
 };
 
+// Gives back the references of every question's fields, a block at a time,
+// leaving the fields empty.
+void releaseQuestions(QVector<Otazka>& otazky) {
+  // A list shared with a copy of the model keeps its questions alive.
+  if (otazky.isEmpty() || !otazky.isDetached()) return;
+  OldText old;
+  for (Otazka& q : otazky)
+    for (QString* field : {&q.Zadani, &q.Ucty[1], &q.Ucty[2], &q.Castka[1], &q.Castka[2],
+                           &q.PopisChyby}) {
+      old.take(*field);
+      new (&field->data_ptr()) QString::DataPointer();
+    }
+}
+
 // The lines of a task file as bytes, for the grammar of FormatUlohy: fields
 // become strings only when they go into the model, so large files load fast.
 class FileLines {
@@ -283,6 +297,12 @@ class ItemNames {
   std::vector<int> slots_;  // 1 + the index of a name; 0 empty
   size_t mask_ = 0;
 };
+
+}  // namespace
+
+TaskModel::~TaskModel() { releaseQuestions(SeznamOtazek); }
+
+namespace {
 
 // Puts what the grammar finds into the model, checking each field.
 class ModelBuilder {

@@ -52,6 +52,15 @@ struct TaskModel {
   }
   // The file's line of question index (from 0).
   int radekOtazky(int index) const;
+
+  TaskModel() = default;
+  TaskModel(const TaskModel&) = default;
+  TaskModel(TaskModel&&) noexcept = default;
+  TaskModel& operator=(const TaskModel&) = default;
+  TaskModel& operator=(TaskModel&&) noexcept = default;
+  // Gives the questions' texts back a shared block at a time (the loader's
+  // blocks) rather than a field at a time.
+  ~TaskModel();
 };
 
 // The exercises: DruhCviceni holds one of these while an exercise runs.

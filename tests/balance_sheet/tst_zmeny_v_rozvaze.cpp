@@ -531,21 +531,22 @@ void TstZmenyVRozvaze::zkouseniNulujePocitadla() {
   QCOMPARE(md::PocetZodpovezenych, 7);
 }
 
+// A balance the exercise could not hold: the task does not start (no right
+// answer is refused halfway), and the message names the item and the line.
 void TstZmenyVRozvaze::zauctovaniMimoRozsahSeOdmitne() {
   QStringList uloha = Uloha;
   uloha[2] = QStringLiteral("Pokladna#2147483000#");
   uloha[3] = QStringLiteral("Bankovní účet#-2147480000#");
-  nactiFormular(uloha);
-  const QStringList predtim = radky(seznam(true));
-  const QString celkem = text("lblCelkemAktiv");
-  zvol(QStringLiteral("Pokladna"), false);  // 2147483000 + 3000 leaves the range
+  testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
+                         testsupport::taskBytes(uloha));
+  md::SouborUlohy = QStringLiteral("uloha.txt");
+  md::NazevUlohy = QStringLiteral("Velká úloha");
+  QCOMPARE(frmZmenyVRozvaze::nacti(nullptr), nullptr);
   QCOMPARE(messages_->seen.size(), 1);
   QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
-  QCOMPARE(radky(seznam(true)), predtim);
-  QCOMPARE(text("lblCelkemAktiv"), celkem);
-  QCOMPARE(md::Uloha.SeznamAktiv[0].Castka, 2147483000);
-  QCOMPARE(md::Zauctovano[1], md::NEPRAVDA);
-  QCOMPARE(md::PocetKroku, 0);
+  QVERIFY2(messages_->seen[0].text.contains(
+               QStringLiteral("Řádek 12: touto změnou může zůstatek položky „Pokladna“")),
+           qPrintable(messages_->seen[0].text));
 }
 
 // While the results overview is open, the lists behind it take no answer.
