@@ -161,13 +161,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const md::RozborTextu rozbor = md::rozeberText(text);
   md::TaskModel model;
   const md::Nacteni n = md::nactiUlohu(path(), model);
+  // The same file into a model that holds the previous input's task, its
+  // questions overwritten in place: the same result.
+  static md::TaskModel drivejsi;
+  const md::Nacteni nd = md::nactiUlohu(path(), drivejsi);
+  FUZZ_CHECK(nd.vysledek == n.vysledek && nd.duvod == n.duvod, nd.duvod);
+  if (n.ok()) FUZZ_CHECK(sameTask(model, drivejsi));
 
   // What the editor reads and finds without a fault, the loader takes, and
   // what the editor writes of it loads as the same task and runs.
   if (rozbor.uloha && !md::maChybu(md::zkontrolujUlohu(*rozbor.uloha))) {
     FUZZ_CHECK(n.ok(), n.duvod);
     scripting::FileSystemObject().WriteAllLines(path2(), md::radkyUlohy(*rozbor.uloha));
-    md::TaskModel ulozena;
+    // Into a model that holds the previous input's task.
+    static md::TaskModel ulozena;
     const md::Nacteni m = md::nactiUlohu(path2(), ulozena);
     FUZZ_CHECK(m.ok(), m.duvod);
     FUZZ_CHECK(md::ulohaEditoru(ulozena) == *rozbor.uloha);
@@ -190,12 +197,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(md::nactiUlohu(path(), again).ok());
   FUZZ_CHECK(sameTask(model, again) && model.PrvniRadekOtazek == again.PrvniRadekOtazek &&
              model.PrazdneRadky == again.PrazdneRadky);
+  // Loaded again into a model that holds it: the questions are overwritten
+  // in place; and with a copy of the model kept, the copy stays as it was.
+  FUZZ_CHECK(md::nactiUlohu(path(), again).ok());
+  FUZZ_CHECK(sameTask(model, again));
+  const md::TaskModel kopie = again;
+  FUZZ_CHECK(md::nactiUlohu(path(), again).ok());
+  FUZZ_CHECK(sameTask(model, again) && sameTask(model, kopie));
 
   // Round trip: loading what the writer wrote gives the same task (a task
   // the file's code page can hold).
   if (md::Katalog::znakyMimo1250(md::textUlohy(md::ulohaEditoru(model))).isEmpty()) {
     scripting::FileSystemObject().WriteAllLines(path2(), md::radkyUlohy(md::ulohaEditoru(model)));
-    md::TaskModel zapsana;
+    md::TaskModel& zapsana = again;  // over the task it holds
     const md::Nacteni z = md::nactiUlohu(path2(), zapsana);
     FUZZ_CHECK(z.ok(), z.duvod);
     FUZZ_CHECK(sameTask(model, zapsana));
