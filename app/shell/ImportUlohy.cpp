@@ -75,11 +75,13 @@ void importZeSouboru(IHlavniOkno* okno) {
 
     try {
       katalog.zajisti();
-      const QString cil = katalog.cestaUzivatelskeUlohy(titulek);
+      // Always the file the listed name starts, "ULOHA.TXT" as "ULOHA.txt".
+      const QString cil = katalog.cestaUzivatelskeUlohy(nazev + QStringLiteral(".txt"));
       if (fs.FileExists(cil)) {
         const ui::Answer odpoved =
-            ui::zprava(QStringLiteral("Soubor ") + titulek + QStringLiteral(" již existuje") +
-                           QStringLiteral("\r\n") + QStringLiteral("Chcete jej přepsat?"),
+            ui::zprava(QStringLiteral("Soubor ") + QFileInfo(cil).fileName() +
+                           QStringLiteral(" již existuje") + QStringLiteral("\r\n") +
+                           QStringLiteral("Chcete jej přepsat?"),
                        ui::Icon::Critical, ui::Buttons::OkCancel);
         if (odpoved != ui::Answer::Ok) continue;
         if (!stejnySoubor(vybrany, cil)) fs.CopyFile(vybrany, cil, true);

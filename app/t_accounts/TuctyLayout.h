@@ -5,12 +5,14 @@
 // steps) is scaled; the window sizes are what they are, and the number of
 // columns and the margins follow.
 
+#include "FormatUlohy.h"
+
 #include <QVector>
 
 namespace tucty {
 
 // The board has room for this many T accounts (Ucet(1)..Ucet(26)).
-constexpr int PocetUctu = 26;
+constexpr int PocetUctu = modDeklarace::PocetUctuNaTabuli;
 
 // Stored sizes of the board's elements.
 constexpr int SirkaUctu = 2820;

@@ -45,6 +45,17 @@ QString Katalog::cestaUzivatelskeUlohy(const QString& soubor) const {
   return vSlozce(slozky_.uzivatelske, soubor);
 }
 
+QString Katalog::souborUlohy(const QString& nazev) const {
+  const QString nalezena = cestaUzivatelskeUlohy(nazev + Pripona);
+  const QFileInfo info(nalezena);
+  if (!info.exists() || info.isDir()) return QString();
+  // Found in other letter case: another task's file when the catalogue
+  // lists exactly its name.
+  const QString vlastnik = nazevZTitulku(info.fileName());
+  if (vlastnik != nazev && radky().contains(vlastnik)) return QString();
+  return nalezena;
+}
+
 void Katalog::zajisti() const {
   if (!QDir().mkpath(slozky_.uzivatelske))
     throw scripting::FileError(
@@ -57,20 +68,15 @@ void Katalog::zajisti() const {
 }
 
 QStringList Katalog::radky() const {
-  QStringList radky;
-  if (!fs_.FileExists(cesta())) return radky;
-  auto stream = fs_.OpenTextFile(cesta(), scripting::IOMode::ForReading);
-  const QString text = stream->ReadAll();
-  stream->Close();
-  radky = text.split(u'\n');
-  if (radky.last().isEmpty()) radky.removeLast();  // after the last line end
-  // CR LF ends a line; a CR alone at the very end is what is left of one.
-  for (QString& radek : radky)
-    if (radek.endsWith(u'\r')) radek.chop(1);
-  return radky;
+  if (!fs_.FileExists(cesta())) return {};
+  // Written in Windows-1250: read so even when its bytes happen to be valid
+  // UTF-8 ("VÝŠE" is).
+  return fs_.ReadAllLines(cesta(), scripting::Encoding::Windows1250);
 }
 
-void Katalog::zapis(const QStringList& radky) const { fs_.RewriteAllLines(cesta(), radky); }
+void Katalog::zapis(const QStringList& radky) const {
+  fs_.RewriteAllLines(cesta(), radky, scripting::Encoding::Windows1250);
+}
 
 QStringList Katalog::nazvy() const {
   QStringList nazvy = radky();
@@ -95,9 +101,9 @@ void Katalog::prejmenuj(const QString& stary, const QString& novy) const {
   if (const QString chyba = chybaNazvu(novy); !chyba.isEmpty()) throw scripting::FileError(chyba);
   if (!jeProstyNazev(stary))
     throw scripting::FileError(QStringLiteral("Úlohu „%1“ nelze přejmenovat.").arg(stary));
-  const QString zdroj = cestaUzivatelskeUlohy(stary + Pripona);
+  const QString zdroj = souborUlohy(stary);
   const QString cil = QDir(slozky_.uzivatelske).filePath(novy + Pripona);
-  if (fs_.FileExists(zdroj)) {
+  if (!zdroj.isEmpty()) {
     // Another task's file is never replaced, also one that differs from the
     // new name only in letter case (file names compare so).
     const QString existujici = scripting::resolvePath(cil);
@@ -126,8 +132,8 @@ void Katalog::prejmenuj(const QString& stary, const QString& novy) const {
 Katalog::VysledekMazani Katalog::smaz(const QString& nazev) const {
   if (!jeProstyNazev(nazev) || jeVestavenySoubor(nazev + Pripona)) return VysledekMazani::Chyba;
   try {
-    const QString soubor = cestaUzivatelskeUlohy(nazev + Pripona);
-    if (!fs_.FileExists(soubor)) return VysledekMazani::Chyba;
+    const QString soubor = souborUlohy(nazev);
+    if (soubor.isEmpty()) return VysledekMazani::Chyba;
     fs_.DeleteFile(soubor);
 
     QStringList vsechny = radky();
@@ -179,8 +185,9 @@ QString Katalog::znakyMimo1250(const QString& text) {
 }
 
 QString Katalog::nazevZTitulku(const QString& titulekSouboru) {
-  return titulekSouboru.endsWith(Pripona, Qt::CaseSensitive) ? titulekSouboru.chopped(4)
-                                                             : titulekSouboru;
+  return titulekSouboru.endsWith(Pripona, Qt::CaseInsensitive)
+             ? titulekSouboru.chopped(Pripona.size())
+             : titulekSouboru;
 }
 
 }  // namespace modDeklarace

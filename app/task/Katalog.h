@@ -36,7 +36,8 @@ class Katalog {
   // write leaves the catalogue as it was.
   void zajisti() const;
   // The listed names: every non-empty line, in order. Without a catalogue
-  // there are none.
+  // there are none. The catalogue is Windows-1250 (UTF-8 only with the
+  // byte-order mark), however its bytes look.
   QStringList nazvy() const;
   bool jeUveden(const QString& nazev) const;
   // Appends a name unless it is listed already.
@@ -50,8 +51,8 @@ class Katalog {
     PrazdnyKatalog,  // the task file is deleted, but the catalogue listed nothing
     Chyba,           // stopped at a failure; what was done before stays done
   };
-  // Deletes the user task nazev: its file, then exactly the catalogue lines
-  // equal to it. A name that is not a plain file name, or that names a
+  // Deletes the user task nazev: its file (see souborUlohy), then exactly
+  // the catalogue lines equal to it. A name that is not a plain file name, or that names a
   // built-in task file, touches nothing and fails.
   VysledekMazani smaz(const QString& nazev) const;
 
@@ -65,12 +66,17 @@ class Katalog {
   // The characters of text that Windows-1250 (the catalogue's and the task
   // files' code page) cannot hold, each once; empty when it holds them all.
   static QString znakyMimo1250(const QString& text);
-  // The name an imported file is listed under: without ".txt" when the file
-  // name ends exactly so, otherwise the whole file name.
+  // The name an imported file is listed under: without ".txt" (in any letter
+  // case) when the file name ends so, otherwise the whole file name. Its
+  // file is then always the name with ".txt".
   static QString nazevZTitulku(const QString& titulekSouboru);
 
  private:
   QStringList radky() const;  // every line, empty ones included
+  // The file of user task nazev: "nazev.txt", found whatever its letter case,
+  // but not when the catalogue lists exactly the found file's name: that
+  // file is another task's. Empty when there is none. Throws FileError.
+  QString souborUlohy(const QString& nazev) const;
   void zapis(const QStringList& radky) const;
 
   const scripting::FileSystemObject& fs_;

@@ -2,8 +2,8 @@
 
 #include "Castka.h"
 #include "Katalog.h"
-#include "KontrolaUlohy.h"
 #include "ZaznamBehu.h"
+#include "scripting.h"
 
 #include <QHash>
 #include <QSet>
@@ -14,41 +14,19 @@ namespace modDeklarace {
 
 namespace {
 
-constexpr DruhUctu kDruhy[] = {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos,
-                               DruhUctu::Naklad};
-const QString kKlicovaSlova[] = {QStringLiteral("Aktiva"), QStringLiteral("Pasiva"),
-                                 QStringLiteral("Výnosy"), QStringLiteral("Náklady")};
-const QString kOtazky = QStringLiteral("Otázky");
-const QString kTyp = QStringLiteral("Typ");
-const QChar kOddelovac = u'#';
-
-// The longest line the loader reads (its positions are signed 16-bit).
-constexpr qsizetype kNejdelsiRadek = std::numeric_limits<int16_t>::max();
-
 QString nazevOddilu(Oddil oddil) {
   switch (oddil) {
     case Oddil::Nazev: return QStringLiteral("Název úlohy");
     case Oddil::Druh: return QStringLiteral("Druh cvičení");
     case Oddil::Rozvaha: return QStringLiteral("Rozvaha a výsledovka");
-    case Oddil::Aktiva: return QStringLiteral("Aktiva");
-    case Oddil::Pasiva: return QStringLiteral("Pasiva");
-    case Oddil::Vynosy: return QStringLiteral("Výnosy");
-    case Oddil::Naklady: return QStringLiteral("Náklady");
-    case Oddil::Otazky: return QStringLiteral("Otázky");
+    case Oddil::Aktiva:
+    case Oddil::Pasiva:
+    case Oddil::Vynosy:
+    case Oddil::Naklady: return klicoveSlovo(klicOddilu(*druhOddilu(oddil)));
+    case Oddil::Otazky: return klicoveSlovo(Klic::Otazky);
     case Oddil::Text: break;
   }
   return QStringLiteral("Text");
-}
-
-// The kind of account as the findings name it ("mezi výnosy").
-QString mezi(DruhUctu druh) {
-  switch (druh) {
-    case DruhUctu::Aktivum: return QStringLiteral("mezi aktivy");
-    case DruhUctu::Pasivum: return QStringLiteral("mezi pasivy");
-    case DruhUctu::Vynos: return QStringLiteral("mezi výnosy");
-    case DruhUctu::Naklad: break;
-  }
-  return QStringLiteral("mezi náklady");
 }
 
 // A change with its sign, as a teacher reads it in a finding.
@@ -62,10 +40,34 @@ bool jeRidici(char16_t c) {
   return (c < 0x20 && c != u'\t') || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
 }
 
+// The task as the loader reads the file of these rows; an amount that is
+// not a whole number stands as 0 (the checks report it).
+TaskModel modelUlohy(const UlohaEditoru& u) {
+  TaskModel m;
+  m.TypUlohy = u.typ;
+  for (const DruhUctu druh : OddilyPolozek) {
+    QVector<PolozkaUlohy>& polozky = seznam(m, druh);
+    polozky.reserve(u.seznam(druh).size());
+    for (const RadekPolozky& p : u.seznam(druh))
+      polozky.push_back({p.nazev, p.castka, p.poznamka, castka::cti(p.castka).hodnota});
+  }
+  m.SeznamOtazek.reserve(u.otazky.size());
+  for (const RadekOtazky& q : u.otazky) {
+    Otazka& o = m.SeznamOtazek.emplaceBack();
+    o.Zadani = q.zadani;
+    for (int k = 1; k <= 2; ++k) {
+      o.Ucty[k] = q.ucty[k - 1];
+      o.Castka[k] = q.zmeny[k - 1];
+    }
+    o.PopisChyby = q.vysvetleni;
+  }
+  return m;
+}
+
 // Collects the findings of one task.
 class Kontrola {
  public:
-  explicit Kontrola(const UlohaEditoru& uloha) : u_(uloha) {
+  explicit Kontrola(const UlohaEditoru& uloha) : u_(uloha), model_(modelUlohy(uloha)) {
     // One look at the whole text: most tasks hold no character beyond the
     // code page, and then no cell needs a look of its own.
     mimo1250_ = !Katalog::znakyMimo1250(textUlohy(uloha)).isEmpty();
@@ -75,6 +77,7 @@ class Kontrola {
     typ();
     polozky();
     otazky();
+    pravidlaBehu();
     nepouzitePolozky();
     std::stable_sort(nalezy_.begin(), nalezy_.end(), [](const Nalez& a, const Nalez& b) {
       return a.zavaznost == Zavaznost::Chyba && b.zavaznost != Zavaznost::Chyba;
@@ -84,6 +87,8 @@ class Kontrola {
 
  private:
   void chyba(Misto m, const QString& text) { nalezy_.push_back({Zavaznost::Chyba, m, text}); }
+  // A fault worded for every reader of a task (FormatUlohy).
+  void chybaUlohy(Misto m, const QString& text) { chyba(m, velkymPismenem(text)); }
   void varovani(Misto m, const QString& text) { nalezy_.push_back({Zavaznost::Varovani, m, text}); }
 
   void typ() {
@@ -102,7 +107,7 @@ class Kontrola {
   void text(const QString& s, Misto m) {
     bool oddelovac = false, ridici = false;
     for (const QChar c : s) {
-      oddelovac |= c == kOddelovac;
+      oddelovac |= c == Oddelovac;
       ridici |= jeRidici(c.unicode());
     }
     if (oddelovac)
@@ -119,15 +124,13 @@ class Kontrola {
   }
 
   void delkaRadku(qsizetype delka, Misto m) {
-    if (delka > kNejdelsiRadek)
-      chyba(m, QStringLiteral("Řádek souboru by byl delší než %1 znaků. Zkraťte texty.")
-                   .arg(kNejdelsiRadek));
+    if (delka > NejdelsiRadek) chybaUlohy(m, textDlouhehoRadku());
   }
 
   void polozky() {
     bool castkyPlatne[4] = {true, true, true, true};
     int64_t soucty[4] = {0, 0, 0, 0};
-    for (const DruhUctu druh : kDruhy) {
+    for (const DruhUctu druh : OddilyPolozek) {
       const Oddil oddil = oddilPolozek(druh);
       const QVector<RadekPolozky>& seznam = u_.seznam(druh);
       for (int r = 0; r < seznam.size(); ++r) {
@@ -158,34 +161,16 @@ class Kontrola {
         }
 
         const castka::Precteno c = castka::cti(p.castka);
-        if (!c.ok()) castkyPlatne[int(druh)] = false;
         soucty[int(druh)] += c.hodnota;
-        if (p.castka.trimmed().isEmpty())
-          chyba(bunka(sloupec::Castka),
-                QStringLiteral("Položka nemá počáteční stav. Napište částku celým číslem, "
-                               "například 0."));
-        else if (c.chyba == castka::Chyba::MimoRozsah)
-          chyba(bunka(sloupec::Castka),
-                QStringLiteral("Počáteční stav „%1“ je mimo povolený rozsah (od %2 do %3).")
-                    .arg(p.castka)
-                    .arg(std::numeric_limits<int32_t>::min())
-                    .arg(std::numeric_limits<int32_t>::max()));
-        else if (!c.ok())
-          chyba(bunka(sloupec::Castka),
-                QStringLiteral("Počáteční stav „%1“ není celé číslo. Napište ho bez teček a "
-                               "mezer, například 20000.")
-                    .arg(p.castka));
+        if (const QString chyba = chybaPocatecnihoStavu(p.castka); !chyba.isEmpty()) {
+          castkyPlatne[int(druh)] = false;
+          chybaUlohy(bunka(sloupec::Castka), chyba);
+        }
       }
     }
+    castkyPlatne_ = std::all_of(std::begin(castkyPlatne), std::end(castkyPlatne),
+                                [](bool platna) { return platna; });
 
-    const int pocet = u_.pocetPolozek();
-    if (druh_ == CviceniTucty && pocet > PocetUctuNaTabuli)
-      chyba({Oddil::Rozvaha},
-            QStringLiteral("Úloha má %1 položek, ale tabule T účtů jich pojme nejvýše %2. "
-                           "Odeberte položky, nebo zvolte druh cvičení „%3“.")
-                .arg(pocet)
-                .arg(PocetUctuNaTabuli)
-                .arg(TypZmenyVRozvaze));
     if (druh_ == CviceniRozvaha) {
       for (const DruhUctu druh : {DruhUctu::Vynos, DruhUctu::Naklad})
         if (!u_.seznam(druh).isEmpty())
@@ -193,13 +178,6 @@ class Kontrola {
                    QStringLiteral("Cvičení „%1“ výnosy ani náklady neukazuje, tyto položky se v "
                                   "něm nepoužijí. Odeberte je, nebo zvolte druh cvičení „%2“.")
                        .arg(TypZmenyVRozvaze, TypTucty));
-      // The balance-sheet exercise keeps its totals as 32-bit amounts.
-      for (const DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum})
-        if (castkyPlatne[int(druh)] && !castka::vRozsahu(soucty[int(druh)]))
-          chyba({oddilPolozek(druh)},
-                QStringLiteral("Součet počátečních stavů (%1) přesahuje rozsah částek. Zmenšete "
-                               "počáteční stavy.")
-                    .arg(castka::zobraz(soucty[int(druh)])));
     }
     const int a = int(DruhUctu::Aktivum), p = int(DruhUctu::Pasivum);
     if (castkyPlatne[a] && castkyPlatne[p] && soucty[a] != soucty[p])
@@ -210,16 +188,32 @@ class Kontrola {
   }
 
   void otazky() {
-    const QVector<RadekOtazky>& otazky = u_.otazky;
-    if (otazky.isEmpty())
-      chyba({Oddil::Otazky}, QStringLiteral("Úloha nemá žádnou otázku. Přidejte na stránce "
-                                            "Otázky alespoň jednu."));
-    if (otazky.size() > NejvicOtazek)
-      chyba({Oddil::Otazky}, QStringLiteral("Úloha má %1 otázek, cvičení jich umí položit nejvýše "
-                                            "%2. Rozdělte otázky do více úloh.")
-                                 .arg(otazky.size())
-                                 .arg(NejvicOtazek));
-    for (int i = 0; i < otazky.size(); ++i) otazka(i, otazky[i]);
+    for (int i = 0; i < u_.otazky.size(); ++i) otazka(i, u_.otazky[i]);
+  }
+
+  // Whether the task can run, as its import and the start of an exercise
+  // judge it. The ranges are judged once every opening amount is a number.
+  void pravidlaBehu() {
+    for (const ProblemUlohy& p : problemyProCviceni(model_, druh_)) {
+      if (p.pravidlo == ProblemUlohy::Rozsah && !castkyPlatne_) continue;
+      const MistoProblemu& m = p.misto;
+      Misto misto{Oddil::Rozvaha};
+      switch (m.kde) {
+        case MistoProblemu::Uloha: break;
+        case MistoProblemu::Oddil: misto = {oddilPolozek(m.druh)}; break;
+        case MistoProblemu::Polozka:
+          misto = {oddilPolozek(m.druh), m.index, sloupec::Castka};
+          break;
+        case MistoProblemu::Otazky: misto = {Oddil::Otazky}; break;
+        case MistoProblemu::Otazka:
+          misto = {Oddil::Otazky, m.index,
+                   m.krok == 0                               ? -1
+                   : p.pravidlo == ProblemUlohy::UcetRozvahy ? sloupec::ucet(m.krok - 1)
+                                                             : sloupec::zmena(m.krok - 1)};
+          break;
+      }
+      chybaUlohy(misto, p.text);
+    }
   }
 
   void otazka(int i, const RadekOtazky& q) {
@@ -242,43 +236,16 @@ class Kontrola {
     std::optional<int32_t> zmeny[2];
     for (int k = 0; k < 2; ++k) {
       const QString& ucet = q.ucty[k];
-      const QString ktery = k == 0 ? QStringLiteral("první") : QStringLiteral("druhý");
-      if (ucet.isEmpty()) {
-        chyba(bunka(sloupec::ucet(k)),
-              QStringLiteral("Chybí %1 účet. Vyberte ho ze seznamu položek.").arg(ktery));
-      } else if (const auto it = jmena_.constFind(ucet); it == jmena_.constEnd()) {
-        chyba(bunka(sloupec::ucet(k)), neniPolozkou(ucet));
-      } else {
+      if (const auto it = jmena_.constFind(ucet); it != jmena_.constEnd()) {
         druhy[k] = it->druh;
         pouzite_.insert(ucet);
-        if (druh_ == CviceniRozvaha && it->druh != DruhUctu::Aktivum &&
-            it->druh != DruhUctu::Pasivum)
-          chyba(bunka(sloupec::ucet(k)),
-                QStringLiteral("Účet „%1“ je %2, cvičení „%3“ ukazuje jen aktiva a pasiva. "
-                               "Vyberte jiný účet, nebo zvolte druh cvičení „%4“.")
-                    .arg(ucet, mezi(it->druh), TypZmenyVRozvaze, TypTucty));
+      } else if (const QString chyba = chybaUctu(model_, ucet, k + 1); !chyba.isEmpty()) {
+        chybaUlohy(bunka(sloupec::ucet(k)), chyba);
       }
-
-      const QString& zmena = q.zmeny[k];
-      const castka::Precteno c = castka::cti(zmena);
-      if (zmena.trimmed().isEmpty())
-        chyba(bunka(sloupec::zmena(k)),
-              QStringLiteral("Chybí změna %1 účtu. Napište ji celým číslem: přírůstek kladným, "
-                             "úbytek záporným (se znaménkem minus).")
-                  .arg(k == 0 ? QStringLiteral("prvního") : QStringLiteral("druhého")));
-      else if (c.chyba == castka::Chyba::NeniCislo)
-        chyba(bunka(sloupec::zmena(k)),
-              QStringLiteral("Změna „%1“ není celé číslo. Napište ji bez teček a mezer, úbytek se "
-                             "znaménkem minus, například -3000.")
-                  .arg(zmena));
-      else if (!c.ok() || !castkaOtazkyVRozsahu(c.hodnota))
-        chyba(bunka(sloupec::zmena(k)),
-              QStringLiteral("Změna „%1“ je mimo povolený rozsah (nejvýše %2 v kladném i "
-                             "záporném smyslu).")
-                  .arg(zmena)
-                  .arg(NejvetsiCastkaOtazky));
+      if (const QString chyba = chybaZmeny(q.zmeny[k], k + 1); !chyba.isEmpty())
+        chybaUlohy(bunka(sloupec::zmena(k)), chyba);
       else
-        zmeny[k] = c.hodnota;
+        zmeny[k] = castka::cti(q.zmeny[k]).hodnota;
     }
 
     if (!q.ucty[0].isEmpty() && q.ucty[0] == q.ucty[1])
@@ -316,24 +283,8 @@ class Kontrola {
                       .arg(seZnamenkem(a), seZnamenkem(p), seZnamenkem(v), seZnamenkem(n)));
   }
 
-  QString neniPolozkou(const QString& ucet) const {
-    QString text = QStringLiteral(
-                       "Účet „%1“ není mezi položkami úlohy. Vyberte ho ze seznamu "
-                       "položek, nebo položku doplňte na stránce Rozvaha a výsledovka.")
-                       .arg(ucet);
-    // A name that differs by blanks at its ends looks the same on screen.
-    for (const DruhUctu druh : kDruhy)
-      for (const RadekPolozky& p : u_.seznam(druh))
-        if (p.nazev.trimmed() == ucet.trimmed())
-          return text + QStringLiteral(
-                            " Položka „%1“ se od něj liší mezerou na začátku nebo na "
-                            "konci.")
-                            .arg(p.nazev);
-    return text;
-  }
-
   void nepouzitePolozky() {
-    for (const DruhUctu druh : kDruhy) {
+    for (const DruhUctu druh : OddilyPolozek) {
       // Revenues and costs of a balance-sheet task are reported as unused already.
       if (druh_ == CviceniRozvaha && (druh == DruhUctu::Vynos || druh == DruhUctu::Naklad))
         continue;
@@ -353,22 +304,64 @@ class Kontrola {
   }
 
   const UlohaEditoru& u_;
+  const TaskModel model_;
   QVector<Nalez> nalezy_;
   QHash<QString, NalezenaPolozka> jmena_;  // the first item of each name
   QSet<QString> pouzite_;                  // the items the questions change
   int32_t druh_ = CviceniRozvaha;
   bool mimo1250_ = false;
+  bool castkyPlatne_ = true;  // every opening amount is a number
 };
 
-// Splits a line into exactly count fields; false when it has another number.
-bool pole(const QString& radek, int count, QStringList& out) {
-  out = radek.split(kOddelovac);
-  return out.size() == count;
+// The lines of the "Text" page for the grammar of FormatUlohy.
+class RadkyTextu {
+ public:
+  explicit RadkyTextu(const QString& text) : radky_(scripting::splitLines(text)) {}
+  bool konec() const { return i_ >= radky_.size(); }
+  const QString& dalsi() { return radky_[i_++]; }
+  bool je(const QString& radek, Klic klic) const { return radek == klicoveSlovo(klic); }
+  int pole(const QString& radek, int pocet, qsizetype* at) const {
+    int n = 0;
+    for (qsizetype i = radek.indexOf(Oddelovac); i >= 0; i = radek.indexOf(Oddelovac, i + 1))
+      if (++n < pocet) at[n - 1] = i;
+    return n + 1;
+  }
+
+ private:
+  QStringList radky_;
+  qsizetype i_ = 0;
+};
+
+// The fields of a line of count fields, separators at at.
+QStringList poleRadku(const QString& radek, const qsizetype* at, int count) {
+  QStringList f;
+  qsizetype from = 0;
+  for (int i = 0; i < count; ++i) {
+    const qsizetype end = i + 1 < count ? at[i] : radek.size();
+    f << radek.mid(from, end - from);
+    from = end + 1;
+  }
+  return f;
 }
 
-QString poliOddelenych(int count) {
-  return count <= 4 ? QStringLiteral("pole oddělená") : QStringLiteral("polí oddělených");
-}
+// Takes the rows as they stand: the checks judge them.
+class RadkyEditoru {
+ public:
+  UlohaEditoru u;
+  void typ(const QString& radek) { u.typ = radek; }
+  void bezTypu() {}
+  void oddil(DruhUctu) {}
+  void polozka(DruhUctu druh, const QString& radek, const qsizetype* at, int) {
+    const QStringList f = poleRadku(radek, at, PoliPolozky);
+    u.seznam(druh).push_back({f[0], f[1], f[2]});
+  }
+  void otazky(int) {}
+  void prazdnyRadek() {}
+  void otazka(const QString& radek, const qsizetype* at, int) {
+    const QStringList f = poleRadku(radek, at, PoliOtazky);
+    u.otazky.push_back({f[0], {f[1], f[2]}, {f[3], f[4]}, f[5]});
+  }
+};
 
 }  // namespace
 
@@ -429,27 +422,24 @@ QVector<Nalez> zkontrolujUlohu(const TaskModel& uloha) {
 }
 
 int32_t druhCviceni(const UlohaEditoru& uloha) {
-  if (uloha.typ == TypTucty) return CviceniTucty;
-  if (uloha.typ == TypZmenyVRozvaze) return CviceniRozvaha;
-  return uloha.seznam(DruhUctu::Vynos).isEmpty() && uloha.seznam(DruhUctu::Naklad).isEmpty()
-             ? CviceniRozvaha
-             : CviceniTucty;
+  return druhCviceni(uloha.typ, !uloha.seznam(DruhUctu::Vynos).isEmpty() ||
+                                    !uloha.seznam(DruhUctu::Naklad).isEmpty());
 }
 
 QStringList radkyUlohy(const UlohaEditoru& u) {
   QStringList radky;
   radky.reserve(u.pocetPolozek() + u.otazky.size() + 7);
-  radky << kTyp;
+  radky << klicoveSlovo(Klic::Typ);
   if (!u.typ.isEmpty()) radky << u.typ;
-  for (const DruhUctu druh : kDruhy) {
-    radky << kKlicovaSlova[int(druh)];
+  for (const DruhUctu druh : OddilyPolozek) {
+    radky << klicoveSlovo(klicOddilu(druh));
     for (const RadekPolozky& p : u.seznam(druh))
-      radky << p.nazev + kOddelovac + p.castka + kOddelovac + p.poznamka;
+      radky << p.nazev + Oddelovac + p.castka + Oddelovac + p.poznamka;
   }
-  radky << kOtazky;
+  radky << klicoveSlovo(Klic::Otazky);
   for (const RadekOtazky& q : u.otazky)
     radky << QStringList{q.zadani, q.ucty[0], q.ucty[1], q.zmeny[0], q.zmeny[1], q.vysvetleni}.join(
-        kOddelovac);
+        Oddelovac);
   return radky;
 }
 
@@ -458,7 +448,7 @@ QString textUlohy(const UlohaEditoru& uloha) { return radkyUlohy(uloha).join(u'\
 UlohaEditoru ulohaEditoru(const TaskModel& m) {
   UlohaEditoru u;
   u.typ = m.TypUlohy;
-  for (const DruhUctu druh : kDruhy)
+  for (const DruhUctu druh : OddilyPolozek)
     for (const PolozkaUlohy& p : seznam(m, druh))
       u.seznam(druh).push_back({p.Nazev, p.CastkaText, p.Doplnek});
   u.otazky.reserve(m.SeznamOtazek.size());
@@ -471,7 +461,7 @@ UlohaEditoru ulohaEditoru(const TaskModel& m) {
 int radekVTextu(const UlohaEditoru& u, const Misto& m) {
   if (m.oddil == Oddil::Text) return std::max(0, m.radek);
   int radek = u.typ.isEmpty() ? 1 : 2;  // the keyword "Aktiva"
-  for (const DruhUctu druh : kDruhy) {
+  for (const DruhUctu druh : OddilyPolozek) {
     if (m.oddil == oddilPolozek(druh)) return radek + 1 + std::max(0, m.radek);
     radek += 1 + int(u.seznam(druh).size());
   }
@@ -481,71 +471,17 @@ int radekVTextu(const UlohaEditoru& u, const Misto& m) {
 }
 
 RozborTextu rozeberText(const QString& text) {
-  QStringList radky = text.split(u'\n');
-  for (QString& r : radky)
-    if (r.endsWith(u'\r')) r.chop(1);
-  while (!radky.isEmpty() && radky.last().isEmpty()) radky.removeLast();
-
   RozborTextu vysledek;
-  int i = 0;  // the next line, from 0
-  const auto selhani = [&](int radek, const QString& duvod) {
-    vysledek.radek = radek;
-    vysledek.duvod = QStringLiteral("Řádek %1: %2").arg(radek).arg(duvod);
+  RadkyTextu radky(text);
+  RadkyEditoru cil;
+  try {
+    ctiUlohu(radky, cil);
+  } catch (const ChybaCteni& chyba) {
+    vysledek.radek = chyba.radek;
+    vysledek.duvod = chyba.duvod;
     return vysledek;
-  };
-  const auto konci = [&](const QString& chybi) {
-    vysledek.radek = std::max(1, int(radky.size()));
-    vysledek.duvod =
-        QStringLiteral("Text končí na řádku %1, chybí řádek „%2“.").arg(radky.size()).arg(chybi);
-    return vysledek;
-  };
-
-  if (radky.isEmpty() || radky[0] != kTyp)
-    return selhani(1, QStringLiteral("první řádek úlohy musí být „Typ“."));
-  ++i;
-  UlohaEditoru u;
-  if (i >= int(radky.size())) return konci(kKlicovaSlova[0]);
-  if (radky[i] != kKlicovaSlova[0]) {
-    u.typ = radky[i++];
-    if (i >= int(radky.size())) return konci(kKlicovaSlova[0]);
-    if (radky[i] != kKlicovaSlova[0])
-      return selhani(i + 1, QStringLiteral("za řádkem s druhem cvičení musí následovat řádek "
-                                           "„Aktiva“."));
   }
-  ++i;
-
-  QStringList f;
-  for (const DruhUctu druh : kDruhy) {
-    const int d = int(druh);
-    const QString& konec = d + 1 < 4 ? kKlicovaSlova[d + 1] : kOtazky;
-    for (;;) {
-      if (i >= int(radky.size())) return konci(konec);
-      const QString& radek = radky[i];
-      if (radek == konec) break;
-      if (radek.isEmpty())
-        return selhani(i + 1, QStringLiteral("prázdný řádek mezi položkami. Smažte ho."));
-      if (!pole(radek, 3, f))
-        return selhani(i + 1, QStringLiteral("položka musí mít 3 %1 znakem #, má jich %2.")
-                                  .arg(poliOddelenych(3))
-                                  .arg(f.size()));
-      u.seznam(druh).push_back({f[0], f[1], f[2]});
-      ++i;
-    }
-    ++i;
-  }
-
-  for (; i < int(radky.size()); ++i) {
-    const QString& radek = radky[i];
-    if (radek.isEmpty())
-      return selhani(i + 1, QStringLiteral("prázdný řádek ukončuje otázky, ty za ním by se "
-                                           "nenačetly. Smažte ho."));
-    if (!pole(radek, 6, f))
-      return selhani(i + 1, QStringLiteral("otázka musí mít 6 %1 znakem #, má jich %2.")
-                                .arg(poliOddelenych(6))
-                                .arg(f.size()));
-    u.otazky.push_back({f[0], {f[1], f[2]}, {f[3], f[4]}, f[5]});
-  }
-  vysledek.uloha = std::move(u);
+  vysledek.uloha = std::move(cil.u);
   return vysledek;
 }
 
@@ -573,7 +509,7 @@ std::optional<std::pair<ZmenaUctu, ZmenaUctu>> zmenyOtazky(const UlohaEditoru& u
   ZmenaUctu z[2];
   for (int k = 0; k < 2; ++k) {
     std::optional<DruhUctu> druh;
-    for (const DruhUctu d : kDruhy) {
+    for (const DruhUctu d : OddilyPolozek) {
       for (const RadekPolozky& p : u.seznam(d))
         if (p.nazev == q.ucty[k]) druh = d;
       if (druh) break;

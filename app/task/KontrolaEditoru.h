@@ -6,6 +6,7 @@
 // run it), warnings point at what a student would find wrong. The model goes
 // to the file text and back, and suggests the explanation of a question.
 
+#include "FormatUlohy.h"
 #include "Uloha.h"
 
 #include <QString>
@@ -14,10 +15,6 @@
 #include <optional>
 
 namespace modDeklarace {
-
-// The two type lines the exercises know.
-inline const QString TypZmenyVRozvaze = QStringLiteral("Změny v rozvaze");
-inline const QString TypTucty = QStringLiteral("T účty");
 
 struct RadekPolozky {
   QString nazev;
@@ -101,10 +98,10 @@ UlohaEditoru ulohaEditoru(const TaskModel& uloha);
 // question's line, a section's keyword; the first line for other places.
 int radekVTextu(const UlohaEditoru& uloha, const Misto& misto);
 
-// Reading the "Text" page back. Whatever the tables can hold is taken as it
-// stands (the checks judge it); what they cannot hold (a line with another
-// number of fields, a missing keyword) makes the text unreadable, naming the
-// line.
+// Reading the "Text" page back, by the grammar the loader follows. Whatever
+// the tables can hold is taken as it stands (the checks judge it); what they
+// cannot hold (a line with another number of fields, a missing keyword)
+// makes the text unreadable, naming the line.
 struct RozborTextu {
   std::optional<UlohaEditoru> uloha;
   int radek = 0;  // from 1, where the text cannot be read

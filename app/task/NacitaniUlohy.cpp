@@ -1,16 +1,17 @@
 #include "NacitaniUlohy.h"
 
 #include "Castka.h"
+#include "FormatUlohy.h"
 #include "scripting.h"
 
 #include <QElapsedTimer>
 #include <bit>
 #include <cstring>
 #include <limits>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -43,6 +44,11 @@ std::optional<NalezenaPolozka> najdiPolozku(const TaskModel& uloha, const QStrin
   return std::nullopt;
 }
 
+int TaskModel::radekOtazky(int index) const {
+  const auto pred = std::upper_bound(PrazdneRadky.begin(), PrazdneRadky.end(), index);
+  return PrvniRadekOtazek + index + int(pred - PrazdneRadky.begin());
+}
+
 std::optional<int32_t> castkaOtazky(const Otazka& otazka, int k) {
   const castka::Precteno p = castka::cti(otazka.Castka[k]);
   if (!p.ok() || !castkaOtazkyVRozsahu(p.hodnota)) return std::nullopt;
@@ -52,20 +58,6 @@ std::optional<int32_t> castkaOtazky(const Otazka& otazka, int k) {
 // ---- Loader ------------------------------------------------------------------
 
 namespace {
-
-// Longest line whose character positions fit a signed 16-bit number.
-constexpr qsizetype kLongestLine = std::numeric_limits<int16_t>::max();
-
-int16_t Pozice = 0;  // the splitter's position, kept between calls
-
-// One failed load: the reason, naming the line.
-struct LoadFailure {
-  QString reason;
-};
-
-QString naRadku(int line, const QString& what) {
-  return QStringLiteral("Řádek %1: %2").arg(line).arg(what);
-}
 
 // Question fields share blocks of text: the fields of many questions lie in
 // one allocation, which is most of the time a large file would otherwise
@@ -96,7 +88,9 @@ class SharedText {
     left_ -= length + 1;
     return at;
   }
-  // The fields of a line placed at line: separators at at[0..count-2].
+  // The fields of a line placed at line: separators at at[0..count-2]. The
+  // fields in out are empty, or their reference is given back elsewhere
+  // (OldText): they are written over as they are.
   void share(char16_t* line, qsizetype length, const qsizetype* at, QString* const* out,
              int count) {
     QTypedArrayData<char16_t>* block = std::as_const(block_).data_ptr().d;
@@ -104,7 +98,7 @@ class SharedText {
     for (int i = 0; i < count; ++i) {
       const qsizetype end = i + 1 < count ? at[i] : length;
       line[end] = u'\0';
-      *out[i] = QString(QString::DataPointer(block, line + from, end - from));
+      new (&out[i]->data_ptr()) QString::DataPointer(block, line + from, end - from);
       from = end + 1;
     }
     unsettled_ += count;
@@ -127,44 +121,79 @@ class SharedText {
   int unsettled_ = 0;
 };
 
-// Walks the lines of a task file as bytes; fields become strings only when
-// they go into the model, so large files load fast.
-class TaskReader {
+// The references of the fields a load writes over: the previous task's
+// questions are overwritten in place, and giving their references back one
+// by one would be an atomic count a field, most of what replacing a large
+// task costs. Counted together, it is one a block (the fields of a question
+// share blocks, SharedText).
+class OldText {
  public:
-  TaskReader(scripting::ByteLineReader& file, SharedText& shared, const Prubeh& prubeh,
-             std::chrono::milliseconds krok)
+  OldText() = default;
+  OldText(const OldText&) = delete;
+  OldText& operator=(const OldText&) = delete;
+  ~OldText() { giveBack(); }
+
+  // Takes over the reference of a field about to be written over.
+  void take(QString& field) {
+    QTypedArrayData<char16_t>* d = field.data_ptr().d;
+    if (!d) return;  // null, or static text
+    if (d != block_) {
+      giveBack();
+      block_ = d;
+    }
+    ++count_;
+  }
+  void giveBack() {
+    if (block_ && block_->ref_.fetchAndAddOrdered(-count_) == count_)
+      QTypedArrayData<char16_t>::deallocate(block_);
+    block_ = nullptr;
+    count_ = 0;
+  }
+
+ private:
+  QTypedArrayData<char16_t>* block_ = nullptr;
+  int count_ = 0;
+};
+
+// Gives back the references of every question's fields, a block at a time,
+// leaving the fields empty.
+void releaseQuestions(QVector<Otazka>& otazky) {
+  // A list shared with a copy of the model keeps its questions alive.
+  if (otazky.isEmpty() || !otazky.isDetached()) return;
+  OldText old;
+  for (Otazka& q : otazky)
+    for (QString* field : {&q.Zadani, &q.Ucty[1], &q.Ucty[2], &q.Castka[1], &q.Castka[2],
+                           &q.PopisChyby}) {
+      old.take(*field);
+      new (&field->data_ptr()) QString::DataPointer();
+    }
+}
+
+// The lines of a task file as bytes, for the grammar of FormatUlohy: fields
+// become strings only when they go into the model, so large files load fast.
+class FileLines {
+ public:
+  FileLines(scripting::ByteLineReader& file, SharedText& shared, const Prubeh& prubeh,
+            std::chrono::milliseconds krok)
       : file_(file), shared_(shared), prubeh_(prubeh), krok_(krok.count()) {
+    for (int k = 0; k <= int(Klic::Otazky); ++k) keywords_[k] = file_.encode(klicoveSlovo(Klic(k)));
     slice_.start();
   }
 
-  // The next line; the file ending here fails the load.
-  QByteArrayView next(const QString& expecting) {
+  bool konec() {
     letEventsRun();
-    if (file_.AtEndOfStream())
-      throw LoadFailure{
-          QStringLiteral("Soubor končí na řádku %1, chybí %2.").arg(lineNumber_).arg(expecting)};
-    ++lineNumber_;
+    return file_.AtEndOfStream();
+  }
+  QByteArrayView dalsi() {
     const QByteArrayView line = file_.ReadLine();
     bytesSinceCheck_ += line.size();
     return line;
   }
-  bool atEndOrEmptyLine() {
-    letEventsRun();
-    return file_.AtEndOfLine();
-  }
-  int lineNumber() const { return lineNumber_; }
-  QString text(QByteArrayView bytes) const { return file_.decode(bytes); }
-  QByteArray keyword(const QString& word) const { return file_.encode(word); }
-  [[noreturn]] void fail(const QString& what) const {
-    throw LoadFailure{naRadku(lineNumber_, what)};
-  }
+  bool je(QByteArrayView line, Klic klic) const { return line == keywords_[int(klic)]; }
 
-  // Finds the separators of a line that must have exactly count fields: their
-  // positions go to at[0..count-2]. "#" is one byte in both encodings and
-  // never part of another character.
-  void separators(QByteArrayView line, int count, const QString& what, qsizetype* at) const {
-    if (line.size() > kLongestLine && file_.textLength(line) > kLongestLine)
-      fail(QStringLiteral("řádek je delší než %1 znaků.").arg(kLongestLine));
+  // "#" is one byte in both encodings and never part of another character.
+  int pole(QByteArrayView line, int count, qsizetype* at) const {
+    if (line.size() > NejdelsiRadek && file_.textLength(line) > NejdelsiRadek) return -1;
     int found = 0;
     const auto note = [&](qsizetype position) {
       if (found < count - 1) at[found] = position;
@@ -185,14 +214,10 @@ class TaskReader {
 #endif
     for (; i < n; ++i)
       if (bytes[i] == '#') note(i);
-    if (found != count - 1)
-      fail(
-          QStringLiteral("%1 musí mít %2 %3 znakem #, má jich %4.")
-              .arg(what)
-              .arg(count)
-              .arg(count <= 4 ? QStringLiteral("pole oddělená") : QStringLiteral("polí oddělených"))
-              .arg(found + 1));
+    return found + 1;
   }
+
+  QString text(QByteArrayView bytes) const { return file_.decode(bytes); }
   bool sameOffsets() const { return !file_.isUtf8(); }  // one byte a character
   qsizetype bytesLeft() const { return file_.bytesLeft(); }
 
@@ -214,82 +239,172 @@ class TaskReader {
   SharedText& shared_;
   const Prubeh& prubeh_;
   const qint64 krok_;
+  QByteArray keywords_[int(Klic::Otazky) + 1];
   QElapsedTimer slice_;
-  int lineNumber_ = 0;
   int linesSinceCheck_ = 0;
   qsizetype bytesSinceCheck_ = 0;
 };
 
 // The item names of a task as the file spells them, for checking the
-// questions' accounts before their text is decoded.
+// questions' accounts before their text is decoded: a small open-addressed
+// table, looked up twice a question.
 class ItemNames {
  public:
-  void add(QByteArrayView name) { names_.emplace(name.data(), size_t(name.size())); }
-  bool contains(QByteArrayView name) const {
-    return names_.find(std::string_view(name.data(), size_t(name.size()))) != names_.end();
+  void add(QByteArrayView name) {
+    names_.emplace_back(name.data(), size_t(name.size()));
+    slots_.clear();  // built again at the next look-up
+  }
+  bool contains(QByteArrayView name) {
+    if (slots_.empty()) build();
+    for (size_t i = hash(name) & mask_;; i = (i + 1) & mask_) {
+      const int slot = slots_[i];
+      if (slot == 0) return false;
+      const std::string& n = names_[size_t(slot - 1)];
+      if (qsizetype(n.size()) == name.size() && std::memcmp(n.data(), name.data(), n.size()) == 0)
+        return true;
+    }
   }
 
  private:
-  std::set<std::string, std::less<>> names_;
+  // The length and the first and last eight bytes: names of accounts differ
+  // there, and it costs the same for any length.
+  static size_t hash(QByteArrayView name) {
+    const char* p = name.data();
+    const auto n = size_t(name.size());
+    uint64_t a = n, b = 0;
+    if (n >= 8) {
+      std::memcpy(&a, p, 8);
+      std::memcpy(&b, p + n - 8, 8);
+    } else {
+      for (size_t i = 0; i < n; ++i) b = (b << 8) | uint8_t(p[i]);
+    }
+    uint64_t h = (a ^ (b * 0x9E3779B97F4A7C15u) ^ n) * 0xFF51AFD7ED558CCDu;
+    return size_t(h ^ (h >> 29));
+  }
+  void build() {
+    size_t size = 16;
+    while (size < 2 * names_.size()) size *= 2;
+    slots_.assign(size, 0);
+    mask_ = size - 1;
+    for (size_t k = 0; k < names_.size(); ++k) {
+      size_t i = hash(QByteArrayView(names_[k].data(), qsizetype(names_[k].size()))) & mask_;
+      while (slots_[i] != 0) i = (i + 1) & mask_;
+      slots_[i] = int(k + 1);
+    }
+  }
+
+  std::vector<std::string> names_;
+  std::vector<int> slots_;  // 1 + the index of a name; 0 empty
+  size_t mask_ = 0;
 };
 
-// Reads the item lines of a section into list, up to the keyword that ends it.
-void readSection(TaskReader& reader, QVector<PolozkaUlohy>& list, const QString& endKeyword,
-                 ItemNames& names) {
-  list.clear();
-  const QString expecting = QStringLiteral("řádek „%1“").arg(endKeyword);
-  const QByteArray keyword = reader.keyword(endKeyword);
-  qsizetype at[2];
-  for (;;) {
-    const QByteArrayView line = reader.next(expecting);
-    if (line == keyword) return;
-    reader.separators(line, 3, QStringLiteral("položka"), at);
-    PolozkaUlohy& item = list.emplaceBack();
-    item.Nazev = reader.text(line.first(at[0]));
-    item.CastkaText = reader.text(line.sliced(at[0] + 1, at[1] - at[0] - 1));
-    item.Doplnek = reader.text(line.sliced(at[1] + 1));
-    names.add(line.first(at[0]));
+}  // namespace
+
+TaskModel::~TaskModel() { releaseQuestions(SeznamOtazek); }
+
+namespace {
+
+// Puts what the grammar finds into the model, checking each field.
+class ModelBuilder {
+ public:
+  ModelBuilder(const FileLines& lines, SharedText& shared, TaskModel& model)
+      : lines_(lines), shared_(shared), model_(model) {}
+
+  void typ(QByteArrayView line) { model_.TypUlohy = lines_.text(line); }
+  void bezTypu() { model_.TypUlohy.clear(); }
+  void oddil(DruhUctu druh) { seznam(model_, druh).clear(); }
+
+  void polozka(DruhUctu druh, QByteArrayView line, const qsizetype* at, int radek) {
+    PolozkaUlohy& item = seznam(model_, druh).emplaceBack();
+    item.Nazev = lines_.text(line.first(at[0]));
+    item.CastkaText = lines_.text(line.sliced(at[0] + 1, at[1] - at[0] - 1));
+    item.Doplnek = lines_.text(line.sliced(at[1] + 1));
+    names_.add(line.first(at[0]));
     const castka::Precteno amount = castka::cti(item.CastkaText);
-    if (amount.chyba == castka::Chyba::MimoRozsah)
-      reader.fail(QStringLiteral("částka „%1“ je mimo povolený rozsah.").arg(item.CastkaText));
     if (!amount.ok())
-      reader.fail(QStringLiteral("částka „%1“ není celé číslo.").arg(item.CastkaText));
+      throw ChybaCteni{radek, naRadku(radek, chybaPocatecnihoStavu(item.CastkaText))};
     item.Castka = amount.hodnota;
   }
-}
 
-// What is wrong with an account that is not an item: a name that differs
-// only by blanks at its ends is named, since it looks the same on screen.
-QString notAnItem(const TaskModel& model, const QString& account) {
-  QString what = QStringLiteral("účet „%1“ v otázce není položkou úlohy.").arg(account);
-  for (DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad})
-    for (const PolozkaUlohy& p : seznam(model, druh))
-      if (p.Nazev.trimmed() == account.trimmed())
-        return what +
-               QStringLiteral(" Položka „%1“ se od něj liší mezerou na začátku nebo na konci.")
-                   .arg(p.Nazev);
-  return what;
-}
+  // Ends the question list at the questions read; the fields taken over
+  // are given back. Also when the load fails.
+  ~ModelBuilder() {
+    if (!questions_) return;
+    oldText_.giveBack();
+    model_.SeznamOtazek.resize(count_);
+  }
 
-// Checks a question line's accounts and amounts, on its bytes.
-void checkQuestion(const TaskReader& reader, const TaskModel& model, const ItemNames& names,
-                   QByteArrayView line, const qsizetype* at) {
-  for (int k = 0; k < 2; ++k) {
-    const QByteArrayView account = line.sliced(at[k] + 1, at[k + 1] - at[k] - 1);
-    if (!names.contains(account)) reader.fail(notAnItem(model, reader.text(account)));
+  void otazky(int radek) {
+    // A list of the model's own is overwritten in place; a list shared with
+    // a copy of the model is left to the copy.
+    if (!model_.SeznamOtazek.isDetached()) model_.SeznamOtazek.clear();
+    questions_ = true;
+    model_.PrvniRadekOtazek = radek;
+    model_.PrazdneRadky.clear();
   }
-  for (int k = 2; k < 4; ++k) {
-    const QByteArrayView bytes = line.sliced(at[k] + 1, at[k + 1] - at[k] - 1);
-    const castka::Precteno amount = castka::cti(bytes);
-    if (amount.chyba == castka::Chyba::NeniCislo)
-      reader.fail(QStringLiteral("změna „%1“ v otázce není celé číslo.").arg(reader.text(bytes)));
-    if (!amount.ok() || !castkaOtazkyVRozsahu(amount.hodnota))
-      reader.fail(QStringLiteral("změna „%1“ v otázce je mimo povolený rozsah (nejvýše %2 v "
-                                 "kladném i záporném smyslu).")
-                      .arg(reader.text(bytes))
-                      .arg(NejvetsiCastkaOtazky));
+  void prazdnyRadek() { model_.PrazdneRadky.push_back(int(count_)); }
+
+  void otazka(QByteArrayView line, const qsizetype* separators, int radek) {
+    checkQuestion(line, separators, radek);
+    QVector<Otazka>& otazky = model_.SeznamOtazek;
+    // A large file: room for the rest at once, by the length of the lines so far.
+    if (count_ >= 64 && count_ == otazky.size() && !reserved_) {
+      reserved_ = true;
+      const qsizetype average = std::max<qsizetype>(1, bytesRead_ / count_);
+      otazky.reserve(count_ + std::min<qsizetype>(lines_.bytesLeft() / average + 64, 1 << 20));
+    }
+    bytesRead_ += line.size() + 1;
+    Otazka& q = count_ < otazky.size() ? otazky[count_] : otazky.emplaceBack();
+    ++count_;
+    if (!q.Ucty[0].isNull()) q.Ucty[0] = QString();
+    if (!q.Castka[0].isNull()) q.Castka[0] = QString();
+    QString* const fields[PoliOtazky] = {&q.Zadani,    &q.Ucty[1],   &q.Ucty[2],
+                                         &q.Castka[1], &q.Castka[2], &q.PopisChyby};
+    // Right before they are written over: nothing between can fail.
+    const auto place = [&](char16_t* text, qsizetype length, const qsizetype* at) {
+      for (QString* field : fields) oldText_.take(*field);
+      shared_.share(text, length, at, fields, PoliOtazky);
+    };
+    if (lines_.sameOffsets()) {
+      char16_t* text = shared_.reserve(line.size());
+      scripting::decode1250Into(line, text);
+      place(text, line.size(), separators);
+    } else {
+      // UTF-8: the line decoded on its own, separators found again in the text.
+      const QString decoded = lines_.text(line);
+      qsizetype at[PoliOtazky - 1];
+      qsizetype from = 0;
+      for (qsizetype& a : at) from = (a = decoded.indexOf(Oddelovac, from)) + 1;
+      char16_t* text = shared_.reserve(decoded.size());
+      std::memcpy(text, decoded.utf16(), size_t(decoded.size()) * sizeof(char16_t));
+      place(text, decoded.size(), at);
+    }
   }
-}
+
+ private:
+  // A question line's accounts and changes, on its bytes.
+  void checkQuestion(QByteArrayView line, const qsizetype* at, int radek) {
+    const auto field = [&](int i) { return line.sliced(at[i] + 1, at[i + 1] - at[i] - 1); };
+    for (int k = 1; k <= 2; ++k)
+      if (!names_.contains(field(k - 1)))
+        throw ChybaCteni{radek, naRadku(radek, chybaUctu(model_, lines_.text(field(k - 1)), k))};
+    for (int k = 1; k <= 2; ++k) {
+      const castka::Precteno amount = castka::cti(field(k + 1));
+      if (!amount.ok() || !castkaOtazkyVRozsahu(amount.hodnota))
+        throw ChybaCteni{radek, naRadku(radek, chybaZmeny(lines_.text(field(k + 1)), k))};
+    }
+  }
+
+  const FileLines& lines_;
+  SharedText& shared_;
+  TaskModel& model_;
+  ItemNames names_;
+  OldText oldText_;
+  bool questions_ = false;  // the question section has started
+  bool reserved_ = false;
+  qsizetype count_ = 0;  // questions read
+  qsizetype bytesRead_ = 0;
+};
 
 }  // namespace
 
@@ -299,61 +414,12 @@ Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh,
   try {
     scripting::ByteLineReader file(cesta);
     SharedText shared;
-    TaskReader reader(file, shared, prubeh, krok);
-    if (reader.next(QStringLiteral("řádek „Typ“")) != QByteArrayView("Typ")) {
-      n.duvod = naRadku(1, QStringLiteral("první řádek souboru úlohy musí být „Typ“."));
-      return n;
-    }
-    const QString aktiva = QStringLiteral("řádek „Aktiva“");
-    const QByteArrayView second = reader.next(aktiva);
-    if (second != QByteArrayView("Aktiva")) {
-      model.TypUlohy = reader.text(second);
-      if (reader.next(aktiva) != QByteArrayView("Aktiva"))
-        reader.fail(QStringLiteral("za řádkem s druhem úlohy musí následovat řádek „Aktiva“."));
-    } else {
-      model.TypUlohy.clear();
-    }
-    ItemNames names;
-    readSection(reader, model.SeznamAktiv, QStringLiteral("Pasiva"), names);
-    readSection(reader, model.SeznamPasiv, QStringLiteral("Výnosy"), names);
-    readSection(reader, model.SeznamVynosu, QStringLiteral("Náklady"), names);
-    readSection(reader, model.SeznamNakladu, QStringLiteral("Otázky"), names);
-
-    model.SeznamOtazek.clear();
-    model.PrvniRadekOtazek = reader.lineNumber() + 1;
-    qsizetype bytesRead = 0;
-    qsizetype at[5];
-    while (!reader.atEndOrEmptyLine()) {
-      const QByteArrayView line = reader.next(QStringLiteral("otázka"));
-      reader.separators(line, 6, QStringLiteral("otázka"), at);
-      checkQuestion(reader, model, names, line, at);
-      // A large file: room for the rest at once, by the length of the lines so far.
-      if (model.SeznamOtazek.size() == 64) {
-        const qsizetype average = std::max<qsizetype>(1, bytesRead / 64);
-        model.SeznamOtazek.reserve(64 +
-                                   std::min<qsizetype>(reader.bytesLeft() / average + 64, 1 << 20));
-      }
-      bytesRead += line.size() + 1;
-      Otazka& q = model.SeznamOtazek.emplaceBack();
-      QString* const fields[6] = {&q.Zadani,    &q.Ucty[1],   &q.Ucty[2],
-                                  &q.Castka[1], &q.Castka[2], &q.PopisChyby};
-      if (reader.sameOffsets()) {
-        char16_t* text = shared.reserve(line.size());
-        scripting::decode1250Into(line, text);
-        shared.share(text, line.size(), at, fields, 6);
-      } else {
-        // UTF-8: the line decoded on its own, separators found again in the text.
-        const QString decoded = reader.text(line);
-        qsizetype from = 0;
-        for (qsizetype& a : at) from = (a = decoded.indexOf(u'#', from)) + 1;
-        char16_t* text = shared.reserve(decoded.size());
-        std::memcpy(text, decoded.utf16(), size_t(decoded.size()) * sizeof(char16_t));
-        shared.share(text, decoded.size(), at, fields, 6);
-      }
-    }
-  } catch (const LoadFailure& failure) {
-    n.vysledek = VysledekChyba;
-    n.duvod = failure.reason;
+    FileLines lines(file, shared, prubeh, krok);
+    ModelBuilder builder(lines, shared, model);
+    ctiUlohu(lines, builder);
+  } catch (const ChybaCteni& chyba) {
+    n.vysledek = chyba.neniUloha ? QString() : VysledekChyba;
+    n.duvod = chyba.duvod;
     return n;
   } catch (const scripting::FileError& e) {
     n.vysledek = VysledekChyba;
@@ -363,25 +429,5 @@ Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh,
   n.vysledek = VysledekOK;
   return n;
 }
-
-QString DalsiPolozka(const QString& radek, const QString& oddelovac) {
-  if (radek.size() > kLongestLine) throw std::overflow_error("line longer than 32767 characters");
-  const qsizetype length = radek.size();
-  if (Pozice > length) {
-    Pozice = 0;
-    return QString();
-  }
-  const qsizetype found = radek.indexOf(oddelovac, Pozice);  // 0-based from Pozice + 1
-  if (found < 0 || oddelovac.isEmpty()) {
-    const QString rest = radek.mid(Pozice);
-    Pozice = 0;
-    return rest;
-  }
-  const QString field = radek.mid(Pozice, found - Pozice);
-  Pozice = static_cast<int16_t>(found + 1);
-  return field;
-}
-
-void resetSplitter() { Pozice = 0; }
 
 }  // namespace modDeklarace

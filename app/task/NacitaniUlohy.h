@@ -6,7 +6,6 @@
 #include "Uloha.h"
 
 #include <QString>
-#include <QStringList>
 #include <chrono>
 #include <functional>
 
@@ -31,20 +30,15 @@ struct Nacteni {
 using Prubeh = std::function<void()>;
 constexpr std::chrono::milliseconds KrokPrubehu{20};
 
-// Loads the task file at cesta into model. Lines are read as bytes; the
-// fields of the questions share blocks of text, so large files load fast.
-// The sections are replaced in file order, each while it is read, so a load
-// that fails leaves the sections before the failing line replaced.
-// A file loads only when each question's accounts are items of the task and
-// both its amounts are whole numbers in the range of a question's amount.
+// Loads the task file at cesta into model, by the grammar of FormatUlohy.
+// Lines are read as bytes; the fields of the questions share blocks of text,
+// so large files load fast. The sections are replaced in file order, each
+// while it is read, so a load that fails leaves the sections before the
+// failing line replaced. A file loads only when every item's opening amount
+// is a whole number in the 32-bit range, and each question's accounts are
+// items of the task and both its changes whole numbers in the range of a
+// question's change.
 Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh = {},
                    std::chrono::milliseconds krok = KrokPrubehu);
-
-// Next "#"-separated field. Kept for callers that walk a file's item lines
-// the old way; the loader splits each line on its own. One position is kept
-// between calls (see resetSplitter). Throws std::overflow_error for a line
-// longer than 32767 characters, whose positions do not fit the splitter.
-QString DalsiPolozka(const QString& radek, const QString& oddelovac);
-void resetSplitter();
 
 }  // namespace modDeklarace

@@ -40,15 +40,27 @@ struct TaskModel {
   QVector<PolozkaUlohy> SeznamVynosu;
   QVector<PolozkaUlohy> SeznamNakladu;
   QVector<Otazka> SeznamOtazek;
-  // The file's line of the first question: question i (0-based) stands on
-  // line PrvniRadekOtazek + i, for messages that name the place.
+  // Where the questions stand in the file, for messages that name the
+  // place: the line after "Otázky", and for each blank line among them the
+  // number of questions before it.
   int PrvniRadekOtazek = 0;
+  QVector<int> PrazdneRadky;
 
   int itemCount() const {
     return int(SeznamAktiv.size() + SeznamPasiv.size() + SeznamVynosu.size() +
                SeznamNakladu.size());
   }
-  int radekOtazky(int index) const { return PrvniRadekOtazek + index; }
+  // The file's line of question index (from 0).
+  int radekOtazky(int index) const;
+
+  TaskModel() = default;
+  TaskModel(const TaskModel&) = default;
+  TaskModel(TaskModel&&) noexcept = default;
+  TaskModel& operator=(const TaskModel&) = default;
+  TaskModel& operator=(TaskModel&&) noexcept = default;
+  // Gives the questions' texts back a shared block at a time (the loader's
+  // blocks) rather than a field at a time.
+  ~TaskModel();
 };
 
 // The exercises: a run holds one of these as its DruhCviceni.
@@ -77,6 +89,10 @@ enum class DruhUctu { Aktivum, Pasivum, Vynos, Naklad };
 inline bool rosteNaMD(DruhUctu druh) {
   return druh == DruhUctu::Aktivum || druh == DruhUctu::Naklad;
 }
+// The side of a T account a signed change (or an opening amount) stands on:
+// an increase on the side the account grows on, a decrease, as its absolute
+// value, on the other. Zero belongs on either.
+inline bool zmenaNaMD(DruhUctu druh, int64_t zmena) { return rosteNaMD(druh) == (zmena >= 0); }
 
 const QVector<PolozkaUlohy>& seznam(const TaskModel& uloha, DruhUctu druh);
 QVector<PolozkaUlohy>& seznam(TaskModel& uloha, DruhUctu druh);
@@ -96,14 +112,8 @@ inline std::optional<DruhUctu> druhUctu(const TaskModel& uloha, const QString& j
 }
 
 // The signed amount of a question's posting k (1 or 2); nullopt when it is
-// not a whole number (a loaded task never has such an amount).
+// not a whole number in the range of a question's change (a loaded task
+// never has such an amount).
 std::optional<int32_t> castkaOtazky(const Otazka& otazka, int k);
-
-// A question's amount must fit both exercises: the T-account control takes
-// no posting of the smallest 32-bit value, whose absolute value it cannot hold.
-constexpr int32_t NejvetsiCastkaOtazky = 2147483647;
-inline bool castkaOtazkyVRozsahu(int64_t castka) {
-  return castka >= -int64_t(NejvetsiCastkaOtazky) && castka <= NejvetsiCastkaOtazky;
-}
 
 }  // namespace modDeklarace

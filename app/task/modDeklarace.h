@@ -4,8 +4,8 @@
 // (Beh.h), never here. Nothing here needs a window.
 
 #include "Beh.h"
+#include "FormatUlohy.h"
 #include "Katalog.h"
-#include "KontrolaUlohy.h"
 #include "NacitaniUlohy.h"
 #include "Uloha.h"
 #include "UmisteniProgramu.h"

@@ -1,7 +1,10 @@
-// Loading a large task file with NactiUlohu against reading the same file's
-// lines with plain buffered reading, in one run. Prints the ratio of the two
-// times (target: at most 3).
+// Loading a large task file with the loader, as the program loads a task
+// (the questions checked, events let run, the previous task replaced),
+// against reading the same file's lines with plain buffered reading, in one
+// run. Prints the ratio of the two times (target: at most 2.5), and for
+// comparison that of loads each into a new model.
 
+#include "NacitaniUlohy.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 
@@ -51,14 +54,27 @@ QString taskPath() {
 
 void BM_NactiUlohu(benchmark::State& state) {
   const QString path = taskPath();
-  // One model loaded into again and again, as a running program does.
-  static modDeklarace::TaskModel uloha;
+  modDeklarace::TaskModel model;
+  const modDeklarace::Prubeh prubeh = [] { QCoreApplication::processEvents(); };
   for (auto _ : state) {
-    const modDeklarace::Nacteni n =
-        modDeklarace::nactiUlohu(path, uloha, [] { QCoreApplication::processEvents(); });
-    if (!n.ok() || uloha.SeznamOtazek.size() != kQuestions)
+    if (!modDeklarace::nactiUlohu(path, model, prubeh).ok() ||
+        model.SeznamOtazek.size() != kQuestions)
       state.SkipWithError("the task did not load");
-    benchmark::DoNotOptimize(uloha.SeznamOtazek.data());
+    benchmark::DoNotOptimize(model.SeznamOtazek.data());
+  }
+}
+
+// For comparison: each load into a model of its own, the previous one
+// dropped with all its questions.
+void BM_NactiUlohuDoNoveho(benchmark::State& state) {
+  const QString path = taskPath();
+  const modDeklarace::Prubeh prubeh = [] { QCoreApplication::processEvents(); };
+  for (auto _ : state) {
+    modDeklarace::TaskModel model;
+    if (!modDeklarace::nactiUlohu(path, model, prubeh).ok() ||
+        model.SeznamOtazek.size() != kQuestions)
+      state.SkipWithError("the task did not load");
+    benchmark::DoNotOptimize(model.SeznamOtazek.data());
   }
 }
 
@@ -79,6 +95,7 @@ void BM_PlainLines(benchmark::State& state) {
 }
 
 BENCHMARK(BM_NactiUlohu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_NactiUlohuDoNoveho)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PlainLines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Keeps the CPU time per iteration of each benchmark, for the ratio: on a
@@ -89,12 +106,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
       const double perIteration = run.GetAdjustedCPUTime();
-      if (run.benchmark_name().find("NactiUlohu") != std::string::npos) loader = perIteration;
-      if (run.benchmark_name().find("PlainLines") != std::string::npos) plain = perIteration;
+      const std::string name = run.benchmark_name();
+      if (name.find("NactiUlohuDoNoveho") != std::string::npos)
+        fresh = perIteration;
+      else if (name.find("NactiUlohu") != std::string::npos)
+        loader = perIteration;
+      if (name.find("PlainLines") != std::string::npos) plain = perIteration;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   double loader = 0;
+  double fresh = 0;
   double plain = 0;
 };
 
@@ -107,8 +129,11 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (reporter.loader > 0 && reporter.plain > 0)
-    std::printf("NactiUlohu / plain line reading (CPU time): %.2f (target: at most 3)\n",
+    std::printf("NactiUlohu / plain line reading (CPU time): %.2f (target: at most 2.5)\n",
                 reporter.loader / reporter.plain);
+  if (reporter.fresh > 0 && reporter.plain > 0)
+    std::printf("into a new model each time / plain line reading: %.2f\n",
+                reporter.fresh / reporter.plain);
   benchmark::Shutdown();
   return 0;
 }

@@ -170,17 +170,13 @@ class ReadingStream final : public TextStream {
 
   QString ReadLine() override {
     if (AtEndOfStream()) throw FileError(QStringLiteral("Čtení za koncem souboru."));
-    qsizetype end = text_.indexOf(u'\n', pos_);
-    QString line;
-    if (end < 0) {
-      line = text_.mid(pos_);
-      pos_ = text_.size();
-    } else {
-      qsizetype len = end - pos_;
-      if (len > 0 && text_.at(end - 1) == u'\r') --len;
-      line = text_.mid(pos_, len);
-      pos_ = end + 1;
-    }
+    qsizetype end = pos_;
+    while (end < text_.size() && text_.at(end) != u'\n' && text_.at(end) != u'\r') ++end;
+    QString line = text_.mid(pos_, end - pos_);
+    pos_ = std::min(end + 1, text_.size());
+    if (end < text_.size() && text_.at(end) == u'\r' && pos_ < text_.size() &&
+        text_.at(pos_) == u'\n')
+      ++pos_;
     return line;
   }
   QString ReadAll() override {
@@ -192,7 +188,7 @@ class ReadingStream final : public TextStream {
   bool AtEndOfLine() const override {
     if (AtEndOfStream()) return true;
     const QChar c = text_.at(pos_);
-    return c == u'\n' || (c == u'\r' && pos_ + 1 < text_.size() && text_.at(pos_ + 1) == u'\n');
+    return c == u'\n' || c == u'\r';
   }
   void WriteLine(const QString&) override {
     throw FileError(QStringLiteral("Soubor je otevřen jen pro čtení."));
@@ -302,10 +298,25 @@ QByteArray encode1250(const QString& text) {
   return bytes;
 }
 
-QString decodeFileText(const QByteArray& bytes) {
-  if (!isUtf8File(bytes)) return decode1250(bytes);
+QString decodeFileText(const QByteArray& bytes, Encoding encoding) {
+  const bool utf8 = encoding == Encoding::Detect ? isUtf8File(bytes) : hasUtf8Bom(bytes);
+  if (!utf8) return decode1250(bytes);
   return fromUtf8Text(hasUtf8Bom(bytes) ? QByteArrayView(bytes).sliced(kUtf8Bom.size())
                                          : QByteArrayView(bytes));
+}
+
+QStringList splitLines(QStringView text) {
+  QStringList lines;
+  qsizetype from = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c != u'\n' && c != u'\r') continue;
+    lines << text.sliced(from, i - from).toString();
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    from = i + 1;
+  }
+  if (from < text.size()) lines << text.sliced(from).toString();
+  return lines;
 }
 
 // ---- ByteLineReader ---------------------------------------------------------
@@ -374,32 +385,54 @@ bool ByteLineReader::AtEndOfStream() {
 bool ByteLineReader::AtEndOfLine() {
   if (AtEndOfStream()) return true;
   const char c = buffer_.at(begin_);
-  if (c == '\n') return true;
-  if (c != '\r') return false;
-  if (begin_ + 1 >= end_) fill();
-  return begin_ + 1 < end_ && buffer_.at(begin_ + 1) == '\n';
+  return c == '\n' || c == '\r';
 }
+
+namespace {
+
+// The first CR or LF in [p, end), or end.
+const char* findLineEnd(const char* p, const char* const end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - p >= 16; p += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto mask = unsigned(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+    if (mask) return p + std::countr_zero(mask);
+  }
+#endif
+  for (; p < end; ++p)
+    if (*p == '\r' || *p == '\n') return p;
+  return end;
+}
+
+}  // namespace
 
 QByteArrayView ByteLineReader::ReadLine() {
   if (AtEndOfStream()) throw FileError(QStringLiteral("Čtení za koncem souboru."));
-  qsizetype searched = begin_;
+  qsizetype searched = 0;  // bytes of the line searched, from begin_
   for (;;) {
-    const void* found = std::memchr(buffer_.constData() + searched, '\n', size_t(end_ - searched));
-    if (found) {
-      const qsizetype nl = static_cast<const char*>(found) - buffer_.constData();
-      qsizetype length = nl - begin_;
-      if (length > 0 && buffer_.at(nl - 1) == '\r') --length;
-      const QByteArrayView line(buffer_.constData() + begin_, length);
-      begin_ = nl + 1;
+    const char* const base = buffer_.constData();
+    const qsizetype at = findLineEnd(base + begin_ + searched, base + end_) - base;
+    if (at < end_) {
+      if (base[at] == '\r' && at + 1 == end_ && !eof_) {
+        // The last byte read: an LF after it belongs to the same line end.
+        searched = at - begin_;
+        fill();
+        continue;
+      }
+      const QByteArrayView line(base + begin_, at - begin_);
+      begin_ = at + 1;
+      if (base[at] == '\r' && begin_ < end_ && base[begin_] == '\n') ++begin_;
       return line;
     }
-    searched = end_ - begin_;  // offset of the unsearched part after fill moves it
+    searched = end_ - begin_;
     if (!fill()) {
       const QByteArrayView line(buffer_.constData() + begin_, end_ - begin_);
       begin_ = end_;
       return line;
     }
-    searched += begin_;
   }
 }
 
@@ -523,6 +556,13 @@ void FileSystemObject::DeleteFile(const QString& path) const {
         QStringLiteral("Soubor %1 nelze smazat: %2").arg(quoted(path), file.errorString()));
 }
 
+QStringList FileSystemObject::ReadAllLines(const QString& path, Encoding encoding) const {
+  const QString resolved = resolvePath(path);
+  if (!QFileInfo::exists(resolved))
+    throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(path)));
+  return splitLines(decodeFileText(readWholeFile(resolved), encoding));
+}
+
 void FileSystemObject::WriteAllLines(const QString& path, const QStringList& lines) const {
   const QString resolved = resolvePath(path);
   if (QFileInfo(resolved).isDir())
@@ -535,12 +575,14 @@ void FileSystemObject::WriteAllLines(const QString& path, const QStringList& lin
   saveWholeFile(resolved, bytes);
 }
 
-void FileSystemObject::RewriteAllLines(const QString& path, const QStringList& lines) const {
+void FileSystemObject::RewriteAllLines(const QString& path, const QStringList& lines,
+                                       Encoding encoding) const {
   const QString resolved = resolvePath(path);
   const QFileInfo info(resolved);
   if (info.isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
   const QByteArray existing = info.exists() ? readWholeFile(resolved) : QByteArray();
-  if (!isUtf8File(existing)) {
+  const bool utf8 = encoding == Encoding::Detect ? isUtf8File(existing) : hasUtf8Bom(existing);
+  if (!utf8) {
     WriteAllLines(path, lines);
     return;
   }

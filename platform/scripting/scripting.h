@@ -27,15 +27,23 @@ QString decode1250(QByteArrayView bytes);
 void decode1250Into(QByteArrayView bytes, char16_t* out);
 QByteArray encode1250(const QString& text);
 
-// Decodes a file's bytes as UTF-8 (without its byte-order mark) when the
-// whole file is valid UTF-8 and either starts with the mark or holds a
-// multi-byte character; everything else as Windows-1250.
-QString decodeFileText(const QByteArray& bytes);
+// How a text file's bytes become text. Detect: as UTF-8 (without its
+// byte-order mark) when the whole file is valid UTF-8 and either starts with
+// the mark or holds a multi-byte character; everything else as
+// Windows-1250. Windows1250: a file the program writes in that code page
+// (the catalogue), read so whatever its bytes look like; UTF-8 only when it
+// starts with the mark.
+enum class Encoding { Detect, Windows1250 };
+QString decodeFileText(const QByteArray& bytes, Encoding encoding = Encoding::Detect);
+
+// The lines of a text. CR LF, LF and a CR alone each end a line; a line end
+// at the very end starts no further line.
+QStringList splitLines(QStringView text);
 
 enum class IOMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 
-// A text stream over a whole file. Reading accepts CR LF and a lone LF as a
-// line end; the encoding is chosen as by decodeFileText. Writing uses
+// A text stream over a whole file. Reading takes CR LF, LF and a lone CR as
+// a line end (as splitLines); the encoding is chosen as by decodeFileText. Writing uses
 // Windows-1250 with CR LF (appending to a file read as UTF-8 stays UTF-8).
 class TextStream {
  public:
@@ -61,12 +69,15 @@ class FileSystemObject {
   // Throws FileError; with overwrite the target is replaced atomically.
   void CopyFile(const QString& source, const QString& destination, bool overwrite = true) const;
   void DeleteFile(const QString& path) const;  // throws FileError
+  // The lines of a whole text file (as splitLines); throws FileError.
+  QStringList ReadAllLines(const QString& path, Encoding encoding = Encoding::Detect) const;
   // Atomic rewrite of a whole text file (Windows-1250, CR LF); throws FileError.
   void WriteAllLines(const QString& path, const QStringList& lines) const;
   // The same for a file that is rewritten after it was read: it keeps the
   // encoding it was read in (UTF-8, with its mark if it had one, or
   // Windows-1250), so no line of it changes but those that are meant to.
-  void RewriteAllLines(const QString& path, const QStringList& lines) const;
+  void RewriteAllLines(const QString& path, const QStringList& lines,
+                       Encoding encoding = Encoding::Detect) const;
 };
 
 // Reads a text file's lines as bytes, a block at a time, for loaders of large

@@ -536,21 +536,21 @@ void TstZmenyVRozvaze::zkouseniNulujePocitadla() {
   QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 1/3"));
 }
 
+// A balance the exercise could not hold: the task does not start (no right
+// answer is refused halfway), and the message names the item and the line.
 void TstZmenyVRozvaze::zauctovaniMimoRozsahSeOdmitne() {
   QStringList uloha = Uloha;
   uloha[2] = QStringLiteral("Pokladna#2147483000#");
   uloha[3] = QStringLiteral("Bankovní účet#-2147480000#");
-  nactiFormular(uloha);
-  const QStringList predtim = radky(seznam(true));
-  const QString celkem = text("lblCelkemAktiv");
-  zvol(QStringLiteral("Pokladna"), false);  // 2147483000 + 3000 leaves the range
-  QCOMPARE(messages_->seen.size(), 1);
-  QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
-  QCOMPARE(radky(seznam(true)), predtim);
-  QCOMPARE(text("lblCelkemAktiv"), celkem);
-  QCOMPARE(zustatek(true, 0), 2147483000);
-  QVERIFY(!b().stav().Zauctovano[1]);
-  QCOMPARE(b().stav().PocetKroku, 0);
+  testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
+                         testsupport::taskBytes(uloha));
+  const md::Spusteni s =
+      md::spustBeh({md::CviceniRozvaha, false, QString(), QStringLiteral("uloha.txt"),
+                    QStringLiteral("Velká úloha")});
+  QVERIFY(!s.beh);
+  QVERIFY2(s.chyba.contains(
+               QStringLiteral("Řádek 12: touto změnou může zůstatek položky „Pokladna“")),
+           qPrintable(s.chyba));
 }
 
 // While the results overview is open, the lists behind it take no answer.

@@ -2,8 +2,10 @@
 // in a temporary folder. Nothing outside the user folder is ever touched, the
 // built-in task files never (also when both kinds share one folder, as in the
 // build tree); every non-empty line is a listed name; adding lists the name
-// once and keeps every other line; deleting removes exactly the lines equal
-// to the name and keeps every other line; a refused operation changes nothing.
+// once and keeps every other line, and the name reads back as itself (the
+// catalogue is Windows-1250, whatever its bytes look like); deleting removes
+// exactly the lines equal to the name and keeps every other line, and never
+// another listed task's file; a refused operation changes nothing.
 //
 // An input: the catalogue's first bytes, then operations, each a byte
 // followed by its name(s), separated by NUL bytes:
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -49,14 +52,21 @@ QByteArray readAll(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The catalogue's lines as the text reader gives them.
+// The catalogue's lines as the text reader gives them: Windows-1250 unless
+// it starts with the UTF-8 mark.
 QStringList lines(const md::Katalog& k) {
-  const QByteArray bytes = readAll(k.cesta());
-  QStringList l = scripting::decodeFileText(bytes).split(u'\n');
-  if (l.last().isEmpty()) l.removeLast();
-  for (QString& s : l)
-    if (s.endsWith(u'\r')) s.chop(1);
-  return l;
+  return scripting::splitLines(
+      scripting::decodeFileText(readAll(k.cesta()), scripting::Encoding::Windows1250));
+}
+
+// The user task files that a listed name other than name owns exactly.
+QStringList filesOfOthers(const md::Katalog& k, const QString& user, const QString& name) {
+  QStringList files;
+  for (const QString& listed : k.nazvy())
+    if (listed != name && md::Katalog::jeProstyNazev(listed) &&
+        QFileInfo(QDir(user).filePath(listed + QStringLiteral(".txt"))).isFile())
+      files << QDir(user).filePath(listed + QStringLiteral(".txt"));
+  return files;
 }
 
 }  // namespace
@@ -141,7 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fs.WriteAllLines(k.cestaUzivatelskeUlohy(name + QStringLiteral(".txt")), {name});
           break;
         case 'd': {
+          const QStringList others = filesOfOthers(k, user, name);
           const md::Katalog::VysledekMazani r = k.smaz(name);
+          // Another task's file stays, whatever the letter case of the names.
+          for (const QString& f : others)
+            FUZZ_CHECK(QFileInfo(f).isFile() || md::jeVestavenySoubor(QFileInfo(f).fileName()), f);
           if (r == md::Katalog::VysledekMazani::Smazano) {
             QStringList expected = before;
             expected.removeAll(name);

@@ -1,11 +1,16 @@
-// The task loader on any file. A file that loads must read the same
-// everywhere: its lines as the text reader decodes them hold exactly the
-// model's fields; a second load gives the same model; every question can be
-// answered in both exercises where the exercise's checks let the task run
-// (its accounts are items, its amounts fit, the right answer is accepted);
-// and the figures of the results overview can be made from it.
+// The task loader on any file, against the editor's text reader, its writer
+// and the start checks. A file that loads reads the same everywhere: the
+// editor's text reader gives the same task, each question stands on the
+// line the model names, a second load gives the same model, and loading
+// what the editor's writer wrote gives the same task again. A text the
+// editor reads and finds no fault in loads, and what the editor saves of it
+// loads as that task and runs. A task the start refuses the editor refuses.
+// Where the checks let a task run, every question can be answered in both
+// exercises and no right answer is refused, also when a test posts only
+// part of the changes; and the figures of the results overview can be made.
 
 #include "FuzzSupport.h"
+#include "KontrolaEditoru.h"
 #include "RozvahaPravidla.h"
 #include "TuctyPravidla.h"
 #include "Vysledek.h"
@@ -14,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <cstdint>
 
@@ -27,88 +33,55 @@ QString path() {
   return p;
 }
 
-// The lines of a file as the text reader gives them: CR LF and a lone LF end
-// a line; the last line needs no end.
-QStringList linesOf(const QByteArray& bytes) {
-  QStringList lines = scripting::decodeFileText(bytes).split(u'\n');
-  if (lines.last().isEmpty()) lines.removeLast();
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const bool ended = i + 1 < lines.size() || bytes.endsWith('\n');
-    if (ended && lines[i].endsWith(u'\r')) lines[i].chop(1);
-  }
-  return lines;
+QString path2() {
+  static QTemporaryDir dir;
+  static const QString p = dir.filePath(QStringLiteral("zapsana.txt"));
+  return p;
 }
 
-bool sameModel(const md::TaskModel& a, const md::TaskModel& b) {
-  const auto sameItems = [](const QVector<md::PolozkaUlohy>& x,
-                            const QVector<md::PolozkaUlohy>& y) {
-    if (x.size() != y.size()) return false;
-    for (qsizetype i = 0; i < x.size(); ++i)
-      if (x[i].Nazev != y[i].Nazev || x[i].CastkaText != y[i].CastkaText ||
-          x[i].Doplnek != y[i].Doplnek || x[i].Castka != y[i].Castka)
-        return false;
-    return true;
-  };
-  if (a.TypUlohy != b.TypUlohy || a.PrvniRadekOtazek != b.PrvniRadekOtazek ||
-      a.SeznamOtazek.size() != b.SeznamOtazek.size())
-    return false;
-  for (md::DruhUctu d :
-       {md::DruhUctu::Aktivum, md::DruhUctu::Pasivum, md::DruhUctu::Vynos, md::DruhUctu::Naklad})
-    if (!sameItems(md::seznam(a, d), md::seznam(b, d))) return false;
-  for (qsizetype i = 0; i < a.SeznamOtazek.size(); ++i) {
-    const md::Otazka& p = a.SeznamOtazek[i];
-    const md::Otazka& q = b.SeznamOtazek[i];
-    if (p.Zadani != q.Zadani || p.Ucty[1] != q.Ucty[1] || p.Ucty[2] != q.Ucty[2] ||
-        p.Castka[1] != q.Castka[1] || p.Castka[2] != q.Castka[2] || p.PopisChyby != q.PopisChyby)
-      return false;
-  }
+// The same task: the same type, items, amounts and questions (not the
+// places of blank lines).
+bool sameTask(const md::TaskModel& a, const md::TaskModel& b) {
+  if (a.TypUlohy != b.TypUlohy || md::ulohaEditoru(a) != md::ulohaEditoru(b)) return false;
+  for (md::DruhUctu d : md::OddilyPolozek)
+    for (qsizetype i = 0; i < md::seznam(a, d).size(); ++i)
+      if (md::seznam(a, d)[i].Castka != md::seznam(b, d)[i].Castka) return false;
   return true;
 }
 
-// The file's lines against the model, section by section.
-void checkLines(const QStringList& lines, const md::TaskModel& m) {
-  qsizetype i = 0;
-  const auto next = [&](const char* what) {
-    FUZZ_CHECK(i < lines.size(), QString::fromLatin1(what));
-    return lines[i++];
-  };
-  FUZZ_CHECK(next("Typ") == QStringLiteral("Typ"));
-  QString line = next("type or Aktiva");
-  if (line != QStringLiteral("Aktiva")) {
-    FUZZ_CHECK(line == m.TypUlohy, line + u'|' + m.TypUlohy);
-    FUZZ_CHECK(next("Aktiva") == QStringLiteral("Aktiva"));
-  } else {
-    FUZZ_CHECK(m.TypUlohy.isEmpty());
+// Each question stands on the line the model says, as the text reader splits it.
+void checkQuestionLines(const QStringList& lines, const md::TaskModel& m) {
+  for (qsizetype i = 0; i < m.SeznamOtazek.size(); ++i) {
+    const md::Otazka& q = m.SeznamOtazek[i];
+    const int line = m.radekOtazky(int(i));
+    FUZZ_CHECK(line >= 1 && line <= lines.size(), QString::number(line));
+    const QString joined =
+        QStringList{q.Zadani, q.Ucty[1], q.Ucty[2], q.Castka[1], q.Castka[2], q.PopisChyby}.join(
+            u'#');
+    FUZZ_CHECK(lines[line - 1] == joined, lines[line - 1] + QStringLiteral(" vs ") + joined);
   }
-  const std::pair<md::DruhUctu, QString> sections[] = {
-      {md::DruhUctu::Aktivum, QStringLiteral("Pasiva")},
-      {md::DruhUctu::Pasivum, QStringLiteral("Výnosy")},
-      {md::DruhUctu::Vynos, QStringLiteral("Náklady")},
-      {md::DruhUctu::Naklad, QStringLiteral("Otázky")}};
-  for (const auto& [druh, end] : sections) {
-    for (const md::PolozkaUlohy& p : md::seznam(m, druh)) {
-      const QStringList f = next("item").split(u'#');
-      FUZZ_CHECK(f.size() == 3 && f[0] == p.Nazev && f[1] == p.CastkaText && f[2] == p.Doplnek,
-                 f.join(u'|') + QStringLiteral(" vs ") + p.Nazev + u'|' + p.CastkaText);
-    }
-    FUZZ_CHECK(next("end of section") == end, end);
-  }
-  FUZZ_CHECK(m.PrvniRadekOtazek == i + 1);
-  for (const md::Otazka& q : m.SeznamOtazek) {
-    const QStringList f = next("question").split(u'#');
-    FUZZ_CHECK(f.size() == 6 && f[0] == q.Zadani && f[1] == q.Ucty[1] && f[2] == q.Ucty[2] &&
-                   f[3] == q.Castka[1] && f[4] == q.Castka[2] && f[5] == q.PopisChyby,
-               f.join(u'|'));
-  }
-  FUZZ_CHECK(i == lines.size() || lines[i].isEmpty(), lines.value(i));
 }
 
-// Every question answered right in the balance-sheet exercise.
-void runBalanceSheet(md::TaskModel m) {
+// Which postings a run makes: all of them, or (in a test, where a wrong
+// answer leaves a question half posted) a part picked by the input.
+struct Postings {
+  QByteArrayView pattern;  // empty: every posting
+  bool made(qsizetype question, int k) const {
+    if (pattern.isEmpty()) return true;
+    const qsizetype bit = question * 2 + k;
+    return (pattern[(bit / 8) % pattern.size()] >> (bit % 8)) & 1;
+  }
+};
+
+// Every question answered right in the balance-sheet exercise: no right
+// answer is refused.
+void runBalanceSheet(md::TaskModel m, Postings postings) {
   rozvaha::Pohyby aktiva(m.SeznamAktiv.size()), pasiva(m.SeznamPasiv.size());
-  for (const md::Otazka& o : m.SeznamOtazek) {
+  for (qsizetype i = 0; i < m.SeznamOtazek.size(); ++i) {
+    const md::Otazka& o = m.SeznamOtazek[i];
     bool zauctovano[3] = {false, false, false};
     for (int k = 1; k <= 2; ++k) {
+      if (!postings.made(i, k)) continue;
       const std::optional<md::NalezenaPolozka> p = md::najdiPolozku(m, o.Ucty[k]);
       FUZZ_CHECK(p && (p->druh == md::DruhUctu::Aktivum || p->druh == md::DruhUctu::Pasivum));
       const rozvaha::Vyber v = rozvaha::posudVyber(o, o.Ucty[k], zauctovano);
@@ -121,20 +94,26 @@ void runBalanceSheet(md::TaskModel m) {
       auto& polozky = aktivum ? m.SeznamAktiv : m.SeznamPasiv;
       auto& pohyby = aktivum ? aktiva : pasiva;
       const int64_t pred = rozvaha::soucet(polozky);
-      if (rozvaha::zauctuj(polozky, pohyby, p->index, *c))
-        FUZZ_CHECK(rozvaha::soucet(polozky) == pred + *c);
-      else
-        FUZZ_CHECK(rozvaha::soucet(polozky) == pred);
+      FUZZ_CHECK(rozvaha::zauctuj(polozky, pohyby, p->index, *c), o.Zadani);
+      FUZZ_CHECK(rozvaha::soucet(polozky) == pred + *c);
       FUZZ_CHECK(rozvaha::radky(pohyby).size() ==
                  rozvaha::radekNovehoPohybu(pohyby, int(pohyby.size()) - 1));
     }
   }
 }
 
-// Every question pressed right on the T-account board.
-void runTAccounts(const md::TaskModel& m) {
+// Every question pressed right on the T-account board: no side's total
+// leaves what the control holds.
+void runTAccounts(const md::TaskModel& m, Postings postings) {
   const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(m);
   FUZZ_CHECK(poradi.size() == m.itemCount());
+  // The MD and D totals of each T account, by its list and place.
+  QHash<std::pair<int, int>, std::pair<int64_t, int64_t>> strany;
+  const auto zapis = [&](md::DruhUctu druh, int index, bool naMD, int64_t castka) {
+    auto& s = strany[{int(druh), index}];
+    (naMD ? s.first : s.second) += castka;
+    FUZZ_CHECK(s.first <= INT32_MAX && s.second <= INT32_MAX, md::seznam(m, druh)[index].Nazev);
+  };
   for (const tucty::PolozkaTabule& p : poradi) {
     const int32_t castka = tucty::polozka(m, p).Castka;
     const tucty::PocatecniZapis z = tucty::pocatecniZapis(p.druh, castka);
@@ -143,18 +122,23 @@ void runTAccounts(const md::TaskModel& m) {
     const auto zustatek =
         tucty::konecnyZustatek(p.druh, z.naMD ? z.castka : 0, z.naMD ? 0 : z.castka);
     FUZZ_CHECK(zustatek && *zustatek == castka);
+    zapis(p.druh, p.index, z.naMD, z.castka);
   }
-  for (const md::Otazka& o : m.SeznamOtazek) {
+  for (qsizetype i = 0; i < m.SeznamOtazek.size(); ++i) {
+    const md::Otazka& o = m.SeznamOtazek[i];
     tucty::StavOtazky stav;
     for (int k = 1; k <= 2; ++k) {
       const std::optional<md::DruhUctu> druh = md::druhUctu(m, o.Ucty[k]);
       FUZZ_CHECK(druh.has_value());
       const std::optional<int32_t> c = md::castkaOtazky(o, k);
       FUZZ_CHECK(c.has_value());
-      const bool naMD = md::rosteNaMD(*druh) == (*c >= 0);
+      const bool naMD = md::zmenaNaMD(*druh, *c);
       const tucty::Posouzeni p = tucty::posudStisk(m, o, o.Ucty[k], naMD, stav);
       FUZZ_CHECK(p.druh == tucty::Posouzeni::Zauctovat && p.castka == *c, o.Zadani);
       FUZZ_CHECK(p.otazkaHotova == (k == 2));
+      const std::optional<md::NalezenaPolozka> ucet = md::najdiPolozku(m, o.Ucty[k]);
+      if (postings.made(i, k))
+        zapis(ucet->druh, ucet->index, naMD, *c < 0 ? -int64_t(*c) : int64_t(*c));
     }
   }
 }
@@ -173,27 +157,82 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
       fuzzsupport::finding("cannot write the input file");
   }
+  const QString text = scripting::decodeFileText(bytes);
+  const md::RozborTextu rozbor = md::rozeberText(text);
   md::TaskModel model;
   const md::Nacteni n = md::nactiUlohu(path(), model);
+  // The same file into a model that holds the previous input's task, its
+  // questions overwritten in place: the same result.
+  static md::TaskModel drivejsi;
+  const md::Nacteni nd = md::nactiUlohu(path(), drivejsi);
+  FUZZ_CHECK(nd.vysledek == n.vysledek && nd.duvod == n.duvod, nd.duvod);
+  if (n.ok()) FUZZ_CHECK(sameTask(model, drivejsi));
+
+  // What the editor reads and finds without a fault, the loader takes, and
+  // what the editor writes of it loads as the same task and runs.
+  if (rozbor.uloha && !md::maChybu(md::zkontrolujUlohu(*rozbor.uloha))) {
+    FUZZ_CHECK(n.ok(), n.duvod);
+    scripting::FileSystemObject().WriteAllLines(path2(), md::radkyUlohy(*rozbor.uloha));
+    // Into a model that holds the previous input's task.
+    static md::TaskModel ulozena;
+    const md::Nacteni m = md::nactiUlohu(path2(), ulozena);
+    FUZZ_CHECK(m.ok(), m.duvod);
+    FUZZ_CHECK(md::ulohaEditoru(ulozena) == *rozbor.uloha);
+    FUZZ_CHECK(md::zkontrolujProCviceni(ulozena, md::druhUlohy(ulozena)).isEmpty(),
+               md::zkontrolujProCviceni(ulozena, md::druhUlohy(ulozena)));
+  }
+
+  // Both follow one grammar; the loader checks the fields besides.
+  if (!rozbor.uloha) FUZZ_CHECK(!n.ok(), rozbor.duvod);
   if (!n.ok()) {
     FUZZ_CHECK(!n.duvod.isEmpty());
     FUZZ_CHECK(n.zprava().startsWith(md::ChybnyFormat));
     return 0;
   }
-  checkLines(linesOf(bytes), model);
+  // The loader and the editor's text reader read every accepted file the same.
+  FUZZ_CHECK(rozbor.uloha.has_value(), rozbor.duvod);
+  FUZZ_CHECK(*rozbor.uloha == md::ulohaEditoru(model));
+  checkQuestionLines(scripting::splitLines(text), model);
   md::TaskModel again;
   FUZZ_CHECK(md::nactiUlohu(path(), again).ok());
-  FUZZ_CHECK(sameModel(model, again));
+  FUZZ_CHECK(sameTask(model, again) && model.PrvniRadekOtazek == again.PrvniRadekOtazek &&
+             model.PrazdneRadky == again.PrazdneRadky);
+  // Loaded again into a model that holds it: the questions are overwritten
+  // in place; and with a copy of the model kept, the copy stays as it was.
+  FUZZ_CHECK(md::nactiUlohu(path(), again).ok());
+  FUZZ_CHECK(sameTask(model, again));
+  const md::TaskModel kopie = again;
+  FUZZ_CHECK(md::nactiUlohu(path(), again).ok());
+  FUZZ_CHECK(sameTask(model, again) && sameTask(model, kopie));
+
+  // Round trip: loading what the writer wrote gives the same task (a task
+  // the file's code page can hold).
+  if (md::Katalog::znakyMimo1250(md::textUlohy(md::ulohaEditoru(model))).isEmpty()) {
+    scripting::FileSystemObject().WriteAllLines(path2(), md::radkyUlohy(md::ulohaEditoru(model)));
+    md::TaskModel& zapsana = again;  // over the task it holds
+    const md::Nacteni z = md::nactiUlohu(path2(), zapsana);
+    FUZZ_CHECK(z.ok(), z.duvod);
+    FUZZ_CHECK(sameTask(model, zapsana));
+  }
 
   for (const md::Otazka& o : model.SeznamOtazek)
     for (int k = 1; k <= 2; ++k) {
       FUZZ_CHECK(md::najdiPolozku(model, o.Ucty[k]).has_value(), o.Ucty[k]);
       FUZZ_CHECK(md::castkaOtazky(o, k).has_value(), o.Castka[k]);
     }
-  (void)md::druhUlohy(model);
-  if (md::zkontrolujProCviceni(model, md::CviceniRozvaha).isEmpty()) runBalanceSheet(model);
-  if (md::zkontrolujProCviceni(model, md::CviceniTucty).isEmpty()) runTAccounts(model);
-
+  // A task the start refuses, the editor refuses too.
+  const int32_t druh = md::druhUlohy(model);
+  if (!md::zkontrolujProCviceni(model, druh).isEmpty())
+    FUZZ_CHECK(md::maChybu(md::zkontrolujUlohu(model)), md::zkontrolujProCviceni(model, druh));
+  const Postings all{}, part{QByteArrayView(bytes)};
+  if (md::zkontrolujProCviceni(model, md::CviceniRozvaha).isEmpty()) {
+    runBalanceSheet(model, all);
+    runBalanceSheet(model, part);
+  }
+  if (md::zkontrolujProCviceni(model, md::CviceniTucty).isEmpty()) {
+    runTAccounts(model, all);
+    runTAccounts(model, part);
+  }
   // The overview's figures, opening and closing.
   for (md::DruhUctu d :
        {md::DruhUctu::Aktivum, md::DruhUctu::Pasivum, md::DruhUctu::Vynos, md::DruhUctu::Naklad}) {

@@ -835,7 +835,8 @@ class TestEditor : public QObject {
     p.okno->miUpravit->trigger();
     QCOMPARE(p.messages.seen.size(), 1);
     QCOMPARE(p.messages.seen[0].text,
-             "Soubor neobsahuje správný formát textu\nŘádek 4: částka „10.000“ není celé číslo.");
+             "Soubor neobsahuje správný formát textu\nŘádek 4: počáteční stav „10.000“ není celé "
+             "číslo. Napište ho bez teček a mezer, například 20000.");
     QCOMPARE(testsupport::readFile(p.folder.userTask("Rozbitá.txt")),
              testsupport::taskBytes(radky));
   }

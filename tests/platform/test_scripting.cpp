@@ -5,6 +5,7 @@
 #include <iconv.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,13 +48,11 @@ QStringList readAllLines(scripting::TextStream& s) {
   return lines;
 }
 
-// The lines of a decoded text as the readers give them: a line ends at LF,
-// a CR before it is part of the line end.
+// The lines of a decoded text as the readers give them: CR LF, LF and a
+// CR alone each end a line.
 QStringList linesOf(const QString& text) {
-  QStringList lines = text.split(u'\n');
-  if (text.isEmpty() || text.endsWith(u'\n')) lines.removeLast();
-  for (QString& line : lines)
-    if (line.endsWith(u'\r')) line.chop(1);
+  QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r')) lines.removeLast();
   return lines;
 }
 
@@ -117,7 +116,10 @@ class TestScripting : public QObject {
     QTest::newRow("mixed") << QByteArray("a\r\nb\nc") << QStringList{"a", "b", "c"};
     QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
     QTest::newRow("empty lines") << QByteArray("\r\n\na\r\n\r\n") << QStringList{"", "", "a", ""};
-    QTest::newRow("lone CR is text") << QByteArray("a\rb\r\n") << QStringList{"a\rb"};
+    QTest::newRow("a CR alone ends a line") << QByteArray("a\rb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb\r\r\n") << QStringList{"a", "", "b", ""};
+    QTest::newRow("a CR at the end") << QByteArray("a\r\nb\r") << QStringList{"a", "b"};
+    QTest::newRow("LF CR") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("Windows-1250") << QByteArray("V\xFDnosy\r\nN\xE1klady\r\nOt\xE1zky\r\n")
                                   << QStringList{QStringLiteral("Výnosy"),
@@ -138,6 +140,12 @@ class TestScripting : public QObject {
     QCOMPARE(readAllLines(*s), lines);
     QVERIFY_THROWS_EXCEPTION(FileError, s->ReadLine());
     s->Close();
+    QCOMPARE(scripting::splitLines(scripting::decodeFileText(bytes)), lines);
+    QCOMPARE(fso_.ReadAllLines(path("f.txt")), lines);
+    scripting::ByteLineReader reader(path("f.txt"));
+    QStringList read;
+    while (!reader.AtEndOfStream()) read << reader.decode(reader.ReadLine());
+    QCOMPARE(read, lines);
   }
 
   // The block-wise byte reader sees the same lines as the text stream, also
@@ -156,6 +164,10 @@ class TestScripting : public QObject {
     QTest::newRow("three megabytes") << big;
     QTest::newRow("one line over a megabyte") << QByteArray(1536 * 1024, 'y') + "\r\nz";
     QTest::newRow("CR LF across blocks") << straddling;
+    QByteArray straddlingCr = straddling;
+    straddlingCr.replace("\nnext", "next");  // a CR alone, the last byte of a block
+    QTest::newRow("a CR alone at the end of a block") << straddlingCr;
+    QTest::newRow("CR alone") << QByteArray("a\rb\r\rc\r");
     QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF\xC5\x99\r\n\r\nb");
     QTest::newRow("empty") << QByteArray();
   }
@@ -250,7 +262,7 @@ class TestScripting : public QObject {
   }
 
   void atEndOfLine() {
-    writeBytes(path("f.txt"), "a\r\n\r\n\nb");
+    writeBytes(path("f.txt"), "a\r\n\r\n\n\rb");
     auto s = fso_.OpenTextFile(path("f.txt"), IOMode::ForReading);
     QVERIFY(!s->AtEndOfLine());
     QCOMPARE(s->ReadLine(), QString("a"));
@@ -258,10 +270,43 @@ class TestScripting : public QObject {
     QCOMPARE(s->ReadLine(), QString());
     QVERIFY(s->AtEndOfLine());  // lone LF
     QCOMPARE(s->ReadLine(), QString());
+    QVERIFY(s->AtEndOfLine());  // lone CR
+    QCOMPARE(s->ReadLine(), QString());
     QVERIFY(!s->AtEndOfLine());
     QCOMPARE(s->ReadLine(), QString("b"));
     QVERIFY(s->AtEndOfLine());
     QVERIFY(s->AtEndOfStream());
+  }
+
+  // A file the program writes in Windows-1250 (the catalogue) reads so,
+  // whatever its bytes look like, and is rewritten so; only a file with
+  // the UTF-8 mark is UTF-8, and stays so.
+  void windows1250Files_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("rewritten");  // the lines and "Nová"
+    QTest::newRow("Windows-1250") << QByteArray(
+                                         "\xDA\xE8"
+                                         "et\r\n")
+                                  << QStringList{"Účet"}
+                                  << QByteArray(
+                                         "\xDA\xE8"
+                                         "et\r\nNov\xE1\r\n");
+    QTest::newRow("valid UTF-8 bytes") << QByteArray("V\xDD\x8A\x45\r\n") << QStringList{"VÝŠE"}
+                                       << QByteArray("V\xDD\x8A\x45\r\nNov\xE1\r\n");
+    QTest::newRow("UTF-8 with the mark")
+        << QByteArray("\xEF\xBB\xBF\xC3\x9A\r\n") << QStringList{"Ú"}
+        << QByteArray("\xEF\xBB\xBF\xC3\x9A\r\nNov\xC3\xA1\r\n");
+  }
+  void windows1250Files() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, rewritten);
+    using scripting::Encoding;
+    writeBytes(path("Ukoly.cfg"), bytes);
+    QCOMPARE(fso_.ReadAllLines(path("ukoly.cfg"), Encoding::Windows1250), lines);
+    fso_.RewriteAllLines(path("Ukoly.cfg"), lines + QStringList{"Nová"}, Encoding::Windows1250);
+    QCOMPARE(readBytes(path("Ukoly.cfg")), rewritten);
   }
 
   void openingFails_data() {

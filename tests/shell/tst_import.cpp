@@ -63,10 +63,16 @@ void tst_import::importovat_data() {
       << QStringList{"o:Vlastni.txt=platná"} << QByteArray("") << QStringList{"o:Vlastni.txt"}
       << QList<int>{0} << QStringList{exist.arg("Vlastni.txt")} << katalogBajty({"Vlastni"})
       << QStringList{"Vlastni.txt=platná"} << true;
+  // Listed without its extension in any letter case; its file is the name
+  // with ".txt", the file the task list starts.
   QTest::newRow("přípona .TXT") << QStringList{"z:Velka.TXT=platná"} << QByteArray("")
                                 << QStringList{"z:Velka.TXT"} << QList<int>{} << QStringList{}
-                                << katalogBajty({"Velka.TXT"}) << QStringList{"Velka.TXT=platná"}
+                                << katalogBajty({"Velka"}) << QStringList{"Velka.txt=platná"}
                                 << true;
+  QTest::newRow("přípona .TXT, název už uvedený: přepsat")
+      << QStringList{"z:Velka.TXT=platná 2", "o:Velka.txt=platná"} << katalogBajty({"Velka"})
+      << QStringList{"z:Velka.TXT"} << QList<int>{0} << QStringList{exist.arg("Velka.txt")}
+      << katalogBajty({"Velka"}) << QStringList{"Velka.txt=platná 2"} << false;
   QTest::newRow("už uvedený: přepsat")
       << QStringList{"z:Moje.txt=platná 2", "o:Moje.txt=platná"} << katalogBajty({"Alfa", "Moje"})
       << QStringList{"z:Moje.txt"} << QList<int>{0} << QStringList{exist.arg("Moje.txt")}
@@ -100,20 +106,21 @@ void tst_import::importovat_data() {
   QTest::newRow("změna s měnou")
       << QStringList{"z:Mena.txt=změna s měnou"} << QByteArray("") << QStringList{"z:Mena.txt", ""}
       << QList<int>{}
-      << QStringList{"Soubor neobsahuje správný formát textu\nŘádek 11: změna „-3000 Kč“ v otázce "
-                     "není celé číslo."}
+      << QStringList{"Soubor neobsahuje správný formát textu\nŘádek 11: změna „-3000 Kč“ není "
+                     "celé číslo. Napište ji bez teček a mezer, úbytek se znaménkem minus, "
+                     "například -3000."}
       << QByteArray("") << QStringList{} << false;
   QTest::newRow("účet, který není položkou")
       << QStringList{"z:Ucet.txt=cizí účet"} << QByteArray("") << QStringList{"z:Ucet.txt", ""}
       << QList<int>{}
-      << QStringList{"Soubor neobsahuje správný formát textu\nŘádek 11: účet „Banka“ v otázce "
-                     "není položkou úlohy."}
+      << QStringList{"Soubor neobsahuje správný formát textu\nŘádek 11: účet „Banka“ není mezi "
+                     "položkami úlohy."}
       << QByteArray("") << QStringList{} << false;
   QTest::newRow("mezera za názvem položky")
       << QStringList{"z:Mezera.txt=mezera"} << QByteArray("") << QStringList{"z:Mezera.txt", ""}
       << QList<int>{}
-      << QStringList{"Soubor neobsahuje správný formát textu\nŘádek 11: účet „Pokladna (211)“ v "
-                     "otázce není položkou úlohy. Položka „Pokladna (211) “ se od něj liší "
+      << QStringList{"Soubor neobsahuje správný formát textu\nŘádek 11: účet „Pokladna (211)“ "
+                     "není mezi položkami úlohy. Položka „Pokladna (211) “ se od něj liší "
                      "mezerou na začátku nebo na konci."}
       << QByteArray("") << QStringList{} << false;
   QTest::newRow("UTF-8 bez značky")

@@ -80,7 +80,6 @@ class TestFrmTucty : public QObject {
   void zaporneZustatkyDrziZnamenko();
   void ulohaNelzeSpustit_data();
   void ulohaNelzeSpustit();
-  void chybaOvladaceSeUkaze();
   void klavesnice();
   void rozlozeniAPosun();
   void sipkyPoTabuli_data();
@@ -475,6 +474,19 @@ void TestFrmTucty::ulohaNelzeSpustit_data() {
                                 << "";
   QTest::newRow("not a task") << QStringList{"Něco jiného"} << "";
   QTest::newRow("bad amount") << QStringList{"Typ", "Aktiva", "A#1.000#", "Pasiva"} << "";
+  // A side total the control could not hold: refused at the start, not at
+  // the press, naming the account and the question's line.
+  QTest::newRow("side total beyond the range")
+      << QStringList{"Typ",
+                     "Aktiva",
+                     "Banka#2000000000#",
+                     "Pokladna#0#",
+                     "Pasiva",
+                     "Výnosy",
+                     "Náklady",
+                     "Otázky",
+                     "Vklad#Banka#Pokladna#200000000#-200000000#Vysvětlení"}
+      << "Řádek 9: touto změnou může součet strany MD T účtu „Banka“ dosáhnout 2200000000";
 }
 
 void TestFrmTucty::ulohaNelzeSpustit() {
@@ -486,27 +498,6 @@ void TestFrmTucty::ulohaNelzeSpustit() {
   QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
   QVERIFY2(messages_->seen[0].text.contains("spatna.txt"), qPrintable(messages_->seen[0].text));
   QVERIFY(messages_->seen[0].text.contains(vMessage));
-}
-
-void TestFrmTucty::chybaOvladaceSeUkaze() {
-  // A side total beyond the 32-bit range: the run refuses the posting before
-  // the control sees it, the student is told, and nothing is posted.
-  testsupport::writeFile(
-      folder_->userTask("velke.txt"),
-      testsupport::taskBytes({"Typ", "Aktiva", "Banka#2000000000#", "Pokladna#0#", "Pasiva",
-                              "Výnosy", "Náklady", "Otázky",
-                              "Vklad#Banka#Pokladna#200000000#-200000000#Vysvětlení",
-                              "Druhá#Pokladna#Banka#5#-5#Vysvětlení"}));
-  QVERIFY(otevri("velke.txt"));
-  stiskni(1, true);
-  QCOMPARE(messages_->seen.size(), 1);
-  QCOMPARE(messages_->seen[0].icon, ui::Icon::Critical);
-  QCOMPARE(b().stav().PocetKroku, 0);
-  QCOMPARE(pocet(1, true), 1);  // the opening balance only
-  QCOMPARE(soucet(1, true), 2000000000);
-  stiskni(2, false);
-  QCOMPARE(b().stav().PocetKroku, 1);
-  QCOMPARE(b().CisloOtazky(), 1);
 }
 
 void TestFrmTucty::klavesnice() {

@@ -222,7 +222,16 @@ const QVector<Pripad>& pripady() {
     p << Pripad{"součet aktiv mimo rozsah",
                 R([](UlohaEditoru& u) { aktiva(u)[1].castka = "2147483647"; }),
                 {{E, Oddil::Aktiva, -1, -1, "přesahuje rozsah"},
+                 {E, Oddil::Otazky, 1, Zmena1, "zůstatek položky „Bankovní účty (221)“ dosáhnout"},
                  {W, Oddil::Rozvaha, -1, -1, "není vyrovnaná"}},
+                false};
+    p << Pripad{"strana T účtu mimo rozsah",
+                T([](UlohaEditoru& u) {
+                  u.otazky[1].zmeny[0] = "2147483647";
+                  u.otazky[1].zmeny[1] = "2147483647";
+                }),
+                {{E, Oddil::Otazky, 1, Zmena1, "strany MD T účtu „Bankovní účty (221)“"},
+                 {E, Oddil::Otazky, 1, Zmena2, "strany D T účtu „Základní kapitál (411)“"}},
                 false};
     p << Pripad{"příliš dlouhý řádek",
                 R([](UlohaEditoru& u) { u.otazky[0].vysvetleni = QString(33000, u'x'); }),
@@ -458,10 +467,19 @@ class TestEditorChecks : public QObject {
     QTest::newRow("empty item line") << radek(6, "") << 7 << "prázdný řádek";
     QTest::newRow("question with five fields") << radek(11, "a#b#c#1#2") << 12 << "6 polí";
     QTest::newRow("misspelt keyword") << radek(7, "Vynosy") << 8 << "3 pole";
-    QTest::newRow("text after the end of the questions")
-        << t + "\n\nDalší#a#b#1#-1#x" << 13 << "prázdný řádek ukončuje otázky";
+    QTest::newRow("a line of one field after an empty line") << t + "\n\nr" << 14 << "6 polí";
     QTest::newRow("cut short") << t.section('\n', 0, 5) << 6 << "chybí řádek „Výnosy“";
   }
+  // Blank lines among the questions are skipped, as the loader skips them.
+  void blankLinesAmongQuestions() {
+    const UlohaEditoru u = rozvaha();
+    QStringList radky = radkyUlohy(u);
+    radky.insert(radky.size() - 1, QString());
+    const RozborTextu r = rozeberText(radky.join(u'\n') + "\n\n \n");
+    QVERIFY2(r.uloha, qPrintable(r.duvod));
+    QCOMPARE(*r.uloha, u);
+  }
+
   void unreadableText() {
     QFETCH(QString, text);
     QFETCH(int, radek);

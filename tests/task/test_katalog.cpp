@@ -62,11 +62,15 @@ class TestKatalog : public QObject {
     QTest::newRow("after an empty line") << QByteArray("A\r\n\r\nB\r\n") << QStringList{"A", "B"};
     QTest::newRow("LF") << QByteArray("A\nB") << QStringList{"A", "B"};
     QTest::newRow("cut after the last CR") << QByteArray("A\r\nB\r") << QStringList{"A", "B"};
+    QTest::newRow("a CR alone") << QByteArray("A\rB\r\n") << QStringList{"A", "B"};
     QTest::newRow("Windows-1250") << cp1250("Účetnictví\r\n") << QStringList{"Účetnictví"};
-    QTest::newRow("UTF-8 without a mark") << QByteArray(
-                                                 "\xc3\x9a\xc4\x8d"
-                                                 "et\r\n")
-                                          << QStringList{"Účet"};
+    // "ÝŠ" is DD 8A, a valid UTF-8 sequence: the catalogue is still Windows-1250.
+    QTest::newRow("Windows-1250 that looks like UTF-8")
+        << cp1250("VÝŠE DPH\r\n") << QStringList{"VÝŠE DPH"};
+    QTest::newRow("UTF-8 with a mark") << QByteArray(
+                                              "\xef\xbb\xbf\xc3\x9a\xc4\x8d"
+                                              "et\r\n")
+                                       << QStringList{"Účet"};
   }
   void names() {
     QFETCH(QByteArray, bytes);
@@ -91,10 +95,14 @@ class TestKatalog : public QObject {
         << QByteArray("A\r\n\r\nB\r\nC\r\n") << "B>D" << QByteArray("A\r\n\r\nD\r\nC\r\n");
     QTest::newRow("rename a name listed twice")
         << QByteArray("B\r\nA\r\nB\r\n") << "B>D" << QByteArray("D\r\nA\r\n");
-    // A catalogue read as UTF-8 is written as UTF-8: a line Windows-1250
-    // cannot hold keeps its character.
-    QTest::newRow("UTF-8 stays UTF-8") << QByteArray("Sn\xe2\x98\x83h\r\n") << "+Nová"
-                                       << QByteArray("Sn\xe2\x98\x83h\r\nNov\xc3\xa1\r\n");
+    // Read and written as Windows-1250, every byte of a line stays.
+    QTest::newRow("bytes that look like UTF-8 stay")
+        << QByteArray("Sn\xe2\x98\x83h\r\n") << "+Nová"
+        << QByteArray("Sn\xe2\x98\x83h\r\nNov\xe1\r\n");
+    QTest::newRow("an accented name into an empty catalogue")
+        << QByteArray() << "+VÝŠE DPH" << cp1250("VÝŠE DPH\r\n");
+    QTest::newRow("delete the only other accented name")
+        << cp1250("ÚČTO\r\nVÝŠE DPH\r\n") << "-ÚČTO" << cp1250("VÝŠE DPH\r\n");
     QTest::newRow("the UTF-8 mark stays") << QByteArray(
                                                  "\xef\xbb\xbf"
                                                  "A\r\n")
@@ -124,6 +132,58 @@ class TestKatalog : public QObject {
       QVERIFY(!QFile::exists(uzivatelske() + u'/' + names[0] + QStringLiteral(".txt")));
     }
     QCOMPARE(cti(k.cesta()), after);
+    // What was written reads back as the names it holds.
+    QStringList zapsane =
+        scripting::splitLines(scripting::decodeFileText(after, scripting::Encoding::Windows1250));
+    zapsane.removeAll(QString());
+    QCOMPARE(k.nazvy(), zapsane);
+  }
+
+  // Names compare exactly, file names without regard to letter case: a task
+  // whose file is missing never reaches another task's file.
+  void anotherTasksFileStays_data() {
+    QTest::addColumn<QString>("operation");  // "-name" or "old>new"
+    QTest::newRow("delete") << "-t";
+    QTest::newRow("rename") << "t>u";
+  }
+  void anotherTasksFileStays() {
+    QFETCH(QString, operation);
+    const Katalog k = katalog();
+    zapis(k.cesta(), "t\r\nT\r\n");
+    zapis(uzivatelske() + QStringLiteral("/T.txt"), "T");
+    if (operation.startsWith(u'-'))
+      QCOMPARE(k.smaz(operation.mid(1)), Katalog::VysledekMazani::Chyba);
+    else
+      k.prejmenuj(QStringLiteral("t"), QStringLiteral("u"));
+    QCOMPARE(cti(uzivatelske() + QStringLiteral("/T.txt")), QByteArray("T"));
+    QVERIFY(!QFile::exists(uzivatelske() + QStringLiteral("/u.txt")));
+    QVERIFY(k.nazvy().contains(QStringLiteral("T")));
+    // A file in another letter case that no other task claims is the task's own.
+    zapis(k.cesta(), "moje\r\n");
+    zapis(uzivatelske() + QStringLiteral("/Moje.txt"), "moje");
+    QCOMPARE(k.smaz(QStringLiteral("moje")), Katalog::VysledekMazani::Smazano);
+    QVERIFY(!QFile::exists(uzivatelske() + QStringLiteral("/Moje.txt")));
+  }
+
+  // The name an imported file is listed under; its file is the name with ".txt".
+  void nameOfAnImportedFile_data() {
+    QTest::addColumn<QString>("titulek");
+    QTest::addColumn<QString>("nazev");
+    QTest::newRow("lower case") << "uloha.txt"
+                                << "uloha";
+    QTest::newRow("capitals") << "ULOHA.TXT"
+                              << "ULOHA";
+    QTest::newRow("mixed") << "Uloha.Txt"
+                           << "Uloha";
+    QTest::newRow("another extension") << "uloha.dat"
+                                       << "uloha.dat";
+    QTest::newRow("no name") << ".TXT"
+                             << "";
+  }
+  void nameOfAnImportedFile() {
+    QFETCH(QString, titulek);
+    QFETCH(QString, nazev);
+    QCOMPARE(Katalog::nazevZTitulku(titulek), nazev);
   }
 
   // What the catalogue cannot hold as one name is refused, and nothing changes.

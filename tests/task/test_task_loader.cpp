@@ -1,5 +1,6 @@
-// The task loader, the splitter and the checks before an exercise runs.
+// The task loader and the checks before an exercise runs.
 
+#include "KontrolaEditoru.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 
@@ -176,13 +177,19 @@ class TestTaskLoader : public QObject {
     QTest::newRow("revenues and costs")
         << inserted(inserted(t, 8, QStringLiteral("Spotřeba#0#")), 7, QStringLiteral("Tržby#0#"))
         << "OK" << Counts{2, 1, 1, 1, 1};
-    QTest::newRow("empty line right after Otázky")
-        << inserted(t, 9, "") << "OK" << Counts{2, 1, 0, 0, 0};
-    QTest::newRow("empty line between questions: the rest ignored")
-        << appended(t, {"", q2, "anything#at all"}) << "OK" << ok;
+    // Blank lines among the questions are skipped: nothing after them is lost.
+    QTest::newRow("empty line right after Otázky") << inserted(t, 9, "") << "OK" << ok;
+    QTest::newRow("empty line between questions")
+        << appended(t, {"", q2}) << "OK" << Counts{2, 1, 0, 0, 2};
+    QTest::newRow("blanks between questions, empty lines at the end")
+        << appended(t, {" \t", q2, "", ""}) << "OK" << Counts{2, 1, 0, 0, 2};
+    QTest::newRow("a line after an empty line is a question")
+        << appended(t, {"", q2, "anything#at all"}) << error << Counts{2, 1, 0, 0, _};
     QTest::newRow("two questions") << appended(t, {q2}) << "OK" << Counts{2, 1, 0, 0, 2};
     QTest::newRow("empty line in an item section")
         << inserted(t, 3, "") << error << Counts{_, 0, 0, 0, 0};
+    QTest::newRow("blank line in an item section")
+        << inserted(t, 3, "  ") << error << Counts{_, 0, 0, 0, 0};
     QTest::newRow("amount with blanks") << edited(t, 2, "Pokladna# 5000 #") << "OK" << ok;
     QTest::newRow("negative amount") << edited(t, 2, "Pokladna#-300#") << "OK" << ok;
     QTest::newRow("smallest amount") << edited(t, 2, "Pokladna#-2147483648#") << "OK" << ok;
@@ -240,37 +247,56 @@ class TestTaskLoader : public QObject {
         << edited(t, 2, "Pokladna#5000")
         << "Řádek 3: položka musí mít 3 pole oddělená znakem #, má jich 2.";
     QTest::newRow("item amount with a currency")
-        << edited(t, 3, "Bankovní účet#15000 Kč#") << "Řádek 4: částka „15000 Kč“ není celé číslo.";
+        << edited(t, 3, "Bankovní účet#15000 Kč#")
+        << "Řádek 4: počáteční stav „15000 Kč“ není celé číslo. Napište ho bez teček a mezer, "
+           "například 20000.";
     QTest::newRow("item amount out of range")
         << edited(t, 3, "Bankovní účet#2147483648#")
-        << "Řádek 4: částka „2147483648“ je mimo povolený rozsah.";
+        << "Řádek 4: počáteční stav „2147483648“ je mimo povolený rozsah (od -2147483648 do "
+           "2147483647).";
+    QTest::newRow("item without an amount")
+        << edited(t, 3, "Bankovní účet# #")
+        << "Řádek 4: položka nemá počáteční stav. Napište částku celým číslem, například 0.";
     QTest::newRow("type line then an item")
         << edited(t, 1, "T účty")
-        << "Řádek 3: za řádkem s druhem úlohy musí následovat řádek „Aktiva“.";
+        << "Řádek 3: za řádkem s druhem cvičení musí následovat řádek „Aktiva“.";
+    QTest::newRow("empty line among the items")
+        << inserted(t, 4, "") << "Řádek 5: prázdný řádek mezi položkami. Smažte ho.";
     QTest::newRow("file ends before Otázky")
-        << t.mid(0, 8) << "Soubor končí na řádku 8, chybí řádek „Otázky“.";
+        << t.mid(0, 8) << "Úloha končí na řádku 8, chybí řádek „Otázky“.";
     QTest::newRow("question with five fields")
         << edited(t, 9, "Výběr#Pokladna#Bankovní účet#3000#-3000")
         << "Řádek 10: otázka musí mít 6 polí oddělených znakem #, má jich 5.";
     QTest::newRow("question amount with a currency")
         << edited(t, 9, question("Pokladna#Bankovní účet", "2000 Kč#-2000"))
-        << "Řádek 10: změna „2000 Kč“ v otázce není celé číslo.";
+        << "Řádek 10: změna „2000 Kč“ není celé číslo. Napište ji bez teček a mezer, úbytek se "
+           "znaménkem minus, například -3000.";
     QTest::newRow("question amount with a thousands dot")
         << edited(t, 9, question("Pokladna#Bankovní účet", "2000#-2.000"))
-        << "Řádek 10: změna „-2.000“ v otázce není celé číslo.";
+        << "Řádek 10: změna „-2.000“ není celé číslo. Napište ji bez teček a mezer, úbytek se "
+           "znaménkem minus, například -3000.";
     QTest::newRow("question amount the T account cannot take")
         << edited(t, 9, question("Pokladna#Bankovní účet", "2147483647#-2147483648"))
-        << "Řádek 10: změna „-2147483648“ v otázce je mimo povolený rozsah (nejvýše 2147483647 "
-           "v kladném i záporném smyslu).";
+        << "Řádek 10: změna „-2147483648“ je mimo povolený rozsah (nejvýše 2147483647 v kladném "
+           "i záporném smyslu).";
+    QTest::newRow("question without a change")
+        << edited(t, 9, question("Pokladna#Bankovní účet", "#-3000"))
+        << "Řádek 10: chybí změna prvního účtu. Napište ji celým číslem: přírůstek kladným, "
+           "úbytek záporným (se znaménkem minus).";
     QTest::newRow("question account not an item")
         << edited(t, 9, question("Pokladna#Úvěr", "3000#-3000"))
-        << "Řádek 10: účet „Úvěr“ v otázce není položkou úlohy.";
+        << "Řádek 10: účet „Úvěr“ není mezi položkami úlohy.";
+    QTest::newRow("question without its first account")
+        << edited(t, 9, question("#Pokladna", "3000#-3000")) << "Řádek 10: chybí první účet.";
     QTest::newRow("item with a trailing blank")
         << edited(t, 2, "Pokladna #5000#")
-        << "Řádek 10: účet „Pokladna“ v otázce není položkou úlohy. Položka „Pokladna “ se od "
+        << "Řádek 10: účet „Pokladna“ není mezi položkami úlohy. Položka „Pokladna “ se od "
            "něj liší mezerou na začátku nebo na konci.";
     QTest::newRow("second question") << appended(t, {question("Pokladna#Banka", "1#-1")})
-                                     << "Řádek 11: účet „Banka“ v otázce není položkou úlohy.";
+                                     << "Řádek 11: účet „Banka“ není mezi položkami úlohy.";
+    QTest::newRow("a question after empty lines")
+        << appended(t, {"", "", question("Pokladna#Banka", "1#-1")})
+        << "Řádek 13: účet „Banka“ není mezi položkami úlohy.";
   }
   void refusalsNameThePlace() {
     QFETCH(QStringList, lines);
@@ -294,13 +320,19 @@ class TestTaskLoader : public QObject {
     QTest::newRow("revenue on the board") << withRevenue << int(CviceniTucty) << "";
     QTest::newRow("revenue in the balance sheet")
         << withRevenue << int(CviceniRozvaha)
-        << "Řádek 12: účet „Tržby“ není položkou aktiv ani pasiv; cvičení Změny v rozvaze ukazuje "
-           "jen aktiva a pasiva.";
+        << "Řádek 12: účet „Tržby“ je mezi výnosy, cvičení „Změny v rozvaze“ ukazuje jen aktiva a "
+           "pasiva. Vyberte jiný účet, nebo zvolte druh cvičení „T účty“.";
+    QTest::newRow("revenue in the balance sheet, after an empty line")
+        << appended(inserted(t, 7, "Tržby#0#"), {"", "Tržba#Pokladna#Tržby#500#500#Výnos."})
+        << int(CviceniRozvaha)
+        << "Řádek 13: účet „Tržby“ je mezi výnosy, cvičení „Změny v rozvaze“ ukazuje jen aktiva a "
+           "pasiva. Vyberte jiný účet, nebo zvolte druh cvičení „T účty“.";
     QTest::newRow("no questions") << t.mid(0, 9) << int(CviceniTucty)
-                                  << "Úloha neobsahuje žádné otázky.";
+                                  << "Úloha nemá žádnou otázku.";
     QTest::newRow("assets beyond the range")
         << edited(t, 3, "Bankovní účet#2147483647#") << int(CviceniRozvaha)
-        << "Součet položek aktiv přesahuje rozsah částek.";
+        << "Součet počátečních stavů aktiv (2147488647) přesahuje rozsah částek (od "
+           "-2147483648 do 2147483647). Zmenšete počáteční stavy.";
   }
   void exerciseChecks() {
     QFETCH(QStringList, lines);
@@ -319,6 +351,8 @@ class TestTaskLoader : public QObject {
     QVERIFY(nactiUlohu(writeTask("long.txt", lines), model).ok());
     QCOMPARE(model.SeznamOtazek.size(), NejvicOtazek + 1);
     QCOMPARE(zkontrolujProCviceni(model, CviceniRozvaha),
+             QStringLiteral("Úloha má 32768 otázek, cvičení jich umí položit nejvýše 32767."));
+    QCOMPARE(zkontrolujProCviceni(model, CviceniTucty),
              QStringLiteral("Úloha má 32768 otázek, cvičení jich umí položit nejvýše 32767."));
     model.SeznamOtazek.removeLast();
     QCOMPARE(zkontrolujProCviceni(model, CviceniTucty), QString());
@@ -499,46 +533,191 @@ class TestTaskLoader : public QObject {
     QCOMPARE(counts(), (Counts{2, 1, 0, 0, 1}));
   }
 
-  void splitterStateDoesNotReachTheLoader() {
-    DalsiPolozka(QStringLiteral("abcdefgh#x#y"), QStringLiteral("#"));  // position left at 9
-    QCOMPARE(NactiUlohu(writeTask("s.txt", minimalTask())), VysledekOK);
-    QCOMPARE(Uloha.SeznamAktiv[0].Nazev, QStringLiteral("Pokladna"));
+  // The loader and the editor's text reader on the same file: both take it
+  // as the same task, or both refuse it for the same reason at the same
+  // line. CR LF, LF and a CR alone each end a line in both.
+  void readersAgree_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("questions");  // -1: refused
+    QTest::addColumn<QString>("reason");
+    const QString t = minimalTask().join(u'\n') + u'\n';
+    const QString q2 = QStringLiteral("Druhá#Pokladna#Bankovní účet#1#-1#x\n");
+    const auto cp = [](const QString& text) { return scripting::encode1250(text); };
+    const auto eol = [&](const char* end) {
+      QString text = t + q2;
+      return cp(text.replace(u'\n', QString::fromLatin1(end)));
+    };
+    QTest::newRow("a blank line, then a line of one field")
+        << cp("Typ\nAktiva\nPasiva\nVýnosy\nNáklady\nOtázky\n\nr") << -1
+        << "Řádek 8: otázka musí mít 6 polí oddělených znakem #, má jich 1.";
+    QTest::newRow("a blank line between two groups of questions") << cp(t + "\n" + q2) << 2 << "";
+    QTest::newRow("blank lines before, between and after")
+        << cp(t.chopped(1) + "\n\n\n" + q2 + "\n \n") << 2 << "";
+    QTest::newRow("CR LF") << eol("\r\n") << 2 << "";
+    QTest::newRow("LF") << eol("\n") << 2 << "";
+    QTest::newRow("CR alone") << eol("\r") << 2 << "";
+    QTest::newRow("mixed line ends") << cp(t + q2).replace("\nPasiva\n", "\rPasiva\r\n") << 2 << "";
+    QTest::newRow("no line end after the last question") << cp(t + q2.chopped(1)) << 2 << "";
+    QTest::newRow("a CR at the very end") << cp(t + q2.chopped(1) + u'\r') << 2 << "";
+    // One conversion of the line ends too many: a CR alone before each CR LF.
+    QTest::newRow("CR CR LF") << eol("\r\r\n") << -1
+                              << "Řádek 4: prázdný řádek mezi položkami. Smažte ho.";
+    QTest::newRow("a CR inside a question")
+        << cp(t + q2).replace("#x\n", "#x\rvíc\n") << -1
+        << "Řádek 12: otázka musí mít 6 polí oddělených znakem #, má jich 1.";
+    QTest::newRow("a CR inside an item")
+        << cp(t).replace("Pokladna#5000#", "Pokladna#50\r00#") << -1
+        << "Řádek 3: položka musí mít 3 pole oddělená znakem #, má jich 2.";
+    QTest::newRow("UTF-8 with CR alone")
+        << QString(t + q2).replace(u'\n', u'\r').toUtf8() << 2 << "";
+  }
+  void readersAgree() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, questions);
+    QFETCH(QString, reason);
+    TaskModel model;
+    const Nacteni n = nactiUlohu(write("agree.txt", bytes), model);
+    const RozborTextu r = rozeberText(scripting::decodeFileText(bytes));
+    if (questions < 0) {
+      QVERIFY(!n.ok());
+      QCOMPARE(n.duvod, reason);
+      QVERIFY(!r.uloha);
+      QCOMPARE(r.duvod, reason);
+      return;
+    }
+    QVERIFY2(n.ok(), qPrintable(n.duvod));
+    QCOMPARE(model.SeznamOtazek.size(), questions);
+    QVERIFY2(r.uloha, qPrintable(r.duvod));
+    QCOMPARE(*r.uloha, ulohaEditoru(model));
+    QCOMPARE(model.SeznamOtazek.last().PopisChyby, QStringLiteral("x"));
   }
 
-  // DalsiPolozka keeps one position between calls, whatever the line.
-  void splitter_data() {
-    QTest::addColumn<QStringList>("calls");  // the line of each call
-    QTest::addColumn<QStringList>("fields");
-    QTest::newRow("three fields") << QStringList{"a#b#c", "a#b#c", "a#b#c", "a#b#c"}
-                                  << QStringList{"a", "b", "c", "a"};
-    QTest::newRow("empty fields") << QStringList{"Pokladna#5000#", "Pokladna#5000#",
-                                                 "Pokladna#5000#"}
-                                  << QStringList{"Pokladna", "5000", ""};
-    QTest::newRow("two fields taken three times shift the next line")
-        << QStringList{"Name#5000",      "Name#5000",      "Name#5000",
-                       "Pokladna#100#x", "Pokladna#100#x", "Pokladna#100#x"}
-        << QStringList{"Name", "5000", "Name", "dna", "100", "x"};
-    QTest::newRow("four fields taken three times")
-        << QStringList{"a#b#c#d", "a#b#c#d", "a#b#c#d", "xxxxxxx#y#z", "xxxxxxx#y#z"}
-        << QStringList{"a", "b", "c", "x", "y"};
-    QTest::newRow("position beyond the next line")
-        << QStringList{"abcdefghij#k", "ab", "ab"} << QStringList{"abcdefghij", "", "ab"};
-    QTest::newRow("position at the end of the next line")
-        << QStringList{"abc#x", "abc", "abc"} << QStringList{"abc", "", "abc"};
-    QTest::newRow("empty line") << QStringList{"", ""} << QStringList{"", ""};
-  }
-  void splitter() {
-    QFETCH(QStringList, calls);
-    QFETCH(QStringList, fields);
-    QStringList got;
-    for (const QString& line : calls) got << DalsiPolozka(line, QStringLiteral("#"));
-    QCOMPARE(got, fields);
+  // A question's line, for messages that name it, with blank lines among
+  // the questions.
+  void linesOfQuestions() {
+    const QStringList lines = appended(minimalTask(), {"", "", "Q2#Pokladna#Bankovní účet#1#-1#",
+                                                       "Q3#Pokladna#Bankovní účet#1#-1#", " ",
+                                                       "Q4#Pokladna#Bankovní účet#1#-1#", ""});
+    TaskModel model;
+    QVERIFY(nactiUlohu(writeTask("lines.txt", lines), model).ok());
+    QCOMPARE(model.SeznamOtazek.size(), 4);
+    const QList<int> expected = {10, 13, 14, 16};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(model.radekOtazky(i), expected[i]);
+      QVERIFY(lines[expected[i] - 1].startsWith(model.SeznamOtazek[i].Zadani + u'#'));
+    }
   }
 
-  void splitterFailsOnAnOverlongLine() {
-    QVERIFY_THROWS_EXCEPTION(std::overflow_error,
-                             DalsiPolozka(QString(32768, u'a'), QStringLiteral("#")));
-    QCOMPARE(DalsiPolozka(QString(32766, u'a') + "#", QStringLiteral("#")), QString(32766, u'a'));
+  // Loading what the writer wrote gives the same task, for every built-in
+  // task, and the editor's text reader reads the written text the same.
+  void roundTripOfBuiltInTasks_data() {
+    QTest::addColumn<QString>("soubor");
+    for (const SkupinaUloh& skupina : vestaveneSkupiny())
+      for (const VestavenaUloha& u : skupina.ulohy) QTest::newRow(qPrintable(u.soubor)) << u.soubor;
+  }
+  void roundTripOfBuiltInTasks() {
+    QFETCH(QString, soubor);
+    TaskModel puvodni;
+    const QString cesta = qEnvironmentVariable("KONTIRA_SOURCE_DIR") + "/app/Otazky/" + soubor;
+    QVERIFY2(nactiUlohu(cesta, puvodni).ok(), qPrintable(cesta));
+    const QStringList radky = radkyUlohy(ulohaEditoru(puvodni));
+    const QString kopie = dir_.filePath(QStringLiteral("Otazky/kopie.txt"));
+    fso_.WriteAllLines(kopie, radky);
+    TaskModel znovu;
+    const Nacteni n = nactiUlohu(kopie, znovu);
+    QVERIFY2(n.ok(), qPrintable(n.duvod));
+    QCOMPARE(znovu.TypUlohy, puvodni.TypUlohy);
+    QCOMPARE(ulohaEditoru(znovu), ulohaEditoru(puvodni));
+    for (const DruhUctu druh : OddilyPolozek)
+      for (int i = 0; i < seznam(puvodni, druh).size(); ++i)
+        QCOMPARE(seznam(znovu, druh)[i].Castka, seznam(puvodni, druh)[i].Castka);
+    QCOMPARE(druhUlohy(znovu), druhUlohy(puvodni));
+    QCOMPARE(zkontrolujProCviceni(znovu, druhUlohy(znovu)), QString());
+    const RozborTextu r = rozeberText(radky.join(QStringLiteral("\r\n")));
+    QVERIFY2(r.uloha, qPrintable(r.duvod));
+    QCOMPARE(*r.uloha, ulohaEditoru(puvodni));
+  }
+
+  // Amounts at the ends of the 32-bit range: a task the controls could not
+  // follow through a run (in a test any part of the changes may be posted)
+  // does not start, and the message names the item or the question.
+  void amountsAtTheLimit_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("problem");  // empty: it runs
+    const auto task = [](const QString& typ, const QStringList& aktiva, const QStringList& pasiva,
+                         const QStringList& otazky) {
+      return QStringList{"Typ", typ, "Aktiva"} + aktiva + QStringList{"Pasiva"} + pasiva +
+             QStringList{"Výnosy", "Náklady", "Otázky"} + otazky;
+    };
+    const QString max = QStringLiteral("2147483647");
+    const QString min = QStringLiteral("-2147483648");
+    const int T = CviceniTucty, R = CviceniRozvaha;
+    QTest::newRow("T: an opening of the smallest amount")
+        << task("T účty", {"Banka#" + min + "#", "Pokladna#0#"}, {},
+                {"Výběr#Pokladna#Banka#1#-1#x"})
+        << T
+        << "Počáteční stav -2147483648 položky „Banka“ se na T účet nevejde: strana D udrží "
+           "nejvýše 2147483647. Zmenšete počáteční stav.";
+    QTest::newRow("T: the largest opening, then a question of 1")
+        << task("T účty", {"Banka#" + max + "#", "Pokladna#1#"}, {},
+                {"Vklad#Banka#Pokladna#1#-1#x"})
+        << T
+        << "Řádek 10: touto změnou může součet strany MD T účtu „Banka“ dosáhnout 2147483648, "
+           "účet udrží nejvýše 2147483647. Zmenšete počáteční stavy nebo změny.";
+    QTest::newRow("T: decreases add up on the other side")
+        << task("T účty", {"Banka#0#", "Pokladna#0#"}, {},
+                {"A#Pokladna#Banka#" + max + "#-" + max + "#x", "B#Banka#Pokladna#-1#1#x"})
+        << T
+        << "Řádek 11: touto změnou může součet strany D T účtu „Banka“ dosáhnout 2147483648, "
+           "účet udrží nejvýše 2147483647. Zmenšete počáteční stavy nebo změny.";
+    QTest::newRow("T: the largest side total runs")
+        << task("T účty", {"Banka#" + QString::number(2147483647 - 1) + "#", "Pokladna#1#"}, {},
+                {"Vklad#Banka#Pokladna#1#-1#x"})
+        << T << "";
+    QTest::newRow("balance sheet: the largest opening, then a question of 1")
+        << task("Změny v rozvaze", {"Banka#" + max + "#", "Pokladna#-1#"}, {},
+                {"Vklad#Banka#Pokladna#1#-1#x"})
+        << R
+        << "Řádek 10: touto změnou může zůstatek položky „Banka“ dosáhnout 2147483648, "
+           "cvičení udrží nejvýše 2147483647. Zmenšete počáteční stavy nebo změny.";
+    // Half posted in a test: one item grows, the other need not shrink.
+    QTest::newRow("balance sheet: a total reached by half a question")
+        << task("Změny v rozvaze", {"Banka#" + max + "#", "Pokladna#0#"}, {},
+                {"Přesun#Pokladna#Banka#1#-1#x"})
+        << R
+        << "Řádek 10: touto změnou může součet aktiv dosáhnout 2147483648, cvičení udrží "
+           "nejvýše 2147483647. Zmenšete počáteční stavy nebo změny.";
+    QTest::newRow("balance sheet: a balance falls below the range")
+        << task("Změny v rozvaze", {"Banka#0#"}, {"Úvěr#" + min + "#"},
+                {"Splátka#Banka#Úvěr#-1#-1#x"})
+        << R
+        << "Řádek 10: touto změnou může zůstatek položky „Úvěr“ klesnout na -2147483649, "
+           "cvičení udrží nejméně -2147483648. Zmenšete počáteční stavy nebo změny.";
+    QTest::newRow("balance sheet: the smallest opening runs")
+        << task("Změny v rozvaze", {"Banka#0#"}, {"Úvěr#" + min + "#"},
+                {"Splátka#Banka#Úvěr#1#1#x"})
+        << R << "";
+  }
+  void amountsAtTheLimit() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, kind);
+    QFETCH(QString, problem);
+    TaskModel model;
+    const Nacteni n = nactiUlohu(writeTask("limit.txt", lines), model);
+    QVERIFY2(n.ok(), qPrintable(n.duvod));
+    QCOMPARE(druhUlohy(model), kind);
+    QCOMPARE(zkontrolujProCviceni(model, kind), problem);
+    // The editor refuses the same task with the same words.
+    const QVector<Nalez> nalezy = zkontrolujUlohu(model);
+    QCOMPARE(maChybu(nalezy), !problem.isEmpty());
+    if (problem.isEmpty()) return;
+    const QString text = problem.startsWith(QStringLiteral("Řádek "))
+                             ? problem.mid(problem.indexOf(QStringLiteral(": ")) + 2)
+                             : problem;
+    QVERIFY2(std::any_of(nalezy.begin(), nalezy.end(),
+                         [&](const Nalez& x) { return x.text == velkymPismenem(text); }),
+             qPrintable(textNalezu(nalezy.value(0))));
   }
 
   void checksBeforeAnExercise_data() {
@@ -553,9 +732,10 @@ class TestTaskLoader : public QObject {
     QTest::newRow("not a task") << QStringList{"Dopis"} << int(CviceniTucty) << "Typ";
     QTest::newRow("does not load")
         << edited(minimalTask(), 2, "Pokladna#20.000#") << int(CviceniRozvaha)
-        << "Soubor neobsahuje správný formát textu\nŘádek 3: částka „20.000“ není celé číslo.";
+        << "Soubor neobsahuje správný formát textu\nŘádek 3: počáteční stav „20.000“ není celé "
+           "číslo.";
     QTest::newRow("no questions") << minimalTask().mid(0, 9) << int(CviceniRozvaha)
-                                  << "žádné otázky";
+                                  << "Úloha nemá žádnou otázku.";
     QTest::newRow("27 items on the board") << many << int(CviceniTucty) << "26";
     QTest::newRow("27 items in the balance sheet") << many << int(CviceniRozvaha) << "";
   }
