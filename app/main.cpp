@@ -2,6 +2,7 @@
 // main window loads, then the maximized main window and the task list.
 
 #include "Panel.h"
+#include "dlgMojeVysledky.h"
 #include "frmTucty.h"
 #include "frmUvod.h"
 #include "frmZaklad.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   // The task list starts the exercises by their kind.
   frmZmenyVRozvaze::registruj();
   frmTucty::registruj();
+  // "Moje výsledky" reopens the results overview, which the shell cannot reach.
+  historie::registruj(&dlgMojeVysledky::ukaz);
 
   if (const QString problem = missingTaskFolder(); !problem.isEmpty()) {
     ui::zprava(problem, ui::Icon::Critical);
