@@ -36,6 +36,18 @@ constexpr double Pismo = 8.25;  // the dialogs' font at 100 %
 constexpr int NejvicePravidel = 6;
 constexpr int PoslednichBehu = 10;
 
+// A rule as the chart's axis shows it: on two lines when long, so that the
+// bars keep their room (the axis takes rich text).
+QString popisPravidla(const QString& pravidlo) {
+  const QString t = pravidlo.toHtmlEscaped();
+  if (t.size() <= 24) return t;
+  const qsizetype stred = t.size() / 2;
+  qsizetype zlom = -1;
+  for (qsizetype i = 0; i < t.size(); ++i)
+    if (t[i] == u' ' && (zlom < 0 || qAbs(i - stred) < qAbs(zlom - stred))) zlom = i;
+  return zlom < 0 ? t : t.left(zlom) + QStringLiteral("<br>") + t.mid(zlom + 1);
+}
+
 }  // namespace
 
 // The runs as the table shows them; the texts are made when asked for.
@@ -120,8 +132,8 @@ dlgMojeVysledky::dlgMojeVysledky(vysledky::Uloziste& uloziste, int procent, QWid
   grfUspesnost = graf("grfUspesnost", QStringLiteral("Úspěšnost v testech"));
   grfChyby = graf("grfChyby", QStringLiteral("Chyby podle pravidel"));
   auto* grafy = new QHBoxLayout;
-  grafy->addWidget(grfUspesnost, 1);
-  grafy->addWidget(grfChyby, 1);
+  grafy->addWidget(grfUspesnost, 2);
+  grafy->addWidget(grfChyby, 3);
 
   cmdOtevrit = new QPushButton(QStringLiteral("&Otevřít přehled"), this);
   cmdOtevrit->setObjectName(QStringLiteral("cmdOtevrit"));
@@ -245,14 +257,15 @@ void dlgMojeVysledky::ukazGrafy() {
     rada->setPointsVisible(body.size() <= 200);
     g->addSeries(rada);
     auto* cas = new QDateTimeAxis;
-    cas->setFormat(QStringLiteral("d.M.yyyy"));
     cas->setTickCount(4);
     QDateTime od = body_.isEmpty() ? QDateTime::currentDateTime().addDays(-30) : body_.front().konec;
     QDateTime az = body_.isEmpty() ? QDateTime::currentDateTime() : body_.back().konec;
-    if (od.secsTo(az) < 86400) {
-      od = od.addSecs(-43200);
-      az = az.addSecs(43200);
+    if (od.secsTo(az) < 3600) {
+      od = od.addSecs(-1800);
+      az = az.addSecs(1800);
     }
+    // Within a few days the hours tell the tests apart.
+    cas->setFormat(od.daysTo(az) < 3 ? QStringLiteral("d.M. H:mm") : QStringLiteral("d.M.yyyy"));
     cas->setRange(od, az);
     auto* procenta = new QValueAxis;
     procenta->setRange(0, 100);
@@ -279,8 +292,13 @@ void dlgMojeVysledky::ukazGrafy() {
     QChart* g = pripravGraf(grfChyby, zadne ? QStringLiteral("Chyby podle pravidel (žádné chyby)")
                                             : QStringLiteral("Chyby podle pravidel"));
     const QVector<vysledky::ChybyPravidla> pravidla = chyby_.pravidla.mid(0, NejvicePravidel);
-    auto* nedavne = new QBarSet(
-        QStringLiteral("posledních %1 běhů").arg(chyby_.behuNedavnych));
+    // Decimal commas on the axis.
+    g->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    g->setLocalizeNumbers(true);
+    const int n = chyby_.behuNedavnych;
+    auto* nedavne = new QBarSet(n == 1   ? QStringLiteral("poslední běh")
+                                : n <= 4 ? QStringLiteral("poslední %1 běhy").arg(n)
+                                         : QStringLiteral("posledních %1 běhů").arg(n));
     auto* drivejsi =
         new QBarSet(QStringLiteral("předchozí běhy (%1)").arg(chyby_.behuDrivejsich));
     QStringList nazvy;
@@ -293,7 +311,7 @@ void dlgMojeVysledky::ukazGrafy() {
       *nedavne << n;
       *drivejsi << d;
       nejvic = std::max({nejvic, n, d});
-      nazvy << it->pravidlo;
+      nazvy << popisPravidla(it->pravidlo);
     }
     auto* rada = new QHorizontalBarSeries;
     rada->append(drivejsi);

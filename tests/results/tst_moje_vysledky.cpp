@@ -176,7 +176,9 @@ class TstMojeVysledky : public QObject {
     QCOMPARE(drivejsi->label(), QStringLiteral("předchozí běhy (4)"));
     const auto osy = d.grfChyby->chart()->axes(Qt::Vertical);
     QCOMPARE(osy.size(), 1);
-    const QStringList pravidla = static_cast<QBarCategoryAxis*>(osy[0])->categories();
+    // Long rules on two lines.
+    const QStringList pravidla =
+        static_cast<QBarCategoryAxis*>(osy[0])->categories().replaceInStrings("<br>", " ");
     // "Základní kapitál (411)" chosen for a question on other accounts: once
     // in each of the last ten runs, three times in the four before them.
     const int i = int(pravidla.indexOf("Transakce se tohoto účtu netýká"));
