@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
   ui::doEvents();
 
   frmZaklad mainWindow;  // loads without showing
+  // The results database opens (and is checked) while the splash stands,
+  // not when the first run ends.
+  mainWindow.uloziste();
   const QString libraryProblem = controlLibraryProblem();
   if (!libraryProblem.isEmpty()) {
     splash.close();

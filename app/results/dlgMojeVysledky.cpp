@@ -166,11 +166,11 @@ dlgMojeVysledky::dlgMojeVysledky(vysledky::Uloziste& uloziste, int procent, QWid
   connect(tblVysledky, &QTableView::activated, this,
           [this] { dialogy::chranene([this] { otevriPrehled(); }); });
 
+  prizpusobPismu();
   nactiUlohy();
   nacti();
   connect(cboUloha, &QComboBox::currentIndexChanged, this,
           [this] { dialogy::chranene([this] { nacti(); }); });
-  prizpusobPismu();
   tblVysledky->setFocus();
 }
 
@@ -255,6 +255,9 @@ void dlgMojeVysledky::ukazGrafy() {
     rada->replace(body);
     // Points are drawn while they can be told apart.
     rada->setPointsVisible(body.size() <= 200);
+    // Thousands of tests are drawn without smoothing, which would cost more
+    // than everything else.
+    grfUspesnost->setRenderHint(QPainter::Antialiasing, body.size() <= 1000);
     g->addSeries(rada);
     auto* cas = new QDateTimeAxis;
     cas->setTickCount(4);
@@ -351,12 +354,14 @@ void dlgMojeVysledky::prizpusobPismu() {
   for (int i = 0; i < vzory.size(); ++i)
     if (!vzory[i].isEmpty()) h->resizeSection(i, m.horizontalAdvance(vzory[i]) + okraj);
   tblVysledky->verticalHeader()->setDefaultSectionSize(m.height() + m.height() / 2);
-  ukazGrafy();
 }
 
 void dlgMojeVysledky::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::FontChange && model_) prizpusobPismu();
+  if (event->type() == QEvent::FontChange && model_) {
+    prizpusobPismu();
+    ukazGrafy();
+  }
 }
 
 void dlgMojeVysledky::otevriPrehled() {

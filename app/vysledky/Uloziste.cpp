@@ -25,6 +25,11 @@ qint64 ms(const QDateTime& t) { return t.toMSecsSinceEpoch(); }
 QDateTime zMs(const QVariant& v) {
   return v.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(v.toLongLong());
 }
+// The same moment without the local time zone's rules, many times faster:
+// for lists of thousands, shown through toLocalTime.
+QDateTime zMsUtc(const QVariant& v) {
+  return v.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(v.toLongLong(), Qt::UTC);
+}
 
 // A text as kept: never NULL, which the columns refuse.
 QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
@@ -301,7 +306,10 @@ bool Uloziste::krokSchematu(int verze) {
                  " spravna_odpoved TEXT NOT NULL,"
                  " PRIMARY KEY (beh, poradi)) WITHOUT ROWID",
                  co) &&
-             proved("CREATE INDEX odpoved_chyby ON odpoved (beh, pravidlo) WHERE spravne = 0",
+             // The mistakes by rule, counted from the index alone (spravne in
+             // it too, or every entry would be looked up in the table).
+             proved("CREATE INDEX odpoved_chyby ON odpoved (pravidlo, beh, spravne) WHERE "
+                    "spravne = 0",
                     co) &&
              proved(
                  "CREATE TABLE zauctovani ("
@@ -579,7 +587,7 @@ std::optional<QVector<RadekVysledku>> Uloziste::vysledky(const QString& uloha) {
     if (!proved(q, co)) return std::nullopt;
     QVector<RadekVysledku> r;
     while (q.next())
-      r.push_back({QUuid::fromString(q.value(0).toString()), zMs(q.value(1)), q.value(2).toString(),
+      r.push_back({QUuid::fromString(q.value(0).toString()), zMsUtc(q.value(1)), q.value(2).toString(),
                    q.value(3).toString(), q.value(4).toInt(), q.value(5).toBool(),
                    q.value(6).toBool(), q.value(7).toInt(), q.value(8).toInt(),
                    q.value(9).toDouble(), q.value(10).toInt()});
@@ -621,7 +629,7 @@ std::optional<QVector<BodUspesnosti>> Uloziste::uspesnostTestu(const QString& ul
     q.addBindValue(filtr(uloha));
     if (!proved(q, co)) return std::nullopt;
     QVector<BodUspesnosti> body;
-    while (q.next()) body.push_back({zMs(q.value(0)), q.value(1).toDouble()});
+    while (q.next()) body.push_back({zMsUtc(q.value(0)), q.value(1).toDouble()});
     return body;
   });
 }
@@ -644,31 +652,57 @@ std::optional<ChybyPodlePravidel> Uloziste::chybyPodlePravidel(const QString& ul
       c.behuNedavnych = std::min(behu, std::max(poslednich, 0));
       c.behuDrivejsich = behu - c.behuNedavnych;
     }
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!priprav(
-            q,
-            QStringLiteral(
-                "SELECT o.pravidlo, v.nedavny, count(*) FROM (SELECT cislo, row_number() OVER "
-                "(ORDER BY konec DESC, cislo DESC) <= ? AS nedavny FROM beh WHERE ? IS NULL OR "
-                "uloha = ?) AS v JOIN odpoved AS o ON o.beh = v.cislo AND o.spravne = 0 AND "
-                "o.pravidlo <> '' GROUP BY o.pravidlo, v.nedavny"),
-            co))
-      return std::nullopt;
-    q.addBindValue(poslednich);
-    q.addBindValue(filtr(uloha));
-    q.addBindValue(filtr(uloha));
-    if (!proved(q, co)) return std::nullopt;
+    // Every run's mistakes by rule, then those of the last runs alone (the
+    // few runs first, each one's answers by its key: CROSS JOIN keeps that
+    // order): the runs before them have the difference.
     QHash<QString, int> poradi;
-    while (q.next()) {
-      const QString pravidlo = q.value(0).toString();
-      auto it = poradi.constFind(pravidlo);
-      if (it == poradi.constEnd()) {
-        it = poradi.insert(pravidlo, int(c.pravidla.size()));
-        c.pravidla.push_back({pravidlo, 0, 0});
+    const auto secti = [&](QSqlQuery& q, bool nedavne) {
+      while (q.next()) {
+        const QString pravidlo = q.value(0).toString();
+        auto it = poradi.constFind(pravidlo);
+        if (it == poradi.constEnd()) {
+          it = poradi.insert(pravidlo, int(c.pravidla.size()));
+          c.pravidla.push_back({pravidlo, 0, 0});
+        }
+        ChybyPravidla& p = c.pravidla[*it];
+        const int n = q.value(1).toInt();
+        if (nedavne) {
+          p.nedavnych = n;
+          p.drivejsich -= n;
+        } else {
+          p.drivejsich = n;
+        }
       }
-      (q.value(1).toBool() ? c.pravidla[*it].nedavnych : c.pravidla[*it].drivejsich) =
-          q.value(2).toInt();
+    };
+    {
+      QSqlQuery q(db_);
+      q.setForwardOnly(true);
+      if (!priprav(q,
+                   QStringLiteral("SELECT pravidlo, count(*) FROM odpoved WHERE spravne = 0 AND "
+                                  "pravidlo <> '' AND (? IS NULL OR beh IN (SELECT cislo FROM "
+                                  "beh WHERE uloha = ?)) GROUP BY pravidlo"),
+                   co))
+        return std::nullopt;
+      q.addBindValue(filtr(uloha));
+      q.addBindValue(filtr(uloha));
+      if (!proved(q, co)) return std::nullopt;
+      secti(q, false);
+    }
+    {
+      QSqlQuery q(db_);
+      q.setForwardOnly(true);
+      if (!priprav(q,
+                   QStringLiteral("SELECT o.pravidlo, count(*) FROM (SELECT cislo FROM beh WHERE "
+                                  "? IS NULL OR uloha = ? ORDER BY konec DESC, cislo DESC LIMIT "
+                                  "?) AS v CROSS JOIN odpoved AS o ON o.beh = v.cislo WHERE o.spravne "
+                                  "= 0 AND o.pravidlo <> '' GROUP BY o.pravidlo"),
+                   co))
+        return std::nullopt;
+      q.addBindValue(filtr(uloha));
+      q.addBindValue(filtr(uloha));
+      q.addBindValue(std::max(poslednich, 0));
+      if (!proved(q, co)) return std::nullopt;
+      secti(q, true);
     }
     std::sort(c.pravidla.begin(), c.pravidla.end(),
               [](const ChybyPravidla& a, const ChybyPravidla& b) {
