@@ -74,8 +74,7 @@ class ModelVysledku : public QAbstractTableModel {
       // A line break in a name would cut the row's single line.
       return role == Qt::DisplayRole ? t.simplified() : t;
     }
-    if (role == Qt::TextAlignmentRole && i.column() >= 5)
-      return int(Qt::AlignCenter);
+    if (role == Qt::TextAlignmentRole && i.column() >= 5) return int(Qt::AlignCenter);
     return {};
   }
   QVariant headerData(int sekce, Qt::Orientation o, int role) const override {
@@ -243,15 +242,16 @@ void dlgMojeVysledky::ukazGrafy() {
 
   // The tests' shares over time.
   {
-    QChart* g = pripravGraf(grfUspesnost, body_.isEmpty()
-                                              ? QStringLiteral("Úspěšnost v testech (zatím "
-                                                               "žádný dokončený test)")
-                                              : QStringLiteral("Úspěšnost v testech"));
+    QChart* g =
+        pripravGraf(grfUspesnost, body_.isEmpty() ? QStringLiteral("Úspěšnost v testech (zatím "
+                                                                   "žádný dokončený test)")
+                                                  : QStringLiteral("Úspěšnost v testech"));
     auto* rada = new QLineSeries;
     rada->setName(QStringLiteral("Úspěšnost testu (%)"));
     QList<QPointF> body;
     body.reserve(body_.size());
-    for (const auto& b : body_) body.append(QPointF(qreal(b.konec.toMSecsSinceEpoch()), b.procenta));
+    for (const auto& b : body_)
+      body.append(QPointF(qreal(b.konec.toMSecsSinceEpoch()), b.procenta));
     rada->replace(body);
     // Points are drawn while they can be told apart.
     rada->setPointsVisible(body.size() <= 200);
@@ -261,7 +261,8 @@ void dlgMojeVysledky::ukazGrafy() {
     g->addSeries(rada);
     auto* cas = new QDateTimeAxis;
     cas->setTickCount(4);
-    QDateTime od = body_.isEmpty() ? QDateTime::currentDateTime().addDays(-30) : body_.front().konec;
+    QDateTime od =
+        body_.isEmpty() ? QDateTime::currentDateTime().addDays(-30) : body_.front().konec;
     QDateTime az = body_.isEmpty() ? QDateTime::currentDateTime() : body_.back().konec;
     if (od.secsTo(az) < 3600) {
       od = od.addSecs(-1800);
@@ -281,11 +282,11 @@ void dlgMojeVysledky::ukazGrafy() {
     rada->attachAxis(cas);
     rada->attachAxis(procenta);
     g->legend()->hide();
-    grfUspesnost->setAccessibleDescription(
-        body_.isEmpty() ? QStringLiteral("Zatím žádný dokončený test.")
-                        : QStringLiteral("%1 testů, poslední %2 %.")
-                              .arg(body_.size())
-                              .arg(cisloProcent(body_.back().procenta)));
+    grfUspesnost->setAccessibleDescription(body_.isEmpty()
+                                               ? QStringLiteral("Zatím žádný dokončený test.")
+                                               : QStringLiteral("%1 testů, poslední %2 %.")
+                                                     .arg(body_.size())
+                                                     .arg(cisloProcent(body_.back().procenta)));
   }
 
   // The rules broken in the last runs against before, per run, so that ten
@@ -302,15 +303,13 @@ void dlgMojeVysledky::ukazGrafy() {
     auto* nedavne = new QBarSet(n == 1   ? QStringLiteral("poslední běh")
                                 : n <= 4 ? QStringLiteral("poslední %1 běhy").arg(n)
                                          : QStringLiteral("posledních %1 běhů").arg(n));
-    auto* drivejsi =
-        new QBarSet(QStringLiteral("předchozí běhy (%1)").arg(chyby_.behuDrivejsich));
+    auto* drivejsi = new QBarSet(QStringLiteral("předchozí běhy (%1)").arg(chyby_.behuDrivejsich));
     QStringList nazvy;
     double nejvic = 0;
     // The bars go upwards: the most frequent rule is added last, on top.
     for (auto it = pravidla.crbegin(); it != pravidla.crend(); ++it) {
       const double n = chyby_.behuNedavnych ? double(it->nedavnych) / chyby_.behuNedavnych : 0;
-      const double d =
-          chyby_.behuDrivejsich ? double(it->drivejsich) / chyby_.behuDrivejsich : 0;
+      const double d = chyby_.behuDrivejsich ? double(it->drivejsich) / chyby_.behuDrivejsich : 0;
       *nedavne << n;
       *drivejsi << d;
       nejvic = std::max({nejvic, n, d});
@@ -346,9 +345,12 @@ void dlgMojeVysledky::prizpusobPismu() {
   // Everything follows the dialog's font, which the zoom enlarges.
   const QFontMetrics m(font());
   const int okraj = m.horizontalAdvance(QStringLiteral("MM"));
-  const QStringList vzory = {QStringLiteral("28.12.2026 23:59"), QStringLiteral("Jana Nováková"),
-                             QString(),                          QStringLiteral("Změny v rozvaze"),
-                             QStringLiteral("Procvičování"),     QStringLiteral("10 z 10 (100 %)"),
+  const QStringList vzory = {QStringLiteral("28.12.2026 23:59"),
+                             QStringLiteral("Jana Nováková"),
+                             QString(),
+                             QStringLiteral("Změny v rozvaze"),
+                             QStringLiteral("Procvičování"),
+                             QStringLiteral("10 z 10 (100 %)"),
                              QStringLiteral("Nedokončeno")};
   QHeaderView* h = tblVysledky->horizontalHeader();
   for (int i = 0; i < vzory.size(); ++i)
@@ -400,8 +402,7 @@ bool dlgMojeVysledky::ulozCsv(const QString& cesta) {
   for (const vysledky::RadekVysledku& r : model_->radky) radky << vysledky::radekCsv(r);
   const QByteArray data = csv::soubor(radky);
   QSaveFile soubor(cesta);
-  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() ||
-      !soubor.commit()) {
+  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit()) {
     ui::zprava(QStringLiteral("Výsledky nelze uložit do souboru „%1“.\n%2")
                    .arg(QDir::toNativeSeparators(cesta), soubor.errorString()),
                ui::Icon::Critical);

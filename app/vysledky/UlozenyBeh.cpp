@@ -78,41 +78,46 @@ QString textCasu(const QDateTime& cas) {
   return cas.isValid() ? cas.toLocalTime().toString(QStringLiteral("d.M.yyyy H:mm")) : QString();
 }
 
+namespace {
+
+// The table and the file share the columns before the score and the mark.
+QStringList prvniSloupce() {
+  return {QStringLiteral("Datum"), QStringLiteral("Jméno"), QStringLiteral("Úloha"),
+          QStringLiteral("Cvičení"), QStringLiteral("Režim")};
+}
+QStringList prvniPole(const RadekVysledku& r) {
+  return {textCasu(r.konec), r.jmeno, r.uloha, modDeklarace::nazevCviceni(r.cviceni),
+          textRezimu(r.test)};
+}
+
+}  // namespace
+
 QStringList zahlaviTabulky() {
-  return {QStringLiteral("Datum"),   QStringLiteral("Jméno"), QStringLiteral("Úloha"),
-          QStringLiteral("Cvičení"), QStringLiteral("Režim"), QStringLiteral("Správně"),
-          QStringLiteral("Známka")};
+  return prvniSloupce() << QStringLiteral("Správně") << QStringLiteral("Známka");
 }
 
 QStringList radekTabulky(const RadekVysledku& r) {
-  return {textCasu(r.konec),
-          r.jmeno,
-          r.uloha,
-          modDeklarace::nazevCviceni(r.cviceni),
-          textRezimu(r.test),
-          QStringLiteral("%1 z %2 (%3 %)")
-              .arg(r.spravne)
-              .arg(r.pocetOtazek)
-              .arg(cisloProcent(r.procenta)),
-          textZnamky(r.znamka, r.dokonceno)};
+  return prvniPole(r) << QStringLiteral("%1 z %2 (%3 %)")
+                             .arg(r.spravne)
+                             .arg(r.pocetOtazek)
+                             .arg(cisloProcent(r.procenta))
+                      << textZnamky(r.znamka, r.dokonceno);
 }
 
 QStringList zahlaviCsv() {
-  return {QStringLiteral("Datum"),   QStringLiteral("Jméno"),         QStringLiteral("Úloha"),
-          QStringLiteral("Cvičení"), QStringLiteral("Režim"),         QStringLiteral("Správně"),
-          QStringLiteral("Otázek"),  QStringLiteral("Úspěšnost (%)"), QStringLiteral("Známka")};
+  return prvniSloupce() << QStringLiteral("Správně") << QStringLiteral("Otázek")
+                        << QStringLiteral("Úspěšnost (%)") << QStringLiteral("Známka");
 }
 
 QStringList radekCsv(const RadekVysledku& r) {
-  return {textCasu(r.konec),
-          r.jmeno,
-          r.uloha,
-          modDeklarace::nazevCviceni(r.cviceni),
-          textRezimu(r.test),
-          QString::number(r.spravne),
-          QString::number(r.pocetOtazek),
-          cisloProcent(r.procenta),
-          textZnamky(r.znamka, r.dokonceno)};
+  return prvniPole(r) << QString::number(r.spravne) << QString::number(r.pocetOtazek)
+                      << cisloProcent(r.procenta) << textZnamky(r.znamka, r.dokonceno);
+}
+
+QCollator ceskeRazeni() {
+  QCollator c(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  c.setNumericMode(true);
+  return c;
 }
 
 QString cestaDatabaze(const QString& slozkaUzivatelskychUloh) {

@@ -8,6 +8,7 @@
 #include "NacitaniUlohy.h"
 #include "Znamka.h"
 
+#include <QCollator>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -83,6 +84,10 @@ QStringList radekTabulky(const RadekVysledku& r);
 // the share as plain numbers in columns of their own.
 QStringList zahlaviCsv();
 QStringList radekCsv(const RadekVysledku& r);
+
+// Czech alphabetical order, numbers by their value ("Úloha 9" before
+// "Úloha 10"): the lists of tasks and names.
+QCollator ceskeRazeni();
 
 // Where the results database lies: beside the user's task folder
 // ($XDG_DATA_HOME/Kontira/Otazky), as $XDG_DATA_HOME/Kontira/vysledky.sqlite.

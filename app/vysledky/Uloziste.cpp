@@ -1,7 +1,6 @@
 #include "Uloziste.h"
 
 #include <QAtomicInteger>
-#include <QCollator>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -308,9 +307,10 @@ bool Uloziste::krokSchematu(int verze) {
                  co) &&
              // The mistakes by rule, counted from the index alone (spravne in
              // it too, or every entry would be looked up in the table).
-             proved("CREATE INDEX odpoved_chyby ON odpoved (pravidlo, beh, spravne) WHERE "
-                    "spravne = 0",
-                    co) &&
+             proved(
+                 "CREATE INDEX odpoved_chyby ON odpoved (pravidlo, beh, spravne) WHERE "
+                 "spravne = 0",
+                 co) &&
              proved(
                  "CREATE TABLE zauctovani ("
                  " beh INTEGER NOT NULL REFERENCES beh (cislo),"
@@ -587,9 +587,9 @@ std::optional<QVector<RadekVysledku>> Uloziste::vysledky(const QString& uloha) {
     if (!proved(q, co)) return std::nullopt;
     QVector<RadekVysledku> r;
     while (q.next())
-      r.push_back({QUuid::fromString(q.value(0).toString()), zMsUtc(q.value(1)), q.value(2).toString(),
-                   q.value(3).toString(), q.value(4).toInt(), q.value(5).toBool(),
-                   q.value(6).toBool(), q.value(7).toInt(), q.value(8).toInt(),
+      r.push_back({QUuid::fromString(q.value(0).toString()), zMsUtc(q.value(1)),
+                   q.value(2).toString(), q.value(3).toString(), q.value(4).toInt(),
+                   q.value(5).toBool(), q.value(6).toBool(), q.value(7).toInt(), q.value(8).toInt(),
                    q.value(9).toDouble(), q.value(10).toInt()});
     return r;
   });
@@ -605,9 +605,7 @@ std::optional<QStringList> Uloziste::ulohy() {
       return std::nullopt;
     QStringList u;
     while (q.next()) u << q.value(0).toString();
-    QCollator cesky(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    cesky.setNumericMode(true);
-    std::sort(u.begin(), u.end(), cesky);
+    std::sort(u.begin(), u.end(), ceskeRazeni());
     return u;
   });
 }
@@ -691,12 +689,13 @@ std::optional<ChybyPodlePravidel> Uloziste::chybyPodlePravidel(const QString& ul
     {
       QSqlQuery q(db_);
       q.setForwardOnly(true);
-      if (!priprav(q,
-                   QStringLiteral("SELECT o.pravidlo, count(*) FROM (SELECT cislo FROM beh WHERE "
-                                  "? IS NULL OR uloha = ? ORDER BY konec DESC, cislo DESC LIMIT "
-                                  "?) AS v CROSS JOIN odpoved AS o ON o.beh = v.cislo WHERE o.spravne "
-                                  "= 0 AND o.pravidlo <> '' GROUP BY o.pravidlo"),
-                   co))
+      if (!priprav(
+              q,
+              QStringLiteral("SELECT o.pravidlo, count(*) FROM (SELECT cislo FROM beh WHERE "
+                             "? IS NULL OR uloha = ? ORDER BY konec DESC, cislo DESC LIMIT "
+                             "?) AS v CROSS JOIN odpoved AS o ON o.beh = v.cislo WHERE o.spravne "
+                             "= 0 AND o.pravidlo <> '' GROUP BY o.pravidlo"),
+              co))
         return std::nullopt;
       q.addBindValue(filtr(uloha));
       q.addBindValue(filtr(uloha));

@@ -9,13 +9,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_vysledky
 
-#include "UmeleBehy.h"
 #include "Uloziste.h"
+#include "UmeleBehy.h"
 #include "dlgMojeVysledky.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
@@ -41,9 +41,9 @@ vysledky::Uloziste& plna() {
     auto u = otevri(QStringLiteral("plna.sqlite"));
     const QDateTime od(QDate(2024, 9, 2), QTime(8, 0));
     for (int i = 0; i < kBehu; ++i) {
-      vysledky::UlozenyBeh b = testsupport::umelyBeh(
-          24 + i % 13, QStringLiteral("Úloha %1").arg(i % 20), od.addSecs(qint64(i) * 9000),
-          i % 3 != 0, i % 17 != 0);
+      vysledky::UlozenyBeh b =
+          testsupport::umelyBeh(24 + i % 13, QStringLiteral("Úloha %1").arg(i % 20),
+                                od.addSecs(qint64(i) * 9000), i % 3 != 0, i % 17 != 0);
       if (!u->uloz(b)) std::fprintf(stderr, "%s\n", qPrintable(u->chyba()));
     }
     return u;

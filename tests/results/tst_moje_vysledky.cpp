@@ -7,6 +7,7 @@
 #include "Dialogy.h"
 #include "PrehledVysledku.h"
 #include "TestSupport.h"
+#include "UlohaBanka.h"
 #include "dlgMojeVysledky.h"
 #include "frmVysledekRozvahy.h"
 
@@ -26,23 +27,6 @@
 namespace md = modDeklarace;
 
 namespace {
-
-const QStringList Uloha = {
-    "Typ",
-    "T účty",
-    "Aktiva",
-    "Pokladna (211)#10000#",
-    "Bankovní účty (221)#50000#",
-    "Pasiva",
-    "Základní kapitál (411)#60000#",
-    "Výnosy",
-    "Tržby z prodeje služeb (602)#0#",
-    "Náklady",
-    "Otázky",
-    "Výběr z banky do pokladny 20 000 Kč.#Pokladna (211)#Bankovní účty (221)#20000#-20000#-",
-    "Tržba za služby v hotovosti 8 000 Kč.#Pokladna (211)#Tržby z prodeje služeb (602)#8000#8000#-",
-    "Vklad hotovosti na účet 5 000 Kč.#Bankovní účty (221)#Pokladna (211)#5000#-5000#-",
-};
 
 const QString Zvlastni = QStringLiteral("Pokladna \"A\"; opakování\nB");
 const QDateTime Den1 = QDateTime::fromString(QStringLiteral("2026-03-02T08:15:00"), Qt::ISODate);
@@ -73,7 +57,7 @@ class TstMojeVysledky : public QObject {
       if (b.skoncil()) break;
       if (c == u'r') testsupport::odpovezSpravne(b);
       if (c == u'h') testsupport::zauctujSpravne(b, 1);
-      if (c == u'w') testsupport::odpovezSpatne(b, QStringLiteral("Základní kapitál (411)"));
+      if (c == u'w') testsupport::odpovezSpatne(b, testsupport::NetknutyUcet);
     }
     QVERIFY(uloziste_->uloz(vysledky::zBehu(b, konec)));
     behy_.push_back(b);
@@ -82,11 +66,12 @@ class TstMojeVysledky : public QObject {
  private slots:
   void init() {
     slozka_ = std::make_unique<testsupport::ProgramFolder>();
-    testsupport::writeFile(slozka_->userTask("uloha.txt"), testsupport::taskBytes(Uloha));
+    testsupport::writeFile(slozka_->userTask("uloha.txt"),
+                           testsupport::taskBytes(testsupport::UlohaBanka));
     QString chyba;
     QStringList oznameni;
-    uloziste_ = vysledky::Uloziste::otevri(slozka_->dataHome() + "/Kontira/vysledky.sqlite",
-                                           chyba, oznameni);
+    uloziste_ = vysledky::Uloziste::otevri(slozka_->dataHome() + "/Kontira/vysledky.sqlite", chyba,
+                                           oznameni);
     QVERIFY2(uloziste_, qPrintable(chyba));
     behy_.clear();
     uloz(true, "Banka", "rrr", Den1);                         // 100 %, 1
@@ -108,8 +93,8 @@ class TstMojeVysledky : public QObject {
     QStringList sloupce;
     for (int c = 0; c < d.tblVysledky->model()->columnCount(); ++c)
       sloupce << d.tblVysledky->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(sloupce, (QStringList{"Datum", "Jméno", "Úloha", "Cvičení", "Režim", "Správně",
-                                   "Známka"}));
+    QCOMPARE(sloupce,
+             (QStringList{"Datum", "Jméno", "Úloha", "Cvičení", "Režim", "Správně", "Známka"}));
     QCOMPARE(d.tblVysledky->model()->rowCount(), 4);
     const QString jmeno = "Jana Nováková";
     // Newest first; a line break in a title shows as a blank.
@@ -179,8 +164,8 @@ class TstMojeVysledky : public QObject {
     // Long rules on two lines.
     const QStringList pravidla =
         static_cast<QBarCategoryAxis*>(osy[0])->categories().replaceInStrings("<br>", " ");
-    // "Základní kapitál (411)" chosen for a question on other accounts: once
-    // in each of the last ten runs, three times in the four before them.
+    // An account the question does not touch: once in each of the last ten
+    // runs, three times in the four before them.
     const int i = int(pravidla.indexOf("Transakce se tohoto účtu netýká"));
     QVERIFY2(i >= 0, qPrintable(pravidla.join('|')));
     QCOMPARE(nedavne->at(i), 1.0);
@@ -291,8 +276,7 @@ class TstMojeVysledky : public QObject {
     uloziste_.reset();
     QString chyba;
     QStringList oznameni;
-    uloziste_ =
-        vysledky::Uloziste::otevri(slozka_->dataHome() + "/jine.sqlite", chyba, oznameni);
+    uloziste_ = vysledky::Uloziste::otevri(slozka_->dataHome() + "/jine.sqlite", chyba, oznameni);
     QVERIFY(uloziste_);
     dlgMojeVysledky d(*uloziste_, 100);
     QCOMPARE(d.radky().size(), 0);

@@ -5,6 +5,7 @@
 // box and the program works on; "Zobrazení" → "Moje výsledky" opens the
 // window over the same database.
 #include "TestSupport.h"
+#include "UlohaBanka.h"
 #include "Uloziste.h"
 #include "dlgMojeVysledky.h"
 #include "frmTucty.h"
@@ -18,31 +19,6 @@
 namespace md = modDeklarace;
 using automation::HostedControl;
 
-namespace {
-
-const QStringList Uloha = {
-    "Typ",
-    "T účty",
-    "Aktiva",
-    "Pokladna (211)#10000#",
-    "Bankovní účty (221)#50000#",
-    "Pasiva",
-    "Základní kapitál (411)#60000#",
-    "Výnosy",
-    "Náklady",
-    "Otázky",
-    "Výběr z banky do pokladny 20 000 Kč.#Pokladna (211)#Bankovní účty (221)#20000#-20000#-",
-    "Vklad hotovosti na účet 5 000 Kč.#Bankovní účty (221)#Pokladna (211)#5000#-5000#-",
-    "Výběr z banky do pokladny 1 000 Kč.#Pokladna (211)#Bankovní účty (221)#1000#-1000#-",
-};
-
-// The right presses of the three questions, account and side.
-const QVector<std::pair<QString, bool>> Spravne = {
-    {"Pokladna (211)", true},      {"Bankovní účty (221)", false}, {"Bankovní účty (221)", true},
-    {"Pokladna (211)", false},     {"Pokladna (211)", true},       {"Bankovní účty (221)", false}};
-
-}  // namespace
-
 class TstUkladaniBehu : public QObject {
   Q_OBJECT
 
@@ -55,7 +31,8 @@ class TstUkladaniBehu : public QObject {
     Program() {
       frmZaklad::resetEnding();
       frmZaklad::setExitHook([this](int code) { exits << code; });
-      testsupport::writeFile(folder.userTask("uloha.txt"), testsupport::taskBytes(Uloha));
+      testsupport::writeFile(folder.userTask("uloha.txt"),
+                             testsupport::taskBytes(testsupport::UlohaBanka));
       window = new frmZaklad;
     }
     ~Program() {
@@ -65,9 +42,7 @@ class TstUkladaniBehu : public QObject {
       frmZaklad::resetEnding();
     }
     QString databaze() const { return folder.dataHome() + "/Kontira/vysledky.sqlite"; }
-    QWidget* form() const {
-      return window->cviceni() ? window->cviceni()->formular() : nullptr;
-    }
+    QWidget* form() const { return window->cviceni() ? window->cviceni()->formular() : nullptr; }
     void spust(bool test) {
       ICviceni* c = cviceni::vytvor(
           window, testsupport::spustBeh(folder.userTask("uloha.txt"), md::CviceniTucty, test,
@@ -87,7 +62,9 @@ class TstUkladaniBehu : public QObject {
       QFAIL(qPrintable("no T account " + ucet));
     }
     void odpovez(int stisku) {
-      for (int i = 0; i < stisku; ++i) stiskni(Spravne[i].first, Spravne[i].second);
+      for (int i = 0; i < stisku; ++i)
+        stiskni(testsupport::SpravneStiskyBanky[i].first,
+                testsupport::SpravneStiskyBanky[i].second);
     }
     // What the database holds, read through a connection of its own.
     QVector<vysledky::UlozenyBeh> ulozene() const {
@@ -112,7 +89,7 @@ class TstUkladaniBehu : public QObject {
 
   void ulozeni_data() {
     QTest::addColumn<bool>("test");
-    QTest::addColumn<int>("stisku");     // right presses before the student leaves
+    QTest::addColumn<int>("stisku");      // right presses before the student leaves
     QTest::addColumn<QString>("odchod");  // how: "" the run ends, or a command
     QTest::addColumn<int>("ulozeno");     // runs kept
     QTest::addColumn<QString>("znamka");

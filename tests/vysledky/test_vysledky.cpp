@@ -6,6 +6,7 @@
 #include "BehTest.h"
 #include "KontrolaEditoru.h"
 #include "TestSupport.h"
+#include "UlohaBanka.h"
 #include "Uloziste.h"
 #include "UmeleBehy.h"
 
@@ -22,23 +23,6 @@ using vysledky::UlozenyBeh;
 using vysledky::Uloziste;
 
 namespace {
-
-// Assets and liabilities only: both exercises run it.
-const QStringList Uloha = {
-    "Typ",
-    "T účty",
-    "Aktiva",
-    "Pokladna (211)#10000#",
-    "Bankovní účty (221)#50000#",
-    "Pasiva",
-    "Základní kapitál (411)#60000#",
-    "Výnosy",
-    "Náklady",
-    "Otázky",
-    "Výběr z banky do pokladny 20 000 Kč.#Pokladna (211)#Bankovní účty (221)#20000#-20000#-",
-    "Vklad společníka do pokladny 8 000 Kč.#Pokladna (211)#Základní kapitál (411)#8000#8000#-",
-    "Vklad hotovosti na účet 5 000 Kč.#Bankovní účty (221)#Pokladna (211)#5000#-5000#-",
-};
 
 const QString Zvlastni = QStringLiteral("Jana \"Janča\"; Nováková\nz 1. B");
 
@@ -75,7 +59,7 @@ void odpovez(beh::Beh& b, const QString& plan) {
     if (b.skoncil()) return;
     if (c == u'r') testsupport::odpovezSpravne(b);
     if (c == u'h') testsupport::zauctujSpravne(b, 1);
-    if (c == u'w') testsupport::odpovezSpatne(b, QStringLiteral("Bankovní účty (221)"));
+    if (c == u'w') testsupport::odpovezSpatne(b, testsupport::NetknutyUcet);
   }
 }
 
@@ -116,7 +100,7 @@ class TestVysledky : public QObject {
   void init() {
     slozka_ = std::make_unique<testsupport::ProgramFolder>();
     souborUlohy_ = slozka_->userTask(QStringLiteral("uloha.txt"));
-    testsupport::writeFile(souborUlohy_, testsupport::taskBytes(Uloha));
+    testsupport::writeFile(souborUlohy_, testsupport::taskBytes(testsupport::UlohaBanka));
   }
   void cleanup() { slozka_.reset(); }
 
