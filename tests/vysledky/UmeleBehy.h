@@ -19,8 +19,10 @@ inline QStringList umelaPravidla() {
           QStringLiteral("Transakce se tohoto účtu netýká")};
 }
 
-// A run of `odpovedi` answers, every third of them wrong (breaking the rules
-// above in turn), with a posting for each right one, ended at konec.
+// A run of `odpovedi` answers, three to a question, with a posting for each
+// right one, ended at konec. Between a tenth and a half of the questions
+// (by the time it ended) have their third answer wrong, breaking the rules
+// above in turn.
 inline vysledky::UlozenyBeh umelyBeh(int odpovedi, const QString& uloha, const QDateTime& konec,
                                      bool test = true, bool dokonceno = true) {
   vysledky::UlozenyBeh b;
@@ -40,14 +42,19 @@ inline vysledky::UlozenyBeh umelyBeh(int odpovedi, const QString& uloha, const Q
   b.textUlohy = text;
   b.pocetOtazek = std::max(1, odpovedi / 3);
   const QStringList pravidla = umelaPravidla();
-  int chyb = 0;
+  const auto seme = quint32(konec.toSecsSinceEpoch() / 60);
+  const auto chybna = [seme](int otazka) {
+    return (quint32(otazka) * 2654435761u + seme) % 100 < 10 + seme % 41;
+  };
+  int chyb = 0, chybnych = 0;
   for (int i = 0; i < odpovedi; ++i) {
     zaznam::OdpovedStudenta o;
     o.otazka = i / 3 + 1;
     o.zadani = QStringLiteral("Výběr hotovosti z bankovního účtu č. %1").arg(o.otazka);
     o.ucet = i % 2 ? QStringLiteral("Pokladna (211)") : QStringLiteral("Bankovní účty (221)");
     o.odpoved = i % 2 ? zaznam::Odpoved::PlusMD : zaznam::Odpoved::PlusD;
-    o.spravne = i % 3 != 2;
+    o.spravne = i % 3 != 2 || !chybna(o.otazka);
+    if (!o.spravne) ++chybnych;
     if (!o.spravne) {
       o.pravidlo = pravidla[chyb++ % pravidla.size()];
       o.spravnaOdpoved = QStringLiteral("Pokladna (211): + MD");
@@ -66,7 +73,7 @@ inline vysledky::UlozenyBeh umelyBeh(int odpovedi, const QString& uloha, const Q
     }
   }
   b.dokonceno = dokonceno;
-  b.chybne = test ? std::min(chyb, b.pocetOtazek) : 0;
+  b.chybne = test ? std::min(chybnych, b.pocetOtazek) : 0;
   b.spravne = b.pocetOtazek - b.chybne;
   b.cisloOtazky = dokonceno ? b.pocetOtazek + 1 : b.pocetOtazek;
   b.procenta = podilSpravnych(b.spravne, b.pocetOtazek);
