@@ -37,6 +37,7 @@ bench: all
 	build/bin/bench_loader
 	build/bench/bench_editor
 	build/bench/bench_trida
+	QT_QPA_PLATFORM=offscreen build/bench/bench_vysledky
 
 deps:
 	scripts/install-deps.sh

@@ -2,6 +2,7 @@
 // main window loads, then the maximized main window and the task list.
 
 #include "Panel.h"
+#include "dlgMojeVysledky.h"
 #include "frmTucty.h"
 #include "frmUvod.h"
 #include "frmZaklad.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
   // The task list starts the exercises by their kind.
   frmZmenyVRozvaze::registruj();
   frmTucty::registruj();
+  // "Moje výsledky" reopens the results overview, which the shell cannot reach.
+  historie::registruj(&dlgMojeVysledky::ukaz);
 
   if (const QString problem = missingTaskFolder(); !problem.isEmpty()) {
     ui::zprava(problem, ui::Icon::Critical);
@@ -96,6 +99,9 @@ int main(int argc, char** argv) {
   ui::doEvents();
 
   frmZaklad mainWindow;  // loads without showing
+  // The results database opens (and is checked) while the splash stands,
+  // not when the first run ends.
+  mainWindow.uloziste();
   const QString libraryProblem = controlLibraryProblem();
   if (!libraryProblem.isEmpty()) {
     splash.close();

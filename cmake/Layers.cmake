@@ -3,8 +3,9 @@
 # it must not reach through its links, directly or through others.
 #
 #   platform (amount, scripting, ui, automation)  <-  Ocx (Rava)
-#   platform  <-  app/task  <-  app/forms  <-  app/results, app/shell
-#   app/task  <-  app/trida (the class's server: no widgets)
+#   platform  <-  app/task  <-  app/vysledky (the results database: no widgets)
+#   app/vysledky  <-  app/forms  <-  app/results, app/shell
+#   app/vysledky  <-  app/trida (the class's server: no widgets)
 #   app/results  <-  app/balance_sheet, app/t_accounts  <-  Bilanko
 
 # Every target reachable from target through its link libraries.
@@ -48,15 +49,19 @@ endfunction()
 
 function(kontira_check_layers)
   set(forms bilanko_forms bilanko_shell bilanko_results bilanko_balance_sheet bilanko_t_accounts)
-  set(widgets Qt6::Widgets Qt6::Gui Qt6::PrintSupport Qt6::Svg kontira_ui kontira_automation)
-  kontira_forbid(kontira_amount ${widgets} bilanko_task bilanko_trida ${forms} Rava rava_core)
+  set(widgets Qt6::Widgets Qt6::Gui Qt6::PrintSupport Qt6::Svg Qt6::Charts kontira_ui
+              kontira_automation)
+  set(task bilanko_task bilanko_vysledky bilanko_trida)
+  kontira_forbid(kontira_amount ${widgets} ${task} ${forms} Rava rava_core)
   foreach(platform kontira_scripting kontira_ui kontira_automation)
-    kontira_forbid(${platform} bilanko_task bilanko_trida ${forms} Rava rava_core kontira_amount)
+    kontira_forbid(${platform} ${task} ${forms} Rava rava_core kontira_amount)
   endforeach()
   foreach(library Rava rava_core)
-    kontira_forbid(${library} bilanko_task bilanko_trida ${forms} bilanko_resources)
+    kontira_forbid(${library} ${task} ${forms} bilanko_resources)
   endforeach()
-  kontira_forbid(bilanko_task ${widgets} ${forms} bilanko_trida)
+  kontira_forbid(bilanko_task ${widgets} ${forms} bilanko_vysledky bilanko_trida)
+  kontira_forbid(bilanko_vysledky ${widgets} ${forms} bilanko_trida Rava rava_core
+                 bilanko_resources)
   foreach(library bilanko_trida kontira-trida)
     kontira_forbid(${library} ${widgets} ${forms} Rava rava_core bilanko_resources)
   endforeach()

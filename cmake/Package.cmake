@@ -52,11 +52,13 @@ Teachers add their own tasks; each user's tasks are kept in the user's own
 data folder.")
 # The libraries the program and the control library link are found by
 # dpkg-shlibdeps. The pictures are SVG, drawn by the toolkit's plugins, and
-# the class's server is reached through the toolkit's PostgreSQL driver, a
-# plugin too; nothing links plugins, so their packages are named here. The
-# toolkit's Czech texts are loaded only when present.
+# the class's server is reached through the toolkit's PostgreSQL driver and
+# the results database through its SQLite driver, plugins too; nothing links
+# plugins, so their packages are named here (and the charts' library, which
+# the program links, for clarity). The toolkit's Czech texts are loaded only
+# when present.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-psql")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-psql, libqt6sql6-sqlite, libqt6charts6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

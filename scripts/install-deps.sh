@@ -9,6 +9,9 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6printsupport6 qt6-qpa-plugins libgl1-mesa-dev
+  # "Moje výsledky": every run kept in SQLite through the toolkit's driver,
+  # and the charts of a student's progress
+  libqt6sql6-sqlite qt6-charts-dev
   # the toolkit's own texts in Czech
   qt6-translations-l10n
   # the class on the school's server: the toolkit's PostgreSQL driver, and a

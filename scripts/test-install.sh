@@ -53,9 +53,12 @@ done
 # The metadata with the desktop entry and the icon it names, as installed.
 appstreamcli validate-tree --no-net "$unpacked"
 
-# The class's server is reached through a driver nothing links.
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-psql' ||
-  { echo "the package does not depend on libqt6sql6-psql" >&2; exit 1; }
+# The class's server and the results database are reached through drivers
+# nothing links.
+for driver in libqt6sql6-psql libqt6sql6-sqlite; do
+  dpkg-deb -f "$deb" Depends | grep -q "$driver" ||
+    { echo "the package does not depend on $driver" >&2; exit 1; }
+done
 
 echo "== lintian $(basename "$deb")"
 lintian --display-info --fail-on error "$deb"

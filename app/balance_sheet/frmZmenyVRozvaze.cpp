@@ -351,6 +351,8 @@ void frmZmenyVRozvaze::proved(beh::Prechod prechod, bool zauctovano) {
 
 void frmZmenyVRozvaze::konecBehu(bool dokonceno) {
   QPointer<frmZmenyVRozvaze> self(this);
+  if (okno_) okno_->behSkoncil(beh_);
+  if (!self || zavreno_) return;
   frmVysledekRozvahy::ukazModalne(beh_, rodicDialogu(), procent_);
   if (!self || zavreno_) return;
   if (beh_.Zkouseni()) {

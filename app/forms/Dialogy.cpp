@@ -154,19 +154,26 @@ namespace dialogy {
 QString vyberSouborUlohy(QWidget* rodic, const QString& objectName, const QString& titulek,
                          QFileDialog::AcceptMode rezim, const QString& slozka,
                          const QString& navrh) {
+  return vyberSoubor(rodic, objectName, titulek, rezim, slozka, navrh,
+                     QStringLiteral("Textové soubor (*.txt)"), QStringLiteral("txt"));
+}
+
+QString vyberSoubor(QWidget* rodic, const QString& objectName, const QString& titulek,
+                    QFileDialog::AcceptMode rezim, const QString& slozka, const QString& navrh,
+                    const QString& filtr, const QString& pripona) {
   QFileDialog dialog(rodic);
   dialog.setObjectName(objectName);
   dialog.setWindowTitle(titulek);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(rezim);
-  dialog.setNameFilter(QStringLiteral("Textové soubor (*.txt)"));
+  dialog.setNameFilter(filtr);
   if (rezim == QFileDialog::AcceptOpen) {
     dialog.setFileMode(QFileDialog::ExistingFile);
   } else {
     // Overwriting is asked in a "Kontira" box, as everywhere else.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setDefaultSuffix(pripona);
   }
   if (!slozka.isEmpty()) dialog.setDirectory(slozka);
   if (!navrh.isEmpty()) dialog.selectFile(navrh);

@@ -101,6 +101,11 @@ namespace dialogy {
 QString vyberSouborUlohy(QWidget* rodic, const QString& objectName, const QString& titulek,
                          QFileDialog::AcceptMode rezim, const QString& slozka,
                          const QString& navrh = {});
+// The same for a file of another kind: filtr "Soubor CSV (*.csv)", the
+// suffix pripona added to a name typed without one.
+QString vyberSoubor(QWidget* rodic, const QString& objectName, const QString& titulek,
+                    QFileDialog::AcceptMode rezim, const QString& slozka, const QString& navrh,
+                    const QString& filtr, const QString& pripona);
 
 // The print preview (modal, through ui::execModal) large enough to read a
 // page, from which the student prints or saves a PDF; kresli paints the

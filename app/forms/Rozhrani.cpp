@@ -19,3 +19,22 @@ ICviceni* vytvor(IHlavniOkno* okno, beh::Beh beh) {
 }
 
 }  // namespace cviceni
+
+namespace historie {
+
+namespace {
+Okno& okno() {
+  static Okno o;
+  return o;
+}
+}  // namespace
+
+void registruj(Okno o) { okno() = std::move(o); }
+
+bool ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste) {
+  if (!okno()) return false;
+  okno()(rodic, procent, uloziste);
+  return true;
+}
+
+}  // namespace historie

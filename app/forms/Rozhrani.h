@@ -14,6 +14,9 @@
 
 class QWidget;
 class ICviceni;
+namespace vysledky {
+class Uloziste;
+}
 
 class IHlavniOkno {
  public:
@@ -45,6 +48,9 @@ class IHlavniOkno {
   };
   virtual Volba posledniVolba() const = 0;
   virtual void nastavPosledniVolbu(const Volba& volba) = 0;
+  // A run has ended: it is kept among the student's results (a box says
+  // so when it cannot be). Called before its overview shows.
+  virtual void behSkoncil(const beh::Beh& beh) = 0;
 };
 
 class ICviceni {
@@ -78,3 +84,15 @@ void registruj(int32_t druh, Tovarna tovarna);
 ICviceni* vytvor(IHlavniOkno* okno, beh::Beh beh);
 
 }  // namespace cviceni
+
+namespace historie {
+
+// The window "Moje výsledky" over the results database, at a zoom in per
+// cent; the program fills it in at start-up (the shell cannot link the
+// results overview it reopens).
+using Okno = std::function<void(QWidget* rodic, int procent, vysledky::Uloziste& uloziste)>;
+void registruj(Okno okno);
+// Shows it; false when none is registered.
+bool ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste);
+
+}  // namespace historie

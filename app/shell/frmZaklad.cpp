@@ -2,6 +2,7 @@
 
 #include "Dialogy.h"
 #include "ImportUlohy.h"
+#include "Uloziste.h"
 #include "Zvetseni.h"
 #include "dlgUloha.h"
 #include "dlgVyberUlohy.h"
@@ -134,6 +135,9 @@ void frmZaklad::createMenu() {
   miPuvodniVelikost =
       action(mnuZobrazeni, QStringLiteral("miPuvodniVelikost"), QStringLiteral("&Původní velikost"),
              QKeySequence(Qt::CTRL | Qt::Key_0), true, &frmZaklad::PuvodniVelikost);
+  miPomlckaVysledky = separator(mnuZobrazeni, QStringLiteral("miPomlckaVysledky"));
+  miMojeVysledky = action(mnuZobrazeni, QStringLiteral("miMojeVysledky"),
+                          QStringLiteral("M&oje výsledky"), {}, true, &frmZaklad::MojeVysledky);
 
   mnuNapoveda = menuBar()->addMenu(QStringLiteral("&Nápověda"));
   mnuNapoveda->setObjectName(QStringLiteral("mnuNapoveda"));
@@ -291,6 +295,7 @@ void frmZaklad::Restart() {
   if (ui::zprava(QStringLiteral("Chcete test restartovat?"), ui::Icon::Critical,
                  ui::Buttons::YesNo) != ui::Answer::Yes)
     return;
+  ulozNedokonceny();
   if (ICviceni* c = cviceni()) c->restart();
 }
 
@@ -298,6 +303,7 @@ void frmZaklad::NavratDoMenu() {
   if (ICviceni* c = cviceni()) {
     if (ui::zprava(kEndTestQuestion, ui::Icon::Critical, ui::Buttons::YesNo) != ui::Answer::Yes)
       return;
+    ulozNedokonceny();
     setWindowTitle(kTitle);
     okamzikMenu(menu::Okamzik::NavratProveden);
     c->zavri();
@@ -312,6 +318,7 @@ void frmZaklad::Konec() {
   if (cviceni() &&
       ui::zprava(kEndTestQuestion, ui::Icon::Critical, ui::Buttons::OkCancel) != ui::Answer::Ok)
     return;
+  ulozNedokonceny();
   OProgramu();
   ukonciProgram(0);
 }
@@ -439,10 +446,61 @@ void frmZaklad::closeEvent(QCloseEvent* event) {
   event->accept();
   if (ending) return;
   dialogy::chranene([this] {
+    ulozNedokonceny();
     if (ICviceni* c = cviceni()) c->zavri();
   });
   dialogy::chranene([this] { OProgramu(); });
   ukonciProgram(0);
+}
+
+// ---- Results -----------------------------------------------------------------------
+
+void frmZaklad::nastavDatabaziVysledku(const QString& cesta) {
+  uloziste_.reset();
+  databazeVysledku_ = cesta;
+}
+
+vysledky::Uloziste* frmZaklad::uloziste() {
+  if (uloziste_) return uloziste_.get();
+  const QString cesta = databazeVysledku_.isEmpty()
+                            ? vysledky::cestaDatabaze(slozkyUloh().uzivatelske)
+                            : databazeVysledku_;
+  QStringList oznameni;
+  uloziste_ = vysledky::Uloziste::otevri(cesta, chybaUloziste_, oznameni);
+  for (const QString& o : oznameni) ui::zprava(o, ui::Icon::Exclamation);
+  return uloziste_.get();
+}
+
+void frmZaklad::behSkoncil(const beh::Beh& beh) { ulozBeh(beh); }
+
+void frmZaklad::ulozBeh(const beh::Beh& beh) {
+  QString chyba;
+  if (vysledky::Uloziste* u = uloziste()) {
+    const bool ulozen = u->uloz(vysledky::zBehu(beh, QDateTime::currentDateTime())).has_value();
+    for (const QString& o : u->vezmiOznameni()) ui::zprava(o, ui::Icon::Exclamation);
+    if (ulozen) return;
+    chyba = u->chyba();
+  } else {
+    chyba = chybaUloziste_;
+  }
+  // The run goes on to its overview all the same.
+  ui::zprava(QStringLiteral("Výsledek se nepodařilo uložit do Mých výsledků.\n%1").arg(chyba),
+             ui::Icon::Critical);
+}
+
+void frmZaklad::ulozNedokonceny() {
+  const ICviceni* c = cviceni();
+  if (c && c->beh().Zkouseni() && c->beh().bezi()) ulozBeh(c->beh());
+}
+
+void frmZaklad::MojeVysledky() {
+  vysledky::Uloziste* u = uloziste();
+  if (!u) {
+    ui::zprava(QStringLiteral("Moje výsledky nelze otevřít.\n%1").arg(chybaUloziste_),
+               ui::Icon::Critical);
+    return;
+  }
+  historie::ukaz(this, zvetseni_, *u);
 }
 
 // ---- Ending ------------------------------------------------------------------------

@@ -15,6 +15,9 @@ class dlgUloha;
 class QAction;
 class QMdiArea;
 class QMenu;
+namespace vysledky {
+class Uloziste;
+}
 
 class frmZaklad : public QMainWindow, public IHlavniOkno {
   Q_OBJECT
@@ -36,6 +39,8 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   QAction* miZvetsit = nullptr;
   QAction* miZmensit = nullptr;
   QAction* miPuvodniVelikost = nullptr;
+  QAction* miPomlckaVysledky = nullptr;
+  QAction* miMojeVysledky = nullptr;
   QMenu* mnuNapoveda = nullptr;
   QAction* miProgram = nullptr;
 
@@ -57,6 +62,14 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   int zvetseni() const override { return zvetseni_; }
   Volba posledniVolba() const override { return volba_; }
   void nastavPosledniVolbu(const Volba& volba) override { volba_ = volba; }
+  // Keeps the run in the results database.
+  void behSkoncil(const beh::Beh& beh) override;
+
+  // The results database: $XDG_DATA_HOME/Kontira/vysledky.sqlite beside the
+  // user's tasks unless set. Opened at first use and kept open; nothing when
+  // it cannot be opened (a box has said why).
+  void nastavDatabaziVysledku(const QString& cesta);
+  vysledky::Uloziste* uloziste();
 
   // The zoom of the exercises and their dialogs (per cent, the nearest of
   // zvetseni::Kroky): the running exercise follows, the menu items at the
@@ -75,6 +88,7 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void Zvetsit();
   void Zmensit();
   void PuvodniVelikost();
+  void MojeVysledky();
 
   // Shows the task list as a modal dialog, with that user task selected.
   void ukazSeznamUloh(const QString& uloha = QString());
@@ -117,10 +131,16 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   menu::Stav stavMenu() const;
   bool spustZkousku(dlgUloha& editor);
   void ukonciZkousku();
+  void ulozBeh(const beh::Beh& beh);
+  // A test the student leaves before its end is kept as unfinished.
+  void ulozNedokonceny();
   QMdiArea* mdi_ = nullptr;
   ICviceni* cviceni_ = nullptr;
   QPointer<QWidget> formular_;        // the running exercise's form, while it lives
   std::unique_ptr<dlgUloha> editor_;  // waits for its trial run to end
   int zvetseni_ = 100;
   Volba volba_;
+  QString databazeVysledku_;
+  std::unique_ptr<vysledky::Uloziste> uloziste_;
+  QString chybaUloziste_;  // why it could not be opened
 };

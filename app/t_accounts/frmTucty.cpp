@@ -342,7 +342,9 @@ void frmTucty::vysvetli() {
 
 void frmTucty::konecBehu() {
   QPointer<frmTucty> self(this);
+  if (okno_) okno_->behSkoncil(beh_);
   ui::doEvents();
+  if (!self) return;
   frmVysledekRozvahy::ukazModalne(beh_, rodicDialogu(), procent_);
   ui::doEvents();
   if (!self) return;

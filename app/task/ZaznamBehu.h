@@ -77,6 +77,7 @@ struct OdpovedStudenta {
   QString spravnaOdpoved;  // what was right instead, as shown
   // "Pokladna (211): + D"; the item alone when only chosen.
   QString vaseOdpoved() const;
+  bool operator==(const OdpovedStudenta&) const = default;
 };
 
 // A posting accepted during the run.
@@ -88,6 +89,7 @@ struct Zauctovani {
   int index = -1;                     // and its place in it
   int32_t castka = 0;                 // signed: the change of the account's balance
   bool naMD = false;                  // the side it stands on
+  bool operator==(const Zauctovani&) const = default;
 };
 
 struct ZaznamBehu {

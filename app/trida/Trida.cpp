@@ -2,6 +2,7 @@
 
 #include "Heslo.h"
 #include "SchemaTridy.h"
+#include "UlozenyBeh.h"
 
 #include <QAtomicInteger>
 #include <QCollator>
@@ -53,11 +54,7 @@ void navazFiltr(QSqlQuery& q, const FiltrTridy& f) {
                                 : nic(cislo));
 }
 
-QCollator cesky() {
-  QCollator c(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-  c.setNumericMode(true);
-  return c;
-}
+QCollator cesky() { return vysledky::ceskeRazeni(); }
 
 Stupnice stupniceZ(const QSqlQuery& q, int prvni) {
   Stupnice s;

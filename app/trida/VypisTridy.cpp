@@ -2,19 +2,6 @@
 
 namespace trida {
 
-QString textRezimu(bool test) {
-  return test ? QStringLiteral("Test") : QStringLiteral("Procvičování");
-}
-
-QString textZnamky(int znamka, bool dokonceno) {
-  if (!dokonceno) return QStringLiteral("Nedokončeno");
-  return znamka > 0 ? QString::number(znamka) : QString();
-}
-
-QString textCasu(const QDateTime& cas) {
-  return cas.isValid() ? cas.toLocalTime().toString(QStringLiteral("d.M.yyyy H:mm")) : QString();
-}
-
 QStringList zahlaviVysledku(bool csv) {
   QStringList z{QStringLiteral("Přihlašovací jméno"),
                 QStringLiteral("Jméno"),

@@ -3,6 +3,7 @@
 // vysledky) and for a spreadsheet (--csv). One row per run.
 
 #include "BehTridy.h"
+#include "UlozenyBeh.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,13 +11,10 @@
 
 namespace trida {
 
-// "Test" or "Procvičování".
-QString textRezimu(bool test);
-// The mark as a table shows it: "2"; "Nedokončeno" for a run left before its
-// end; empty for a run without a mark.
-QString textZnamky(int znamka, bool dokonceno);
-// A time in the local calendar, as Czech spreadsheets read it: "13.12.2026 9:05".
-QString textCasu(const QDateTime& cas);
+// The mode, the mark and the time as the student's own results show them.
+using vysledky::textCasu;
+using vysledky::textRezimu;
+using vysledky::textZnamky;
 
 // The column names, and one run's fields. On the terminal "Správně" reads
 // "8 z 10" and the share "80 %"; in CSV both are plain numbers in columns

@@ -77,7 +77,7 @@ int pridej(trida::Trida& t, const PrikazTridy& p) {
   return 0;
 }
 
-int vysledky(trida::Trida& t, const PrikazTridy& p) {
+int vypisVysledky(trida::Trida& t, const PrikazTridy& p) {
   const auto v = t.vysledky(p.filtr);
   if (!v) return selhani(t.chyba().text);
   QVector<QStringList> radky{trida::zahlaviVysledku(p.csv)};
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     case PrikazTridy::Druh::Init: return init(*t);
     case PrikazTridy::Druh::PridejStudenta:
     case PrikazTridy::Druh::PridejUcitele: return pridej(*t, *prikaz);
-    case PrikazTridy::Druh::Vysledky: return vysledky(*t, *prikaz);
+    case PrikazTridy::Druh::Vysledky: return vypisVysledky(*t, *prikaz);
     case PrikazTridy::Druh::Stupnice: return stupnice(*t, *prikaz);
     case PrikazTridy::Druh::Napoveda: break;
   }

@@ -39,6 +39,8 @@ class TestOkno : public IHlavniOkno {
   Volba volba;
   Volba posledniVolba() const override { return volba; }
   void nastavPosledniVolbu(const Volba& v) override { volba = v; }
+  QVector<beh::Beh> skonceneBehy;  // every run the form said has ended
+  void behSkoncil(const beh::Beh& b) override { skonceneBehy << b; }
 };
 
 }  // namespace testsupport

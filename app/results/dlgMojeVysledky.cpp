@@ -1,0 +1,412 @@
+#include "dlgMojeVysledky.h"
+
+#include "Csv.h"
+#include "Dialogy.h"
+#include "frmVysledekRozvahy.h"
+#include "ui.h"
+
+#include <QAbstractTableModel>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+constexpr double Pismo = 8.25;  // the dialogs' font at 100 %
+constexpr int NejvicePravidel = 6;
+constexpr int PoslednichBehu = 10;
+
+// A rule as the chart's axis shows it: on two lines when long, so that the
+// bars keep their room (the axis takes rich text).
+QString popisPravidla(const QString& pravidlo) {
+  const QString t = pravidlo.toHtmlEscaped();
+  if (t.size() <= 24) return t;
+  const qsizetype stred = t.size() / 2;
+  qsizetype zlom = -1;
+  for (qsizetype i = 0; i < t.size(); ++i)
+    if (t[i] == u' ' && (zlom < 0 || qAbs(i - stred) < qAbs(zlom - stred))) zlom = i;
+  return zlom < 0 ? t : t.left(zlom) + QStringLiteral("<br>") + t.mid(zlom + 1);
+}
+
+}  // namespace
+
+// The runs as the table shows them; the texts are made when asked for.
+class ModelVysledku : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  QVector<vysledky::RadekVysledku> radky;
+
+  void nastav(QVector<vysledky::RadekVysledku> r) {
+    beginResetModel();
+    radky = std::move(r);
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& rodic) const override {
+    return rodic.isValid() ? 0 : int(radky.size());
+  }
+  int columnCount(const QModelIndex& rodic) const override {
+    return rodic.isValid() ? 0 : int(vysledky::zahlaviTabulky().size());
+  }
+  QVariant data(const QModelIndex& i, int role) const override {
+    if (!i.isValid() || i.row() >= radky.size()) return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+      const QString t = vysledky::radekTabulky(radky[i.row()]).value(i.column());
+      // A line break in a name would cut the row's single line.
+      return role == Qt::DisplayRole ? t.simplified() : t;
+    }
+    if (role == Qt::TextAlignmentRole && i.column() >= 5) return int(Qt::AlignCenter);
+    return {};
+  }
+  QVariant headerData(int sekce, Qt::Orientation o, int role) const override {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole)
+      return vysledky::zahlaviTabulky().value(sekce);
+    return QAbstractTableModel::headerData(sekce, o, role);
+  }
+};
+
+dlgMojeVysledky::dlgMojeVysledky(vysledky::Uloziste& uloziste, int procent, QWidget* parent)
+    : QDialog(parent), uloziste_(uloziste), procent_(procent) {
+  setObjectName(QStringLiteral("dlgMojeVysledky"));
+  setWindowTitle(QStringLiteral("Moje výsledky"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(ui::sansSerif(Pismo));
+
+  auto* popisUlohy = new QLabel(QStringLiteral("Ú&loha:"), this);
+  cboUloha = new QComboBox(this);
+  cboUloha->setObjectName(QStringLiteral("cboUloha"));
+  cboUloha->setAccessibleName(QStringLiteral("Úloha"));
+  cboUloha->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboUloha->setMinimumContentsLength(30);
+  popisUlohy->setBuddy(cboUloha);
+  auto* filtrRadek = new QHBoxLayout;
+  filtrRadek->addWidget(popisUlohy);
+  filtrRadek->addWidget(cboUloha);
+  filtrRadek->addStretch();
+
+  model_ = new ModelVysledku(this);
+  tblVysledky = new QTableView(this);
+  tblVysledky->setObjectName(QStringLiteral("tblVysledky"));
+  tblVysledky->setAccessibleName(QStringLiteral("Výsledky"));
+  tblVysledky->setModel(model_);
+  tblVysledky->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tblVysledky->setSelectionMode(QAbstractItemView::SingleSelection);
+  tblVysledky->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tblVysledky->setWordWrap(false);
+  tblVysledky->setAlternatingRowColors(true);
+  tblVysledky->verticalHeader()->hide();
+  tblVysledky->horizontalHeader()->setHighlightSections(false);
+  tblVysledky->horizontalHeader()->setStretchLastSection(false);
+  tblVysledky->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  tblVysledky->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+
+  const auto graf = [this](const char* jmeno, const QString& nazev) {
+    auto* g = new QChartView(this);
+    g->setObjectName(QString::fromLatin1(jmeno));
+    g->setAccessibleName(nazev);
+    g->setRenderHint(QPainter::Antialiasing);
+    g->setMinimumHeight(ui::px(3000));
+    return g;
+  };
+  grfUspesnost = graf("grfUspesnost", QStringLiteral("Úspěšnost v testech"));
+  grfChyby = graf("grfChyby", QStringLiteral("Chyby podle pravidel"));
+  auto* grafy = new QHBoxLayout;
+  grafy->addWidget(grfUspesnost, 2);
+  grafy->addWidget(grfChyby, 3);
+
+  cmdOtevrit = new QPushButton(QStringLiteral("&Otevřít přehled"), this);
+  cmdOtevrit->setObjectName(QStringLiteral("cmdOtevrit"));
+  cmdExportovat = new QPushButton(QStringLiteral("&Exportovat..."), this);
+  cmdExportovat->setObjectName(QStringLiteral("cmdExportovat"));
+  cmdZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
+  cmdZavrit->setObjectName(QStringLiteral("cmdZavrit"));
+  for (QPushButton* b : {cmdOtevrit, cmdExportovat, cmdZavrit}) b->setAutoDefault(false);
+  auto* tlacitka = new QHBoxLayout;
+  tlacitka->addWidget(cmdOtevrit);
+  tlacitka->addWidget(cmdExportovat);
+  tlacitka->addStretch();
+  tlacitka->addWidget(cmdZavrit);
+
+  auto* hlavni = new QVBoxLayout(this);
+  hlavni->setContentsMargins(ui::px(180), ui::px(180), ui::px(180), ui::px(180));
+  hlavni->setSpacing(ui::px(120));
+  hlavni->addLayout(filtrRadek);
+  hlavni->addWidget(tblVysledky, 3);
+  hlavni->addLayout(grafy, 2);
+  hlavni->addLayout(tlacitka);
+  setMinimumSize(ui::px(9000), ui::px(7000));
+  resize(ui::px(13500), ui::px(9600));
+
+  connect(cmdOtevrit, &QPushButton::clicked, this,
+          [this] { dialogy::chranene([this] { otevriPrehled(); }); });
+  connect(cmdExportovat, &QPushButton::clicked, this,
+          [this] { dialogy::chranene([this] { exportuj(); }); });
+  connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(tblVysledky, &QTableView::activated, this,
+          [this] { dialogy::chranene([this] { otevriPrehled(); }); });
+
+  prizpusobPismu();
+  nactiUlohy();
+  nacti();
+  connect(cboUloha, &QComboBox::currentIndexChanged, this,
+          [this] { dialogy::chranene([this] { nacti(); }); });
+  tblVysledky->setFocus();
+}
+
+dlgMojeVysledky::~dlgMojeVysledky() = default;
+
+void dlgMojeVysledky::ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste) {
+  dlgMojeVysledky d(uloziste, procent, rodic);
+  dialogy::zvetsiDialog(&d, procent / 100.0);
+  ui::execModal(d);
+}
+
+const QVector<vysledky::RadekVysledku>& dlgMojeVysledky::radky() const { return model_->radky; }
+
+QString dlgMojeVysledky::filtr() const { return cboUloha->currentData().toString(); }
+
+void dlgMojeVysledky::ohlas(bool precteno) {
+  for (const QString& o : uloziste_.vezmiOznameni()) ui::zprava(o, ui::Icon::Exclamation);
+  if (!precteno)
+    ui::zprava(QStringLiteral("Výsledky nelze přečíst.\n%1").arg(uloziste_.chyba()),
+               ui::Icon::Critical);
+}
+
+void dlgMojeVysledky::nactiUlohy() {
+  const std::optional<QStringList> ulohy = uloziste_.ulohy();
+  const QSignalBlocker ticho(cboUloha);
+  cboUloha->clear();
+  cboUloha->addItem(QStringLiteral("Všechny úlohy"), QString());
+  for (const QString& u : ulohy.value_or(QStringList())) cboUloha->addItem(u.simplified(), u);
+  ohlas(ulohy.has_value());
+}
+
+void dlgMojeVysledky::nacti() {
+  const QString uloha = filtr();
+  std::optional<QVector<vysledky::RadekVysledku>> radky = uloziste_.vysledky(uloha);
+  std::optional<QVector<vysledky::BodUspesnosti>> body;
+  std::optional<vysledky::ChybyPodlePravidel> chyby;
+  if (radky) body = uloziste_.uspesnostTestu(uloha);
+  if (body) chyby = uloziste_.chybyPodlePravidel(uloha, PoslednichBehu);
+  model_->nastav(radky.value_or(QVector<vysledky::RadekVysledku>()));
+  body_ = body.value_or(QVector<vysledky::BodUspesnosti>());
+  chyby_ = chyby.value_or(vysledky::ChybyPodlePravidel());
+  if (model_->rowCount({}) > 0) tblVysledky->selectRow(0);
+  cmdOtevrit->setEnabled(model_->rowCount({}) > 0);
+  cmdExportovat->setEnabled(model_->rowCount({}) > 0);
+  ukazGrafy();
+  ohlas(chyby.has_value());
+}
+
+void dlgMojeVysledky::ukazGrafy() {
+  const QFont pismo = font();
+  QFont nadpis = pismo;
+  nadpis.setBold(true);
+  const auto pripravGraf = [&](QChartView* v, const QString& titulek) {
+    auto* g = new QChart;
+    g->setTitle(titulek);
+    g->setTitleFont(nadpis);
+    g->legend()->setFont(pismo);
+    g->legend()->setAlignment(Qt::AlignBottom);
+    g->setMargins(QMargins(2, 2, 2, 2));
+    g->layout()->setContentsMargins(0, 0, 0, 0);
+    QChart* stary = v->chart();
+    v->setChart(g);
+    delete stary;
+    return g;
+  };
+  const auto osa = [&](QAbstractAxis* a) {
+    a->setLabelsFont(pismo);
+    a->setTitleFont(pismo);
+  };
+
+  // The tests' shares over time.
+  {
+    QChart* g =
+        pripravGraf(grfUspesnost, body_.isEmpty() ? QStringLiteral("Úspěšnost v testech (zatím "
+                                                                   "žádný dokončený test)")
+                                                  : QStringLiteral("Úspěšnost v testech"));
+    auto* rada = new QLineSeries;
+    rada->setName(QStringLiteral("Úspěšnost testu (%)"));
+    QList<QPointF> body;
+    body.reserve(body_.size());
+    for (const auto& b : body_)
+      body.append(QPointF(qreal(b.konec.toMSecsSinceEpoch()), b.procenta));
+    rada->replace(body);
+    // Points are drawn while they can be told apart.
+    rada->setPointsVisible(body.size() <= 200);
+    // Thousands of tests are drawn without smoothing, which would cost more
+    // than everything else.
+    grfUspesnost->setRenderHint(QPainter::Antialiasing, body.size() <= 1000);
+    g->addSeries(rada);
+    auto* cas = new QDateTimeAxis;
+    cas->setTickCount(4);
+    QDateTime od =
+        body_.isEmpty() ? QDateTime::currentDateTime().addDays(-30) : body_.front().konec;
+    QDateTime az = body_.isEmpty() ? QDateTime::currentDateTime() : body_.back().konec;
+    if (od.secsTo(az) < 3600) {
+      od = od.addSecs(-1800);
+      az = az.addSecs(1800);
+    }
+    // Within a few days the hours tell the tests apart.
+    cas->setFormat(od.daysTo(az) < 3 ? QStringLiteral("d.M. H:mm") : QStringLiteral("d.M.yyyy"));
+    cas->setRange(od, az);
+    auto* procenta = new QValueAxis;
+    procenta->setRange(0, 100);
+    procenta->setTickCount(6);
+    procenta->setLabelFormat(QStringLiteral("%d %%"));
+    osa(cas);
+    osa(procenta);
+    g->addAxis(cas, Qt::AlignBottom);
+    g->addAxis(procenta, Qt::AlignLeft);
+    rada->attachAxis(cas);
+    rada->attachAxis(procenta);
+    g->legend()->hide();
+    grfUspesnost->setAccessibleDescription(body_.isEmpty()
+                                               ? QStringLiteral("Zatím žádný dokončený test.")
+                                               : QStringLiteral("%1 testů, poslední %2 %.")
+                                                     .arg(body_.size())
+                                                     .arg(cisloProcent(body_.back().procenta)));
+  }
+
+  // The rules broken in the last runs against before, per run, so that ten
+  // runs and a thousand compare.
+  {
+    const bool zadne = chyby_.pravidla.isEmpty();
+    QChart* g = pripravGraf(grfChyby, zadne ? QStringLiteral("Chyby podle pravidel (žádné chyby)")
+                                            : QStringLiteral("Chyby podle pravidel"));
+    const QVector<vysledky::ChybyPravidla> pravidla = chyby_.pravidla.mid(0, NejvicePravidel);
+    // Decimal commas on the axis.
+    g->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    g->setLocalizeNumbers(true);
+    const int n = chyby_.behuNedavnych;
+    auto* nedavne = new QBarSet(n == 1   ? QStringLiteral("poslední běh")
+                                : n <= 4 ? QStringLiteral("poslední %1 běhy").arg(n)
+                                         : QStringLiteral("posledních %1 běhů").arg(n));
+    auto* drivejsi = new QBarSet(QStringLiteral("předchozí běhy (%1)").arg(chyby_.behuDrivejsich));
+    QStringList nazvy;
+    double nejvic = 0;
+    // The bars go upwards: the most frequent rule is added last, on top.
+    for (auto it = pravidla.crbegin(); it != pravidla.crend(); ++it) {
+      const double n = chyby_.behuNedavnych ? double(it->nedavnych) / chyby_.behuNedavnych : 0;
+      const double d = chyby_.behuDrivejsich ? double(it->drivejsich) / chyby_.behuDrivejsich : 0;
+      *nedavne << n;
+      *drivejsi << d;
+      nejvic = std::max({nejvic, n, d});
+      nazvy << popisPravidla(it->pravidlo);
+    }
+    auto* rada = new QHorizontalBarSeries;
+    rada->append(drivejsi);
+    rada->append(nedavne);
+    g->addSeries(rada);
+    auto* kategorie = new QBarCategoryAxis;
+    kategorie->append(nazvy);
+    auto* pocet = new QValueAxis;
+    pocet->setRange(0, nejvic > 0 ? nejvic * 1.1 : 1);
+    pocet->setTitleText(QStringLiteral("chyb na běh"));
+    pocet->setLabelFormat(QStringLiteral("%.1f"));
+    pocet->setTickCount(5);
+    osa(kategorie);
+    osa(pocet);
+    g->addAxis(kategorie, Qt::AlignLeft);
+    g->addAxis(pocet, Qt::AlignBottom);
+    rada->attachAxis(kategorie);
+    rada->attachAxis(pocet);
+    grfChyby->setAccessibleDescription(
+        zadne ? QStringLiteral("Žádné chyby.")
+              : QStringLiteral("Nejčastěji: %1, v posledních %2 bězích %3krát.")
+                    .arg(pravidla.front().pravidlo)
+                    .arg(chyby_.behuNedavnych)
+                    .arg(pravidla.front().nedavnych));
+  }
+}
+
+void dlgMojeVysledky::prizpusobPismu() {
+  // Everything follows the dialog's font, which the zoom enlarges.
+  const QFontMetrics m(font());
+  const int okraj = m.horizontalAdvance(QStringLiteral("MM"));
+  const QStringList vzory = {QStringLiteral("28.12.2026 23:59"),
+                             QStringLiteral("Jana Nováková"),
+                             QString(),
+                             QStringLiteral("Změny v rozvaze"),
+                             QStringLiteral("Procvičování"),
+                             QStringLiteral("10 z 10 (100 %)"),
+                             QStringLiteral("Nedokončeno")};
+  QHeaderView* h = tblVysledky->horizontalHeader();
+  for (int i = 0; i < vzory.size(); ++i)
+    if (!vzory[i].isEmpty()) h->resizeSection(i, m.horizontalAdvance(vzory[i]) + okraj);
+  tblVysledky->verticalHeader()->setDefaultSectionSize(m.height() + m.height() / 2);
+}
+
+void dlgMojeVysledky::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::FontChange && model_) {
+    prizpusobPismu();
+    ukazGrafy();
+  }
+}
+
+void dlgMojeVysledky::otevriPrehled() {
+  const QModelIndex i = tblVysledky->currentIndex();
+  if (!i.isValid() || i.row() >= model_->radky.size()) return;
+  const std::optional<vysledky::UlozenyBeh> ulozeny = uloziste_.nacti(model_->radky[i.row()].id);
+  ohlas(ulozeny.has_value());
+  if (!ulozeny) return;
+  const vysledky::Obnoveni o = vysledky::obnovBeh(*ulozeny);
+  if (!o.beh) {
+    ui::zprava(QStringLiteral("Přehled tohoto běhu nelze obnovit.\n%1").arg(o.chyba),
+               ui::Icon::Critical);
+    return;
+  }
+  frmVysledekRozvahy::ukazModalne(*o.beh, this, procent_);
+}
+
+void dlgMojeVysledky::exportuj() {
+  const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString cesta = dialogy::vyberSoubor(
+      this, QStringLiteral("dlgExport"), QStringLiteral("Exportovat výsledky"),
+      QFileDialog::AcceptSave, QDir(slozka).exists() ? slozka : QDir::homePath(),
+      QStringLiteral("Moje výsledky.csv"), QStringLiteral("Soubor CSV (*.csv)"),
+      QStringLiteral("csv"));
+  if (cesta.isEmpty()) return;
+  if (QFileInfo::exists(cesta) &&
+      ui::zprava(QStringLiteral("Soubor „%1“ už existuje. Chcete ho nahradit?")
+                     .arg(QFileInfo(cesta).fileName()),
+                 ui::Icon::Exclamation, ui::Buttons::YesNo) != ui::Answer::Yes)
+    return;
+  ulozCsv(cesta);
+}
+
+bool dlgMojeVysledky::ulozCsv(const QString& cesta) {
+  QVector<QStringList> radky{vysledky::zahlaviCsv()};
+  for (const vysledky::RadekVysledku& r : model_->radky) radky << vysledky::radekCsv(r);
+  const QByteArray data = csv::soubor(radky);
+  QSaveFile soubor(cesta);
+  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit()) {
+    ui::zprava(QStringLiteral("Výsledky nelze uložit do souboru „%1“.\n%2")
+                   .arg(QDir::toNativeSeparators(cesta), soubor.errorString()),
+               ui::Icon::Critical);
+    return false;
+  }
+  return true;
+}

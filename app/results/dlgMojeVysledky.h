@@ -1,0 +1,65 @@
+#pragma once
+// "Moje výsledky": every run kept in the results database, newest first,
+// with a filter by task, the chart of the tests' shares over time and the
+// chart of the rules broken lately against before. A chosen run opens its
+// results overview as it stood at its end; "Exportovat" saves the table for
+// a spreadsheet.
+
+#include "Uloziste.h"
+
+#include <QDialog>
+#include <QVector>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QPushButton;
+class QTableView;
+class ModelVysledku;
+
+class dlgMojeVysledky : public QDialog {
+  Q_OBJECT
+ public:
+  // Reads the runs at once; procent is the zoom the overview opens at.
+  dlgMojeVysledky(vysledky::Uloziste& uloziste, int procent, QWidget* parent = nullptr);
+  ~dlgMojeVysledky() override;
+  // Shown modally at a zoom, in per cent.
+  static void ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste);
+
+  QComboBox* cboUloha = nullptr;
+  QTableView* tblVysledky = nullptr;
+  QChartView* grfUspesnost = nullptr;
+  QChartView* grfChyby = nullptr;
+  QPushButton* cmdOtevrit = nullptr;
+  QPushButton* cmdExportovat = nullptr;
+  QPushButton* cmdZavrit = nullptr;
+
+  // The runs shown, in the table's order.
+  const QVector<vysledky::RadekVysledku>& radky() const;
+  // The task the table shows; empty (null) for every task.
+  QString filtr() const;
+  // The chosen run's overview, rebuilt from what was kept ("Otevřít přehled").
+  void otevriPrehled();
+  // "Exportovat": asks where, then saves.
+  void exportuj();
+  // Saves the table as shown to cesta as CSV; false after a box said why.
+  bool ulozCsv(const QString& cesta);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void nactiUlohy();
+  // Reads the runs and the charts' figures of the chosen task.
+  void nacti();
+  void ukazGrafy();
+  void prizpusobPismu();
+  // Tells what the database said: a file moved aside, or why reading failed.
+  void ohlas(bool precteno);
+
+  vysledky::Uloziste& uloziste_;
+  int procent_ = 100;
+  ModelVysledku* model_ = nullptr;
+  QVector<vysledky::BodUspesnosti> body_;
+  vysledky::ChybyPodlePravidel chyby_;
+};
