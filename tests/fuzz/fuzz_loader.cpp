@@ -73,33 +73,46 @@ struct Postings {
   }
 };
 
-// Every question answered right in the balance-sheet exercise: no right
-// answer is refused.
-void runBalanceSheet(md::TaskModel m, Postings postings) {
-  rozvaha::Pohyby aktiva(m.SeznamAktiv.size()), pasiva(m.SeznamPasiv.size());
-  for (qsizetype i = 0; i < m.SeznamOtazek.size(); ++i) {
-    const md::Otazka& o = m.SeznamOtazek[i];
-    bool zauctovano[3] = {false, false, false};
-    for (int k = 1; k <= 2; ++k) {
-      if (!postings.made(i, k)) continue;
+// Every question answered in the balance-sheet exercise through the run's
+// own transitions: right where the postings say so, otherwise (a test) a
+// wrong answer that fails the question. No right answer is refused, and
+// each posting moves the list's total by its amount.
+void runBalanceSheet(const md::TaskModel& m, Postings postings) {
+  beh::Beh b({md::CviceniRozvaha, !postings.pattern.isEmpty(), QString(), QStringLiteral("f"),
+              QStringLiteral("f")},
+             m);
+  while (b.bezi()) {
+    const md::Otazka o = *b.otazka();
+    const int cislo = b.CisloOtazky();
+    for (int k = 1; k <= 2 && b.CisloOtazky() == cislo; ++k) {
       const std::optional<md::NalezenaPolozka> p = md::najdiPolozku(m, o.Ucty[k]);
       FUZZ_CHECK(p && (p->druh == md::DruhUctu::Aktivum || p->druh == md::DruhUctu::Pasivum));
-      const rozvaha::Vyber v = rozvaha::posudVyber(o, o.Ucty[k], zauctovano);
-      FUZZ_CHECK(v.druh == rozvaha::Vyber::Zeptat);
+      const beh::Ucet ucet{p->druh, p->index};
+      const rozvaha::Volba v = rozvaha::vyber(b, ucet);
+      FUZZ_CHECK(v.zeptat, o.Zadani);
       const std::optional<int32_t> c = md::castkaOtazky(o, v.krok);
       FUZZ_CHECK(c.has_value());
-      if (*c != 0) FUZZ_CHECK(rozvaha::spravnaOdpoved(*c < 0 ? 1 : 0, *c));
-      zauctovano[v.krok] = true;
-      const bool aktivum = p->druh == md::DruhUctu::Aktivum;
-      auto& polozky = aktivum ? m.SeznamAktiv : m.SeznamPasiv;
-      auto& pohyby = aktivum ? aktiva : pasiva;
-      const int64_t pred = rozvaha::soucet(polozky);
-      FUZZ_CHECK(rozvaha::zauctuj(polozky, pohyby, p->index, *c), o.Zadani);
-      FUZZ_CHECK(rozvaha::soucet(polozky) == pred + *c);
-      FUZZ_CHECK(rozvaha::radky(pohyby).size() ==
-                 rozvaha::radekNovehoPohybu(pohyby, int(pohyby.size()) - 1));
+      // Neither answer fits a change of zero: the question cannot be done.
+      if (*c == 0) return;
+      const auto spravna = *c > 0 ? zaznam::Odpoved::Pricist : zaznam::Odpoved::Odecist;
+      FUZZ_CHECK(rozvaha::spravnaOdpoved(spravna, *c));
+      const int64_t pred = b.soucet(p->druh);
+      if (postings.made(cislo - 1, k)) {
+        const rozvaha::Odpoved r = rozvaha::odpovez(b, ucet, v.krok, spravna);
+        FUZZ_CHECK(r.zauctovani.has_value() && r.prechod != beh::Prechod::MimoRozsah, o.Zadani);
+        FUZZ_CHECK(b.soucet(p->druh) == pred + *c);
+        const rozvaha::Pohyby pohyby = rozvaha::pohyby(b, p->druh);
+        FUZZ_CHECK(rozvaha::radky(pohyby).size() ==
+                   rozvaha::radekNovehoPohybu(pohyby, int(pohyby.size()) - 1));
+      } else {
+        const auto spatna = *c > 0 ? zaznam::Odpoved::Odecist : zaznam::Odpoved::Pricist;
+        const rozvaha::Odpoved r = rozvaha::odpovez(b, ucet, v.krok, spatna);
+        FUZZ_CHECK(!r.zauctovani && b.soucet(p->druh) == pred);
+        FUZZ_CHECK(r.prechod == beh::Prechod::DalsiOtazka || r.prechod == beh::Prechod::Konec);
+      }
     }
   }
+  FUZZ_CHECK(b.CisloOtazky() == b.PocetOtazek() + 1);
 }
 
 // Every question pressed right on the T-account board: no side's total
@@ -124,19 +137,20 @@ void runTAccounts(const md::TaskModel& m, Postings postings) {
     FUZZ_CHECK(zustatek && *zustatek == castka);
     zapis(p.druh, p.index, z.naMD, z.castka);
   }
-  for (qsizetype i = 0; i < m.SeznamOtazek.size(); ++i) {
-    const md::Otazka& o = m.SeznamOtazek[i];
-    tucty::StavOtazky stav;
+  // Every question pressed right through the run's own transitions.
+  beh::Beh b({md::CviceniTucty, false, QString(), QStringLiteral("f"), QStringLiteral("f")}, m);
+  while (b.bezi()) {
+    const md::Otazka o = *b.otazka();
+    const qsizetype i = b.CisloOtazky() - 1;
     for (int k = 1; k <= 2; ++k) {
-      const std::optional<md::DruhUctu> druh = md::druhUctu(m, o.Ucty[k]);
-      FUZZ_CHECK(druh.has_value());
+      const std::optional<md::NalezenaPolozka> ucet = md::najdiPolozku(m, o.Ucty[k]);
+      FUZZ_CHECK(ucet.has_value());
       const std::optional<int32_t> c = md::castkaOtazky(o, k);
       FUZZ_CHECK(c.has_value());
-      const bool naMD = md::zmenaNaMD(*druh, *c);
-      const tucty::Posouzeni p = tucty::posudStisk(m, o, o.Ucty[k], naMD, stav);
-      FUZZ_CHECK(p.druh == tucty::Posouzeni::Zauctovat && p.castka == *c, o.Zadani);
-      FUZZ_CHECK(p.otazkaHotova == (k == 2));
-      const std::optional<md::NalezenaPolozka> ucet = md::najdiPolozku(m, o.Ucty[k]);
+      const bool naMD = md::zmenaNaMD(ucet->druh, *c);
+      const tucty::Stisk s = tucty::stiskni(b, {ucet->druh, ucet->index}, naMD);
+      FUZZ_CHECK(s.zauctovani && s.zauctovani->castka == *c, o.Zadani);
+      FUZZ_CHECK((s.prechod == beh::Prechod::Zauctovano) == (k == 1));
       if (postings.made(i, k))
         zapis(ucet->druh, ucet->index, naMD, *c < 0 ? -int64_t(*c) : int64_t(*c));
     }
