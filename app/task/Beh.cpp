@@ -94,7 +94,9 @@ bool Beh::vRozsahu(const Ucet& ucet, bool naMD, int64_t castka) const {
   if (!vRozsahu32(soucetStrany(ucet, naMD) + castka)) return false;
   const int64_t zmena = rosteNaMD(ucet.druh) == naMD ? castka : -castka;
   if (!vRozsahu32(zustatek(ucet) + zmena)) return false;
-  return vRozsahu32(soucet(ucet.druh) + zmena);
+  // Only the balance-sheet exercise shows a list's total; elsewhere a total
+  // beyond 32 bits while a question is half posted is no reason to refuse.
+  return nastaveni_.cviceni != modDeklarace::CviceniRozvaha || vRozsahu32(soucet(ucet.druh) + zmena);
 }
 
 Prechod Beh::dalsiOtazka() {

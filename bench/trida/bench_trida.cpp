@@ -54,7 +54,7 @@ const Data& tridaBenchmarku() {
           const QDateTime konec =
               QDateTime(QDate(2026, 9, 1), QTime(8, 0)).addDays(k).addSecs(60 * i);
           trida::BehTridy b =
-              beh(QStringLiteral("Student %1").arg(i), QStringLiteral("Úloha %1").arg(k % 5),
+              behTridy(QStringLiteral("Student %1").arg(i), QStringLiteral("Úloha %1").arg(k % 5),
                   (i * 7 + k * 3) % (kOtazek + 1), kOtazek, konec);
           if (k % 2) b.cviceni = QStringLiteral("T účty");
           for (int o = 0; o < b.odpovedi.size(); ++o)

@@ -168,7 +168,8 @@ class TestMainWindow : public QObject {
     QVERIFY(w.miPomlcka1->isSeparator() && w.mipomlcka6->isSeparator());
     QCOMPARE(names(w.miImport->actions()), (QStringList{"miVytvorit", "miSoubor"}));
     QCOMPARE(names(w.mnuZobrazeni->actions()),
-             (QStringList{"miZvetsit", "miZmensit", "miPuvodniVelikost"}));
+             (QStringList{"miZvetsit", "miZmensit", "miPuvodniVelikost", "miPomlckaVysledky",
+                          "miMojeVysledky"}));
     QCOMPARE(names(w.mnuNapoveda->actions()), QStringList{"miProgram"});
   }
 

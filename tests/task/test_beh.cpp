@@ -234,25 +234,34 @@ void TestBeh::knihyAStrany() {
 }
 
 void TestBeh::rozsah_data() {
+  QTest::addColumn<int>("cviceni");
   QTest::addColumn<int>("pokladna");
   QTest::addColumn<int>("castka");
   QTest::addColumn<bool>("prijato");
   constexpr int kMax = std::numeric_limits<int32_t>::max();
-  QTest::newRow("in range") << 5000 << 3000 << true;
-  QTest::newRow("the list's total beyond the range") << kMax - 3000 << 3000 << false;
-  QTest::newRow("just below") << kMax - 23000 << 3000 << true;
+  const int r = md::CviceniRozvaha, t = md::CviceniTucty;
+  QTest::newRow("in range") << r << 5000 << 3000 << true;
+  QTest::newRow("the list's total beyond the range") << r << kMax - 3000 << 3000 << false;
+  QTest::newRow("just below") << r << kMax - 23000 << 3000 << true;
+  QTest::newRow("the balance beyond the range") << t << kMax - 2000 << 3000 << false;
+  // No list total on the board: the other posting brings it back.
+  QTest::newRow("T accounts: the list's total half posted") << t << kMax - 3000 << 3000 << true;
 }
 
 // A posting that would leave the range of the controls is refused and
-// changes nothing: the side total, the balance and the list's total.
+// changes nothing: the side total, the balance and (where the exercise
+// shows it) the list's total.
 void TestBeh::rozsah() {
+  QFETCH(int, cviceni);
   QFETCH(int, pokladna);
   QFETCH(int, castka);
   QFETCH(bool, prijato);
   md::TaskModel u = uloha();
   u.SeznamAktiv[0].Castka = pokladna;
   u.SeznamOtazek[0] = otazka("Pokladna", "Banka", castka, -castka);
-  Beh b(nastaveni(false), u);
+  beh::Nastaveni n = nastaveni(false);
+  n.cviceni = cviceni;
+  Beh b(n, u);
   const QString pred = zustatky(b);
   QCOMPARE(proved(b, "1"), prijato ? QStringLiteral("Z") : QStringLiteral("R"));
   if (!prijato) {

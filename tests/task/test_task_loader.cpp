@@ -61,7 +61,6 @@ QString lastLoadError() { return posledniChyba; }
 void resetState() {
   Uloha = TaskModel();
   posledniChyba.clear();
-  resetSplitter();
 }
 
 struct Counts {

@@ -211,7 +211,7 @@ inline std::unique_ptr<trida::Trida> pripojClena(const Clen& c, const QString& d
 }
 
 // A run with answers, a new id each time.
-inline trida::BehTridy beh(const QString& jmeno, const QString& uloha, int spravne = 8,
+inline trida::BehTridy behTridy(const QString& jmeno, const QString& uloha, int spravne = 8,
                            int otazek = 10, const QDateTime& konec = QDateTime::currentDateTime()) {
   trida::BehTridy b;
   b.id = QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -69,8 +69,8 @@ void TestTridaBezpecnost::initTestCase() {
   sb_ = pripojClena(b_, t_.db);
   su_ = pripojClena(ucitel_, t_.db);
   QVERIFY(sa_ && sb_ && su_);
-  behA_ = beh(QStringLiteral("Anna Aová"), QStringLiteral("Úloha A"));
-  behB_ = beh(QStringLiteral("Bedřich Bé"), QStringLiteral("Úloha B"), 3);
+  behA_ = behTridy(QStringLiteral("Anna Aová"), QStringLiteral("Úloha A"));
+  behB_ = behTridy(QStringLiteral("Bedřich Bé"), QStringLiteral("Úloha B"), 3);
   QVERIFY(sa_->odesli(behA_));
   QVERIFY(sb_->odesli(behB_));
 }
@@ -279,7 +279,7 @@ void TestTridaBezpecnost::ciziTrida() {
     QCOMPARE(cislo(t->spojeni(), QStringLiteral("SELECT count(*) FROM kontira.behy")), 0);
     QCOMPARE(cislo(t->spojeni(), QStringLiteral("SELECT count(*) FROM kontira.clenove")), 0);
     QVERIFY(!t->prihlaseni()->ucitel);
-    QVERIFY(!t->odesli(beh(QStringLiteral("Cizí"), QStringLiteral("U"))));
+    QVERIFY(!t->odesli(behTridy(QStringLiteral("Cizí"), QStringLiteral("U"))));
     QCOMPARE(t->chyba().druh, trida::Chyba::Druh::Opravneni);
   }
   QVERIFY(!u->nastavStupnici(Stupnice{{99, 98, 97, 96}}));
@@ -298,7 +298,7 @@ void TestTridaBezpecnost::uvozovkyASql() {
   QVERIFY(s);
   QCOMPARE(s->prihlaseni()->jmeno, jmeno);
 
-  trida::BehTridy b = beh(jmeno, QStringLiteral("x'); DELETE FROM kontira.behy; --"), 1, 2);
+  trida::BehTridy b = behTridy(jmeno, QStringLiteral("x'); DELETE FROM kontira.behy; --"), 1, 2);
   b.cviceni = QStringLiteral("T účty\"; SELECT pg_sleep(10); --");
   b.odpovedi[0].zadani = QStringLiteral("Nákup $fn$ ' \" ; \\' E'\\x41'");
   b.odpovedi[1].pravidlo = QStringLiteral("'); UPDATE kontira.stupnice SET p1 = 1; --");

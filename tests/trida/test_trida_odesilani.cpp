@@ -114,7 +114,7 @@ void TestTridaOdesilani::kazdePole() {
 void TestTridaOdesilani::dvakratJednou() {
   TestTrida t = novaTrida();
   const Clen jan = pridej(*t.spravce, QStringLiteral("jan"), QStringLiteral("Jan Novák"));
-  const trida::BehTridy b = beh(QStringLiteral("Jan Novák"), QStringLiteral("A"));
+  const trida::BehTridy b = behTridy(QStringLiteral("Jan Novák"), QStringLiteral("A"));
   QCOMPARE(pripojClena(jan, t.db)->odesli(b), std::optional(Trida::Odeslani::Ulozen));
   // Again, from another connection: the program's next start.
   const auto znovu = pripojClena(jan, t.db);
@@ -128,13 +128,13 @@ void TestTridaOdesilani::dvakratJednou() {
   QCOMPARE(cislo(db, QStringLiteral("SELECT count(*) FROM kontira.odpovedi")), b.odpovedi.size());
   QCOMPARE(t.spravce->vysledky()->front().beh.znamka, b.znamka);
   // A run that is not one fails whole: nothing of it stays.
-  trida::BehTridy chybny = beh(QStringLiteral("Jan Novák"), QStringLiteral("B"));
+  trida::BehTridy chybny = behTridy(QStringLiteral("Jan Novák"), QStringLiteral("B"));
   chybny.odpovedi[3].zadani = QString(5000, QLatin1Char('x'));
   QVERIFY(!znovu->odesli(chybny));
   QCOMPARE(znovu->chyba().druh, trida::Chyba::Druh::Argument);
   QCOMPARE(cislo(db, QStringLiteral("SELECT count(*) FROM kontira.behy")), 1);
   // The connection works on after a failed run.
-  QCOMPARE(znovu->odesli(beh(QStringLiteral("Jan Novák"), QStringLiteral("C"))),
+  QCOMPARE(znovu->odesli(behTridy(QStringLiteral("Jan Novák"), QStringLiteral("C"))),
            std::optional(Trida::Odeslani::Ulozen));
 }
 
@@ -150,15 +150,15 @@ void TestTridaOdesilani::pohledUcitele() {
 
   // Čáp: Rozvaha twice (the later counts), T účty of it once; Cibulka:
   // Rozvaha once, left unfinished, and a practice run; Dvořák: nothing.
-  trida::BehTridy r1 = beh(QStringLiteral("Čáp Adam"), QStringLiteral("Rozvaha"), 5, 10, den(2));
-  trida::BehTridy r2 = beh(QStringLiteral("Čáp Adam"), QStringLiteral("Rozvaha"), 9, 10, den(4));
-  trida::BehTridy r3 = beh(QStringLiteral("Čáp Adam"), QStringLiteral("Rozvaha"), 7, 10, den(3));
+  trida::BehTridy r1 = behTridy(QStringLiteral("Čáp Adam"), QStringLiteral("Rozvaha"), 5, 10, den(2));
+  trida::BehTridy r2 = behTridy(QStringLiteral("Čáp Adam"), QStringLiteral("Rozvaha"), 9, 10, den(4));
+  trida::BehTridy r3 = behTridy(QStringLiteral("Čáp Adam"), QStringLiteral("Rozvaha"), 7, 10, den(3));
   r3.cviceni = QStringLiteral("T účty");
   trida::BehTridy r4 =
-      beh(QStringLiteral("Cibulka Petr"), QStringLiteral("Rozvaha"), 2, 10, den(5));
+      behTridy(QStringLiteral("Cibulka Petr"), QStringLiteral("Rozvaha"), 2, 10, den(5));
   r4.dokonceno = false;
   r4.znamka = 0;
-  trida::BehTridy r5 = beh(QStringLiteral("Cibulka Petr"), QStringLiteral("Aktiva"), 1, 10, den(6));
+  trida::BehTridy r5 = behTridy(QStringLiteral("Cibulka Petr"), QStringLiteral("Aktiva"), 1, 10, den(6));
   r5.test = false;
   r5.odpovedi[9].pravidlo = QStringLiteral("Jiné pravidlo");
   for (const auto& b : {r1, r2, r3}) QVERIFY(sCap->odesli(b));
@@ -291,7 +291,7 @@ void TestTridaOdesilani::tricetNajednou() {
   QVector<QVector<trida::BehTridy>> behy(studentu);
   for (int i = 0; i < studentu; ++i)
     for (int k = 0; k < behu; ++k)
-      behy[i].append(beh(clenove[i].login, QStringLiteral("Úloha %1").arg(k), k, 6));
+      behy[i].append(behTridy(clenove[i].login, QStringLiteral("Úloha %1").arg(k), k, 6));
 
   const QString db = t.db;
   std::atomic<int> ulozeno{0}, uzByl{0}, chyb{0};

@@ -178,12 +178,12 @@ void TestTridaPrikaz::vysledkyCsv() {
   const Clen eva = pridej(*t.spravce, QStringLiteral("eva"), QStringLiteral("Eva; Malá"));
   const QDateTime konec(QDate(2026, 10, 5), QTime(9, 45));
   trida::BehTridy a =
-      beh(QStringLiteral("Jan Novák"), QStringLiteral("Rozvaha; \"A\"\nřádek 2"), 2, 3, konec);
+      behTridy(QStringLiteral("Jan Novák"), QStringLiteral("Rozvaha; \"A\"\nřádek 2"), 2, 3, konec);
   trida::BehTridy b =
-      beh(QStringLiteral("Eva Malá"), QStringLiteral("=1+1"), 9, 10, konec.addDays(1));
+      behTridy(QStringLiteral("Eva Malá"), QStringLiteral("=1+1"), 9, 10, konec.addDays(1));
   b.cviceni = QStringLiteral("T účty");
   trida::BehTridy c =
-      beh(QStringLiteral("Eva Malá"), QStringLiteral("Rozvaha B"), 1, 10, konec.addDays(2));
+      behTridy(QStringLiteral("Eva Malá"), QStringLiteral("Rozvaha B"), 1, 10, konec.addDays(2));
   c.dokonceno = false;
   c.znamka = 0;
   QCOMPARE(pripojClena(jan, t.db)->odesli(a), std::optional(trida::Trida::Odeslani::Ulozen));
@@ -238,8 +238,8 @@ void TestTridaPrikaz::vysledkyStudenta() {
   TestTrida t = novaTrida();
   const Clen jan = pridej(*t.spravce, QStringLiteral("jan"), QStringLiteral("Jan Novák"));
   const Clen eva = pridej(*t.spravce, QStringLiteral("eva"), QStringLiteral("Eva Malá"));
-  QVERIFY(pripojClena(jan, t.db)->odesli(beh(QStringLiteral("Jan Novák"), QStringLiteral("A"))));
-  QVERIFY(pripojClena(eva, t.db)->odesli(beh(QStringLiteral("Eva Malá"), QStringLiteral("B"))));
+  QVERIFY(pripojClena(jan, t.db)->odesli(behTridy(QStringLiteral("Jan Novák"), QStringLiteral("A"))));
+  QVERIFY(pripojClena(eva, t.db)->odesli(behTridy(QStringLiteral("Eva Malá"), QStringLiteral("B"))));
   const Vystup v =
       kontiraTrida({QStringLiteral("--db"), uriLoginu(jan.login, t.db), QStringLiteral("--heslo"),
                     QStringLiteral("vysledky"), QStringLiteral("--csv")},
