@@ -5,6 +5,7 @@
 #include "frmTucty.h"
 #include "frmUvod.h"
 #include "frmZaklad.h"
+#include "frmZapisy.h"
 #include "frmZmenyVRozvaze.h"
 #include "host.h"
 #include "modDeklarace.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   // The task list starts the exercises by their kind.
   frmZmenyVRozvaze::registruj();
   frmTucty::registruj();
+  frmZapisy::registruj();
 
   if (const QString problem = missingTaskFolder(); !problem.isEmpty()) {
     ui::zprava(problem, ui::Icon::Critical);

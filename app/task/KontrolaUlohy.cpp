@@ -1,6 +1,7 @@
 #include "KontrolaUlohy.h"
 
 #include "Castka.h"
+#include "ZaznamBehu.h"
 
 namespace modDeklarace {
 
@@ -19,6 +20,27 @@ bool soucetVRozsahu(const QVector<PolozkaUlohy>& polozky) {
   return castka::vRozsahu(soucet);
 }
 
+// Each question must be one journal entry: its two changes on opposite
+// sides.
+QString zkontrolujZapisy(const TaskModel& uloha) {
+  for (int i = 0; i < uloha.SeznamOtazek.size(); ++i) {
+    const Otazka& o = uloha.SeznamOtazek[i];
+    if (zaznam::stranyZapisu(uloha, o).platne()) continue;
+    const std::optional<DruhUctu> d = druhUctu(uloha, o.Ucty[1]);
+    const std::optional<int32_t> c = castkaOtazky(o, 1);
+    const bool naMD = d && c && zaznam::naStraneMD(*d, *c);
+    return QStringLiteral(
+               "Řádek %1: otázka „%2“ zapisuje obě změny na stranu %3; cvičení Účetní zápisy "
+               "ji jako jeden zápis (MD a D) položit nemůže.")
+        .arg(uloha.radekOtazky(i))
+        .arg(o.Zadani, naMD ? QStringLiteral("MD") : QStringLiteral("D"));
+  }
+  for (DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad})
+    if (!soucetVRozsahu(seznam(uloha, druh)))
+      return QStringLiteral("Součet položek úlohy přesahuje rozsah částek.");
+  return QString();
+}
+
 }  // namespace
 
 QString zkontrolujProCviceni(const TaskModel& uloha, int32_t druh) {
@@ -34,6 +56,7 @@ QString zkontrolujProCviceni(const TaskModel& uloha, int32_t druh) {
           .arg(PocetUctuNaTabuli);
     return QString();
   }
+  if (druh == CviceniZapisy) return zkontrolujZapisy(uloha);
   // The balance sheet shows assets and liabilities only: a question on any
   // other item could never be answered.
   for (int i = 0; i < uloha.SeznamOtazek.size(); ++i) {

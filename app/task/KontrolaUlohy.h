@@ -18,8 +18,9 @@ constexpr int NejvicOtazek = 32767;
 // otherwise by whether it has revenues or costs.
 int32_t druhUlohy(const TaskModel& uloha);
 
-// Why a loaded task cannot run as exercise druh (CviceniRozvaha or
-// CviceniTucty), naming the place ("Řádek 12: ..."); empty when it can.
+// Why a loaded task cannot run as exercise druh (CviceniRozvaha,
+// CviceniTucty or CviceniZapisy), naming the place ("Řádek 12: ...");
+// empty when it can.
 QString zkontrolujProCviceni(const TaskModel& uloha, int32_t druh);
 
 }  // namespace modDeklarace
