@@ -30,7 +30,7 @@ constexpr int NejmensiSloupecUctu = 1500;
 
 }  // namespace
 
-Rozvrzeni rozloz(int W, int H, double m) {
+Rozvrzeni rozloz(int W, int H, double m, int sirkaNazvu) {
   const auto d = [m](int twips) { return zvetseni::delka(twips, m); };
   Rozvrzeni g;
 
@@ -66,11 +66,12 @@ Rozvrzeni rozloz(int W, int H, double m) {
   const int top = g.usrDenik.bottom() + d(15);
   g.lstDenik = {left, top, sirka, std::max(0, H - top - d(Okraj))};
 
-  // The accounts take three tenths each of what the number and the amount
-  // leave, up to a width that holds a long name; the text the rest.
+  // The accounts as wide as their longest name, up to three tenths each of
+  // what the number and the amount leave; the text the rest.
   const int vnitrni = sirka - d(SirkaPosuvniku) - d(60);
   const int zbytek = vnitrni - d(SloupecCislo) - d(SloupecCastka);
-  const int ucet = std::min(d(SloupecUcet), zbytek * 3 / 10);
+  const int nazev = sirkaNazvu > 0 ? std::max(sirkaNazvu, d(NejmensiSloupecUctu)) : d(SloupecUcet);
+  const int ucet = std::min(nazev, zbytek * 3 / 10);
   g.sloupce[0] = d(SloupecCislo);
   g.sloupce[1] = zbytek - 2 * ucet;
   g.sloupce[2] = d(SloupecCastka);

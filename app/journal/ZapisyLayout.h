@@ -24,7 +24,8 @@ struct Rozvrzeni {
   Obdelnik usrRava1, Image1, lblOtazkaC, usrRava4, lblUkol;
   Obdelnik usrZapis, lblMD, cboMD, lblD, cboD, lblCastka, txtCastka, cmdZauctovat;
   Obdelnik usrDenik, lblDenik, lstDenik;
-  // The journal's columns: "Č.", "Text", "Částka", "MD", "D".
+  // The journal's columns: "Č.", "Text", "Částka", "MD", "D"; the text
+  // takes what the others leave.
   int sloupce[5] = {0, 0, 0, 0, 0};
   // Everything lies within the form and the journal has room for a few rows.
   bool vejdeSe = false;
@@ -32,8 +33,10 @@ struct Rozvrzeni {
 
 inline constexpr int SirkaPosuvniku = 255;
 
-// The layout of a form W × H twips at zoom factor meritko.
-Rozvrzeni rozloz(int W, int H, double meritko = 1.0);
+// The layout of a form W × H twips at zoom factor meritko. sirkaNazvu: the
+// width the longest account name takes in the journal (twips, at the zoom);
+// 0 for a width that holds a usual one.
+Rozvrzeni rozloz(int W, int H, double meritko = 1.0, int sirkaNazvu = 0);
 
 // The zoom (per cent) the exercise is shown at when procent is asked for:
 // the largest step up to it at which the layout fits the form; 100 where

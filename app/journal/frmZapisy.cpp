@@ -142,6 +142,8 @@ frmZapisy::frmZapisy(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::m
   lstDenik->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   lstDenik->horizontalHeader()->setHighlightSections(false);
   lstDenik->horizontalHeader()->setStretchLastSection(false);
+  lstDenik->horizontalHeader()->setSectionResizeMode(zapisy::ModelDeniku::Text,
+                                                     QHeaderView::Stretch);
   lblDenik->setBuddy(lstDenik);
 
   setTabOrder(cboMD, cboD);
@@ -149,8 +151,7 @@ frmZapisy::frmZapisy(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::m
   setTabOrder(cmdZauctovat, lstDenik);
 
   nastavPisma();
-  rozvrzeni_ = zapisy::rozloz(ui::twips(width()), ui::twips(height()), meritko_);
-  umistiVse();
+  rozloz();
 }
 
 frmZapisy::~frmZapisy() = default;
@@ -370,7 +371,11 @@ void frmZapisy::rozloz() {
     meritko_ = m;
     nastavPisma();
   }
-  rozvrzeni_ = zapisy::rozloz(W, H, meritko_);
+  // The accounts' columns as wide as the longest name needs.
+  const QFontMetrics pismo(lstDenik->font());
+  int nazev = 0;
+  for (const QString& n : nazvy_) nazev = std::max(nazev, pismo.horizontalAdvance(n));
+  rozvrzeni_ = zapisy::rozloz(W, H, meritko_, ui::twips(nazev + pismo.averageCharWidth() * 2));
   umistiVse();
 }
 
@@ -393,7 +398,7 @@ void frmZapisy::umistiVse() {
   umisti(lblDenik, g.lblDenik);
   umisti(lstDenik, g.lstDenik);
   for (int c = 0; c < zapisy::ModelDeniku::PocetSloupcu; ++c)
-    lstDenik->setColumnWidth(c, ui::px(g.sloupce[c]));
+    if (c != zapisy::ModelDeniku::Text) lstDenik->setColumnWidth(c, ui::px(g.sloupce[c]));
 }
 
 void frmZapisy::nastavZvetseni(int procent) {

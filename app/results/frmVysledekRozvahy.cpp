@@ -320,6 +320,13 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
   TabStrip1->addTab(QStringLiteral("Obratová předvaha"));
   stranky_ << postavPredvahu();
 
+  // Every page's tab in sight: a tab strip too narrow for all of them
+  // shortens their captions (the tooltip and a screen reader say them
+  // whole) rather than hiding the first ones behind scroll buttons.
+  TabStrip1->setUsesScrollButtons(false);
+  TabStrip1->setElideMode(Qt::ElideRight);
+  for (int i = 0; i < TabStrip1->count(); ++i) TabStrip1->setTabToolTip(i, TabStrip1->tabText(i));
+
   connect(TabStrip1, &QTabBar::currentChanged, this, &frmVysledekRozvahy::ukazStranku);
   TabStrip1->setCurrentIndex(0);
   ukazStranku(0);
