@@ -6,6 +6,7 @@
 #include "frmTucty.h"
 #include "frmUvod.h"
 #include "frmZaklad.h"
+#include "frmZapisy.h"
 #include "frmZmenyVRozvaze.h"
 #include "host.h"
 #include "modDeklarace.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   frmTucty::registruj();
   // "Moje výsledky" reopens the results overview, which the shell cannot reach.
   historie::registruj(&dlgMojeVysledky::ukaz);
+  frmZapisy::registruj();
 
   if (const QString problem = missingTaskFolder(); !problem.isEmpty()) {
     ui::zprava(problem, ui::Icon::Critical);

@@ -6,7 +6,7 @@
 #   platform  <-  app/task  <-  app/vysledky (the results database: no widgets)
 #   app/vysledky  <-  app/forms  <-  app/results, app/shell
 #   app/vysledky  <-  app/trida (the class's server: no widgets)
-#   app/results  <-  app/balance_sheet, app/t_accounts  <-  Bilanko
+#   app/results  <-  app/balance_sheet, app/t_accounts, app/journal  <-  Bilanko
 
 # Every target reachable from target through its link libraries.
 function(kontira_link_closure target out)
@@ -48,7 +48,8 @@ function(kontira_forbid target)
 endfunction()
 
 function(kontira_check_layers)
-  set(forms bilanko_forms bilanko_shell bilanko_results bilanko_balance_sheet bilanko_t_accounts)
+  set(forms bilanko_forms bilanko_shell bilanko_results bilanko_balance_sheet bilanko_t_accounts
+            bilanko_journal)
   set(widgets Qt6::Widgets Qt6::Gui Qt6::PrintSupport Qt6::Svg Qt6::Charts kontira_ui
               kontira_automation)
   set(task bilanko_task bilanko_vysledky bilanko_trida)
@@ -66,9 +67,12 @@ function(kontira_check_layers)
     kontira_forbid(${library} ${widgets} ${forms} Rava rava_core bilanko_resources)
   endforeach()
   kontira_forbid(bilanko_forms bilanko_shell bilanko_results bilanko_balance_sheet
-                 bilanko_t_accounts)
-  kontira_forbid(bilanko_results bilanko_shell bilanko_balance_sheet bilanko_t_accounts)
-  kontira_forbid(bilanko_shell bilanko_results bilanko_balance_sheet bilanko_t_accounts)
-  kontira_forbid(bilanko_balance_sheet bilanko_shell bilanko_t_accounts)
-  kontira_forbid(bilanko_t_accounts bilanko_shell bilanko_balance_sheet)
+                 bilanko_t_accounts bilanko_journal)
+  kontira_forbid(bilanko_results bilanko_shell bilanko_balance_sheet bilanko_t_accounts
+                 bilanko_journal)
+  kontira_forbid(bilanko_shell bilanko_results bilanko_balance_sheet bilanko_t_accounts
+                 bilanko_journal)
+  kontira_forbid(bilanko_balance_sheet bilanko_shell bilanko_t_accounts bilanko_journal)
+  kontira_forbid(bilanko_t_accounts bilanko_shell bilanko_balance_sheet bilanko_journal)
+  kontira_forbid(bilanko_journal bilanko_shell bilanko_balance_sheet bilanko_t_accounts)
 endfunction()

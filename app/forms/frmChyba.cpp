@@ -10,7 +10,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-frmChyba::frmChyba(const QString& popis, QWidget* parent) : QDialog(parent) {
+frmChyba::frmChyba(const QString& popis, QWidget* parent) : frmChyba(popis, {}, parent) {}
+
+frmChyba::frmChyba(const QString& popis, const QStringList& pravidla, QWidget* parent)
+    : QDialog(parent) {
+  // With the rules, the explanation gives up the room of their line.
+  const bool sPravidly = !pravidla.isEmpty();
   setObjectName(QStringLiteral("frmChyba"));
   setWindowTitle(QStringLiteral("Chyba"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -28,10 +33,11 @@ frmChyba::frmChyba(const QString& popis, QWidget* parent) : QDialog(parent) {
   auto* Label1 = new QLabel(QStringLiteral("Popis chyby:"), usrRava2->container());
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(ui::sansSerif(8.25, true));
-  ui::setGeometryTwips(Label1, 240, 360, 2055, 255);
+  ui::setGeometryTwips(Label1, 240, sPravidly ? 150 : 360, 2055, 255);
 
-  auto* usrRava3 = panel::usrRava(usrRava2->container(), QStringLiteral("usrRava3"), 240, 600, 5895,
-                                  1815, Project1::ColorButtonFace, false);
+  auto* usrRava3 =
+      panel::usrRava(usrRava2->container(), QStringLiteral("usrRava3"), 240, sPravidly ? 390 : 600,
+                     5895, sPravidly ? 1365 : 1815, Project1::ColorButtonFace, false);
   // The explanation sits in an area that scrolls: a text longer than the box
   // is read whole, and the dialog keeps its size.
   auto* oblast = new QScrollArea(usrRava3->container());
@@ -41,7 +47,7 @@ frmChyba::frmChyba(const QString& popis, QWidget* parent) : QDialog(parent) {
   oblast->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   oblast->viewport()->setAutoFillBackground(false);
   oblast->setAutoFillBackground(false);
-  ui::setGeometryTwips(oblast, 120, 240, 5655, 1455);
+  ui::setGeometryTwips(oblast, 120, sPravidly ? 120 : 240, 5655, sPravidly ? 1125 : 1455);
   lblPopisChyby = new QLabel;
   lblPopisChyby->setObjectName(QStringLiteral("lblPopisChyby"));
   lblPopisChyby->setFont(ui::sansSerif(9.75, true));
@@ -60,12 +66,35 @@ frmChyba::frmChyba(const QString& popis, QWidget* parent) : QDialog(parent) {
   ui::setGeometryTwips(cmdPokracovat, 2640, 165, 1215, 375);
   connect(cmdPokracovat, &QPushButton::clicked, this, &QDialog::accept);
 
+  QString popisDialogu = popis;
+  if (sPravidly) {
+    const QString nadpis = pravidla.size() == 1 ? QStringLiteral("Porušené pravidlo:")
+                                                : QStringLiteral("Porušená pravidla:");
+    auto* lblPravidloPopisek = new QLabel(nadpis, usrRava2->container());
+    lblPravidloPopisek->setObjectName(QStringLiteral("lblPravidloPopisek"));
+    lblPravidloPopisek->setFont(ui::sansSerif(8.25, true));
+    ui::setGeometryTwips(lblPravidloPopisek, 240, 1815, 5895, 255);
+    lblPravidlo = new QLabel(pravidla.join(QLatin1Char('\n')), usrRava2->container());
+    lblPravidlo->setObjectName(QStringLiteral("lblPravidlo"));
+    lblPravidlo->setFont(ui::sansSerif(8.25, true));
+    lblPravidlo->setWordWrap(true);
+    lblPravidlo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblPravidlo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette barva = lblPravidlo->palette();
+    barva.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+    lblPravidlo->setPalette(barva);
+    ui::setGeometryTwips(lblPravidlo, 360, 2070, 5775, 525);
+    lblPravidloPopisek->setBuddy(lblPravidlo);
+    popisDialogu +=
+        QLatin1Char('\n') + nadpis + QLatin1Char(' ') + pravidla.join(QStringLiteral("; "));
+  }
+
   lblPopisChyby->setText(popis);
   prizpusobPismo();
   lblPopisChyby->setAccessibleName(QStringLiteral("Popis chyby"));
   lblPopisChyby->setAccessibleDescription(lblPopisChyby->text());
   // Read out with the dialog's title when it opens.
-  setAccessibleDescription(lblPopisChyby->text());
+  setAccessibleDescription(popisDialogu);
   cmdPokracovat->setFocus();
 }
 
@@ -90,6 +119,7 @@ bool frmChyba::celyTextViditelny() const {
              .height() <= oblast_->height();
 }
 
-void frmChyba::ukazModalne(QWidget* rodic, int procent, const QString& popis) {
-  dialogy::ukazModalneZvetsene<frmChyba>(rodic, procent, popis);
+void frmChyba::ukazModalne(QWidget* rodic, int procent, const QString& popis,
+                           const QStringList& pravidla) {
+  dialogy::ukazModalneZvetsene<frmChyba>(rodic, procent, popis, pravidla);
 }

@@ -135,6 +135,24 @@ Oddil denik(const Prehled& p) {
   return o;
 }
 
+Oddil predvahy(const Prehled& p) {
+  Oddil o;
+  o.nadpis = QStringLiteral("Obratová předvaha");
+  Tabulka t;
+  t.sloupce = predvaha::sloupce();
+  t.vpravo = {false, true, true, true, true, true, true};
+  t.sirky = {28, 12, 12, 12, 12, 12, 12};
+  for (const predvaha::Radek& r : p.predvaha.radky) {
+    t.radky.push_back(predvaha::bunky(r));
+    t.tucne.push_back(false);
+  }
+  t.radky.push_back(predvaha::bunky(p.predvaha.soucet, true));
+  t.tucne.push_back(true);
+  o.tabulky = {t};
+  o.poznamky << predvaha::textVyrovnani(p.predvaha);
+  return o;
+}
+
 QString e(const QString& text) { return text.toHtmlEscaped(); }
 
 QString htmlTabulky(const Tabulka& t) {
@@ -201,7 +219,7 @@ Sestava sestavaPrehledu(const Prehled& p, const QString& nazevUlohy, const QDate
     s.oddily << vykaz;
   }
   if (!p.chyby.isEmpty()) s.oddily << chyby(p);
-  s.oddily << denik(p);
+  s.oddily << denik(p) << predvahy(p);
   return s;
 }
 

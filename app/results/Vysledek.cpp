@@ -148,6 +148,7 @@ Prehled prehled(const beh::Beh& b) {
   p.chybyPodlePravidel = zaznam::chybyPodlePravidel(p.chyby);
   p.denik = zaznam::denik(zaznam);
   p.zmenyVRozvaze = zaznam.cviceni == modDeklarace::CviceniRozvaha;
+  p.predvaha = predvaha::predvaha(b);
   return p;
 }
 

@@ -2,6 +2,7 @@
 // The figures of the results overview, without widgets: the rows of each
 // list, their totals and the profit or loss that balances the statement.
 
+#include "Predvaha.h"
 #include "modDeklarace.h"
 
 #include <QString>
@@ -92,7 +93,8 @@ struct Prehled {
   QVector<zaznam::OdpovedStudenta> chyby;
   QVector<zaznam::PocetChyb> chybyPodlePravidel;
   QVector<zaznam::ZapisDeniku> denik;
-  bool zmenyVRozvaze = false;  // the journal shows the balance-sheet changes too
+  bool zmenyVRozvaze = false;   // the journal shows the balance-sheet changes too
+  predvaha::Predvaha predvaha;  // the trial balance of the student's books
 };
 // Both books from the run: the opening as loaded, the closing as the
 // student's books stand.

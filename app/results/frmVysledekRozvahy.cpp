@@ -317,6 +317,16 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
     stranky_ << postavDenik();
   }
 
+  TabStrip1->addTab(QStringLiteral("Obratová předvaha"));
+  stranky_ << postavPredvahu();
+
+  // Every page's tab in sight: a tab strip too narrow for all of them
+  // shortens their captions (the tooltip and a screen reader say them
+  // whole) rather than hiding the first ones behind scroll buttons.
+  TabStrip1->setUsesScrollButtons(false);
+  TabStrip1->setElideMode(Qt::ElideRight);
+  for (int i = 0; i < TabStrip1->count(); ++i) TabStrip1->setTabToolTip(i, TabStrip1->tabText(i));
+
   connect(TabStrip1, &QTabBar::currentChanged, this, &frmVysledekRozvahy::ukazStranku);
   TabStrip1->setCurrentIndex(0);
   ukazStranku(0);
@@ -363,6 +373,49 @@ QWidget* frmVysledekRozvahy::postavDenik() {
     if (prehled_.zmenyVRozvaze) radek << z.zmeny;
     radekTextu(lstDenik, radek);
   }
+  return page;
+}
+
+QWidget* frmVysledekRozvahy::postavPredvahu() {
+  QWidget* page = prazdnaStranka(this, "picPredvaha");
+  titulek(page, QStringLiteral("usrPredvaha"), QStringLiteral("lblPredvaha"),
+          QStringLiteral("OBRATOVÁ PŘEDVAHA"), 0);
+  constexpr int VyskaRadku = 510;  // the line under the list, two lines of text
+  auto* lstPredvaha = new QTreeWidget(page);
+  lstPredvaha->setObjectName(QStringLiteral("lstPredvaha"));
+  vykaz::nastavSeznam(lstPredvaha, QStringLiteral("Obratová předvaha"), 0, 0);
+  const QStringList& sloupce = predvaha::sloupce();
+  lstPredvaha->setColumnCount(int(sloupce.size()));
+  lstPredvaha->setHeaderLabels(sloupce);
+  lstPredvaha->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QHeaderView* hlavicka = lstPredvaha->header();
+  hlavicka->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int c = 1; c < sloupce.size(); ++c) {
+    hlavicka->setSectionResizeMode(c, QHeaderView::Fixed);
+    lstPredvaha->setColumnWidth(c, ui::px(1000));
+    lstPredvaha->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  ui::setGeometryTwips(lstPredvaha, 0, 360, SirkaStranky, VyskaStranky - 360 - VyskaRadku);
+
+  const auto pridej = [&](const predvaha::Radek& r, bool soucet) {
+    auto* item = new QTreeWidgetItem(lstPredvaha, predvaha::bunky(r, soucet));
+    item->setToolTip(0, r.ucet);
+    for (int c = 1; c < sloupce.size(); ++c)
+      item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    if (soucet) {
+      QFont tucne = lstPredvaha->font();
+      tucne.setBold(true);
+      for (int c = 0; c < sloupce.size(); ++c) item->setFont(c, tucne);
+    }
+  };
+  for (const predvaha::Radek& r : prehled_.predvaha.radky) pridej(r, false);
+  pridej(prehled_.predvaha.soucet, true);
+
+  QLabel* vyrovnani = dialogy::stitek(
+      page, QStringLiteral("lblPredvahaVyrovnani"), predvaha::textVyrovnani(prehled_.predvaha), 90,
+      VyskaStranky - VyskaRadku + 30, SirkaStranky - 180, VyskaRadku - 60, 8.25, true,
+      Qt::AlignLeft | Qt::AlignVCenter);
+  vyrovnani->setWordWrap(true);
   return page;
 }
 

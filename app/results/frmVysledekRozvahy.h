@@ -25,6 +25,7 @@ class frmVysledekRozvahy : public QDialog {
   void ukazStranku(int tab);
   QWidget* postavChyby();
   QWidget* postavDenik();
+  QWidget* postavPredvahu();
   QTabBar* TabStrip1 = nullptr;
   QVector<QWidget*> stranky_;  // the page of each tab
   vysledek::Prehled prehled_;  // what the pages show, and the printout prints

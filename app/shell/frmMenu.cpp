@@ -3,11 +3,13 @@
 #include "Dialogy.h"
 #include "Panel.h"
 #include "Rozhrani.h"
+#include "UzivatelskaNastaveni.h"
 #include "dlgPredTestem.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 #include "ui.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +21,7 @@ namespace {
 constexpr int KeyRole = Qt::UserRole;
 
 const QString KlicUzivatelskychPrikladu = QStringLiteral("u");
+const QString KlicZapisu = QStringLiteral("SeznamUloh/UcetniZapisy");
 
 QString klic(const QTreeWidgetItem* uzel) { return uzel->data(0, KeyRole).toString(); }
 
@@ -67,8 +70,19 @@ frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : null
   lstSeznam->setIconSize(QSize(16, 16));
   lstSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
   lstSeznam->setExpandsOnDoubleClick(true);
-  ui::setGeometryTwips(lstSeznam, 240, 1440, 5415, 4695);
+  ui::setGeometryTwips(lstSeznam, 240, 1440, 5415, 4455);
   Label2->setBuddy(lstSeznam);
+
+  chkZapisy = new QCheckBox(QStringLiteral("Účetní zá&pisy"), this);
+  chkZapisy->setObjectName(QStringLiteral("chkZapisy"));
+  chkZapisy->setAccessibleName(QStringLiteral("Účetní zápisy"));
+  chkZapisy->setToolTip(QStringLiteral(
+      "Vybranou úlohu řešit jako účetní zápisy: ke každé transakci napsat účet MD a účet D."));
+  chkZapisy->setAccessibleDescription(chkZapisy->toolTip());
+  ui::setGeometryTwips(chkZapisy, 270, 5985, 5385, 330);
+  chkZapisy->setChecked(uzivatelskaNastaveni().value(KlicZapisu, false).toBool());
+  connect(chkZapisy, &QCheckBox::toggled, this,
+          [](bool zapisy) { uzivatelskaNastaveni().setValue(KlicZapisu, zapisy); });
 
   cmdOK = new QPushButton(QStringLiteral("&OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -216,8 +230,10 @@ void frmMenu::spustUlohu() {
   if (uzel->childCount() > 0) return;
 
   const QString key = klic(uzel);
+  // Ticked, any task runs as journal entries; else as its own kind says.
+  const int32_t zapisy = chkZapisy->isChecked() ? CviceniZapisy : ZadneCviceni;
   if (const VestavenaUloha* vestavena = vestavenaUloha(key)) {
-    nastaveni.cviceni = vestavena->druh;
+    nastaveni.cviceni = zapisy != ZadneCviceni ? zapisy : vestavena->druh;
     nastaveni.soubor = vestavena->soubor;
   } else if (jeUzivatelskaUloha(uzel)) {
     if (!Katalog::jeProstyNazev(uzel->text(0))) {
@@ -227,6 +243,7 @@ void frmMenu::spustUlohu() {
       return;
     }
     // A user task runs the exercise its file says.
+    nastaveni.cviceni = zapisy;
     nastaveni.soubor = uzel->text(0) + QStringLiteral(".txt");
   } else {
     return;

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 
+class QCheckBox;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -25,6 +26,9 @@ class frmMenu : public QDialog {
   static void ukazModalne(IHlavniOkno* okno = nullptr, const QString& uloha = QString());
 
   QTreeWidget* lstSeznam = nullptr;
+  // "Účetní zápisy": the selected task runs as the journal-entry exercise,
+  // whatever its own kind. Remembered in the user's settings.
+  QCheckBox* chkZapisy = nullptr;
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdZkouset = nullptr;
   QPushButton* cmdStorno = nullptr;

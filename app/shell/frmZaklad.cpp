@@ -3,6 +3,7 @@
 #include "Dialogy.h"
 #include "ImportUlohy.h"
 #include "Uloziste.h"
+#include "UzivatelskaNastaveni.h"
 #include "Zvetseni.h"
 #include "dlgUloha.h"
 #include "dlgVyberUlohy.h"
@@ -43,9 +44,7 @@ const QString kTitle = QStringLiteral("Kontira");
 constexpr uint32_t kApplicationWorkspace = 0x8000000C;  // the system colour
 const QString kEndTestQuestion = QStringLiteral("Chcete ukončit právě probíhající test?");
 
-// The user's settings ($XDG_CONFIG_HOME/Kontira/Kontira.conf on Linux),
-// never a file beside the program.
-QSettings nastaveni() { return QSettings(QStringLiteral("Kontira"), QStringLiteral("Kontira")); }
+QSettings nastaveni() { return uzivatelskaNastaveni(); }
 const QString kKlicZvetseni = QStringLiteral("Zobrazeni/Zvetseni");
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Beh.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
 #include <limits>
 
 namespace beh {
@@ -88,15 +90,39 @@ TaskModel Beh::zaverecnaUloha() const {
   return t;
 }
 
-bool Beh::vRozsahu(const Ucet& ucet, bool naMD, int64_t castka) const {
+bool Beh::vRozsahu(const QVector<zaznam::Zauctovani>& zapisy) const {
   // The books hold what the exercises' controls hold: 32-bit side totals,
-  // balances and list totals.
-  if (!vRozsahu32(soucetStrany(ucet, naMD) + castka)) return false;
-  const int64_t zmena = rosteNaMD(ucet.druh) == naMD ? castka : -castka;
-  if (!vRozsahu32(zustatek(ucet) + zmena)) return false;
+  // balances and list totals. Postings on one account add up.
+  struct Zmena {
+    int64_t md = 0, d = 0;
+  };
+  QVarLengthArray<std::pair<int, Zmena>, 4> ucty;
+  int64_t seznamy[4] = {0, 0, 0, 0};
+  bool dotceny[4] = {false, false, false, false};
+  for (const zaznam::Zauctovani& z : zapisy) {
+    const Ucet ucet{z.druh, z.index};
+    const int i = poradi(ucet);
+    if (i < 0) return false;
+    auto it = std::find_if(ucty.begin(), ucty.end(), [i](const auto& u) { return u.first == i; });
+    if (it == ucty.end()) it = ucty.insert(ucty.end(), {i, Zmena()});
+    (z.naMD ? it->second.md : it->second.d) += velikost(z.castka);
+    seznamy[int(z.druh)] += rosteNaMD(z.druh) == z.naMD ? velikost(z.castka) : -velikost(z.castka);
+    dotceny[int(z.druh)] = true;
+  }
+  for (const auto& [i, zmena] : ucty) {
+    const Ucet& ucet = ucty_[i];
+    if (!vRozsahu32(soucetStrany(ucet, true) + zmena.md) ||
+        !vRozsahu32(soucetStrany(ucet, false) + zmena.d))
+      return false;
+    const int64_t z = rosteNaMD(ucet.druh) ? zmena.md - zmena.d : zmena.d - zmena.md;
+    if (!vRozsahu32(zustatek(ucet) + z)) return false;
+  }
   // Only the balance-sheet exercise shows a list's total; elsewhere a total
   // beyond 32 bits while a question is half posted is no reason to refuse.
-  return nastaveni_.cviceni != modDeklarace::CviceniRozvaha || vRozsahu32(soucet(ucet.druh) + zmena);
+  if (nastaveni_.cviceni != modDeklarace::CviceniRozvaha) return true;
+  for (DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad})
+    if (dotceny[int(druh)] && !vRozsahu32(soucet(druh) + seznamy[int(druh)])) return false;
+  return true;
 }
 
 Prechod Beh::dalsiOtazka() {
@@ -120,8 +146,7 @@ Prechod Beh::zauctuj(zaznam::OdpovedStudenta odpoved, zaznam::Zauctovani z) {
   const Ucet ucet{z.druh, z.index};
   const int i = poradi(ucet);
   if (i < 0) return Prechod::Nic;
-  const int64_t castka = velikost(z.castka);
-  if (!vRozsahu(ucet, z.naMD, castka)) return Prechod::MimoRozsah;
+  if (!vRozsahu({z})) return Prechod::MimoRozsah;
 
   odpoved.spravne = true;
   zaznam_.zaznamenej(CisloOtazky_, std::move(odpoved));
@@ -132,6 +157,53 @@ Prechod Beh::zauctuj(zaznam::OdpovedStudenta odpoved, zaznam::Zauctovani z) {
   zapis(std::move(z));
   if (++stav_.PocetKroku < 2) return Prechod::Zauctovano;
   ++PocetZodpovezenych_;
+  return dalsiOtazka();
+}
+
+Prechod Beh::zauctujZapis(zaznam::OdpovedStudenta odpoved, QVector<zaznam::Zauctovani> zapisy) {
+  if (!bezi() || zapisy.isEmpty()) return Prechod::Nic;
+  bool kroky[3] = {false, false, false};
+  for (const zaznam::Zauctovani& z : zapisy) {
+    if (z.krok < 1 || z.krok > 2 || stav_.Zauctovano[z.krok] || kroky[z.krok] ||
+        poradi({z.druh, z.index}) < 0)
+      return Prechod::Nic;
+    kroky[z.krok] = true;
+  }
+  if (!vRozsahu(zapisy)) return Prechod::MimoRozsah;
+
+  odpoved.spravne = true;
+  zaznam_.zaznamenej(CisloOtazky_, std::move(odpoved));
+  for (zaznam::Zauctovani& z : zapisy) {
+    stav_.Zauctovano[z.krok] = true;
+    stav_.KrokOtazky = z.krok;
+    stav_.PosledniStranaMD = z.naMD;
+    ++stav_.PocetKroku;
+    z.otazka = CisloOtazky_;
+    zapis(std::move(z));
+  }
+  if (stav_.PocetKroku < 2) return Prechod::Zauctovano;
+  ++PocetZodpovezenych_;
+  return dalsiOtazka();
+}
+
+Prechod Beh::chybnyZapis(QVector<zaznam::OdpovedStudenta> odpovedi,
+                         QVector<zaznam::Zauctovani> zapisy) {
+  if (!bezi() || odpovedi.isEmpty()) return Prechod::Nic;
+  for (zaznam::OdpovedStudenta& o : odpovedi) {
+    o.spravne = false;
+    zaznam_.zaznamenej(CisloOtazky_, std::move(o));
+  }
+  if (!nastaveni_.zkouseni) return Prechod::Vysvetlit;
+  const bool naUctech = std::all_of(zapisy.begin(), zapisy.end(), [this](const auto& z) {
+    return poradi({z.druh, z.index}) >= 0;
+  });
+  if (naUctech && vRozsahu(zapisy)) {
+    for (zaznam::Zauctovani& z : zapisy) {
+      z.otazka = CisloOtazky_;
+      zapis(std::move(z));
+    }
+  }
+  ++PocetChyb_;
   return dalsiOtazka();
 }
 

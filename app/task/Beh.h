@@ -146,6 +146,19 @@ class Beh {
   // z.krok of the open question. When it is the question's second accepted
   // posting, the question is done and the next one opens.
   Prechod zauctuj(zaznam::OdpovedStudenta odpoved, zaznam::Zauctovani z);
+  // A right answer that posts several postings of the open question at once
+  // (a journal entry: its MD and its D side): all of them or, when one would
+  // leave the range of amounts, none (MimoRozsah). The question is done once
+  // both its postings are accepted.
+  Prechod zauctujZapis(zaznam::OdpovedStudenta odpoved, QVector<zaznam::Zauctovani> zapisy);
+  // A wrong answer that comes with postings as the student wrote them (a
+  // journal entry on the wrong accounts or sides), one record for each rule
+  // it broke. In practice nothing is posted and the question stays open
+  // (Vysvetlit). In a test the postings go into the student's books as
+  // written (none when one would leave the range of amounts), the question
+  // is failed and the next one opens.
+  Prechod chybnyZapis(QVector<zaznam::OdpovedStudenta> odpovedi,
+                      QVector<zaznam::Zauctovani> zapisy);
 
   // A run rebuilt from what was kept of it: its task as run, its setting,
   // every answer and posting of its record, and where it stood. The books
@@ -163,7 +176,9 @@ class Beh {
   Prechod dalsiOtazka();
   // Posting z goes into the books and the record; it must fit.
   void zapis(zaznam::Zauctovani z);
-  bool vRozsahu(const Ucet& ucet, bool naMD, int64_t castka) const;
+  // Whether the books can take all of these postings together: every side
+  // total, balance and list total stays within 32 bits.
+  bool vRozsahu(const QVector<zaznam::Zauctovani>& zapisy) const;
 
   Nastaveni nastaveni_;
   QUuid id_;

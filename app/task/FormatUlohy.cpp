@@ -1,6 +1,7 @@
 #include "FormatUlohy.h"
 
 #include "Castka.h"
+#include "ZaznamBehu.h"
 
 #include <QHash>
 #include <limits>
@@ -320,7 +321,24 @@ QVector<ProblemUlohy> problemyProCviceni(const TaskModel& u, int32_t druh) {
                      .arg(TypZmenyVRozvaze)});
 
   const QHash<QString, NalezenaPolozka> polozky = polozkyPodleNazvu(u);
-  if (druh != CviceniTucty) {
+  if (druh == CviceniZapisy) {
+    // Each question must be one journal entry: its two changes on opposite sides.
+    for (int i = 0; i < pocet; ++i) {
+      const Otazka& o = u.SeznamOtazek[i];
+      const auto it = polozky.constFind(o.Ucty[1]);
+      const std::optional<int32_t> c = castkaOtazky(o, 1);
+      if (it == polozky.constEnd() || !c || !polozky.contains(o.Ucty[2]) ||
+          zaznam::stranyZapisu(u, o).platne())
+        continue;
+      p.push_back({Pravidlo::JedenZapis,
+                   {MistoProblemu::Otazka, it->druh, i, 0},
+                   QStringLiteral("otázka „%1“ zapisuje obě změny na stranu %2; cvičení "
+                                  "Účetní zápisy ji jako jeden zápis (MD a D) položit nemůže.")
+                       .arg(o.Zadani, zaznam::naStraneMD(it->druh, *c) ? QStringLiteral("MD")
+                                                                       : QStringLiteral("D"))});
+    }
+    rozsahyTuctu(u, polozky, p);
+  } else if (druh != CviceniTucty) {
     // The balance sheet shows assets and liabilities only: a question on any
     // other item could never be answered.
     for (int i = 0; i < pocet; ++i)

@@ -198,15 +198,17 @@ struct ProblemUlohy {
     PocetOtazek,  // none, or more than the counter holds
     Tabule,       // more items than the board holds
     UcetRozvahy,  // the balance sheet shows assets and liabilities only
-    Rozsah        // a balance, a total or a side can leave the 32-bit range
+    Rozsah,       // a balance, a total or a side can leave the 32-bit range
+    JedenZapis    // a journal entry needs one change on MD and one on D
   } pravidlo;
   MistoProblemu misto;
   QString text;  // a clause, as the wording above
 };
 
-// Every reason why a loaded task cannot run as exercise druh (CviceniRozvaha
-// or CviceniTucty), in this order: the questions, the board, the accounts of
-// the questions, the ranges. A question whose account is not an item or
+// Every reason why a loaded task cannot run as exercise druh (CviceniRozvaha,
+// CviceniTucty or CviceniZapisy), in this order: the questions, the board,
+// the accounts of the questions (or their sides, as journal entries), the
+// ranges. A question whose account is not an item or
 // whose change is not a number is left to the loader and the editor.
 //
 // Ranges: in a test a wrong answer leaves its question half posted, so a run

@@ -75,11 +75,26 @@ QString textOdpovedi(Odpoved odpoved) {
     case Odpoved::Odecist: return QStringLiteral("Odečíst");
     case Odpoved::PlusMD: return QStringLiteral("+ MD");
     case Odpoved::PlusD: return QStringLiteral("+ D");
+    case Odpoved::Zapis: return {};
   }
   return {};
 }
 
 bool naStraneMD(DruhUctu druh, int32_t castka) { return rosteNaMD(druh) == (castka >= 0); }
+
+StranyZapisu stranyZapisu(const TaskModel& uloha, const Otazka& o) {
+  std::optional<bool> md[3];  // per posting: on MD; none for a zero change
+  for (int k = 1; k <= 2; ++k) {
+    const std::optional<DruhUctu> druh = modDeklarace::druhUctu(uloha, o.Ucty[k]);
+    const std::optional<int32_t> c = modDeklarace::castkaOtazky(o, k);
+    if (!druh || !c) return {};
+    if (*c != 0) md[k] = naStraneMD(*druh, *c);
+  }
+  if (md[1] && md[2] && *md[1] == *md[2]) return {};
+  // Posting 1 on MD unless a side says otherwise.
+  const bool prvniNaMD = md[1] ? *md[1] : md[2] ? !*md[2] : true;
+  return prvniNaMD ? StranyZapisu{1, 2} : StranyZapisu{2, 1};
+}
 
 QString spravnaOdpoved(const TaskModel& uloha, const Otazka& o, int k, int32_t cviceni) {
   if (k < 1 || k > 2) return {};

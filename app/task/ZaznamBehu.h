@@ -23,7 +23,8 @@ enum class Odpoved {
   Pricist,  // "Přičíst"
   Odecist,  // "Odečíst"
   PlusMD,   // "+ MD"
-  PlusD     // "+ D"
+  PlusD,    // "+ D"
+  Zapis     // a journal entry: the account field holds it as written ("MD ... / D ...")
 };
 
 // What a question does to an account.
@@ -56,6 +57,18 @@ QString textOdpovedi(Odpoved odpoved);
 // side the account grows on for an increase, the other one for a decrease.
 // Zero counts as an increase.
 bool naStraneMD(DruhUctu druh, int32_t castka);
+
+// Which posting of question o (1 or 2) one journal entry puts on MD and
+// which on D: the side rules decide, a zero change fits the side the other
+// one leaves. Both 0 when the two changes fall on the same side (no single
+// entry holds them), or when an account is not an item of the task or an
+// amount not a whole number.
+struct StranyZapisu {
+  int md = 0;
+  int d = 0;
+  bool platne() const { return md != 0; }
+};
+StranyZapisu stranyZapisu(const TaskModel& uloha, const Otazka& o);
 
 // The right answer on posting k of question o in exercise cviceni, as shown:
 // "Pokladna (211): Přičíst", "Pokladna (211): + MD". A zero amount takes

@@ -102,7 +102,8 @@ void TstPrehled::rozvahy() {
   QCOMPARE(celkem(d, "lblCelkemAktivNovy"), QStringLiteral("20.000"));
   QCOMPARE(celkem(d, "lblCelkemPasivNovy"), QStringLiteral("20.000"));
   // No revenue or cost items: two tabs and no result row.
-  QCOMPARE(d.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->count(), 3);  // and "Deník"
+  // and "Deník" and "Obratová předvaha"
+  QCOMPARE(d.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->count(), 4);
   QCOMPARE(d.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->tabText(2), QStringLiteral("Deník"));
   auto* s = d.findChild<QTreeWidget*>(QStringLiteral("lstViewAktiva"));
   QCOMPARE(s->headerItem()->text(0), QStringLiteral("Název analytického účtu"));
@@ -150,7 +151,7 @@ void TstPrehled::vysledekHospodareni() {
                          soubor);
   frmVysledekRozvahy d(b);
   auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
-  QCOMPARE(tabs->count(), 4);
+  QCOMPARE(tabs->count(), 5);
   QCOMPARE(tabs->tabText(2), QStringLiteral("Výkaz zisku a ztrát k 31. 12."));
   QCOMPARE(radky(d, "lstViewNaklady"), radkyNakladu);
   QCOMPARE(celkem(d, "lblCelkemNaklady"), celkemNaklady);

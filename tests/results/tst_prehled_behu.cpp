@@ -144,9 +144,11 @@ void TstPrehledBehu::stranky_data() {
   QTest::addColumn<QStringList>("pasiva");
   QTest::addColumn<QString>("vyrovnani");
 
-  const QStringList rozvahy = {"Rozvaha k 1.1", "Rozvaha k 31. 12.", "Chyby", "Deník"};
-  const QStringList tuctu = {"Rozvaha k 1.1", "Rozvaha k 31. 12.", "Výkaz zisku a ztrát k 31. 12.",
-                             "Chyby", "Deník"};
+  const QStringList rozvahy = {"Rozvaha k 1.1", "Rozvaha k 31. 12.", "Chyby", "Deník",
+                               "Obratová předvaha"};
+  const QStringList tuctu = {
+      "Rozvaha k 1.1", "Rozvaha k 31. 12.", "Výkaz zisku a ztrát k 31. 12.", "Chyby",
+      "Deník",         "Obratová předvaha"};
 
   // Practice: every question ends answered; three mistakes on the way.
   QTest::newRow("balance sheet, practice")

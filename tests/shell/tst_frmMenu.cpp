@@ -6,11 +6,14 @@
 #include "frmMenu.h"
 #include "frmTucty.h"
 #include "frmZaklad.h"
+#include "frmZapisy.h"
 #include "frmZmenyVRozvaze.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 using namespace modDeklarace;
@@ -46,7 +49,9 @@ class tst_frmMenu : public QObject {
   void initTestCase() {
     frmZmenyVRozvaze::registruj();
     frmTucty::registruj();
+    frmZapisy::registruj();
   }
+  void init() { QSettings(QStringLiteral("Kontira"), QStringLiteral("Kontira")).clear(); }
   void cleanup() { zavriCviceni(); }
 
   void stromVestavenychUloh();
@@ -61,6 +66,7 @@ class tst_frmMenu : public QObject {
   void spusteni_data();
   void spusteni();
   void uloha_kterou_nelze_spustit();
+  void ucetniZapisySeZapamatuji();
   void predTestemZpet();
   void zavreni_data();
   void zavreni();
@@ -247,33 +253,47 @@ void tst_frmMenu::spusteni_data() {
   QTest::addColumn<int>("druh");
   QTest::addColumn<QString>("soubor");
   QTest::addColumn<bool>("test");
+  QTest::addColumn<bool>("zapisy");  // "Účetní zápisy" ticked
 
   const QByteArray zadna;
   QTest::newRow("OK x11") << "x11"
-                          << "OK" << -1 << zadna << 0 << 1 << "ZmenyVRozvazeA.txt" << false;
+                          << "OK" << -1 << zadna << 0 << 1 << "ZmenyVRozvazeA.txt" << false
+                          << false;
   QTest::newRow("Zkoušet x22") << "x22"
-                               << "Zkoušet" << 0 << zadna << -1 << 3 << "ZmenyVRozvazeB.txt"
-                               << true;
+                               << "Zkoušet" << 0 << zadna << -1 << 3 << "ZmenyVRozvazeB.txt" << true
+                               << false;
   QTest::newRow("Enter x31") << "x31"
-                             << "Enter" << -1 << zadna << 0 << 3 << "RozAVyslA.txt" << false;
+                             << "Enter" << -1 << zadna << 0 << 3 << "RozAVyslA.txt" << false
+                             << false;
   QTest::newRow("dvojklik po Zkoušet")
       << "x11"
-      << "dvojklik" << -1 << zadna << -1 << 1 << "ZmenyVRozvazeA.txt" << true;
+      << "dvojklik" << -1 << zadna << -1 << 1 << "ZmenyVRozvazeA.txt" << true << false;
   QTest::newRow("dvojklik po OK") << "x31"
-                                  << "dvojklik" << 0 << zadna << 0 << 3 << "RozAVyslA.txt" << false;
+                                  << "dvojklik" << 0 << zadna << 0 << 3 << "RozAVyslA.txt" << false
+                                  << false;
   QTest::newRow("uživatelská: T účty")
       << "u1"
-      << "OK" << 0 << shelltest::uloha("T účty") << 0 << 3 << "Vlastní.txt" << false;
+      << "OK" << 0 << shelltest::uloha("T účty") << 0 << 3 << "Vlastní.txt" << false << false;
   QTest::newRow("uživatelská: Změny v rozvaze")
       << "u1"
       << "Zkoušet" << 0 << shelltest::uloha("Změny v rozvaze", true) << -1 << 1 << "Vlastní.txt"
-      << true;
+      << true << false;
   QTest::newRow("uživatelská s výnosy a náklady")
       << "u1"
-      << "OK" << 0 << shelltest::uloha("", true) << 0 << 3 << "Vlastní.txt" << false;
+      << "OK" << 0 << shelltest::uloha("", true) << 0 << 3 << "Vlastní.txt" << false << false;
   QTest::newRow("uživatelská jen rozvahová")
       << "u1"
-      << "OK" << 0 << shelltest::uloha("Jiný typ") << 0 << 1 << "Vlastní.txt" << false;
+      << "OK" << 0 << shelltest::uloha("Jiný typ") << 0 << 1 << "Vlastní.txt" << false << false;
+  // Ticked, any task runs as journal entries, in either mode.
+  QTest::newRow("Účetní zápisy: OK x22")
+      << "x22"
+      << "OK" << 0 << zadna << 0 << 4 << "ZmenyVRozvazeB.txt" << false << true;
+  QTest::newRow("Účetní zápisy: Zkoušet x11")
+      << "x11"
+      << "Zkoušet" << 0 << zadna << -1 << 4 << "ZmenyVRozvazeA.txt" << true << true;
+  QTest::newRow("Účetní zápisy: a user task")
+      << "u1"
+      << "OK" << 0 << shelltest::uloha("T účty", true) << 0 << 4 << "Vlastní.txt" << false << true;
 }
 
 void tst_frmMenu::spusteni() {
@@ -285,6 +305,7 @@ void tst_frmMenu::spusteni() {
   QFETCH(int, druh);
   QFETCH(QString, soubor);
   QFETCH(bool, test);
+  QFETCH(bool, zapisy);
 
   testsupport::ProgramFolder pf;
   if (!uzivatelska.isEmpty()) {
@@ -306,6 +327,7 @@ void tst_frmMenu::spusteni() {
   dlg.lstSeznam->expandAll();
   QTreeWidgetItem* u = uzel(dlg.lstSeznam, key);
   shelltest::klikni(dlg.lstSeznam, u);
+  if (zapisy) dlg.chkZapisy->click();
   const QString text = u->text(0);
   if (akce == "OK")
     dlg.cmdOK->click();
@@ -331,7 +353,9 @@ void tst_frmMenu::spusteni() {
   QCOMPARE(dlg.result(), int(QDialog::Accepted));
   QCOMPARE(zaklad.mdiArea()->subWindowList().size(), 1);
   QWidget* form = zaklad.cviceni()->formular();
-  QCOMPARE(form->objectName(), druh == 1 ? "frmZmenyVRozvaze" : "frmTucty");
+  QCOMPARE(form->objectName(), druh == 1   ? "frmZmenyVRozvaze"
+                               : druh == 4 ? "frmZapisy"
+                                           : "frmTucty");
   QVERIFY(!form->isHidden());  // shown (the main window itself is not)
   const MenuStav m = stavMenu(zaklad);
   QCOMPARE(m.navrat, !test);
@@ -340,6 +364,32 @@ void tst_frmMenu::spusteni() {
   QCOMPARE(m.soubor, false);
   const QStringList dialogy = modaly.seen;
   QCOMPARE(dialogy, akce == "Zkoušet" ? QStringList{"dlgPredTestem"} : QStringList{});
+}
+
+// The check box has a name and an access key of its own, and the next list
+// opens with it as it was left.
+void tst_frmMenu::ucetniZapisySeZapamatuji() {
+  testsupport::ProgramFolder pf;
+  {
+    frmMenu dlg;
+    QCOMPARE(dlg.chkZapisy->accessibleName(), QStringLiteral("Účetní zápisy"));
+    QCOMPARE(dlg.chkZapisy->text(), QStringLiteral("Účetní zá&pisy"));
+    QVERIFY(!dlg.chkZapisy->isChecked());
+    // No other control of the list answers Alt+P.
+    for (const QAbstractButton* b : dlg.findChildren<QAbstractButton*>())
+      if (b != dlg.chkZapisy) QVERIFY(!b->text().contains("&p", Qt::CaseInsensitive));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(dlg.chkZapisy->isChecked());  // an access key clicks a moment later
+  }
+  {
+    frmMenu dlg;
+    QVERIFY(dlg.chkZapisy->isChecked());
+    dlg.chkZapisy->click();
+  }
+  frmMenu dlg;
+  QVERIFY(!dlg.chkZapisy->isChecked());
 }
 
 void tst_frmMenu::uloha_kterou_nelze_spustit() {

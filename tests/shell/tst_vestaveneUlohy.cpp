@@ -69,6 +69,9 @@ void tst_vestaveneUlohy::pravidla() {
 
   const Spusteni s = spustBeh({druh, false, {}, soubor, soubor});
   QVERIFY2(s.beh, qPrintable(s.chyba));
+  // Every built-in task runs as journal entries too: each question is one entry.
+  const Spusteni zapisy = spustBeh({CviceniZapisy, false, {}, soubor, soubor});
+  QVERIFY2(zapisy.beh, qPrintable(zapisy.chyba));
   const TaskModel& u = s.beh->uloha();
   // The task editor finds nothing to warn of but the items that may stay
   // without a question.

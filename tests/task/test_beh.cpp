@@ -55,14 +55,32 @@ zaznam::OdpovedStudenta odpoved(const QString& ucet) {
   return o;
 }
 
+// A journal entry of the open question with its sides the other way round:
+// its D account on MD, its MD account on D, as the student wrote it.
+QVector<zaznam::Zauctovani> prohozenyZapis(const Beh& b) {
+  QVector<zaznam::Zauctovani> z{testsupport::spravneZauctovani(b, 1),
+                                testsupport::spravneZauctovani(b, 2)};
+  for (zaznam::Zauctovani& p : z) {
+    p.naMD = !p.naMD;
+    p.castka = -p.castka;
+  }
+  return z;
+}
+
 // Runs actions: "1" or "2" post that posting of the open question right,
-// "x" answers wrong. Returns the transitions as letters.
+// "x" answers wrong, "e" posts a right journal entry (both postings at
+// once), "w" a swapped one. Returns the transitions as letters.
 QString proved(Beh& b, const QString& akce) {
   QString prechody;
   for (const QChar a : akce) {
     Prechod p = Prechod::Nic;
     if (a == QLatin1Char('x'))
       p = testsupport::odpovezSpatne(b, QStringLiteral("Kapitál"));
+    else if (a == QLatin1Char('e') && b.bezi())
+      p = b.zauctujZapis(odpoved(QStringLiteral("zápis")), {testsupport::spravneZauctovani(b, 1),
+                                                            testsupport::spravneZauctovani(b, 2)});
+    else if (a == QLatin1Char('w') && b.bezi())
+      p = b.chybnyZapis({odpoved(QStringLiteral("zápis"))}, prohozenyZapis(b));
     else if (b.bezi())
       p = testsupport::zauctujSpravne(b, a.digitValue());
     else
@@ -98,6 +116,7 @@ class TestBeh : public QObject {
   void knihyAStrany();
   void rozsah_data();
   void rozsah();
+  void zapisMimoRozsah();
   void znovu();
   void obnova();
   void ulohaSeNemeni();
@@ -166,6 +185,24 @@ void TestBeh::prechody_data() {
                                                << "DDK" << 4 << 0 << 3 << puvodni;
   QTest::newRow("after the end nothing counts") << true << "xxx1x"
                                                 << "DDK--" << 4 << 0 << 3 << puvodni;
+  QTest::newRow("practice: an entry posts both sides at once")
+      << false << "e"
+      << "D" << 2 << 1 << 0 << "Pokladna=8000 Banka=12000 Kapitál=20000 Tržby=0 Spotřeba=0";
+  QTest::newRow("practice: a wrong entry explains and posts nothing")
+      << false << "wwe"
+      << "VVD" << 2 << 1 << 0 << "Pokladna=8000 Banka=12000 Kapitál=20000 Tržby=0 Spotřeba=0";
+  QTest::newRow("an entry never posts a posting again") << false << "1e"
+                                                        << "Z-" << 1 << 0 << 0
+                                                        << "Pokladna=8000 Banka=15000 "
+                                                           "Kapitál=20000 Tržby=0 Spotřeba=0";
+  // The cash goes down on D, the bank up on MD: as written, not as asked.
+  QTest::newRow("test: a wrong entry is posted as written")
+      << true << "w"
+      << "D" << 2 << 0 << 1 << "Pokladna=2000 Banka=18000 Kapitál=20000 Tržby=0 Spotřeba=0";
+  QTest::newRow("test: entries to the end") << true << "ewe"
+                                            << "DDK" << 4 << 2 << 1
+                                            << "Pokladna=8500 Banka=14000 Kapitál=20000 "
+                                               "Tržby=2000 Spotřeba=-500";
 }
 
 void TestBeh::prechody() {
@@ -269,6 +306,32 @@ void TestBeh::rozsah() {
     QVERIFY(b.zaznam().odpovedi.isEmpty());
     QVERIFY(!b.stav().Zauctovano[1]);
   }
+}
+
+// An entry goes into the books whole or not at all: a right one that would
+// leave the range is refused; a wrong one in a test still fails its
+// question but posts nothing.
+void TestBeh::zapisMimoRozsah() {
+  constexpr int kMax = std::numeric_limits<int32_t>::max();
+  md::TaskModel u = uloha();
+  // The cash's MD side would pass the range; the bank's D side would not.
+  u.SeznamAktiv[0].Castka = kMax - 1000;
+  u.SeznamAktiv[1].Castka = 0;
+  Beh prakticky(nastaveni(false), u);
+  const QString pred = zustatky(prakticky);
+  QCOMPARE(proved(prakticky, "e"), QStringLiteral("R"));
+  QCOMPARE(zustatky(prakticky), pred);
+  QVERIFY(prakticky.zaznam().odpovedi.isEmpty());
+  QVERIFY(prakticky.zaznam().zauctovani.isEmpty());
+
+  // Swapped, the bank's MD side passes the range.
+  u.SeznamAktiv[0].Castka = 0;
+  u.SeznamAktiv[1].Castka = kMax - 1000;
+  Beh test(nastaveni(true), u);
+  QCOMPARE(proved(test, "w"), QStringLiteral("D"));
+  QCOMPARE(test.PocetChyb(), 1);
+  QCOMPARE(test.zaznam().odpovedi.size(), 1);
+  QVERIFY(test.zaznam().zauctovani.isEmpty());
 }
 
 void TestBeh::znovu() {
