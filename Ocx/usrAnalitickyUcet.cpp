@@ -1,7 +1,9 @@
 #include "usrAnalitickyUcet.h"
 
+#include "Barvy.h"
 #include "Project1_tlb.h"
 #include "RavaCastka.h"
+#include "Twips.h"
 #include "host.h"
 
 #include <QKeyEvent>
@@ -20,19 +22,14 @@ using automation::Variant;
 
 namespace {
 
-constexpr uint32_t Navy = 0x00800000;
-constexpr uint32_t ButtonFace = 0x8000000F;
-constexpr uint32_t WindowBackground = 0x80000005;
-constexpr uint32_t AppWorkspace = 0x8000000C;
-constexpr uint32_t HighlightText3D = 0x80000014;
-constexpr uint32_t WindowText = 0x80000008;
+using namespace barvy;
 
 constexpr int MaxEntries = 32767;
 const QString Crlf = QStringLiteral("\r\n");
 const QString DesignCaption = QStringLiteral("Investiční majetek (041)");
 const QString StoredCaptionDefault = QStringLiteral("Window");
 
-int tw(int twips) { return twips / 15; }
+int tw(int twips) { return jednotky::px(twips); }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips) {
   auto* label = new QLabel(text, parent);

@@ -1,7 +1,9 @@
 #include "usrRava.h"
 
+#include "Barvy.h"
 #include "Project1_tlb.h"
 #include "RavaLayout.h"
+#include "Twips.h"
 #include "host.h"
 
 #include <QPainter>
@@ -15,14 +17,7 @@ using automation::Variant;
 
 namespace {
 
-constexpr uint32_t White = 0x00FFFFFF;
-constexpr uint32_t Grey = 0x00808080;
-constexpr uint32_t WindowBackground = 0x80000005;
-constexpr uint32_t AppWorkspace = 0x8000000C;
-constexpr uint32_t HighlightText3D = 0x80000014;
-constexpr uint32_t Navy = 0x00800000;
-constexpr uint32_t LightGrey = 0x00C0C0C0;
-constexpr uint32_t ButtonFace = 0x8000000F;
+using namespace barvy;
 
 void drawLine(QPainter& p, const QLine& line, uint32_t color) {
   p.setPen(QPen(toQColor(color), 1));
@@ -31,7 +26,7 @@ void drawLine(QPainter& p, const QLine& line, uint32_t color) {
 
 class RavaSurface : public PanelSurface {
  public:
-  RavaSurface() : PanelSurface(ButtonFace, QSize(2580 / 15, 1665 / 15)) {}
+  RavaSurface() : PanelSurface(ButtonFace, QSize(jednotky::px(2580), jednotky::px(1665))) {}
 
  protected:
   void paintDrawings(QPainter& p) override {
@@ -46,7 +41,7 @@ class RavaSurface : public PanelSurface {
 // Draws for the current size only: what it drew for an earlier size is gone.
 class AktivniSurface : public PanelSurface {
  public:
-  AktivniSurface() : PanelSurface(LightGrey, QSize(4800 / 15, 3600 / 15)) {}
+  AktivniSurface() : PanelSurface(LightGrey, QSize(jednotky::px(4800), jednotky::px(3600))) {}
   std::function<void(int)> onResize;
 
  protected:
@@ -185,7 +180,8 @@ usrAktivniRava::usrAktivniRava()
   widget_ = surface;
   lblPopisek_ = new QLabel(QStringLiteral("Window"), surface);
   lblPopisek_->setObjectName(QStringLiteral("lblPopisek"));
-  lblPopisek_->setGeometry(210 / 15, 90 / 15, 4545 / 15, 255 / 15);
+  lblPopisek_->setGeometry(jednotky::px(210), jednotky::px(90), jednotky::px(4545),
+                           jednotky::px(255));
   lblPopisek_->setFont(sansSerif(8.25, true));
   QPalette pal = lblPopisek_->palette();
   pal.setColor(QPalette::WindowText, toQColor(HighlightText3D));

@@ -1,5 +1,6 @@
 #include "frmZmenyVRozvaze.h"
 
+#include "Barvy.h"
 #include "Castka.h"
 #include "Dialogy.h"
 #include "Ohlaseni.h"
@@ -80,7 +81,7 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno, beh::Beh beh)
   setWindowTitle(QStringLiteral("Změny v rozvaze"));
   setAutoFillBackground(true);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, automation::toQColor(Project1::ColorLightGrey));
+  pal.setColor(QPalette::Window, automation::toQColor(barvy::LightGrey));
   setPalette(pal);
   const rozvaha::Rozvrzeni& g = rozvrzeni_ = rozvaha::navrh(meritko_);
   resize(ui::px(11610), ui::px(7665));
@@ -95,9 +96,9 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno, beh::Beh beh)
       stitek(usrRava1->container(), QStringLiteral("lblOtazkaC"), QStringLiteral("Otázka číslo 1"),
              0, 0, 0, 0, 8.25, false, Qt::AlignLeft | Qt::AlignVCenter);
   ohlaseni_ = new Ohlaseni(usrRava1->container());
-  usrRava4 = panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), g.usrRava4.left,
-                            g.usrRava4.top, g.usrRava4.width, g.usrRava4.height,
-                            Project1::ColorButtonFace, false);
+  usrRava4 =
+      panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), g.usrRava4.left,
+                     g.usrRava4.top, g.usrRava4.width, g.usrRava4.height, barvy::ButtonFace, false);
   lblUkol = stitek(usrRava4->container(), QStringLiteral("lblUkol"), QString(), 0, 0, 0, 0, 8.25,
                    true, Qt::AlignLeft | Qt::AlignTop);
   lblUkol->setWordWrap(true);

@@ -1,6 +1,7 @@
 #pragma once
 // usrRava panels of the control library, hosted through the automation layer.
 
+#include "Barvy.h"
 #include "Project1_tlb.h"
 #include "host.h"
 
@@ -12,8 +13,7 @@ namespace panel {
 // settings a form keeps for it. Throws automation::AutomationError when the
 // library or class is not available.
 automation::HostedControl* usrRava(QWidget* parent, const QString& objectName, int left, int top,
-                                   int width, int height,
-                                   uint32_t backColor = Project1::ColorButtonFace,
+                                   int width, int height, uint32_t backColor = barvy::ButtonFace,
                                    bool autoRedraw = true);
 
 }  // namespace panel

@@ -1,5 +1,6 @@
 #include "frmChyba.h"
 
+#include "Barvy.h"
 #include "Dialogy.h"
 #include "Panel.h"
 #include "ui.h"
@@ -37,7 +38,7 @@ frmChyba::frmChyba(const QString& popis, const QStringList& pravidla, QWidget* p
 
   auto* usrRava3 =
       panel::usrRava(usrRava2->container(), QStringLiteral("usrRava3"), 240, sPravidly ? 390 : 600,
-                     5895, sPravidly ? 1365 : 1815, Project1::ColorButtonFace, false);
+                     5895, sPravidly ? 1365 : 1815, barvy::ButtonFace, false);
   // The explanation sits in an area that scrolls: a text longer than the box
   // is read whole, and the dialog keeps its size.
   auto* oblast = new QScrollArea(usrRava3->container());

@@ -1,5 +1,6 @@
 #include "frmZapisy.h"
 
+#include "Barvy.h"
 #include "Dialogy.h"
 #include "ModelDeniku.h"
 #include "Ohlaseni.h"
@@ -53,7 +54,7 @@ frmZapisy::frmZapisy(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::m
   setObjectName(QStringLiteral("frmZapisy"));
   setWindowTitle(QStringLiteral("Účetní zápisy"));
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-  dialogy::nastavBarvu(this, Project1::ColorLightGrey);
+  dialogy::nastavBarvu(this, barvy::LightGrey);
   resize(ui::px(11610), ui::px(7665));
   for (const beh::Ucet& u : beh_.ucty()) nazvy_ << beh::polozka(beh_.uloha(), u).Nazev;
 
@@ -67,7 +68,7 @@ frmZapisy::frmZapisy(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::m
                                Qt::AlignLeft | Qt::AlignVCenter);
   ohlaseni_ = new Ohlaseni(usrRava1->container());
   usrRava4 = panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), 0, 0, 8115, 780,
-                            Project1::ColorButtonFace, false);
+                            barvy::ButtonFace, false);
   lblUkol = dialogy::stitek(usrRava4->container(), QStringLiteral("lblUkol"), QString(), 0, 0, 0, 0,
                             8.25, true, Qt::AlignLeft | Qt::AlignTop);
   lblUkol->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "frmVysledekRozvahy.h"
 
+#include "Barvy.h"
 #include "Dialogy.h"
 #include "Panel.h"
 #include "SeznamVykazu.h"
@@ -22,8 +23,6 @@
 namespace md = modDeklarace;
 
 namespace {
-
-constexpr uint32_t CervenaOle = 0x000000FF;
 
 // The tab strip's area and the pages are a little taller than the design, so
 // that the closing page of a test has room for its line under the lists.
@@ -79,8 +78,8 @@ QWidget* prazdnaStranka(QWidget* parent, const char* name) {
   page->setObjectName(QString::fromLatin1(name));
   page->setAutoFillBackground(true);
   QPalette pal = page->palette();
-  pal.setColor(QPalette::Window, automation::toQColor(0x80000004));
-  pal.setColor(QPalette::WindowText, automation::toQColor(0x80000008));
+  pal.setColor(QPalette::Window, automation::toQColor(barvy::Menu));
+  pal.setColor(QPalette::WindowText, automation::toQColor(barvy::WindowText));
   page->setPalette(pal);
   ui::setGeometryTwips(page, 240, 1680, SirkaStranky, VyskaStranky);
   return page;
@@ -95,7 +94,7 @@ QWidget* postavStranku(QWidget* parent, const char* name, const Sloupec& levy, c
 }
 
 void vyplnSeznam(QTreeWidget* seznam, QLabel* celkem, const vysledek::Seznam& s) {
-  const QColor cervena = automation::toQColor(CervenaOle);
+  const QColor cervena = automation::toQColor(barvy::Cervena);
   for (const auto& r : s.radky) {
     auto* item = vykaz::pridejRadek(seznam, r.nazev, r.castka, true);
     if (r.vysledek) {
@@ -110,7 +109,7 @@ void vyplnSeznam(QTreeWidget* seznam, QLabel* celkem, const vysledek::Seznam& s)
 // beside them, a row that differs in bold and said so to a screen reader.
 void vyplnKonec(QTreeWidget* seznam, QLabel* celkem, const QVector<vysledek::RadekKonce>& radky,
                 qint64 soucet, bool sSpravnymi) {
-  const QColor cervena = automation::toQColor(CervenaOle);
+  const QColor cervena = automation::toQColor(barvy::Cervena);
   if (sSpravnymi) {
     seznam->setColumnCount(3);
     seznam->setHeaderLabels(

@@ -1,8 +1,6 @@
 #include "ImportUlohy.h"
 
 #include "Dialogy.h"
-#include "Rozhrani.h"
-#include "frmMenu.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 #include "ui.h"
@@ -33,14 +31,14 @@ bool stejnySoubor(const QString& a, const QString& b) {
 
 void nastavVyberSouboru(VyberSouboru vyber) { vyberSouboruHook() = std::move(vyber); }
 
-void importZeSouboru(IHlavniOkno* okno) {
+std::optional<QString> importZeSouboru(QWidget* rodic) {
   using namespace modDeklarace;
   const scripting::FileSystemObject& fs = souborovySystem();
   const Katalog katalog = modDeklarace::katalog();
   QString slozka;
   for (;;) {
-    const QString vybrany = otevriSoubor(okno ? okno->rodicDialogu() : nullptr, slozka);
-    if (vybrany.isEmpty()) return;
+    const QString vybrany = otevriSoubor(rodic, slozka);
+    if (vybrany.isEmpty()) return std::nullopt;
     slozka = QFileInfo(vybrany).absolutePath();
 
     // Checked as the exercise will load it, without touching the running task.
@@ -88,20 +86,14 @@ void importZeSouboru(IHlavniOkno* okno) {
       } else {
         fs.CopyFile(vybrany, cil, true);
       }
-      if (katalog.jeUveden(nazev)) return;
+      if (katalog.jeUveden(nazev)) return std::nullopt;
       katalog.pripis(nazev);
     } catch (const scripting::FileError& e) {
       ui::zprava(QStringLiteral("Došlo k chybě při otevírání souboru\n\n%1")
                      .arg(QString::fromStdString(e.what())),
                  ui::Icon::Critical);
-      return;
+      return std::nullopt;
     }
-    if (okno) {
-      okno->okamzikMenu(menu::Okamzik::UlohyZmeneny);
-      okno->otevriSeznamUloh(nazev);
-    } else {
-      frmMenu::ukazModalne(nullptr, nazev);
-    }
-    return;
+    return nazev;
   }
 }

@@ -3,12 +3,15 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
-class IHlavniOkno;
+class QWidget;
 
-// Asks for a file, checks it and adds it to the user tasks; after a task was
-// added the task list of okno opens with it selected.
-void importZeSouboru(IHlavniOkno* okno = nullptr);
+// Asks for a file (dialogs over rodic), checks it and adds it to the user
+// tasks. Returns the name the task was newly listed under, for the caller to
+// show it; nothing when the user cancelled, the import failed, or an already
+// listed task's file was replaced.
+std::optional<QString> importZeSouboru(QWidget* rodic = nullptr);
 
 // The file-open dialog: returns the chosen file's full path, or an empty
 // text when the user cancels. Tests replace it; an empty function restores

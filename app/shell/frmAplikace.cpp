@@ -1,5 +1,6 @@
 #include "frmAplikace.h"
 
+#include "Barvy.h"
 #include "Dialogy.h"
 #include "Panel.h"
 #include "ui.h"
@@ -30,7 +31,7 @@ frmAplikace::frmAplikace(QWidget* parent) : QDialog(parent) {
   setFixedSize(ui::px(5565), ui::px(5025));
 
   auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 240, 240, 5055, 975,
-                                  Project1::ColorButtonFace, false);
+                                  barvy::ButtonFace, false);
   // The name is Label2's, large and orange; Label1, a smaller label under
   // its left end, stays empty so the name reads as one word.
   auto* Label1 = new QLabel(usrRava1->container());
@@ -48,7 +49,7 @@ frmAplikace::frmAplikace(QWidget* parent) : QDialog(parent) {
   usrRava1->container()->setAccessibleName(QStringLiteral("Kontira"));
 
   auto* usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 240, 1350, 5055, 2895,
-                                  Project1::ColorButtonFace, false);
+                                  barvy::ButtonFace, false);
   struct Radek {
     const char* nazev;
     QString popisek;

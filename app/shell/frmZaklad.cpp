@@ -1,5 +1,6 @@
 #include "frmZaklad.h"
 
+#include "Barvy.h"
 #include "Dialogy.h"
 #include "ImportUlohy.h"
 #include "Uloziste.h"
@@ -41,7 +42,6 @@ std::function<void(int)>& exitHook() {
 }
 
 const QString kTitle = QStringLiteral("Kontira");
-constexpr uint32_t kApplicationWorkspace = 0x8000000C;  // the system colour
 const QString kEndTestQuestion = QStringLiteral("Chcete ukončit právě probíhající test?");
 
 QSettings nastaveni() { return uzivatelskaNastaveni(); }
@@ -57,7 +57,7 @@ frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("mdiArea"));
   mdi_->setAccessibleName(QStringLiteral("Pracovní plocha"));
-  mdi_->setBackground(automation::toQColor(kApplicationWorkspace));
+  mdi_->setBackground(automation::toQColor(barvy::AppWorkspace));
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mdi_->viewport()->installEventFilter(this);
@@ -322,7 +322,12 @@ void frmZaklad::Konec() {
   ukonciProgram(0);
 }
 
-void frmZaklad::ImportZeSouboru() { importZeSouboru(this); }
+void frmZaklad::ImportZeSouboru() {
+  if (const std::optional<QString> nazev = importZeSouboru(this)) {
+    okamzikMenu(menu::Okamzik::UlohyZmeneny);
+    otevriSeznamUloh(*nazev);
+  }
+}
 
 void frmZaklad::OProgramu() { frmAplikace::ukazModalne(this); }
 

@@ -1,10 +1,12 @@
 #include "frmTucty.h"
 
+#include "Barvy.h"
 #include "Castka.h"
 #include "Dialogy.h"
 #include "Ohlaseni.h"
 #include "Panel.h"
 #include "Project1_tlb.h"
+#include "TUcet.h"
 #include "TiskTuctu.h"
 #include "TuctyLayout.h"
 #include "TuctyPravidla.h"
@@ -33,10 +35,6 @@ namespace ucet = Project1::usrAnalitickyUcet;
 namespace {
 
 using dialogy::nastavBarvu;
-
-QString textChyby(const AutomationError& e) {
-  return QStringLiteral("Chyba %1: %2").arg(e.number()).arg(e.message());
-}
 
 const QString ObrazekHlavicky = QStringLiteral(":/exercise/hlavicka.svg");
 
@@ -92,7 +90,7 @@ frmTucty::frmTucty(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::mov
   setObjectName(QStringLiteral("frmTucty"));
   setWindowTitle(QStringLiteral("T účty"));
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-  nastavBarvu(this, Project1::ColorLightGrey);
+  nastavBarvu(this, barvy::LightGrey);
   resize(ui::px(11610), ui::px(11055));
 }
 
@@ -102,7 +100,7 @@ QString frmTucty::sestavOvladace() {
   try {
     usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 1095, 165, 9540, 1200);
     usrRava4 = panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), 1200, 315, 8115,
-                              780, Project1::ColorButtonFace, false);
+                              780, barvy::ButtonFace, false);
 
     lblUkol = new QLabel(usrRava4->container());
     lblUkol->setObjectName(QStringLiteral("lblUkol"));
@@ -122,12 +120,12 @@ QString frmTucty::sestavOvladace() {
     picPlocha = new QWidget(this);
     picPlocha->setObjectName(QStringLiteral("picPlocha"));
     picPlocha->setAccessibleName(QStringLiteral("T účty"));
-    nastavBarvu(picPlocha, Project1::ColorLightGrey);
+    nastavBarvu(picPlocha, barvy::LightGrey);
     ui::setGeometryTwips(picPlocha, 1110, 1470, 9675, 7275);
 
     picPozadi = new QWidget(picPlocha);
     picPozadi->setObjectName(QStringLiteral("picPozadi"));
-    nastavBarvu(picPozadi, Project1::ColorLightGrey);
+    nastavBarvu(picPozadi, barvy::LightGrey);
     ui::setGeometryTwips(picPozadi, 0, 15, 9525, 9765);
 
     vytvorUcty();
@@ -203,11 +201,7 @@ void frmTucty::nastavMeritko(double m) {
   meritko_ = m;
   for (int n = 1; n <= tucty::PocetUctu; ++n) {
     if (!Ucet[n]) continue;
-    try {
-      Ucet[n]->let(ucet::Meritko, Variant::fromDouble(meritko_));
-    } catch (const AutomationError& e) {
-      ui::zprava(textChyby(e), ui::Icon::Critical);
-    }
+    TUcet(Ucet[n]).nastavMeritko(meritko_);
   }
   umistiPevne();
 }
@@ -263,15 +257,7 @@ void frmTucty::NactiRozvahu() {
   for (int n = 1; n <= ucty.size() && n <= tucty::PocetUctu; ++n) {
     const beh::Ucet& u = ucty[n - 1];
     const QString& nazev = beh::polozka(beh_.uloha(), u).Nazev;
-    try {
-      Ucet[n]->let(ucet::Popisek, Variant::fromString(nazev));
-      Ucet[n]->let(ucet::JmenoUctu, Variant::fromString(nazev));
-      // Where its balance lies, for what the account says to a screen reader.
-      Ucet[n]->let(ucet::Aktiva, Variant::fromBool(md::rosteNaMD(u.druh)));
-      Ucet[n]->widget()->setAccessibleName(nazev);
-    } catch (const AutomationError& e) {
-      ui::zprava(textChyby(e), ui::Icon::Critical);
-    }
+    TUcet(Ucet[n]).popis(nazev, md::rosteNaMD(u.druh));
     // The value, whatever blanks the file had; below zero on the other side.
     const beh::StavUctu& stav = beh_.knihy()[n - 1];
     if (stav.pocatek != 0) {
@@ -297,18 +283,8 @@ void frmTucty::ukazOtazku() {
 }
 
 bool frmTucty::zapis(int index, bool naMD, int64_t castka) {
-  const QString text = QString::number(castka);
-  try {
-    Ucet[index]->let(naMD ? ucet::AddItemMD : ucet::AddItemD, Variant::fromString(text));
-    return true;
-  } catch (const AutomationError& e) {
-    // The T account refused it and stays as it was.
-    ui::zprava(QStringLiteral("Částku %1 nelze připsat na účet %2: %3.")
-                   .arg(castka::FormatujCastku(text, false),
-                        Ucet[index]->widget()->accessibleName(), textChyby(e)),
-               ui::Icon::Critical);
-    return false;
-  }
+  // A refused entry leaves the T account as it was.
+  return TUcet(Ucet[index]).pripis(naMD, castka);
 }
 
 void frmTucty::stisk(int index, bool stranaMD) {
@@ -368,12 +344,7 @@ void frmTucty::konecBehu() {
 
 void frmTucty::VymazUcty() {
   for (int n = 1; n <= tucty::PocetUctu; ++n) {
-    if (!Ucet[n]) continue;
-    try {
-      Ucet[n]->call(ucet::Clear);
-    } catch (const AutomationError& e) {
-      ui::zprava(textChyby(e), ui::Icon::Critical);
-    }
+    if (Ucet[n]) TUcet(Ucet[n]).vymaz();
   }
 }
 

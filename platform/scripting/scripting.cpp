@@ -46,8 +46,8 @@ bool hasUtf8Bom(QByteArrayView bytes) { return bytes.startsWith(kUtf8Bom); }
 // UTF-8 to text keeping a U+FEFF at the start: the file's mark is taken off
 // by the caller, so whatever stands there now is text (the start of a field).
 QString fromUtf8Text(QByteArrayView bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                   QStringDecoder::Flag::ConvertInitialBom);
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   return decoder(bytes);
 }
 
@@ -164,84 +164,6 @@ void saveWholeFile(const QString& path, const QByteArray& bytes) {
         QStringLiteral("Soubor %1 nelze zapsat: %2").arg(quoted(path), file.errorString()));
 }
 
-class ReadingStream final : public TextStream {
- public:
-  explicit ReadingStream(QString text) : text_(std::move(text)) {}
-
-  QString ReadLine() override {
-    if (AtEndOfStream()) throw FileError(QStringLiteral("Čtení za koncem souboru."));
-    qsizetype end = pos_;
-    while (end < text_.size() && text_.at(end) != u'\n' && text_.at(end) != u'\r') ++end;
-    QString line = text_.mid(pos_, end - pos_);
-    pos_ = std::min(end + 1, text_.size());
-    if (end < text_.size() && text_.at(end) == u'\r' && pos_ < text_.size() &&
-        text_.at(pos_) == u'\n')
-      ++pos_;
-    return line;
-  }
-  QString ReadAll() override {
-    QString rest = pos_ == 0 ? text_ : text_.mid(pos_);  // the whole text is shared, not copied
-    pos_ = text_.size();
-    return rest;
-  }
-  bool AtEndOfStream() const override { return pos_ >= text_.size(); }
-  bool AtEndOfLine() const override {
-    if (AtEndOfStream()) return true;
-    const QChar c = text_.at(pos_);
-    return c == u'\n' || c == u'\r';
-  }
-  void WriteLine(const QString&) override {
-    throw FileError(QStringLiteral("Soubor je otevřen jen pro čtení."));
-  }
-  void Close() override {
-    text_.clear();
-    pos_ = 0;
-  }
-
- private:
-  QString text_;
-  qsizetype pos_ = 0;
-};
-
-// Collects what is written and replaces the file when closed.
-class WritingStream final : public TextStream {
- public:
-  WritingStream(QString path, QByteArray existing)
-      : path_(std::move(path)), bytes_(std::move(existing)), utf8_(isUtf8File(bytes_)) {}
-  ~WritingStream() override {
-    try {
-      Close();
-    } catch (const FileError&) {
-      // A stream dropped without Close has no one to report to.
-    }
-  }
-
-  QString ReadLine() override {
-    throw FileError(QStringLiteral("Soubor je otevřen jen pro zápis."));
-  }
-  QString ReadAll() override {
-    throw FileError(QStringLiteral("Soubor je otevřen jen pro zápis."));
-  }
-  bool AtEndOfStream() const override { return true; }
-  bool AtEndOfLine() const override { return true; }
-  void WriteLine(const QString& line) override {
-    if (closed_) throw FileError(QStringLiteral("Soubor je již zavřen."));
-    bytes_ += utf8_ ? line.toUtf8() : encode1250(line);
-    bytes_ += kLineEnd;
-  }
-  void Close() override {
-    if (closed_) return;
-    closed_ = true;
-    saveWholeFile(path_, bytes_);
-  }
-
- private:
-  QString path_;
-  QByteArray bytes_;
-  bool utf8_ = false;
-  bool closed_ = false;
-};
-
 }  // namespace
 
 void decode1250Into(QByteArrayView bytes, char16_t* out) {
@@ -302,7 +224,7 @@ QString decodeFileText(const QByteArray& bytes, Encoding encoding) {
   const bool utf8 = encoding == Encoding::Detect ? isUtf8File(bytes) : hasUtf8Bom(bytes);
   if (!utf8) return decode1250(bytes);
   return fromUtf8Text(hasUtf8Bom(bytes) ? QByteArrayView(bytes).sliced(kUtf8Bom.size())
-                                         : QByteArrayView(bytes));
+                                        : QByteArrayView(bytes));
 }
 
 QStringList splitLines(QStringView text) {
@@ -473,25 +395,6 @@ QString resolvePath(const QString& path) {
     if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
   }
   return path;
-}
-
-std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(const QString& path, IOMode mode,
-                                                           bool create) const {
-  const QString resolved = resolvePath(path);
-  const QFileInfo info(resolved);
-  if (mode == IOMode::ForReading) {
-    if (!info.exists()) throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(path)));
-    return std::make_unique<ReadingStream>(decodeFileText(readWholeFile(resolved)));
-  }
-  if (info.isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
-  if (!info.exists() && !create)
-    throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(path)));
-  QByteArray existing;
-  if (mode == IOMode::ForAppending && info.exists()) existing = readWholeFile(resolved);
-  // Fail now rather than at Close when the folder cannot take the file.
-  if (!QFileInfo(info.absolutePath()).isWritable())
-    throw FileError(QStringLiteral("Do složky souboru %1 nelze zapisovat.").arg(quoted(path)));
-  return std::make_unique<WritingStream>(resolved, std::move(existing));
 }
 
 bool FileSystemObject::FileExists(const QString& path) const {

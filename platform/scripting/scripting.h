@@ -40,30 +40,8 @@ QString decodeFileText(const QByteArray& bytes, Encoding encoding = Encoding::De
 // at the very end starts no further line.
 QStringList splitLines(QStringView text);
 
-enum class IOMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
-
-// A text stream over a whole file. Reading takes CR LF, LF and a lone CR as
-// a line end (as splitLines); the encoding is chosen as by decodeFileText. Writing uses
-// Windows-1250 with CR LF (appending to a file read as UTF-8 stays UTF-8).
-class TextStream {
- public:
-  virtual ~TextStream() = default;
-  virtual QString ReadLine() = 0;  // throws FileError at the end of the stream
-  virtual QString ReadAll() = 0;   // the rest of the stream; empty at its end
-  virtual bool AtEndOfStream() const = 0;
-  virtual bool AtEndOfLine() const = 0;  // true at a line end or at the end of the stream
-  virtual void WriteLine(const QString& line) = 0;
-  virtual void Close() = 0;  // flushes what was written; throws FileError when that fails
-};
-
 class FileSystemObject {
  public:
-  // Throws FileError when the file cannot be opened in that mode. Writing
-  // and appending replace the file atomically when the stream is closed, so
-  // a failure leaves the previous file whole; without create, the file must
-  // exist.
-  std::unique_ptr<TextStream> OpenTextFile(const QString& path, IOMode mode,
-                                           bool create = false) const;
   bool FileExists(const QString& path) const;
   bool FolderExists(const QString& path) const;
   // Throws FileError; with overwrite the target is replaced atomically.
@@ -82,7 +60,7 @@ class FileSystemObject {
 
 // Reads a text file's lines as bytes, a block at a time, for loaders of large
 // files: only the fields they keep become text (decode). Line ends and the
-// choice of encoding as for TextStream. The encoding is known once the reader
+// choice of encoding as for ReadAllLines. The encoding is known once the reader
 // is made: it reads on until the first byte sequence that is not UTF-8, so a
 // Windows-1250 file costs one block, and a UTF-8 file is read whole.
 class ByteLineReader {

@@ -25,8 +25,6 @@ ModalHook& modalHook() {
 }
 }  // namespace
 
-int px(int twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
-
 void setGeometryTwips(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(px(left), px(top), px(width), px(height));
 }

@@ -7,18 +7,17 @@
 #include <functional>
 
 class QDialog;
+#include "Twips.h"
+
 class QObject;
 class QWidget;
 class QFont;
 
 namespace ui {
 
-constexpr int TwipsPerPixel = 15;
-
-// Twips to pixels, rounding to the nearest pixel.
-int px(int twips);
-// Pixels to twips.
-inline int twips(int pixels) { return pixels * TwipsPerPixel; }
+using jednotky::px;
+using jednotky::twips;
+using jednotky::TwipsPerPixel;
 // Sets geometry given in twips.
 void setGeometryTwips(QWidget* w, int left, int top, int width, int height);
 

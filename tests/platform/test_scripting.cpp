@@ -11,7 +11,6 @@
 
 using scripting::FileError;
 using scripting::FileSystemObject;
-using scripting::IOMode;
 
 namespace {
 
@@ -40,12 +39,6 @@ bool iconvDecode(unsigned char byte, QString* out) {
   if (r == size_t(-1)) return false;
   *out = QString::fromUtf8(buffer, int(outPtr - buffer));
   return true;
-}
-
-QStringList readAllLines(scripting::TextStream& s) {
-  QStringList lines;
-  while (!s.AtEndOfStream()) lines << s.ReadLine();
-  return lines;
 }
 
 // The lines of a decoded text as the readers give them: CR LF, LF and a
@@ -136,21 +129,18 @@ class TestScripting : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     writeBytes(path("f.txt"), bytes);
-    auto s = fso_.OpenTextFile(path("f.txt"), IOMode::ForReading);
-    QCOMPARE(readAllLines(*s), lines);
-    QVERIFY_THROWS_EXCEPTION(FileError, s->ReadLine());
-    s->Close();
     QCOMPARE(scripting::splitLines(scripting::decodeFileText(bytes)), lines);
     QCOMPARE(fso_.ReadAllLines(path("f.txt")), lines);
     scripting::ByteLineReader reader(path("f.txt"));
     QStringList read;
     while (!reader.AtEndOfStream()) read << reader.decode(reader.ReadLine());
     QCOMPARE(read, lines);
+    QVERIFY_THROWS_EXCEPTION(FileError, reader.ReadLine());
   }
 
-  // The block-wise byte reader sees the same lines as the text stream, also
-  // where a line or its CR LF straddles the blocks it reads.
-  void byteReaderMatchesTextStream_data() {
+  // The block-wise byte reader sees the same lines as the whole text split,
+  // also where a line or its CR LF straddles the blocks it reads.
+  void byteReaderMatchesSplitLines_data() {
     QTest::addColumn<QByteArray>("bytes");
     QByteArray big;
     for (int i = 0; big.size() < (3 << 20); ++i) {
@@ -171,23 +161,21 @@ class TestScripting : public QObject {
     QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF\xC5\x99\r\n\r\nb");
     QTest::newRow("empty") << QByteArray();
   }
-  void byteReaderMatchesTextStream() {
+  void byteReaderMatchesSplitLines() {
     QFETCH(QByteArray, bytes);
     writeBytes(path("f.txt"), bytes);
-    auto stream = fso_.OpenTextFile(path("f.txt"), IOMode::ForReading);
+    const QStringList expected = scripting::splitLines(scripting::decodeFileText(bytes));
     scripting::ByteLineReader reader(path("f.txt"));
-    int line = 0;
-    while (!stream->AtEndOfStream()) {
-      QCOMPARE(reader.AtEndOfStream(), false);
-      QCOMPARE(reader.AtEndOfLine(), stream->AtEndOfLine());
-      const QString expected = stream->ReadLine();
-      QCOMPARE(reader.decode(reader.ReadLine()), expected);
-      ++line;
+    QStringList read;
+    while (!reader.AtEndOfStream()) {
+      QVERIFY(!reader.AtEndOfLine() || read.size() < expected.size());
+      read << reader.decode(reader.ReadLine());
     }
+    QCOMPARE(read, expected);
     QVERIFY(reader.AtEndOfStream());
     QVERIFY(reader.AtEndOfLine());
     QVERIFY_THROWS_EXCEPTION(FileError, reader.ReadLine());
-    QVERIFY(line > 0 || bytes.isEmpty());
+    QVERIFY(!read.isEmpty() || bytes.isEmpty());
   }
 
   // A file is read as UTF-8 when it is valid UTF-8 throughout and either
@@ -251,8 +239,7 @@ class TestScripting : public QObject {
     QCOMPARE(scripting::decodeFileText(bytes), text);
 
     writeBytes(path("f.txt"), bytes);
-    auto stream = fso_.OpenTextFile(path("f.txt"), IOMode::ForReading);
-    QCOMPARE(readAllLines(*stream), linesOf(text));
+    QCOMPARE(fso_.ReadAllLines(path("f.txt")), linesOf(text));
 
     scripting::ByteLineReader reader(path("f.txt"));
     QCOMPARE(reader.isUtf8(), utf8);
@@ -263,19 +250,19 @@ class TestScripting : public QObject {
 
   void atEndOfLine() {
     writeBytes(path("f.txt"), "a\r\n\r\n\n\rb");
-    auto s = fso_.OpenTextFile(path("f.txt"), IOMode::ForReading);
-    QVERIFY(!s->AtEndOfLine());
-    QCOMPARE(s->ReadLine(), QString("a"));
-    QVERIFY(s->AtEndOfLine());  // CR LF
-    QCOMPARE(s->ReadLine(), QString());
-    QVERIFY(s->AtEndOfLine());  // lone LF
-    QCOMPARE(s->ReadLine(), QString());
-    QVERIFY(s->AtEndOfLine());  // lone CR
-    QCOMPARE(s->ReadLine(), QString());
-    QVERIFY(!s->AtEndOfLine());
-    QCOMPARE(s->ReadLine(), QString("b"));
-    QVERIFY(s->AtEndOfLine());
-    QVERIFY(s->AtEndOfStream());
+    scripting::ByteLineReader r(path("f.txt"));
+    QVERIFY(!r.AtEndOfLine());
+    QCOMPARE(r.decode(r.ReadLine()), QString("a"));
+    QVERIFY(r.AtEndOfLine());  // CR LF
+    QCOMPARE(r.decode(r.ReadLine()), QString());
+    QVERIFY(r.AtEndOfLine());  // lone LF
+    QCOMPARE(r.decode(r.ReadLine()), QString());
+    QVERIFY(r.AtEndOfLine());  // lone CR
+    QCOMPARE(r.decode(r.ReadLine()), QString());
+    QVERIFY(!r.AtEndOfLine());
+    QCOMPARE(r.decode(r.ReadLine()), QString("b"));
+    QVERIFY(r.AtEndOfLine());
+    QVERIFY(r.AtEndOfStream());
   }
 
   // A file the program writes in Windows-1250 (the catalogue) reads so,
@@ -309,95 +296,25 @@ class TestScripting : public QObject {
     QCOMPARE(readBytes(path("Ukoly.cfg")), rewritten);
   }
 
-  void openingFails_data() {
+  void readingFails_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("create");
-    QTest::newRow("read missing") << "missing.txt" << int(IOMode::ForReading) << true;
-    QTest::newRow("read folder") << "sub" << int(IOMode::ForReading) << false;
-    QTest::newRow("write missing without create")
-        << "missing.txt" << int(IOMode::ForWriting) << false;
-    QTest::newRow("append missing without create")
-        << "missing.txt" << int(IOMode::ForAppending) << false;
-    QTest::newRow("write into missing folder")
-        << "nofolder/x.txt" << int(IOMode::ForWriting) << true;
-    QTest::newRow("write a folder") << "sub" << int(IOMode::ForWriting) << true;
+    QTest::newRow("missing") << "missing.txt";
+    QTest::newRow("a folder") << "sub";
   }
-  void openingFails() {
+  void readingFails() {
     QFETCH(QString, name);
-    QFETCH(int, mode);
-    QFETCH(bool, create);
     QDir(dir_.path()).mkpath("sub");
-    QVERIFY_THROWS_EXCEPTION(FileError, fso_.OpenTextFile(path(name), IOMode(mode), create));
+    QVERIFY_THROWS_EXCEPTION(FileError, fso_.ReadAllLines(path(name)));
+    QVERIFY_THROWS_EXCEPTION(FileError, scripting::ByteLineReader(path(name)));
     QDir(dir_.path()).rmdir("sub");
     QVERIFY(!QFile::exists(path("missing.txt")));
-  }
-
-  void writesWindows1250WithCrLf() {
-    auto s = fso_.OpenTextFile(path("w.txt"), IOMode::ForWriting, true);
-    s->WriteLine(QStringLiteral("Účet"));
-    s->WriteLine(QString());
-    s->Close();
-    QCOMPARE(readBytes(path("w.txt")), QByteArray("\xDA\xE8"
-                                                  "et\r\n\r\n"));
-    // Writing replaces the whole file.
-    s = fso_.OpenTextFile(path("w.txt"), IOMode::ForWriting);
-    s->WriteLine("x");
-    s->Close();
-    QCOMPARE(readBytes(path("w.txt")), QByteArray("x\r\n"));
-  }
-
-  void appends_data() {
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<QByteArray>("after");
-    QTest::newRow("Windows-1250") << QByteArray("a\r\n")
-                                  << QByteArray(
-                                         "a\r\n\xDA\xE8"
-                                         "et\r\n");
-    QTest::newRow("empty") << QByteArray()
-                           << QByteArray(
-                                  "\xDA\xE8"
-                                  "et\r\n");
-    QTest::newRow("UTF-8 stays UTF-8") << QByteArray(
-                                              "\xEF\xBB\xBF"
-                                              "a\r\n")
-                                       << QByteArray(
-                                              "\xEF\xBB\xBF"
-                                              "a\r\n\xC3\x9A\xC4\x8D"
-                                              "et\r\n");
-    QTest::newRow("UTF-8 without mark stays UTF-8") << QByteArray("\xC3\x9A\r\n")
-                                                    << QByteArray(
-                                                           "\xC3\x9A\r\n\xC3\x9A\xC4\x8D"
-                                                           "et\r\n");
-    QTest::newRow("ASCII only takes Windows-1250") << QByteArray("a\n")
-                                                   << QByteArray(
-                                                          "a\n\xDA\xE8"
-                                                          "et\r\n");
-    QTest::newRow("Windows-1250 starting like UTF-8 stays Windows-1250")
-        << QByteArray("\xD8\x8A\xE1\r\n")
-        << QByteArray(
-               "\xD8\x8A\xE1\r\n\xDA\xE8"
-               "et\r\n");
-  }
-  void appends() {
-    QFETCH(QByteArray, before);
-    QFETCH(QByteArray, after);
-    writeBytes(path("Ukoly.cfg"), before);
-    auto s = fso_.OpenTextFile(path("Ukoly.cfg"), IOMode::ForAppending);
-    s->WriteLine(QStringLiteral("Účet"));
-    // Nothing reaches the file before Close.
-    QCOMPARE(readBytes(path("Ukoly.cfg")), before);
-    s->Close();
-    QCOMPARE(readBytes(path("Ukoly.cfg")), after);
   }
 
   void namesIgnoreLetterCase() {
     writeBytes(path("Ukoly.cfg"), "a\r\n");
     QVERIFY(fso_.FileExists(path("ukoly.cfg")));
     QVERIFY(fso_.FileExists(path("UKOLY.CFG")));
-    auto s = fso_.OpenTextFile(path("ukoly.cfg"), IOMode::ForAppending);
-    s->WriteLine("b");
-    s->Close();
+    fso_.RewriteAllLines(path("ukoly.cfg"), {"a", "b"});
     QCOMPARE(entries(dir_.path()), QStringList{"Ukoly.cfg"});
     QCOMPARE(readBytes(path("Ukoly.cfg")), QByteArray("a\r\nb\r\n"));
     QCOMPARE(scripting::resolvePath(path("ukoly.CFG")), path("Ukoly.cfg"));

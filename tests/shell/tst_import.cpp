@@ -38,7 +38,7 @@ void tst_import::importovat_data() {
   QTest::addColumn<QStringList>("zpravy");
   QTest::addColumn<QByteArray>("katalogPo");   // null: no catalogue
   QTest::addColumn<QStringList>("vOtazkach");  // "name=content"
-  QTest::addColumn<bool>("seznam");            // the task list opened
+  QTest::addColumn<bool>("seznam");            // a task newly listed, to be shown
 
   const QString exist = QStringLiteral("Soubor %1 již existuje\r\nChcete jej přepsat?");
   // A refusal names the line and the fault under its first line.
@@ -197,9 +197,7 @@ void tst_import::importovat() {
   });
   testsupport::Messages zpravyBox;
   for (int o : odpovedi) zpravyBox.answers.push_back(o == 0 ? ui::Answer::Ok : ui::Answer::Cancel);
-  testsupport::Modals modaly;
-
-  importZeSouboru();
+  const std::optional<QString> nazev = importZeSouboru();
 
   QCOMPARE(dialogu, vybery.size());
   QCOMPARE(zpravyBox.texts(), zpravy);
@@ -218,7 +216,7 @@ void tst_import::importovat() {
     if (!pred.contains(p[0])) ocekavaneNove << p[0];
   }
   QCOMPARE(nove, ocekavaneNove);
-  QCOMPARE(modaly.seen.contains("frmMenu"), seznam);
+  QCOMPARE(nazev.has_value(), seznam);
   QCOMPARE(pf.programFiles(), program);  // imports go to the user's folder only
 }
 
@@ -239,7 +237,7 @@ void tst_import::utf8BezZnackySeNacteABezi() {
     return d.result();
   };
   frmZaklad zaklad;
-  importZeSouboru(&zaklad);
+  zaklad.ImportZeSouboru();
   QVERIFY2(zpravy.seen.isEmpty(), qPrintable(zpravy.texts().join('|')));
   QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), katalogBajty({"Účetní úloha"}));
   QVERIFY(zaklad.cviceni());

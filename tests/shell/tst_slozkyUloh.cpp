@@ -238,8 +238,7 @@ void tst_slozkyUloh::slozkuNelzeVytvorit() {
     case Akce::Import: {
       QString vyber = dovoz;
       nastavVyberSouboru([&] { return std::exchange(vyber, QString()); });
-      importZeSouboru();
-      QVERIFY(!modaly.seen.contains(QStringLiteral("frmMenu")));
+      QVERIFY(!importZeSouboru());
       break;
     }
     case Akce::NovaUloha: {

@@ -81,8 +81,4 @@ inline constexpr double MeritkoMax = 4.0;
 enum EventId : int32_t { Click = 1 };
 }  // namespace usrAnalitickyUcet
 
-// OLE colours used by the hosts.
-inline constexpr uint32_t ColorButtonFace = 0x8000000F;
-inline constexpr uint32_t ColorLightGrey = 0x00C0C0C0;
-
 }  // namespace Project1

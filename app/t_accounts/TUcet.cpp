@@ -1,0 +1,53 @@
+#include "TUcet.h"
+
+#include "Castka.h"
+#include "Project1_tlb.h"
+#include "host.h"
+#include "ui.h"
+
+#include <QWidget>
+
+using automation::Variant;
+namespace ucet = Project1::usrAnalitickyUcet;
+
+template <class F>
+bool TUcet::proved(F&& volani, const QString& co) {
+  if (!ovladac_) return false;
+  try {
+    volani(*ovladac_);
+    return true;
+  } catch (const automation::AutomationError& e) {
+    ui::zprava(co.arg(QStringLiteral("Chyba %1: %2").arg(e.number()).arg(e.message())),
+               ui::Icon::Critical);
+    return false;
+  }
+}
+
+bool TUcet::nastavMeritko(double meritko) {
+  return proved(
+      [&](automation::HostedControl& c) { c.let(ucet::Meritko, Variant::fromDouble(meritko)); });
+}
+
+bool TUcet::popis(const QString& nazev, bool zustatekNaMD) {
+  return proved([&](automation::HostedControl& c) {
+    c.let(ucet::Popisek, Variant::fromString(nazev));
+    c.let(ucet::JmenoUctu, Variant::fromString(nazev));
+    c.let(ucet::Aktiva, Variant::fromBool(zustatekNaMD));
+    c.widget()->setAccessibleName(nazev);
+  });
+}
+
+bool TUcet::pripis(bool naMD, int64_t castka) {
+  const QString text = QString::number(castka);
+  const QString kam = ovladac_ ? ovladac_->widget()->accessibleName() : QString();
+  return proved(
+      [&](automation::HostedControl& c) {
+        c.let(naMD ? ucet::AddItemMD : ucet::AddItemD, Variant::fromString(text));
+      },
+      QStringLiteral("Částku %1 nelze připsat na účet %2: %3.")
+          .arg(castka::FormatujCastku(text, false), kam, QStringLiteral("%1")));
+}
+
+bool TUcet::vymaz() {
+  return proved([](automation::HostedControl& c) { c.call(ucet::Clear); });
+}
