@@ -33,7 +33,10 @@ SECOND = [
 
 def start_practice(k):
     task_list = k.task_list()
-    k.click(k.find(None, TASK, root=task_list))
+    if not k.find_all("table cell", TASK, task_list):
+        k.click(k.find("table cell", "Uživatelské příklady", task_list))
+        k.key("Right")
+    k.click(k.find("table cell", TASK, task_list))
     k.click(k.find("push button", "OK", root=task_list))
     k.wait_gone("dialog", "Seznam úkolů")
     return k.main_window()
@@ -82,6 +85,9 @@ def scenario(k):
     k.find("label", "Otázka číslo 1/1", window)
     k.wait_for(lambda: total_next_to(k, "Celkem aktiva:", window) == e2e.shown(10000),
                what="the opening assets of the new file")
+    k.menu("Soubor", "Návrat do menu")
+    k.answer_message("Ano")
+    k.close_task_list()
     k.quit()
 
 
