@@ -65,6 +65,9 @@ dlgVysledkyTridy::dlgVysledkyTridy(trida::KlientTridy& klient, QWidget* parent)
     d->setMinimumDate(BezMeze);
     d->setSpecialValueText(QStringLiteral("bez omezení"));
     d->setDate(BezMeze);
+    // Room for "bez omezení" beside the calendar's button.
+    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("bez omezení")) +
+                       d->fontMetrics().height() * 3);
     popis(text, d);
     return d;
   };
@@ -284,11 +287,15 @@ void dlgVysledkyTridy::ukazGraf() {
   g->addSeries(rada);
   auto* kategorie = new QBarCategoryAxis;
   kategorie->append(nazvy);
+  // Whole numbers on the axis, at most five steps.
+  const int krok = std::max(1, (nejvic + 4) / 5);
   auto* pocet = new QValueAxis;
-  pocet->setRange(0, nejvic > 0 ? nejvic * 1.1 : 1);
+  pocet->setRange(0, std::max(krok, (nejvic + krok - 1) / krok * krok));
+  pocet->setTickType(QValueAxis::TicksDynamic);
+  pocet->setTickAnchor(0);
+  pocet->setTickInterval(krok);
   pocet->setTitleText(QStringLiteral("chyb"));
   pocet->setLabelFormat(QStringLiteral("%d"));
-  pocet->setTickCount(std::min(nejvic, 4) + 1);
   for (QAbstractAxis* a : std::initializer_list<QAbstractAxis*>{kategorie, pocet}) {
     a->setLabelsFont(pismo);
     a->setTitleFont(pismo);

@@ -56,7 +56,6 @@ dlgTrida::dlgTrida(trida::KlientTridy& klient, QWidget* parent) : QDialog(parent
 
   lblStav = new QLabel(this);
   lblStav->setObjectName(QStringLiteral("lblStav"));
-  lblStav->setAccessibleName(QStringLiteral("Výsledek zkoušky spojení"));
   lblStav->setWordWrap(true);
   lblStav->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lblStav->setMinimumHeight(ui::px(600));

@@ -92,11 +92,12 @@ def kontira_trida(*args, password=None):
     return done.stdout.decode("utf-8")
 
 
-def set_field(k, dialog, name, value):
-    field = k.find("text", name, root=dialog)
+def set_field(k, dialog, name, value, password=False):
+    field = k.find("password text" if password else "text", name, root=dialog)
     k.click(field)
     k.key("ctrl+a", "BackSpace")
-    k.type_text(value, into=field)
+    # A password field shows no text to check; a password is plain ASCII.
+    k.type_text(value, into=None if password else field)
 
 
 def set_class(k, db, port, login, password, screenshot=None):
@@ -107,7 +108,7 @@ def set_class(k, db, port, login, password, screenshot=None):
     set_field(k, dialog, "Port", port)
     set_field(k, dialog, "Databáze", db)
     set_field(k, dialog, "Přihlašovací jméno", login)
-    set_field(k, dialog, "Heslo", password)
+    set_field(k, dialog, "Heslo", password, password=True)
     k.click(k.find("push button", "Vyzkoušet spojení", root=dialog))
     k.wait_for(lambda: [l for l in k.find_all("label", None, dialog)
                         if "Spojení funguje" in k.text(l)],
@@ -139,11 +140,13 @@ def student(k, server, db, password):
     before = k.find("dialog", "Zkoušení")
     name = k.find("text", "Jméno", root=before)
     k.wait_for(lambda: k.text(name) == STUDENT[1], what="the server's name before the test")
-    if k.is_enabled(name) and name.getState().contains(e2e.pyatspi.STATE_EDITABLE):
-        raise e2e.E2EError("the name from the server can be changed")
+    states = name.getState()
+    if not states.contains(e2e.pyatspi.STATE_READ_ONLY):
+        raise e2e.E2EError("the name from the server can be changed (%s)" % e2e.describe(name))
     k.click(k.find("push button", "Spustit test", root=before))
     k.wait_gone("dialog", "Seznam úkolů")
-    answer(k, k.main_window())
+    # The first question on the wrong side: the class has a mistake to show.
+    answer(k, k.main_window(), wrong_first=True)
     finish_test(k)
     k.wait_for(lambda: SENT in status(k), timeout=30,
                what="%r in the status bar (it shows %r)" % (SENT, status(k)))
@@ -175,10 +178,13 @@ def teacher(k, server, db, password):
 
     def cells():
         return [k.text(c) for c in k.find_all("table cell", None, table, showing=False)]
-    k.wait_for(lambda: "1 (100 %)" in cells() and STUDENT[1] in cells(), timeout=30,
+    k.wait_for(lambda: "3 (50 %)" in cells() and STUDENT[1] in cells(), timeout=30,
                what="the student's test in the table (it shows %r)" % cells())
     k.find(None, "Chyby třídy podle pravidel", dialog)
-    k.find(None, "Nejčastěji chybné otázky", dialog)
+    questions = k.find(None, "Nejčastěji chybné otázky", dialog)
+    k.wait_for(lambda: [c for c in k.find_all("table cell", None, questions)
+                        if "otázka 1" in k.text(c)],
+               what="the first question among those most often answered wrong")
     k.screenshot("vysledky-tridy")
     k.click(k.find("push button", "Zavřít", root=dialog))
     k.wait_gone("dialog", "Výsledky třídy")
