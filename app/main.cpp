@@ -3,6 +3,7 @@
 
 #include "Panel.h"
 #include "dlgMojeVysledky.h"
+#include "dlgVysledkyTridy.h"
 #include "frmTucty.h"
 #include "frmUvod.h"
 #include "frmZaklad.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   frmTucty::registruj();
   // "Moje výsledky" reopens the results overview, which the shell cannot reach.
   historie::registruj(&dlgMojeVysledky::ukaz);
+  vysledkyTridy::registruj(&dlgVysledkyTridy::ukaz);
   frmZapisy::registruj();
 
   if (const QString problem = missingTaskFolder(); !problem.isEmpty()) {
@@ -120,6 +122,9 @@ int main(int argc, char** argv) {
   splash.close();
 
   mainWindow.showMaximized();
+  // Tests kept while the class's server was out of reach go now, in the
+  // background.
+  mainWindow.odesliCekajiciVysledky();
   mainWindow.ukazSeznamUloh();
   if (frmZaklad::konciProgram()) return frmZaklad::kodUkonceni();
   return app.exec();

@@ -1,8 +1,11 @@
 #include "Dialogy.h"
 
+#include "Csv.h"
 #include "Zvetseni.h"
 #include "host.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -10,7 +13,9 @@
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -180,6 +185,34 @@ QString vyberSoubor(QWidget* rodic, const QString& objectName, const QString& ti
   if (ui::execModal(dialog) != QDialog::Accepted) return {};
   const QStringList soubory = dialog.selectedFiles();
   return soubory.isEmpty() ? QString() : soubory.first();
+}
+
+bool exportujCsv(QWidget* rodic, const QString& titulek, const QString& navrh,
+                 const QVector<QStringList>& radky) {
+  const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString cesta = vyberSoubor(rodic, QStringLiteral("dlgExport"), titulek,
+                                    QFileDialog::AcceptSave,
+                                    QDir(slozka).exists() ? slozka : QDir::homePath(), navrh,
+                                    QStringLiteral("Soubor CSV (*.csv)"), QStringLiteral("csv"));
+  if (cesta.isEmpty()) return false;
+  if (QFileInfo::exists(cesta) &&
+      ui::zprava(QStringLiteral("Soubor „%1“ už existuje. Chcete ho nahradit?")
+                     .arg(QFileInfo(cesta).fileName()),
+                 ui::Icon::Exclamation, ui::Buttons::YesNo) != ui::Answer::Yes)
+    return false;
+  return ulozCsv(cesta, radky);
+}
+
+bool ulozCsv(const QString& cesta, const QVector<QStringList>& radky) {
+  const QByteArray data = csv::soubor(radky);
+  QSaveFile soubor(cesta);
+  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit()) {
+    ui::zprava(QStringLiteral("Výsledky nelze uložit do souboru „%1“.\n%2")
+                   .arg(QDir::toNativeSeparators(cesta), soubor.errorString()),
+               ui::Icon::Critical);
+    return false;
+  }
+  return true;
 }
 
 void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,

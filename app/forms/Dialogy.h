@@ -107,6 +107,16 @@ QString vyberSoubor(QWidget* rodic, const QString& objectName, const QString& ti
                     QFileDialog::AcceptMode rezim, const QString& slozka, const QString& navrh,
                     const QString& filtr, const QString& pripona);
 
+// "Exportovat" of a table: asks where (the user's documents, navrh
+// offered, the file dialog named "dlgExport"), asks before replacing a
+// file, and saves the rows for a spreadsheet (csv::soubor). False when
+// nothing was saved; a box has said why when it failed.
+bool exportujCsv(QWidget* rodic, const QString& titulek, const QString& navrh,
+                 const QVector<QStringList>& radky);
+// Saves the rows to cesta as CSV in one piece (QSaveFile); false after a
+// box said why.
+bool ulozCsv(const QString& cesta, const QVector<QStringList>& radky);
+
 // The print preview (modal, through ui::execModal) large enough to read a
 // page, from which the student prints or saves a PDF; kresli paints the
 // pages for the printer it is given.

@@ -20,21 +20,40 @@ ICviceni* vytvor(IHlavniOkno* okno, beh::Beh beh) {
 
 }  // namespace cviceni
 
-namespace historie {
-
 namespace {
-Okno& okno() {
+
+// The window of each kind the program registered at start-up.
+template <typename Okno>
+Okno& registrovane() {
   static Okno o;
   return o;
 }
-}  // namespace
-
-void registruj(Okno o) { okno() = std::move(o); }
-
-bool ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste) {
-  if (!okno()) return false;
-  okno()(rodic, procent, uloziste);
+template <typename Okno, typename... Argumenty>
+bool ukazRegistrovane(Argumenty&&... argumenty) {
+  const Okno& o = registrovane<Okno>();
+  if (!o) return false;
+  o(std::forward<Argumenty>(argumenty)...);
   return true;
 }
 
+}  // namespace
+
+namespace historie {
+
+void registruj(Okno o) { registrovane<Okno>() = std::move(o); }
+
+bool ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste) {
+  return ukazRegistrovane<Okno>(rodic, procent, uloziste);
+}
+
 }  // namespace historie
+
+namespace vysledkyTridy {
+
+void registruj(Okno o) { registrovane<Okno>() = std::move(o); }
+
+bool ukaz(QWidget* rodic, int procent, trida::KlientTridy& klient) {
+  return ukazRegistrovane<Okno>(rodic, procent, klient);
+}
+
+}  // namespace vysledkyTridy

@@ -17,6 +17,9 @@ class ICviceni;
 namespace vysledky {
 class Uloziste;
 }
+namespace trida {
+class KlientTridy;
+}
 
 class IHlavniOkno {
  public:
@@ -51,6 +54,15 @@ class IHlavniOkno {
   // A run has ended: it is kept among the student's results (a box says
   // so when it cannot be). Called before its overview shows.
   virtual void behSkoncil(const beh::Beh& beh) = 0;
+  // The class tests are sent to, when one is set: the name its server gives
+  // the student (shown, not to be changed, before a test) and the scale a
+  // test is marked by.
+  struct TridaTestu {
+    bool nastavena = false;
+    QString jmeno;
+    Stupnice stupnice{};
+  };
+  virtual TridaTestu tridaTestu() const { return {}; }
 };
 
 class ICviceni {
@@ -96,3 +108,13 @@ void registruj(Okno okno);
 bool ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste);
 
 }  // namespace historie
+
+namespace vysledkyTridy {
+
+// The teacher's window "Výsledky třídy" over the class the client is set
+// to; the program fills it in at start-up, as the history's.
+using Okno = std::function<void(QWidget* rodic, int procent, trida::KlientTridy& klient)>;
+void registruj(Okno okno);
+bool ukaz(QWidget* rodic, int procent, trida::KlientTridy& klient);
+
+}  // namespace vysledkyTridy

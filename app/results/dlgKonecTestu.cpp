@@ -20,7 +20,7 @@ dlgKonecTestu::dlgKonecTestu(const beh::Beh& beh, QWidget* parent) : QDialog(par
 
   const int otazek = beh.PocetOtazek();
   const int spravne = beh.PocetZodpovezenych();
-  const int znamka = znamkaZaProcenta(podilSpravnych(spravne, otazek));
+  const int znamka = znamkaZaProcenta(podilSpravnych(spravne, otazek), beh.nastaveni().stupnice);
 
   auto* nadpis = new QLabel(QStringLiteral("Výsledek testu"), this);
   nadpis->setObjectName(QStringLiteral("lblNadpis"));
@@ -80,7 +80,8 @@ void dlgKonecTestu::ukazModalne(const beh::Beh& beh, QWidget* rodic, int procent
 void dlgKonecTestu::tiskni() {
   const int otazek = beh_.PocetOtazek();
   const int spravne = beh_.PocetZodpovezenych();
-  const QString znamka = QString::number(znamkaZaProcenta(podilSpravnych(spravne, otazek)));
+  const QString znamka =
+      QString::number(znamkaZaProcenta(podilSpravnych(spravne, otazek), beh_.nastaveni().stupnice));
   const QVector<std::pair<QString, QString>> udaje = {
       {QStringLiteral("Jméno:"),
        beh_.JmenoStudenta().isEmpty() ? QStringLiteral("neuvedeno") : beh_.JmenoStudenta()},

@@ -1,6 +1,5 @@
 #include "dlgMojeVysledky.h"
 
-#include "Csv.h"
 #include "Dialogy.h"
 #include "frmVysledekRozvahy.h"
 #include "ui.h"
@@ -12,9 +11,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTimeAxis>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,8 +20,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -36,9 +31,9 @@ constexpr double Pismo = 8.25;  // the dialogs' font at 100 %
 constexpr int NejvicePravidel = 6;
 constexpr int PoslednichBehu = 10;
 
-// A rule as the chart's axis shows it: on two lines when long, so that the
-// bars keep their room (the axis takes rich text).
-QString popisPravidla(const QString& pravidlo) {
+}  // namespace
+
+QString grafy::popisPravidla(const QString& pravidlo) {
   const QString t = pravidlo.toHtmlEscaped();
   if (t.size() <= 24) return t;
   const qsizetype stred = t.size() / 2;
@@ -47,8 +42,6 @@ QString popisPravidla(const QString& pravidlo) {
     if (t[i] == u' ' && (zlom < 0 || qAbs(i - stred) < qAbs(zlom - stred))) zlom = i;
   return zlom < 0 ? t : t.left(zlom) + QStringLiteral("<br>") + t.mid(zlom + 1);
 }
-
-}  // namespace
 
 // The runs as the table shows them; the texts are made when asked for.
 class ModelVysledku : public QAbstractTableModel {
@@ -313,7 +306,7 @@ void dlgMojeVysledky::ukazGrafy() {
       *nedavne << n;
       *drivejsi << d;
       nejvic = std::max({nejvic, n, d});
-      nazvy << popisPravidla(it->pravidlo);
+      nazvy << grafy::popisPravidla(it->pravidlo);
     }
     auto* rada = new QHorizontalBarSeries;
     rada->append(drivejsi);
@@ -381,32 +374,15 @@ void dlgMojeVysledky::otevriPrehled() {
   frmVysledekRozvahy::ukazModalne(*o.beh, this, procent_);
 }
 
-void dlgMojeVysledky::exportuj() {
-  const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString cesta = dialogy::vyberSoubor(
-      this, QStringLiteral("dlgExport"), QStringLiteral("Exportovat výsledky"),
-      QFileDialog::AcceptSave, QDir(slozka).exists() ? slozka : QDir::homePath(),
-      QStringLiteral("Moje výsledky.csv"), QStringLiteral("Soubor CSV (*.csv)"),
-      QStringLiteral("csv"));
-  if (cesta.isEmpty()) return;
-  if (QFileInfo::exists(cesta) &&
-      ui::zprava(QStringLiteral("Soubor „%1“ už existuje. Chcete ho nahradit?")
-                     .arg(QFileInfo(cesta).fileName()),
-                 ui::Icon::Exclamation, ui::Buttons::YesNo) != ui::Answer::Yes)
-    return;
-  ulozCsv(cesta);
-}
-
-bool dlgMojeVysledky::ulozCsv(const QString& cesta) {
+QVector<QStringList> dlgMojeVysledky::radkyCsv() const {
   QVector<QStringList> radky{vysledky::zahlaviCsv()};
   for (const vysledky::RadekVysledku& r : model_->radky) radky << vysledky::radekCsv(r);
-  const QByteArray data = csv::soubor(radky);
-  QSaveFile soubor(cesta);
-  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit()) {
-    ui::zprava(QStringLiteral("Výsledky nelze uložit do souboru „%1“.\n%2")
-                   .arg(QDir::toNativeSeparators(cesta), soubor.errorString()),
-               ui::Icon::Critical);
-    return false;
-  }
-  return true;
+  return radky;
 }
+
+void dlgMojeVysledky::exportuj() {
+  dialogy::exportujCsv(this, QStringLiteral("Exportovat výsledky"),
+                       QStringLiteral("Moje výsledky.csv"), radkyCsv());
+}
+
+bool dlgMojeVysledky::ulozCsv(const QString& cesta) { return dialogy::ulozCsv(cesta, radkyCsv()); }

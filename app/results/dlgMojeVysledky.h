@@ -17,6 +17,12 @@ class QPushButton;
 class QTableView;
 class ModelVysledku;
 
+namespace grafy {
+// A rule as a chart's axis shows it: on two lines when long, so that the
+// bars keep their room (the axis takes rich text).
+QString popisPravidla(const QString& pravidlo);
+}  // namespace grafy
+
 class dlgMojeVysledky : public QDialog {
   Q_OBJECT
  public:
@@ -44,6 +50,8 @@ class dlgMojeVysledky : public QDialog {
   void exportuj();
   // Saves the table as shown to cesta as CSV; false after a box said why.
   bool ulozCsv(const QString& cesta);
+  // The table as the file has it, its header first.
+  QVector<QStringList> radkyCsv() const;
 
  protected:
   void changeEvent(QEvent* event) override;

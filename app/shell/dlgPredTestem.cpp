@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent) : QDialog(parent) {
+dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent, bool pevne) : QDialog(parent) {
   setObjectName(QStringLiteral("dlgPredTestem"));
   setWindowTitle(QStringLiteral("Zkoušení"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,6 +42,11 @@ dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent) : QDialog(pa
   txtJmeno->setAccessibleName(QStringLiteral("Jméno"));
   txtJmeno->setPlaceholderText(QStringLiteral("nepovinné, pro tisk výsledku"));
   txtJmeno->setMaxLength(80);
+  if (pevne) {
+    txtJmeno->setReadOnly(true);
+    txtJmeno->setPlaceholderText(QString());
+    txtJmeno->setToolTip(QStringLiteral("Jméno ze serveru třídy"));
+  }
   ui::setGeometryTwips(txtJmeno, 1080, 1905, 4605, 315);
   auto* lblJmeno = new QLabel(QStringLiteral("&Jméno:"), this);
   lblJmeno->setObjectName(QStringLiteral("lblJmeno"));
@@ -62,8 +67,8 @@ dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent) : QDialog(pa
   connect(cmdZpet, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-dlgPredTestem::Volba dlgPredTestem::zeptej(QWidget* parent, const QString& jmeno) {
-  dlgPredTestem dialog(jmeno, parent);
+dlgPredTestem::Volba dlgPredTestem::zeptej(QWidget* parent, const QString& jmeno, bool pevne) {
+  dlgPredTestem dialog(jmeno, parent, pevne);
   if (ui::execModal(dialog) != QDialog::Accepted) return {};
   return {true, dialog.txtJmeno->text().simplified()};
 }

@@ -12,8 +12,9 @@ class QPushButton;
 class dlgPredTestem : public QDialog {
   Q_OBJECT
  public:
-  // jmeno: the name offered (the one a previous test was given).
-  explicit dlgPredTestem(const QString& jmeno, QWidget* parent = nullptr);
+  // jmeno: the name offered (the one a previous test was given); pevne: the
+  // class's server gave it, and it cannot be changed.
+  explicit dlgPredTestem(const QString& jmeno, QWidget* parent = nullptr, bool pevne = false);
 
   // What the student chose: a test with this name, or none.
   struct Volba {
@@ -21,7 +22,7 @@ class dlgPredTestem : public QDialog {
     QString jmeno;
   };
   // Runs the dialog modally (through ui::execModal).
-  static Volba zeptej(QWidget* parent, const QString& jmeno);
+  static Volba zeptej(QWidget* parent, const QString& jmeno, bool pevne = false);
 
   QLabel* lblText = nullptr;
   QLineEdit* txtJmeno = nullptr;

@@ -226,6 +226,7 @@ void frmMenu::spustUlohu() {
   nastaveni.zkouseni = volba_.zkouseni;
   nastaveni.jmeno = volba_.zkouseni ? volba_.jmeno : QString();
   nastaveni.nazevUlohy = uzel->text(0);
+  if (okno_) nastaveni.stupnice = okno_->tridaTestu().stupnice;
   if (okno_) okno_->okamzikMenu(menu::Okamzik::UlohaSpustena, &nastaveni);
   if (uzel->childCount() > 0) return;
 
@@ -284,7 +285,10 @@ void frmMenu::cmdOK_Click() {
 void frmMenu::cmdZkouset_Click() {
   dlgPredTestem::Volba v;
   try {
-    v = dlgPredTestem::zeptej(this, volba_.jmeno);
+    // In a class the name is the server's.
+    const IHlavniOkno::TridaTestu trida = okno_ ? okno_->tridaTestu() : IHlavniOkno::TridaTestu();
+    v = trida.nastavena ? dlgPredTestem::zeptej(this, trida.jmeno, true)
+                        : dlgPredTestem::zeptej(this, volba_.jmeno);
   } catch (const automation::AutomationError& e) {
     ui::zprava(e.message(), ui::Icon::Critical);
     return;

@@ -3,6 +3,7 @@
 #include "Barvy.h"
 #include "Dialogy.h"
 #include "ImportUlohy.h"
+#include "KlientTridy.h"
 #include "Uloziste.h"
 #include "UzivatelskaNastaveni.h"
 #include "Zvetseni.h"
@@ -64,6 +65,7 @@ frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(mdi_);
 
   createMenu();
+  pripravTridu();
   ukazZvetseni(nastaveni().value(kKlicZvetseni, zvetseni::Puvodni).toInt());
 
   // Normal size for when the window is restored: centred, most of the screen.
@@ -77,7 +79,9 @@ frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
   okamzikMenu(menu::Okamzik::UlohyZmeneny);
 }
 
-frmZaklad::~frmZaklad() = default;
+// The worker may still be sending: the client waits for it before the
+// results database goes.
+frmZaklad::~frmZaklad() { trida_.reset(); }
 
 void frmZaklad::createMenu() {
   auto action = [this](QMenu* menu, const QString& name, const QString& caption,
@@ -117,6 +121,8 @@ void frmZaklad::createMenu() {
                     QKeySequence(Qt::CTRL | Qt::Key_S), true, &frmZaklad::ImportZeSouboru);
   miUpravit = action(mnuSoubor, QStringLiteral("miUpravit"), QStringLiteral("&Upravit"), {}, false,
                      &frmZaklad::UpravitUlohu);
+  miTrida = action(mnuSoubor, QStringLiteral("miTrida"), QStringLiteral("&Třída…"), {}, true,
+                   &frmZaklad::NastavTridu);
   mipomlcka6 = separator(mnuSoubor, QStringLiteral("mipomlcka6"));
   miKonec = action(mnuSoubor, QStringLiteral("miKonec"), QStringLiteral("&Konec"), {}, true,
                    &frmZaklad::Konec);
@@ -137,6 +143,8 @@ void frmZaklad::createMenu() {
   miPomlckaVysledky = separator(mnuZobrazeni, QStringLiteral("miPomlckaVysledky"));
   miMojeVysledky = action(mnuZobrazeni, QStringLiteral("miMojeVysledky"),
                           QStringLiteral("M&oje výsledky"), {}, true, &frmZaklad::MojeVysledky);
+  miVysledkyTridy = action(mnuZobrazeni, QStringLiteral("miVysledkyTridy"),
+                           QStringLiteral("Výsledky &třídy"), {}, false, &frmZaklad::VysledkyTridy);
 
   mnuNapoveda = menuBar()->addMenu(QStringLiteral("&Nápověda"));
   mnuNapoveda->setObjectName(QStringLiteral("mnuNapoveda"));
@@ -480,8 +488,13 @@ void frmZaklad::behSkoncil(const beh::Beh& beh) { ulozBeh(beh); }
 void frmZaklad::ulozBeh(const beh::Beh& beh) {
   QString chyba;
   if (vysledky::Uloziste* u = uloziste()) {
-    const bool ulozen = u->uloz(vysledky::zBehu(beh, QDateTime::currentDateTime())).has_value();
+    vysledky::UlozenyBeh ulozeny = vysledky::zBehu(beh, QDateTime::currentDateTime());
+    // A test waits in the history until the class has it.
+    const bool proTridu = trida_->nastavena() && beh.Zkouseni();
+    if (proTridu) ulozeny.trida = trida::klicTridy(trida_->spojeni());
+    const bool ulozen = u->uloz(ulozeny).has_value();
     for (const QString& o : u->vezmiOznameni()) ui::zprava(o, ui::Icon::Exclamation);
+    if (ulozen && proTridu) odesliCekajiciVysledky();
     if (ulozen) return;
     chyba = u->chyba();
   } else {

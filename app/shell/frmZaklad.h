@@ -13,11 +13,17 @@
 
 class dlgUloha;
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMenu;
 namespace vysledky {
 class Uloziste;
 }
+namespace trida {
+class KlientTridy;
+struct Prihlaseni;
+struct VysledekOdeslani;
+}  // namespace trida
 
 class frmZaklad : public QMainWindow, public IHlavniOkno {
   Q_OBJECT
@@ -33,6 +39,7 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   QAction* miVytvorit = nullptr;
   QAction* miSoubor = nullptr;
   QAction* miUpravit = nullptr;
+  QAction* miTrida = nullptr;
   QAction* mipomlcka6 = nullptr;
   QAction* miKonec = nullptr;
   QMenu* mnuZobrazeni = nullptr;
@@ -41,6 +48,7 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   QAction* miPuvodniVelikost = nullptr;
   QAction* miPomlckaVysledky = nullptr;
   QAction* miMojeVysledky = nullptr;
+  QAction* miVysledkyTridy = nullptr;
   QMenu* mnuNapoveda = nullptr;
   QAction* miProgram = nullptr;
 
@@ -64,6 +72,7 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void nastavPosledniVolbu(const Volba& volba) override { volba_ = volba; }
   // Keeps the run in the results database.
   void behSkoncil(const beh::Beh& beh) override;
+  TridaTestu tridaTestu() const override;
 
   // The results database: $XDG_DATA_HOME/Kontira/vysledky.sqlite beside the
   // user's tasks unless set. Opened at first use and kept open; nothing when
@@ -89,6 +98,17 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void Zmensit();
   void PuvodniVelikost();
   void MojeVysledky();
+  void NastavTridu();
+  void VysledkyTridy();
+
+  // The class (frmZakladTrida.cpp): tests are kept for it and sent there
+  // after they end, in the client's worker.
+  trida::KlientTridy& klientTridy() { return *trida_; }
+  // Sends what waits for the class, and learns who is logged in (the
+  // program calls it at start).
+  void odesliCekajiciVysledky();
+  // What the status bar says of the class; empty when nothing.
+  QString stavTridy() const;
 
   // Shows the task list as a modal dialog, with that user task selected.
   void ukazSeznamUloh(const QString& uloha = QString());
@@ -143,4 +163,13 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   QString databazeVysledku_;
   std::unique_ptr<vysledky::Uloziste> uloziste_;
   QString chybaUloziste_;  // why it could not be opened
+
+  void pripravTridu();
+  void ukazStavTridy(const QString& text);
+  void prihlaseniTridy(const trida::Prihlaseni& p);
+  void odeslaniDoTridy(bool odeslano, const trida::VysledekOdeslani& v);
+  void zeptejSeNaHeslo();
+  std::unique_ptr<trida::KlientTridy> trida_;
+  QLabel* lblStavTridy_ = nullptr;
+  TridaTestu tridaTestu_;  // as the settings remember it, or as the server said
 };

@@ -12,6 +12,7 @@
 
 #include "Uloha.h"
 #include "ZaznamBehu.h"
+#include "Znamka.h"
 
 #include <QDateTime>
 #include <QString>
@@ -58,6 +59,7 @@ struct Nastaveni {
   QString jmeno;                                 // the student's name (may be empty)
   QString soubor;                                // the task file, built-in or the user's
   QString nazevUlohy;                            // the task's title as listed
+  Stupnice stupnice{};  // a test's marks: the class's scale, or the program's own
   bool operator==(const Nastaveni&) const = default;
 };
 

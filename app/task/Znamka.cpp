@@ -1,6 +1,7 @@
 #include "Znamka.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <QtMath>
 
 namespace {
@@ -66,4 +67,22 @@ QString textStupnice(const Stupnice& s) {
     casti << QStringLiteral("%1 od %2 %").arg(i + 1).arg(cisloProcent(m));
   }
   return casti.join(QStringLiteral(", ")) + QStringLiteral(", jinak 5");
+}
+
+QString mezeStupnice(const Stupnice& s) {
+  QStringList t;
+  for (double m : s.meze) t << QString::number(m, 'g', 17);
+  return t.join(QLatin1Char(' '));
+}
+
+std::optional<Stupnice> stupniceZMezi(const QString& text) {
+  Stupnice s;
+  const QStringList t = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (t.size() != qsizetype(s.meze.size())) return std::nullopt;
+  for (size_t i = 0; i < s.meze.size(); ++i) {
+    bool ok = false;
+    s.meze[i] = t[qsizetype(i)].toDouble(&ok);
+    if (!ok) return std::nullopt;
+  }
+  return s;
 }

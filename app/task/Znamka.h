@@ -35,5 +35,10 @@ QString cisloProcent(double procenta);
 // A percentage as typed: "87", "87,5", "87.5" (one decimal at most), with
 // or without " %"; nothing when it is no number between 0 and 100.
 std::optional<double> ctiProcenta(const QString& text);
+// The four thresholds as stored: "90 75 50 30" (full precision), and read
+// back; nothing when the text holds no four numbers.
+QString mezeStupnice(const Stupnice& s);
+std::optional<Stupnice> stupniceZMezi(const QString& text);
+
 // The scale as a line: "1 od 90 %, 2 od 75 %, 3 od 50 %, 4 od 30 %, jinak 5".
 QString textStupnice(const Stupnice& s);

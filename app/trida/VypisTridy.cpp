@@ -28,6 +28,44 @@ QStringList radekVysledku(const VysledekTridy& v, bool csv) {
   return r << textZnamky(b.znamka, b.dokonceno);
 }
 
+QString textBunky(const BunkaTridy& b) {
+  if (b.pokusu == 0) return {};
+  const QString procenta = cisloProcent(b.procenta) + QStringLiteral(" %");
+  const QString znamka = textZnamky(b.znamka, b.dokonceno);
+  return znamka.isEmpty() ? procenta : QStringLiteral("%1 (%2)").arg(znamka, procenta);
+}
+
+QString nazevTestu(const TestTridy& t) { return QStringLiteral("%1 (%2)").arg(t.uloha, t.cviceni); }
+
+QStringList zahlaviTabulkyTridy(const TabulkaTridy& t, bool csv) {
+  QStringList z;
+  if (csv) z << QStringLiteral("Přihlašovací jméno");
+  z << QStringLiteral("Jméno");
+  for (const TestTridy& test : t.testy) {
+    if (csv)
+      z << nazevTestu(test) + QStringLiteral(": známka")
+        << nazevTestu(test) + QStringLiteral(": úspěšnost (%)");
+    else
+      z << test.uloha + QLatin1Char('\n') + test.cviceni;
+  }
+  return z;
+}
+
+QStringList radekTabulkyTridy(const StudentTridy& s, bool csv) {
+  QStringList r;
+  if (csv) r << s.login;
+  r << s.jmeno;
+  for (const BunkaTridy& b : s.bunky) {
+    if (!csv)
+      r << textBunky(b);
+    else if (b.pokusu == 0)
+      r << QString() << QString();
+    else
+      r << textZnamky(b.znamka, b.dokonceno) << cisloProcent(b.procenta);
+  }
+  return r;
+}
+
 QString tabulkaProTerminal(const QVector<QStringList>& radky) {
   QVector<QStringList> ciste;
   QVector<qsizetype> sirky;

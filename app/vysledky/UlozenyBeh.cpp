@@ -7,7 +7,8 @@
 
 namespace vysledky {
 
-UlozenyBeh zBehu(const beh::Beh& b, const QDateTime& konec, const Stupnice& stupnice) {
+UlozenyBeh zBehu(const beh::Beh& b, const QDateTime& konec) {
+  const Stupnice& stupnice = b.nastaveni().stupnice;
   UlozenyBeh u;
   u.id = b.id();
   u.nastaveni = b.nastaveni();

@@ -34,11 +34,15 @@ struct UlozenyBeh {
   QVector<zaznam::OdpovedStudenta> odpovedi;
   QVector<zaznam::Zauctovani> zauctovani;
   QDateTime odeslano;  // when it was sent to the class; invalid: not sent
+  // The class it is to be sent to (who and where, never a password); empty:
+  // none. Kept with odeslano invalid, it waits to be sent.
+  QString trida;
   bool operator==(const UlozenyBeh&) const = default;
 };
 
-// What is kept of run b that ended (or was left) at konec.
-UlozenyBeh zBehu(const beh::Beh& b, const QDateTime& konec, const Stupnice& stupnice = {});
+// What is kept of run b that ended (or was left) at konec, marked by the
+// run's scale.
+UlozenyBeh zBehu(const beh::Beh& b, const QDateTime& konec);
 
 // Loads a task from its file text into model, as the loader reads a file.
 modDeklarace::Nacteni ulohaZTextu(const QString& text, modDeklarace::TaskModel& model);

@@ -38,19 +38,6 @@ QVariant filtr(const QString& uloha) {
   return uloha.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(uloha);
 }
 
-QString mezeStupnice(const Stupnice& s) {
-  QStringList t;
-  for (double m : s.meze) t << QString::number(m, 'g', 17);
-  return t.join(QLatin1Char(' '));
-}
-Stupnice stupniceZMezi(const QString& text) {
-  Stupnice s;
-  const QStringList t = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  if (t.size() == int(s.meze.size()))
-    for (size_t i = 0; i < s.meze.size(); ++i) s.meze[i] = t[qsizetype(i)].toDouble();
-  return s;
-}
-
 // Where a damaged file goes: beside it, its name with the date and time,
 // never over another file.
 QString jmenoOdsunu(const QString& cesta) {
@@ -329,6 +316,12 @@ bool Uloziste::krokSchematu(int verze) {
       // When the run was sent to the class's server; NULL until it is.
       return proved("ALTER TABLE beh ADD COLUMN odeslano INTEGER", co) &&
              proved("PRAGMA user_version = 2", co);
+    case 3:
+      // The class a run is kept for; with odeslano NULL it waits to be sent.
+      // Runs kept before are nobody's to send.
+      return proved("ALTER TABLE beh ADD COLUMN trida TEXT", co) &&
+             proved("CREATE INDEX beh_cekajici ON beh (trida, konec) WHERE odeslano IS NULL", co) &&
+             proved("PRAGMA user_version = 3", co);
     default: return selhal(QStringLiteral("Neznámá verze schématu výsledků %1.").arg(verze));
   }
 }
@@ -385,13 +378,20 @@ std::optional<Uloziste::Ulozeni> Uloziste::ulozJednou(const UlozenyBeh& b) {
   qint64 cislo = 0;
   {
     QSqlQuery q(db_);
-    if (!priprav(
-            q,
-            QStringLiteral(
-                "INSERT INTO beh (id, zacatek, konec, jmeno, uloha, soubor, cviceni, test, "
-                "dokonceno, pocet_otazek, spravne, chybne, cislo_otazky, procenta, znamka, "
-                "stupnice, text_ulohy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            co))
+    // A database kept at an older version (the upgrade tests) has fewer columns.
+    QString sql = QStringLiteral(
+        "INSERT INTO beh (id, zacatek, konec, jmeno, uloha, soubor, cviceni, test, dokonceno, "
+        "pocet_otazek, spravne, chybne, cislo_otazky, procenta, znamka, stupnice, text_ulohy");
+    QString hodnoty = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    if (cil_ >= 2) {
+      sql += QStringLiteral(", odeslano");
+      hodnoty += QStringLiteral(", ?");
+    }
+    if (cil_ >= 3) {
+      sql += QStringLiteral(", trida");
+      hodnoty += QStringLiteral(", ?");
+    }
+    if (!priprav(q, sql + QStringLiteral(") VALUES (") + hodnoty + QLatin1Char(')'), co))
       return selhani();
     const beh::Nastaveni& n = b.nastaveni;
     for (const QVariant& v :
@@ -401,6 +401,12 @@ std::optional<Uloziste::Ulozeni> Uloziste::ulozJednou(const UlozenyBeh& b) {
           QVariant(b.chybne), QVariant(b.cisloOtazky), QVariant(b.procenta), QVariant(b.znamka),
           QVariant(mezeStupnice(b.stupnice)), QVariant(textUlohy)})
       q.addBindValue(v);
+    if (cil_ >= 2)
+      q.addBindValue(b.odeslano.isValid() ? QVariant(ms(b.odeslano))
+                                          : QVariant(QMetaType::fromType<qint64>()));
+    if (cil_ >= 3)
+      q.addBindValue(b.trida.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                       : QVariant(b.trida));
     if (!proved(q, co)) return selhani();
     cislo = q.lastInsertId().toLongLong();
   }
@@ -468,6 +474,25 @@ bool Uloziste::oznacOdeslany(const QUuid& id, const QDateTime& kdy) {
   });
 }
 
+std::optional<QVector<QUuid>> Uloziste::cekajici(const QString& trida) {
+  chyba_.clear();
+  const QString co = QStringLiteral("čtení neodeslaných běhů");
+  return sOpravou([&]() -> std::optional<QVector<QUuid>> {
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!priprav(q,
+                 QStringLiteral("SELECT id FROM beh WHERE trida = ? AND odeslano IS NULL "
+                                "ORDER BY konec, cislo"),
+                 co))
+      return std::nullopt;
+    q.addBindValue(trida);
+    if (!proved(q, co)) return std::nullopt;
+    QVector<QUuid> v;
+    while (q.next()) v.push_back(QUuid::fromString(q.value(0).toString()));
+    return v;
+  });
+}
+
 // ---- Reading ------------------------------------------------------------------------
 
 std::optional<UlozenyBeh> Uloziste::nacti(const QUuid& id) {
@@ -488,7 +513,8 @@ std::optional<UlozenyBeh> Uloziste::nactiJednou(const QUuid& id) {
                 "SELECT b.cislo, b.zacatek, b.konec, b.jmeno, b.uloha, b.soubor, b.cviceni, "
                 "b.test, "
                 "b.dokonceno, b.pocet_otazek, b.spravne, b.chybne, b.cislo_otazky, b.procenta, "
-                "b.znamka, b.stupnice, t.text, b.odeslano FROM beh AS b JOIN text_ulohy AS t ON "
+                "b.znamka, b.stupnice, t.text, b.odeslano, b.trida FROM beh AS b JOIN text_ulohy "
+                "AS t ON "
                 "t.cislo = b.text_ulohy WHERE b.id = ?"),
             co))
       return std::nullopt;
@@ -514,9 +540,11 @@ std::optional<UlozenyBeh> Uloziste::nactiJednou(const QUuid& id) {
     b.cisloOtazky = q.value(12).toInt();
     b.procenta = q.value(13).toDouble();
     b.znamka = q.value(14).toInt();
-    b.stupnice = stupniceZMezi(q.value(15).toString());
+    b.stupnice = stupniceZMezi(q.value(15).toString()).value_or(Stupnice());
+    b.nastaveni.stupnice = b.stupnice;
     b.textUlohy = q.value(16).toString();
     b.odeslano = zMs(q.value(17));
+    b.trida = q.value(18).toString();
   }
   {
     QSqlQuery q(db_);

@@ -34,8 +34,9 @@ namespace vysledky {
 
 // The schema this program reads and writes:
 //   1  runs, their answers and postings, the task texts they were run on;
-//   2  whether a run was sent to the class (odeslano).
-constexpr int VERZE_DATABAZE = 2;
+//   2  whether a run was sent to the class (odeslano);
+//   3  the class a run waits to be sent to (trida).
+constexpr int VERZE_DATABAZE = 3;
 
 // A point of the chart of tests: when a test ended and its share.
 struct BodUspesnosti {
@@ -88,6 +89,9 @@ class Uloziste {
   std::optional<UlozenyBeh> nacti(const QUuid& id);
   // Notes that a run was sent to the class.
   bool oznacOdeslany(const QUuid& id, const QDateTime& kdy);
+  // The runs kept for the class trida (UlozenyBeh::trida) and not yet sent
+  // there, oldest first.
+  std::optional<QVector<QUuid>> cekajici(const QString& trida);
 
   // The runs, newest first; of one task only when uloha is given.
   std::optional<QVector<RadekVysledku>> vysledky(const QString& uloha = {});

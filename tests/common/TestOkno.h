@@ -21,8 +21,10 @@ class TestOkno : public IHlavniOkno {
   QString titulek;
   int procentZvetseni = 100;
 
-  void okamzikMenu(menu::Okamzik okamzik, const beh::Nastaveni* = nullptr) override {
+  QVector<beh::Nastaveni> spoustene;  // every run set up, as the menu heard of it
+  void okamzikMenu(menu::Okamzik okamzik, const beh::Nastaveni* spousteny = nullptr) override {
     okamziky << okamzik;
+    if (spousteny) spoustene << *spousteny;
   }
   QSize klientTwips() const override {
     return formular ? QSize(ui::twips(formular->width()), ui::twips(formular->height())) : QSize();
@@ -41,6 +43,8 @@ class TestOkno : public IHlavniOkno {
   void nastavPosledniVolbu(const Volba& v) override { volba = v; }
   QVector<beh::Beh> skonceneBehy;  // every run the form said has ended
   void behSkoncil(const beh::Beh& b) override { skonceneBehy << b; }
+  TridaTestu trida;  // the class set, if any
+  TridaTestu tridaTestu() const override { return trida; }
 };
 
 }  // namespace testsupport

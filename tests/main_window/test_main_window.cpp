@@ -164,12 +164,12 @@ class TestMainWindow : public QObject {
              (QStringList{"mnuSoubor", "mnuZobrazeni", "mnuNapoveda"}));
     QCOMPARE(names(w.mnuSoubor->actions()),
              (QStringList{"miNavrat", "miRestart", "miPomlcka1", "miImport", "miUpravit",
-                          "mipomlcka6", "miKonec"}));
+                          "miTrida", "mipomlcka6", "miKonec"}));
     QVERIFY(w.miPomlcka1->isSeparator() && w.mipomlcka6->isSeparator());
     QCOMPARE(names(w.miImport->actions()), (QStringList{"miVytvorit", "miSoubor"}));
     QCOMPARE(names(w.mnuZobrazeni->actions()),
              (QStringList{"miZvetsit", "miZmensit", "miPuvodniVelikost", "miPomlckaVysledky",
-                          "miMojeVysledky"}));
+                          "miMojeVysledky", "miVysledkyTridy"}));
     QCOMPARE(names(w.mnuNapoveda->actions()), QStringList{"miProgram"});
   }
 

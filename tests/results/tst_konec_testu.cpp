@@ -7,13 +7,15 @@
 #include <QPushButton>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Stupnice)
+
 namespace md = modDeklarace;
 
 namespace {
 
 // A test run of four questions "A / B": the first spravne answered right,
-// the next chyb failed.
-beh::Beh behTestu(int spravne, int chyb, const QString& jmeno) {
+// the next chyb failed; marked by the scale given (a class's).
+beh::Beh behTestu(int spravne, int chyb, const QString& jmeno, const Stupnice& stupnice = {}) {
   md::TaskModel u;
   u.SeznamAktiv = {{"A", "0", {}, 0}, {"B", "0", {}, 0}};
   md::Otazka o;
@@ -22,7 +24,7 @@ beh::Beh behTestu(int spravne, int chyb, const QString& jmeno) {
   o.Castka[1] = "1";
   o.Castka[2] = "-1";
   u.SeznamOtazek = {o, o, o, o};
-  beh::Beh b({md::CviceniRozvaha, true, jmeno, "a.txt", "A Změny v rozvaze"}, u);
+  beh::Beh b({md::CviceniRozvaha, true, jmeno, "a.txt", "A Změny v rozvaze", stupnice}, u);
   for (int i = 0; i < spravne; ++i) testsupport::odpovezSpravne(b);
   for (int i = 0; i < chyb; ++i) testsupport::odpovezSpatne(b, "C");
   return b;
@@ -73,12 +75,17 @@ void TstKonecTestu::dialog_data() {
   QTest::addColumn<QString>("procenta");
   QTest::addColumn<QString>("znamka");
   QTest::addColumn<QString>("jmeno");
+  QTest::addColumn<Stupnice>("stupnice");
   QTest::newRow("3 of 4") << 3 << 1 << "75 %"
                           << "2"
-                          << "";
+                          << "" << Stupnice();
   QTest::newRow("1 of 4, named") << 1 << 3 << "25 %"
                                  << "5"
-                                 << "Jana Nováková";
+                                 << "Jana Nováková" << Stupnice();
+  QTest::newRow("3 of 4 by a class's stricter scale")
+      << 3 << 1 << "75 %"
+      << "3"
+      << "Jan Novák" << Stupnice{{95, 85, 70, 50}};
 }
 
 void TstKonecTestu::dialog() {
@@ -87,8 +94,9 @@ void TstKonecTestu::dialog() {
   QFETCH(QString, procenta);
   QFETCH(QString, znamka);
   QFETCH(QString, jmeno);
+  QFETCH(Stupnice, stupnice);
   testsupport::ProgramFolder folder;
-  const beh::Beh b = behTestu(spravne, chyb, jmeno);
+  const beh::Beh b = behTestu(spravne, chyb, jmeno, stupnice);
   dlgKonecTestu d(b);
   QCOMPARE(d.windowTitle(), QStringLiteral("Kontira"));
   const auto text = [&](const char* name) {

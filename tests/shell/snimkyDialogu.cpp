@@ -2,8 +2,10 @@
 // at, written to the folder given (by default <build>/tests/screenshots).
 //   QT_QPA_PLATFORM=offscreen build/tests/snimkyDialogu [folder]
 
+#include "KlientTridy.h"
 #include "ShellTestSupport.h"
 #include "dlgPredTestem.h"
+#include "dlgTrida.h"
 #include "frmAplikace.h"
 #include "frmChyba.h"
 #include "frmMenu.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPixmap>
 #include <cstdio>
 
@@ -53,6 +56,21 @@ int main(int argc, char** argv) {
   {
     dlgPredTestem dlg(QStringLiteral("Jana Nováková"));
     uloz(dlg, "dlgPredTestem");
+  }
+  {
+    dlgPredTestem dlg(QStringLiteral("Jan Novák"), nullptr, true);
+    uloz(dlg, "dlgPredTestem-trida");
+  }
+  {
+    trida::KlientTridy klient(nullptr);
+    trida::NastaveniSpojeni n;
+    n.server = QStringLiteral("server.skola.cz");
+    n.databaze = QStringLiteral("trida4a");
+    n.login = QStringLiteral("novakj");
+    klient.nastav(n, true);
+    dlgTrida dlg(klient);
+    dlg.lblStav->setText(QStringLiteral("Spojení funguje: přihlášen Jan Novák (novakj), student."));
+    uloz(dlg, "dlgTrida");
   }
   TaskModel uloha;
   if (!nactiUlohu(CestaUlohy("RozAVyslA.txt"), uloha).ok()) {

@@ -2,6 +2,7 @@
 // a test, and the menu states and caption it leaves behind.
 
 #include "ShellTestSupport.h"
+#include "TestOkno.h"
 #include "dlgPredTestem.h"
 #include "frmMenu.h"
 #include "frmTucty.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSettings>
@@ -68,6 +70,7 @@ class tst_frmMenu : public QObject {
   void uloha_kterou_nelze_spustit();
   void ucetniZapisySeZapamatuji();
   void predTestemZpet();
+  void predTestemVeTride();
   void zavreni_data();
   void zavreni();
   void ukazModalneJdeKrozExecModal();
@@ -419,6 +422,38 @@ void tst_frmMenu::uloha_kterou_nelze_spustit() {
   dlg.cmdStorno->click();
   const MenuStav m = stavMenu(zaklad);
   QVERIFY(m.navrat && !m.restart && m.konec && m.soubor);
+}
+
+// In a class the pre-test dialog shows the server's name, not to be
+// changed, and the test is marked by the class's scale.
+void tst_frmMenu::predTestemVeTride() {
+  testsupport::ProgramFolder pf;
+  testsupport::Messages zpravy;
+  testsupport::Modals modaly;
+  bool jenCteni = false;
+  QString jmeno;
+  modaly.handlers["dlgPredTestem"] = [&](QDialog& d) {
+    auto& p = static_cast<dlgPredTestem&>(d);
+    jenCteni = p.txtJmeno->isReadOnly();
+    jmeno = p.txtJmeno->text();
+    p.cmdSpustit->click();
+    return int(QDialog::Accepted);
+  };
+  testsupport::TestOkno okno;
+  okno.trida = {true, QStringLiteral("Jan Novák"), {{95, 85, 70, 50}}};
+  frmMenu dlg(&okno);
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x11"));
+  dlg.cmdZkouset->click();
+  QCOMPARE(modaly.seen, QStringList{"dlgPredTestem"});
+  QVERIFY(jenCteni);
+  QCOMPARE(jmeno, QStringLiteral("Jan Novák"));
+  QVERIFY(!okno.spoustene.isEmpty());
+  QVERIFY(okno.spoustene.last().zkouseni);
+  QCOMPARE(okno.spoustene.last().jmeno, QStringLiteral("Jan Novák"));
+  QCOMPARE(okno.spoustene.last().stupnice, (Stupnice{{95, 85, 70, 50}}));
+  delete okno.formular.data();
 }
 
 void tst_frmMenu::predTestemZpet() {

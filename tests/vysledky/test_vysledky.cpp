@@ -302,6 +302,41 @@ class TestVysledky : public QObject {
     }
   }
 
+  // The second version knew nothing of classes: its runs, sent or not, wait
+  // for none after the upgrade. A run kept for a class waits for it until
+  // it is marked sent, oldest first, and only for that class.
+  void povyseniZDruheVerze() {
+    const QDateTime ted = QDateTime::currentDateTime();
+    UlozenyBeh stary = testsupport::umelyBeh(6, QStringLiteral("A"), ted.addDays(-2));
+    {
+      auto o = otevri(databaze(), 2);
+      QVERIFY2(o.u, qPrintable(o.chyba));
+      QCOMPARE(o.u->uloz(stary), Uloziste::Ulozeni::Ulozen);
+    }
+    QCOMPARE(dotaz(databaze(), "SELECT count(*) FROM pragma_table_info('beh') WHERE name = 'trida'")
+                 .toInt(),
+             0);
+    auto o = otevri(databaze());
+    QVERIFY2(o.u, qPrintable(o.chyba));
+    QCOMPARE(o.u->verze(), 3);
+    QCOMPARE(*o.u->nacti(stary.id), stary);
+    QCOMPARE(o.u->cekajici(QString())->size(), 0);
+
+    const QString trida = QStringLiteral("novakj@skola.cz/trida4a");
+    UlozenyBeh novy = testsupport::umelyBeh(6, QStringLiteral("B"), ted);
+    novy.trida = trida;
+    UlozenyBeh starsi = testsupport::umelyBeh(6, QStringLiteral("C"), ted.addDays(-1));
+    starsi.trida = trida;
+    UlozenyBeh jinam = testsupport::umelyBeh(6, QStringLiteral("D"), ted);
+    jinam.trida = QStringLiteral("malae@skola.cz/trida4b");
+    for (const UlozenyBeh& b : {novy, starsi, jinam}) QVERIFY(o.u->uloz(b));
+    QCOMPARE(*o.u->nacti(novy.id), novy);
+    QCOMPARE(*o.u->cekajici(trida), (QVector<QUuid>{starsi.id, novy.id}));
+    QVERIFY(o.u->oznacOdeslany(starsi.id, ted));
+    QCOMPARE(*o.u->cekajici(trida), QVector<QUuid>{novy.id});
+    QCOMPARE(*o.u->cekajici(jinam.trida), QVector<QUuid>{jinam.id});
+  }
+
   // A database a newer program made is left alone, not taken for damaged.
   void novejsiVerze() {
     { QVERIFY(otevri(databaze()).u); }
