@@ -55,6 +55,12 @@ void importZeSouboru(IHlavniOkno* okno) {
       ui::zprava(problem, ui::Icon::Critical);
       continue;
     }
+    // Books that do not balance run, but teach a wrong figure: the teacher decides.
+    if (const QString n = zpravaNevyrovnanosti(uloha, druhUlohy(uloha)); !n.isEmpty()) {
+      if (ui::zprava(n + QStringLiteral(" Přesto importovat?"), ui::Icon::Exclamation,
+                     ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
+        continue;
+    }
 
     const QString titulek = QFileInfo(vybrany).fileName();
     const QString nazev = Katalog::nazevZTitulku(titulek);

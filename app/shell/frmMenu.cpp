@@ -255,6 +255,14 @@ void frmMenu::spustUlohu() {
   // The loader lets events run: the tree is already disabled by then.
   Spusteni spusteni = spustBeh(nastaveni, [] { ui::doEvents(); });
   ICviceni* cviceni = nullptr;
+  if (spusteni.beh && !spusteni.nevyrovnana.isEmpty()) {
+    // Told once a session for each task: a teacher may use it on purpose.
+    static QSet<QString> upozornene;
+    if (!upozornene.contains(nastaveni.soubor)) {
+      upozornene.insert(nastaveni.soubor);
+      ui::zprava(spusteni.nevyrovnana, ui::Icon::Exclamation);
+    }
+  }
   if (spusteni.beh)
     cviceni = cviceni::vytvor(okno_, std::move(*spusteni.beh));
   else

@@ -26,7 +26,8 @@ void setGeometryTwips(QWidget* w, int left, int top, int width, int height);
 void doEvents();
 
 enum class Icon { None, Critical, Question, Exclamation, Information };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: a question whose safe answer is No, so Enter does not say Yes.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {

@@ -52,6 +52,10 @@ class TestUi : public QObject {
         << int(ui::Buttons::YesNo) << int(Qt::Key_Return) << int(ui::Answer::Yes);
     QTest::newRow("Yes/No, Esc") << int(ui::Buttons::YesNo) << int(Qt::Key_Escape)
                                  << int(ui::Answer::No);
+    QTest::newRow("Yes/No default No, Enter")
+        << int(ui::Buttons::YesNoDefaultNo) << int(Qt::Key_Return) << int(ui::Answer::No);
+    QTest::newRow("Yes/No default No, Esc")
+        << int(ui::Buttons::YesNoDefaultNo) << int(Qt::Key_Escape) << int(ui::Answer::No);
     QTest::newRow("Yes/No/Cancel, Enter")
         << int(ui::Buttons::YesNoCancel) << int(Qt::Key_Return) << int(ui::Answer::Yes);
     QTest::newRow("Yes/No/Cancel, Esc")

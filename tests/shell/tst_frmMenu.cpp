@@ -66,6 +66,7 @@ class tst_frmMenu : public QObject {
   void spusteni_data();
   void spusteni();
   void uloha_kterou_nelze_spustit();
+  void nevyrovnanaUlohaVarujeJednou();
   void ucetniZapisySeZapamatuji();
   void predTestemZpet();
   void zavreni_data();
@@ -419,6 +420,36 @@ void tst_frmMenu::uloha_kterou_nelze_spustit() {
   dlg.cmdStorno->click();
   const MenuStav m = stavMenu(zaklad);
   QVERIFY(m.navrat && !m.restart && m.konec && m.soubor);
+}
+
+// A task whose books do not balance runs, with one warning a session.
+void tst_frmMenu::nevyrovnanaUlohaVarujeJednou() {
+  testsupport::ProgramFolder pf;
+  const QByteArray uloha = scripting::encode1250(
+      scripting::decode1250(shelltest::uloha(QStringLiteral("Změny v rozvaze")))
+          .replace(QStringLiteral("#3000#-3000#"), QStringLiteral("#3000#2000#")));
+  testsupport::writeFile(pf.userTask("Nevyr.txt"), uloha);
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Nevyr"}));
+  testsupport::Messages zpravy;
+  for (int i = 0; i < 2; ++i) {
+    frmZaklad zaklad;
+    frmMenu dlg(&zaklad);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.lstSeznam->expandAll();
+    shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "u1"));
+    dlg.cmdOK->click();
+    QVERIFY(zaklad.cviceni());
+    zavriCviceni();
+  }
+  QStringList varovani;
+  for (const ui::MessageRequest& z : zpravy.seen) {
+    if (!z.text.startsWith(QStringLiteral("Úloha není vyrovnaná"))) continue;
+    varovani << z.text;
+    QCOMPARE(z.icon, ui::Icon::Exclamation);
+  }
+  QCOMPARE(varovani, QStringList{QStringLiteral("Úloha není vyrovnaná: otázka 1 (řádek 11): "
+                                                "aktiva se změní o +5.000, pasiva o 0.")});
 }
 
 void tst_frmMenu::predTestemZpet() {
