@@ -41,7 +41,9 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   QAction* miPuvodniVelikost = nullptr;
   QAction* miPomlckaVysledky = nullptr;
   QAction* miMojeVysledky = nullptr;
+  QAction* miCelaObrazovka = nullptr;
   QMenu* mnuNapoveda = nullptr;
+  QAction* miNapoveda = nullptr;
   QAction* miProgram = nullptr;
 
   QMdiArea* mdiArea() const { return mdi_; }
@@ -83,6 +85,8 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void Konec();
   void ImportZeSouboru();
   void OProgramu();
+  void Napoveda();
+  void CelaObrazovka();
   void VytvoritUlohu();
   void UpravitUlohu();
   void Zvetsit();
