@@ -5,12 +5,14 @@
 #include "RavaCastka.h"
 #include "Twips.h"
 #include "host.h"
+#include "ui.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -85,6 +87,19 @@ void SideButton::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+void SideButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  const int sirka = std::max(2, height() / 10);  // grows with the zoom
+  QPen pero(palette().color(QPalette::Active, QPalette::Highlight), sirka);
+  pero.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pero);
+  p.setBrush(Qt::NoBrush);
+  const double pul = sirka / 2.0;
+  p.drawRect(QRectF(rect()).adjusted(pul, pul, -pul, -pul));
 }
 
 UcetSurface::UcetSurface() {
@@ -264,8 +279,9 @@ void usrAnalitickyUcet::setPopisek(const QString& text) {
 }
 
 void usrAnalitickyUcet::showPopisek() {
+  // Cut in the middle: the account's number at the end stays in sight.
   const QString shown =
-      QFontMetrics(lblPopisek_->font()).elidedText(popisek_, Qt::ElideRight, lblPopisek_->width());
+      ui::zkratNazev(popisek_, QFontMetrics(lblPopisek_->font()), lblPopisek_->width());
   lblPopisek_->setText(shown);
   lblPopisek_->setToolTip(shown == popisek_ ? QString() : popisek_);
 }

@@ -23,6 +23,9 @@ class SideButton : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A frame in the highlight colour, at least 2 px, while it has the focus:
+  // seen from the back of a classroom.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // The control's surface: background, the outer frame and the frame around

@@ -19,10 +19,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -59,6 +56,7 @@ QString controlLibraryProblem() {
 
 int main(int argc, char** argv) {
   modDeklarace::keepFreedMemoryForReuse();
+  ui::pripravCestinu();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kontira"));
   // Desktops match the windows to the installed menu entry and its icon.
@@ -70,10 +68,7 @@ int main(int argc, char** argv) {
   ui::sledujPristupnost();
 
   // The toolkit's own texts in Czech too ("Ano", "Ne", "Storno").
-  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-  QTranslator qtCzech;
-  if (qtCzech.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtCzech);
+  ui::nactiCestinu();
 
   static scripting::FileSystemObject fileSystem;
   modDeklarace::fso = &fileSystem;

@@ -124,8 +124,9 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno, beh::Beh beh)
                       rozvaha::SloupecZustatekAktiva);
   vykaz::nastavSeznam(lstViewPasiva, QStringLiteral("Pasiva"), g.sloupecPasiva,
                       rozvaha::SloupecZustatekPasiva);
-  // A name too long for its column ends in "…"; the row's tooltip and what
-  // it says to a screen reader hold the whole name.
+  // A name too long for its column is cut in the middle, keeping its number
+  // (NazevSCislem); the row's tooltip and what it says to a screen reader
+  // hold the whole name.
   lstViewAktiva->setTextElideMode(Qt::ElideRight);
   lstViewPasiva->setTextElideMode(Qt::ElideRight);
   aktiva->priPotvrzeni = [this] { odpovez(lstViewAktiva, true); };

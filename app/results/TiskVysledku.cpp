@@ -214,8 +214,9 @@ Sestava sestavaPrehledu(const Prehled& p, const QString& nazevUlohy, const QDate
   if (p.maVykaz) {
     Oddil vykaz;
     vykaz.nadpis = QStringLiteral("Výkaz zisku a ztrát k 31. 12.");
-    vykaz.tabulky = {strana(QStringLiteral("NÁKLADY"), p.naklady, QStringLiteral("Celkem náklady")),
-                     strana(QStringLiteral("VÝNOSY"), p.vynosy, QStringLiteral("Celkem výnosy"))};
+    vykaz.tabulky = {strana(QStringLiteral("NÁKLADY"), p.naklady, QStringLiteral("Součet:")),
+                     strana(QStringLiteral("VÝNOSY"), p.vynosy, QStringLiteral("Součet:"))};
+    vykaz.poznamky << p.vykazCelkem;
     s.oddily << vykaz;
   }
   if (!p.chyby.isEmpty()) s.oddily << chyby(p);

@@ -41,6 +41,13 @@ VysledekHospodareni spocitej(qint64 naklady, qint64 vynosy) {
   return v;
 }
 
+QString textVykazu(qint64 vynosy, qint64 naklady) {
+  const VysledekHospodareni v = spocitej(naklady, vynosy);
+  return QStringLiteral("Výnosy celkem %1, náklady celkem %2, %3 %4")
+      .arg(castkaText(vynosy), castkaText(naklady),
+           v.zisk ? QStringLiteral("zisk") : QStringLiteral("ztráta"), castkaText(v.castka));
+}
+
 namespace {
 
 // Rows of one side: the items, with the correct balance beside each.
@@ -141,6 +148,7 @@ Prehled prehled(const beh::Beh& b) {
     p.vynosy = zPolozek(beh.SeznamVynosu);
     p.naklady = zPolozek(beh.SeznamNakladu);
     const VysledekHospodareni v = spocitej(p.naklady.celkem, p.vynosy.celkem);
+    p.vykazCelkem = textVykazu(p.vynosy.celkem, p.naklady.celkem);
     (v.zisk ? p.naklady : p.vynosy).pridej(v.radekVykazu);
   }
 

@@ -42,6 +42,11 @@ struct VysledekHospodareni {
 };
 VysledekHospodareni spocitej(qint64 naklady, qint64 vynosy);
 
+// The line under the profit and loss statement, of the items alone (the
+// sums above it include the result row): "Výnosy celkem 400, náklady
+// celkem 9.700, ztráta 9.300".
+QString textVykazu(qint64 vynosy, qint64 naklady);
+
 // A row of the closing balance sheet: the student's balance and, in a test,
 // the correct one beside it.
 struct RadekKonce {
@@ -90,6 +95,7 @@ struct Prehled {
   bool sSpravnymi = false;  // a test run: the correct balances beside the student's
   bool maVykaz = false;     // the task has revenue or cost items: the profit and loss statement
   Seznam naklady, vynosy;   // with the profit or loss row
+  QString vykazCelkem;      // the line under the statement (textVykazu)
   QVector<zaznam::OdpovedStudenta> chyby;
   QVector<zaznam::PocetChyb> chybyPodlePravidel;
   QVector<zaznam::ZapisDeniku> denik;

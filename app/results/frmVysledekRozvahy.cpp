@@ -263,12 +263,12 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
                            "Celkem pasiva:",
                            "lblCelkemPasivNovy",
                            1200};
-  const Sloupec naklady{"usrRava3",        "NÁKLADY",          "lblNaklady",
-                        "lstViewNaklady",  "Náklady",          "usrRava5",
-                        "Celkem náklady:", "lblCelkemNaklady", 1200};
-  const Sloupec vynosy{"usrRava1",       "VÝNOSY",          "lblVynosy",
-                       "lstViewVynosy",  "Výnosy",          "usrRava4",
-                       "Celkem výnosy:", "lblCelkemVynosy", 1300};
+  const Sloupec naklady{"usrRava3",       "NÁKLADY",          "lblNaklady",
+                        "lstViewNaklady", "Náklady",          "usrRava5",
+                        "Součet:",        "lblCelkemNaklady", 1200};
+  const Sloupec vynosy{"usrRava1",      "VÝNOSY",          "lblVynosy",
+                       "lstViewVynosy", "Výnosy",          "usrRava4",
+                       "Součet:",       "lblCelkemVynosy", 1300};
   Stranka pocatek, konec, vykaz;
   stranky_ << postavStranku(this, "PicRozvahaPocatek", aktiva, pasiva, 4470, pocatek);
   stranky_ << postavStranku(this, "picRozvahaKonec", aktivaNovy, pasivaNovy, 4470, konec);
@@ -304,6 +304,9 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
     stranky_ << picZiskZtraty;
     vyplnSeznam(vykaz.levy, vykaz.levyCelkem, prehled_.naklady);
     vyplnSeznam(vykaz.pravy, vykaz.pravyCelkem, prehled_.vynosy);
+    // The sums above include the result row; this line says what the items sum to.
+    dialogy::stitek(picZiskZtraty, QStringLiteral("lblVykazCelkem"), prehled_.vykazCelkem, 90, 3735,
+                    SirkaStranky - 180, 255, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
   } else {
     picZiskZtraty->hide();
   }

@@ -53,6 +53,12 @@ std::optional<QString> importZeSouboru(QWidget* rodic) {
       ui::zprava(problem, ui::Icon::Critical);
       continue;
     }
+    // Books that do not balance run, but teach a wrong figure: the teacher decides.
+    if (const QString n = zpravaNevyrovnanosti(uloha, druhUlohy(uloha)); !n.isEmpty()) {
+      if (ui::zprava(n + QStringLiteral(" Přesto importovat?"), ui::Icon::Exclamation,
+                     ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
+        continue;
+    }
 
     const QString titulek = QFileInfo(vybrany).fileName();
     const QString nazev = Katalog::nazevZTitulku(titulek);

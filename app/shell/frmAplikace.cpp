@@ -56,6 +56,7 @@ frmAplikace::frmAplikace(QWidget* parent) : QDialog(parent) {
     QString hodnota;
   };
   const Radek radky[] = {
+      {"Verze", QStringLiteral("Verze:"), QStringLiteral(KONTIRA_VERZE)},
       {"Asistent", QStringLiteral("Odborný asistent: "), QStringLiteral("Tým Kontira")},
       {"Programator", QStringLiteral("Naprogramoval:"), QStringLiteral("Tým Kontira")},
       {"Kontakt", QStringLiteral("Kontakt:"), QStringLiteral("nabídka Nápověda")},
@@ -72,7 +73,7 @@ frmAplikace::frmAplikace(QWidget* parent) : QDialog(parent) {
     hodnota->setFont(arialBlack(8.25));
     ui::setGeometryTwips(hodnota, 1680, top, 2895, 255);
     popisek->setBuddy(hodnota);
-    top += 480;
+    top += 420;
   }
 
   auto* Command1 = new QPushButton(QStringLiteral("&Zpět"), this);

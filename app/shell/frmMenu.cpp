@@ -22,6 +22,8 @@ constexpr int KeyRole = Qt::UserRole;
 
 const QString KlicUzivatelskychPrikladu = QStringLiteral("u");
 const QString KlicZapisu = QStringLiteral("SeznamUloh/UcetniZapisy");
+const QString KlicSkupin = QStringLiteral("SeznamUloh/OtevreneSkupiny");
+const QString KlicPosledniUlohy = QStringLiteral("SeznamUloh/PosledniUloha");
 
 QString klic(const QTreeWidgetItem* uzel) { return uzel->data(0, KeyRole).toString(); }
 
@@ -116,7 +118,10 @@ frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : null
   if (okno_) volba_ = okno_->posledniVolba();
   pridejVestaveneUlohy();
   pridejUzivatelskeUlohy();
-  if (QTreeWidgetItem* x11 = lstSeznam->topLevelItem(0)->child(0)) lstSeznam->scrollToItem(x11);
+  if (!obnovStavSeznamu())
+    if (QTreeWidgetItem* x11 = lstSeznam->topLevelItem(0)->child(0)) lstSeznam->scrollToItem(x11);
+  connect(lstSeznam, &QTreeWidget::itemExpanded, this, &frmMenu::ulozOtevreneSkupiny);
+  connect(lstSeznam, &QTreeWidget::itemCollapsed, this, &frmMenu::ulozOtevreneSkupiny);
   if (okno_) okno_->okamzikMenu(menu::Okamzik::SeznamOtevren);
 }
 
@@ -176,6 +181,34 @@ void frmMenu::pridejUzivatelskeUlohy() {
     pridejUzel(skupina, QStringLiteral("u%1").arg(i + 1), nazvy.at(i), 2);
 }
 
+// A user task by its name: its key follows its place in the catalogue.
+QString frmMenu::trvalyKlic(const QTreeWidgetItem* uzel) const {
+  return jeUzivatelskaUloha(uzel) ? QStringLiteral("u:") + uzel->text(0) : klic(uzel);
+}
+
+bool frmMenu::obnovStavSeznamu() {
+  const QSettings n = uzivatelskaNastaveni();
+  // Groups once saved, even none open, are as the user left them.
+  const bool ulozeno = n.contains(KlicSkupin);
+  const QStringList otevrene = n.value(KlicSkupin).toStringList();
+  for (int i = 0; i < lstSeznam->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* skupina = lstSeznam->topLevelItem(i);
+    if (otevrene.contains(klic(skupina))) skupina->setExpanded(true);
+  }
+  const QString posledni = n.value(KlicPosledniUlohy).toString();
+  if (!posledni.isEmpty())
+    for (QTreeWidgetItemIterator it(lstSeznam); *it; ++it)
+      if ((*it)->childCount() == 0 && trvalyKlic(*it) == posledni) return vyberUzel(klic(*it));
+  return ulozeno;
+}
+
+void frmMenu::ulozOtevreneSkupiny() const {
+  QStringList otevrene;
+  for (int i = 0; i < lstSeznam->topLevelItemCount(); ++i)
+    if (lstSeznam->topLevelItem(i)->isExpanded()) otevrene << klic(lstSeznam->topLevelItem(i));
+  uzivatelskaNastaveni().setValue(KlicSkupin, otevrene);
+}
+
 bool frmMenu::vyberUzel(const QString& key) {
   for (QTreeWidgetItemIterator it(lstSeznam); *it; ++it) {
     if (klic(*it) == key) {
@@ -231,6 +264,7 @@ void frmMenu::spustUlohu() {
   if (uzel->childCount() > 0) return;
 
   const QString key = klic(uzel);
+  uzivatelskaNastaveni().setValue(KlicPosledniUlohy, trvalyKlic(uzel));
   // Ticked, any task runs as journal entries; else as its own kind says.
   const int32_t zapisy = chkZapisy->isChecked() ? CviceniZapisy : ZadneCviceni;
   if (const VestavenaUloha* vestavena = vestavenaUloha(key)) {
@@ -256,6 +290,14 @@ void frmMenu::spustUlohu() {
   // The loader lets events run: the tree is already disabled by then.
   Spusteni spusteni = spustBeh(nastaveni, [] { ui::doEvents(); });
   ICviceni* cviceni = nullptr;
+  if (spusteni.beh && !spusteni.nevyrovnana.isEmpty()) {
+    // Told once a session for each task: a teacher may use it on purpose.
+    static QSet<QString> upozornene;
+    if (!upozornene.contains(nastaveni.soubor)) {
+      upozornene.insert(nastaveni.soubor);
+      ui::zprava(spusteni.nevyrovnana, ui::Icon::Exclamation);
+    }
+  }
   if (spusteni.beh)
     cviceni = cviceni::vytvor(okno_, std::move(*spusteni.beh));
   else

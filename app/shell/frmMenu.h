@@ -48,6 +48,10 @@ class frmMenu : public QDialog {
  private:
   void pridejVestaveneUlohy();
   void pridejUzivatelskeUlohy();
+  // The groups the user left open and the last task started, across restarts.
+  bool obnovStavSeznamu();
+  void ulozOtevreneSkupiny() const;
+  QString trvalyKlic(const QTreeWidgetItem* uzel) const;
   QTreeWidgetItem* pridejUzel(QTreeWidgetItem* rodic, const QString& key, const QString& text,
                               int obrazek);
   QTreeWidgetItem* vybranyUzel() const;

@@ -7,6 +7,7 @@
 #include "Uloziste.h"
 #include "UzivatelskaNastaveni.h"
 #include "Zvetseni.h"
+#include "dlgNapoveda.h"
 #include "dlgUloha.h"
 #include "dlgVyberUlohy.h"
 #include "frmAplikace.h"
@@ -145,10 +146,17 @@ void frmZaklad::createMenu() {
                           QStringLiteral("M&oje výsledky"), {}, true, &frmZaklad::MojeVysledky);
   miVysledkyTridy = action(mnuZobrazeni, QStringLiteral("miVysledkyTridy"),
                            QStringLiteral("Výsledky &třídy"), {}, false, &frmZaklad::VysledkyTridy);
+  // For a projector: the whole screen, the menu still there.
+  miCelaObrazovka =
+      action(mnuZobrazeni, QStringLiteral("miCelaObrazovka"), QStringLiteral("&Celá obrazovka"),
+             QKeySequence(Qt::Key_F11), true, &frmZaklad::CelaObrazovka);
+  miCelaObrazovka->setCheckable(true);
 
   mnuNapoveda = menuBar()->addMenu(QStringLiteral("&Nápověda"));
   mnuNapoveda->setObjectName(QStringLiteral("mnuNapoveda"));
   mnuNapoveda->menuAction()->setObjectName(QStringLiteral("mnuNapoveda"));
+  miNapoveda = action(mnuNapoveda, QStringLiteral("miNapoveda"), QStringLiteral("&Nápověda"),
+                      QKeySequence(Qt::Key_F1), true, &frmZaklad::Napoveda);
   miProgram = action(mnuNapoveda, QStringLiteral("miProgram"), QStringLiteral("&O programu"), {},
                      true, &frmZaklad::OProgramu);
 }
@@ -338,6 +346,14 @@ void frmZaklad::ImportZeSouboru() {
 }
 
 void frmZaklad::OProgramu() { frmAplikace::ukazModalne(this); }
+
+void frmZaklad::Napoveda() { dlgNapoveda::ukazModalne(this, zvetseni_); }
+
+void frmZaklad::CelaObrazovka() {
+  // Back to the state before (maximized, as the program starts).
+  setWindowState(windowState() ^ Qt::WindowFullScreen);
+  miCelaObrazovka->setChecked(isFullScreen());
+}
 
 void frmZaklad::VytvoritUlohu() {
   otevriEditor(std::make_unique<dlgUloha>(this, cviceni() != nullptr));

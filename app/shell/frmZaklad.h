@@ -49,7 +49,9 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   QAction* miPomlckaVysledky = nullptr;
   QAction* miMojeVysledky = nullptr;
   QAction* miVysledkyTridy = nullptr;
+  QAction* miCelaObrazovka = nullptr;
   QMenu* mnuNapoveda = nullptr;
+  QAction* miNapoveda = nullptr;
   QAction* miProgram = nullptr;
 
   QMdiArea* mdiArea() const { return mdi_; }
@@ -92,6 +94,8 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void Konec();
   void ImportZeSouboru();
   void OProgramu();
+  void Napoveda();
+  void CelaObrazovka();
   void VytvoritUlohu();
   void UpravitUlohu();
   void Zvetsit();

@@ -15,6 +15,14 @@
 
 namespace TiskTuctu {
 
+QString stavNaStrane(const QString& zkratka, beh::DruhUctu druh, int64_t hodnota) {
+  if (hodnota == 0) return zkratka + QStringLiteral(" 0");
+  const beh::PocatecniZapis strana = beh::pocatecniZapis(druh, hodnota);
+  return QStringLiteral("%1 (%2) %3")
+      .arg(zkratka, strana.naMD ? QStringLiteral("MD") : QStringLiteral("D"),
+           castka::zobraz(strana.castka));
+}
+
 Sestava sestava(const beh::Beh& beh, const QDate& datum) {
   Sestava s;
   s.nazevUlohy = beh.NazevUlohy();
@@ -35,8 +43,8 @@ Sestava sestava(const beh::Beh& beh, const QDate& datum) {
     }
     u.obratMD = castka::zobraz(stav.obratMD);
     u.obratD = castka::zobraz(stav.obratD);
-    u.pocatecniStav = castka::zobraz(stav.pocatek);
-    u.zustatek = castka::zobraz(beh.zustatek(ucty[n]));
+    u.pocatecniStav = stavNaStrane(QStringLiteral("PS"), ucty[n].druh, stav.pocatek);
+    u.zustatek = stavNaStrane(QStringLiteral("KZ"), ucty[n].druh, beh.zustatek(ucty[n]));
     s.ucty.push_back(u);
   }
   return s;
@@ -232,7 +240,7 @@ void kresliUcet(QPainter& p, const QRectF& r, const Dil& d, const Miry& m) {
     y += m.radek;
   };
   p.setPen(Qt::black);
-  celaSirka(QStringLiteral("Počáteční stav (PS)"), u.pocatecniStav);
+  celaSirka(QStringLiteral("Počáteční stav"), u.pocatecniStav);
   const QRectF obratMD(r.left() + pad, y, r.width() / 2 - 2 * pad, m.radek);
   const QRectF obratD(stred + pad, y, r.width() / 2 - 2 * pad, m.radek);
   p.setFont(m.male);
@@ -242,7 +250,7 @@ void kresliUcet(QPainter& p, const QRectF& r, const Dil& d, const Miry& m) {
   p.drawText(obratMD, Qt::AlignRight | Qt::AlignVCenter, u.obratMD);
   p.drawText(obratD, Qt::AlignRight | Qt::AlignVCenter, u.obratD);
   y += m.radek;
-  celaSirka(QStringLiteral("Konečný zůstatek (KZ)"), u.zustatek);
+  celaSirka(QStringLiteral("Konečný zůstatek"), u.zustatek);
 }
 
 }  // namespace

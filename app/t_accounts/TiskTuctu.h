@@ -25,10 +25,10 @@ struct Ucet {
   QVector<Zapis> zapisyD;
   // Display texts. The turnover of a side leaves the opening balance out,
   // so that KZ = PS + the turnover of increases - the turnover of decreases.
-  QString pocatecniStav;
+  QString pocatecniStav;  // stavNaStrane("PS", ...)
   QString obratMD;
   QString obratD;
-  QString zustatek;
+  QString zustatek;  // stavNaStrane("KZ", ...)
 };
 
 struct Sestava {
@@ -36,6 +36,11 @@ struct Sestava {
   QDate datum;
   QVector<Ucet> ucty;
 };
+
+// A balance written on the side it stands on, never with a minus:
+// "KZ (D) 340.000" for an asset overdrawn by 340.000, "PS (MD) 5.000";
+// a balance of 0 has no side ("KZ 0").
+QString stavNaStrane(const QString& zkratka, beh::DruhUctu druh, int64_t hodnota);
 
 // The printout of run beh's books: every account of the board with its
 // opening entry and the postings accepted, in order.

@@ -370,4 +370,83 @@ QString zkontrolujProCviceni(const TaskModel& uloha, int32_t druh) {
   return velkymPismenem(prvni.text);
 }
 
+QString seZnamenkem(int64_t hodnota) {
+  if (hodnota > 0) return u'+' + castka::zobraz(hodnota);
+  if (hodnota < 0) return u'-' + castka::zobraz(-hodnota);
+  return QStringLiteral("0");
+}
+
+std::optional<Nevyrovnani> nevyrovnaniPocatku(int64_t aktiva, int64_t pasiva) {
+  if (aktiva == pasiva) return std::nullopt;
+  return Nevyrovnani{-1, aktiva, pasiva, 0, 0};
+}
+
+std::optional<Nevyrovnani> nevyrovnaniOtazky(int i, const DruhUctu (&druhy)[2],
+                                             const int64_t (&zmeny)[2]) {
+  int64_t zmena[4] = {0, 0, 0, 0};
+  for (int k = 0; k < 2; ++k) zmena[int(druhy[k])] += zmeny[k];
+  const Nevyrovnani n{i, zmena[int(DruhUctu::Aktivum)], zmena[int(DruhUctu::Pasivum)],
+                      zmena[int(DruhUctu::Vynos)], zmena[int(DruhUctu::Naklad)]};
+  if (n.aktiva == n.pasiva + n.vynosy - n.naklady) return std::nullopt;
+  return n;
+}
+
+QVector<Nevyrovnani> nevyrovnanost(const TaskModel& uloha) {
+  QVector<Nevyrovnani> v;
+  const auto soucet = [](const QVector<PolozkaUlohy>& polozky) {
+    int64_t s = 0;
+    for (const PolozkaUlohy& p : polozky) s += p.Castka;
+    return s;
+  };
+  if (const auto n = nevyrovnaniPocatku(soucet(uloha.SeznamAktiv), soucet(uloha.SeznamPasiv)))
+    v.push_back(*n);
+  for (int i = 0; i < uloha.SeznamOtazek.size(); ++i) {
+    const Otazka& q = uloha.SeznamOtazek[i];
+    DruhUctu druhy[2];
+    int64_t zmeny[2];
+    bool platna = true;
+    for (int k = 0; k < 2; ++k) {
+      const auto druh = druhUctu(uloha, q.Ucty[k + 1]);
+      const castka::Precteno c = castka::cti(q.Castka[k + 1]);
+      platna = platna && druh && c.ok();
+      if (!platna) break;
+      druhy[k] = *druh;
+      zmeny[k] = c.hodnota;
+    }
+    if (!platna) continue;
+    if (const auto n = nevyrovnaniOtazky(i, druhy, zmeny)) v.push_back(*n);
+  }
+  return v;
+}
+
+QString textNevyrovnani(const Nevyrovnani& n, int32_t druhCviceni) {
+  if (n.otazka < 0)
+    return QStringLiteral("aktiva celkem %1, pasiva celkem %2")
+        .arg(castka::zobraz(n.aktiva), castka::zobraz(n.pasiva));
+  if (druhCviceni == CviceniRozvaha && n.vynosy == 0 && n.naklady == 0)
+    return QStringLiteral("aktiva se změní o %1, pasiva o %2")
+        .arg(seZnamenkem(n.aktiva), seZnamenkem(n.pasiva));
+  return QStringLiteral("aktiva se změní o %1, pasiva o %2, výnosy o %3 a náklady o %4")
+      .arg(seZnamenkem(n.aktiva), seZnamenkem(n.pasiva), seZnamenkem(n.vynosy),
+           seZnamenkem(n.naklady));
+}
+
+QString zpravaNevyrovnanosti(const TaskModel& uloha, int32_t druhCviceni) {
+  const QVector<Nevyrovnani> v = nevyrovnanost(uloha);
+  if (v.isEmpty()) return QString();
+  // A few places are enough to find the fault; the editor lists them all.
+  constexpr int Nejvic = 3;
+  QStringList mista;
+  for (int i = 0; i < v.size() && i < Nejvic; ++i) {
+    const Nevyrovnani& n = v[i];
+    mista << (n.otazka < 0 ? QStringLiteral("počáteční rozvaha")
+                           : QStringLiteral("otázka %1 (řádek %2)")
+                                 .arg(n.otazka + 1)
+                                 .arg(uloha.radekOtazky(n.otazka))) +
+                 QStringLiteral(": ") + textNevyrovnani(n, druhCviceni);
+  }
+  if (v.size() > Nejvic) mista << QStringLiteral("a další (%1)").arg(v.size() - Nejvic);
+  return QStringLiteral("Úloha není vyrovnaná: %1.").arg(mista.join(QStringLiteral("; ")));
+}
+
 }  // namespace modDeklarace

@@ -13,6 +13,7 @@
 #include <QStringView>
 #include <QVector>
 #include <cstdint>
+#include <optional>
 
 namespace modDeklarace {
 
@@ -223,6 +224,36 @@ QVector<ProblemUlohy> problemyProCviceni(const TaskModel& uloha, int32_t druh);
 // The first of them as a message naming its place (its line where it has
 // one, "Řádek 12: ..."); empty when the task can run.
 QString zkontrolujProCviceni(const TaskModel& uloha, int32_t druh);
+
+// ---- Whether the books balance -------------------------------------------------
+
+// A place where a task's books do not balance: the opening balance sheet
+// (its totals of assets and liabilities), or a question whose changes move
+// the assets by other than the liabilities plus the revenues minus the costs
+// (the changes of each kind).
+struct Nevyrovnani {
+  int otazka = -1;  // -1: the opening balance sheet; otherwise the question, from 0
+  int64_t aktiva = 0, pasiva = 0, vynosy = 0, naklady = 0;
+};
+// The opening balance sheet of these totals, when they differ.
+std::optional<Nevyrovnani> nevyrovnaniPocatku(int64_t aktiva, int64_t pasiva);
+// Question i changing accounts of kinds druhy by zmeny, when it unbalances the books.
+std::optional<Nevyrovnani> nevyrovnaniOtazky(int i, const DruhUctu (&druhy)[2],
+                                             const int64_t (&zmeny)[2]);
+// Every such place of a loaded task, the opening first. A question whose
+// account is not an item or whose change is not a number is left out.
+QVector<Nevyrovnani> nevyrovnanost(const TaskModel& uloha);
+// The figures of a place as a clause: "aktiva celkem 20.000, pasiva celkem
+// 19.000" for the opening; "aktiva se změní o +5.000, pasiva o 0" for a
+// question, with the revenues and costs where they change or the exercise
+// (druhCviceni) shows them.
+QString textNevyrovnani(const Nevyrovnani& n, int32_t druhCviceni);
+// The message of a task whose books do not balance, naming its places:
+// "Úloha není vyrovnaná: počáteční rozvaha: ...; otázka 3: ...."; empty
+// for a task that balances.
+QString zpravaNevyrovnanosti(const TaskModel& uloha, int32_t druhCviceni);
+// A change with its sign: "+5.000", "-300", "0".
+QString seZnamenkem(int64_t hodnota);
 
 // The text with its first letter a capital, for a message that starts with it.
 QString velkymPismenem(QString text);

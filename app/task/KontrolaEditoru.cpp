@@ -6,6 +6,7 @@
 #include "scripting.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <limits>
@@ -29,15 +30,41 @@ QString nazevOddilu(Oddil oddil) {
   return QStringLiteral("Text");
 }
 
-// A change with its sign, as a teacher reads it in a finding.
-QString seZnamenkem(int64_t hodnota) {
-  if (hodnota > 0) return u'+' + castka::zobraz(hodnota);
-  if (hodnota < 0) return u'-' + castka::zobraz(-hodnota);
-  return QStringLiteral("0");
-}
-
 bool jeRidici(char16_t c) {
   return (c < 0x20 && c != u'\t') || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
+}
+
+// Amounts a text names in crowns: "5 000 Kč", "5000 Kč", "5.000,- Kč".
+QVector<int64_t> castkyVTextu(const QString& text) {
+  static const QRegularExpression castka(
+      QStringLiteral("(?<![\\d.,])(\\d{1,3}(?:[ .\\x{00A0}]\\d{3})+|\\d+)(?:,-|,00)?\\s?Kč"));
+  QVector<int64_t> v;
+  for (auto it = castka.globalMatch(text); it.hasNext();) {
+    QString cislice = it.next().captured(1);
+    cislice.remove(QRegularExpression(QStringLiteral("[ .\\x{00A0}]")));
+    bool ok = false;
+    const qlonglong c = cislice.toLongLong(&ok);
+    if (ok) v.push_back(c);
+  }
+  return v;
+}
+
+// Whether an explanation is one that "Navrhnout vysvětlení" wrote, for any
+// accounts and changes: two of its sentences, of either exercise.
+bool jeNavrzeneVysvetleni(const QString& vysvetleni) {
+  static const QRegularExpression vzor = [] {
+    const QString misto = QStringLiteral("\x01");
+    QStringList vety;
+    for (const int32_t cviceni : {CviceniRozvaha, CviceniTucty})
+      for (const DruhUctu druh : OddilyPolozek)
+        for (const bool ubytek : {false, true})
+          vety << QRegularExpression::escape(vetaVysvetleni(cviceni, {druh, ubytek, misto}))
+                      .replace(QRegularExpression::escape(misto), QStringLiteral(".+?"));
+    vety.removeDuplicates();
+    const QString veta = QStringLiteral("(?:") + vety.join(u'|') + u')';
+    return QRegularExpression(QStringLiteral("\\A") + veta + u' ' + veta + QStringLiteral("\\z"));
+  }();
+  return !vysvetleni.isEmpty() && vzor.match(vysvetleni).hasMatch();
 }
 
 // The task as the loader reads the file of these rows; an amount that is
@@ -179,12 +206,15 @@ class Kontrola {
                                   "něm nepoužijí. Odeberte je, nebo zvolte druh cvičení „%2“.")
                        .arg(TypZmenyVRozvaze, TypTucty));
     }
+    // Books that do not balance would teach a wrong rule: an error.
     const int a = int(DruhUctu::Aktivum), p = int(DruhUctu::Pasivum);
-    if (castkyPlatne[a] && castkyPlatne[p] && soucty[a] != soucty[p])
-      varovani({Oddil::Rozvaha},
-               QStringLiteral("Počáteční rozvaha není vyrovnaná: aktiva celkem %1, pasiva celkem "
-                              "%2. Upravte počáteční stavy tak, aby se součty rovnaly.")
-                   .arg(castka::zobraz(soucty[a]), castka::zobraz(soucty[p])));
+    if (castkyPlatne[a] && castkyPlatne[p]) {
+      if (const auto n = nevyrovnaniPocatku(soucty[a], soucty[p]))
+        chyba({Oddil::Rozvaha},
+              QStringLiteral("Počáteční rozvaha není vyrovnaná: %1. Upravte počáteční stavy tak, "
+                             "aby se součty rovnaly.")
+                  .arg(textNevyrovnani(*n, druh_)));
+    }
   }
 
   void otazky() {
@@ -257,30 +287,48 @@ class Kontrola {
       varovani(bunka(sloupec::Vysvetleni),
                QStringLiteral("Otázka nemá vysvětlení, žák by po chybné odpovědi neviděl, proč. "
                               "Napište ho, nebo použijte Navrhnout vysvětlení."));
-    if (druhy[0] && druhy[1] && zmeny[0] && zmeny[1]) vyrovnanost(i, druhy, zmeny);
+    if (zmeny[0] && zmeny[1]) castkaVTextu(i, q.zadani, *zmeny[0], *zmeny[1]);
+    if (druhy[0] && druhy[1] && zmeny[0] && zmeny[1]) {
+      const DruhUctu d[2] = {*druhy[0], *druhy[1]};
+      const int64_t z[2] = {*zmeny[0], *zmeny[1]};
+      if (const auto n = nevyrovnaniOtazky(i, d, z)) nevyrovnanaOtazka(*n);
+      const ZmenaUctu zu[2] = {{d[0], z[0] < 0, q.ucty[0]}, {d[1], z[1] < 0, q.ucty[1]}};
+      if (jeNavrzeneVysvetleni(q.vysvetleni) &&
+          q.vysvetleni != navrhniVysvetleni(druh_, zu[0], zu[1]))
+        varovani(bunka(sloupec::Vysvetleni),
+                 QStringLiteral("Navržené vysvětlení už neodpovídá účtům nebo změnám otázky. "
+                                "Použijte znovu Navrhnout vysvětlení, nebo ho přepište."));
+    }
   }
 
-  // The books balance after a question when the change of the assets equals
-  // the change of the liabilities plus the revenues minus the costs.
-  void vyrovnanost(int i, const std::optional<DruhUctu> (&druhy)[2],
-                   const std::optional<int32_t> (&zmeny)[2]) {
-    int64_t zmena[4] = {0, 0, 0, 0};
-    for (int k = 0; k < 2; ++k) zmena[int(*druhy[k])] += *zmeny[k];
-    const int64_t a = zmena[int(DruhUctu::Aktivum)], p = zmena[int(DruhUctu::Pasivum)],
-                  v = zmena[int(DruhUctu::Vynos)], n = zmena[int(DruhUctu::Naklad)];
-    if (a == p + v - n) return;
-    const Misto m{Oddil::Otazky, i};
-    if (druh_ == CviceniRozvaha && v == 0 && n == 0)
-      varovani(m, QStringLiteral("Po této otázce nebude rozvaha vyrovnaná: aktiva se změní o %1, "
-                                 "pasiva o %2. Opravte účty nebo změny tak, aby se aktiva a "
-                                 "pasiva změnila o stejnou částku.")
-                      .arg(seZnamenkem(a), seZnamenkem(p)));
+  // The amounts the question's text names ("5 000 Kč"): at least one of
+  // them should be what the question posts, or the text and the changes
+  // tell the student different things.
+  void castkaVTextu(int i, const QString& zadani, int64_t prvni, int64_t druha) {
+    const QVector<int64_t> uvedene = castkyVTextu(zadani);
+    if (uvedene.isEmpty()) return;
+    const auto velikost = [](int64_t x) { return x < 0 ? -x : x; };
+    for (const int64_t c : uvedene)
+      if (c == velikost(prvni) || c == velikost(druha)) return;
+    QStringList texty;
+    for (const int64_t c : uvedene) texty << castka::zobraz(c) + QStringLiteral(" Kč");
+    varovani({Oddil::Otazky, i, sloupec::Zadani},
+             QStringLiteral("Text otázky uvádí %1, ale otázka mění účty o %2 a %3. Opravte text "
+                            "nebo změny.")
+                 .arg(texty.join(QStringLiteral(", ")), seZnamenkem(prvni), seZnamenkem(druha)));
+  }
+
+  void nevyrovnanaOtazka(const Nevyrovnani& n) {
+    const Misto m{Oddil::Otazky, n.otazka};
+    if (druh_ == CviceniRozvaha && n.vynosy == 0 && n.naklady == 0)
+      chyba(m, QStringLiteral("Po této otázce nebude rozvaha vyrovnaná: %1. Opravte účty nebo "
+                              "změny tak, aby se aktiva a pasiva změnila o stejnou částku.")
+                   .arg(textNevyrovnani(n, druh_)));
     else
-      varovani(m, QStringLiteral("Po této otázce nebudou účty vyrovnané: aktiva se změní o %1, "
-                                 "pasiva o %2, výnosy o %3 a náklady o %4. Změna aktiv se musí "
-                                 "rovnat změně pasiv a výnosů bez změny nákladů; opravte účty nebo "
-                                 "změny.")
-                      .arg(seZnamenkem(a), seZnamenkem(p), seZnamenkem(v), seZnamenkem(n)));
+      chyba(m, QStringLiteral("Po této otázce nebudou účty vyrovnané: %1. Změna aktiv se musí "
+                              "rovnat změně pasiv a výnosů bez změny nákladů; opravte účty nebo "
+                              "změny.")
+                   .arg(textNevyrovnani(n, druh_)));
   }
 
   void nepouzitePolozky() {

@@ -63,14 +63,15 @@ Spusteni spustBeh(beh::Nastaveni nastaveni, const Prubeh& prubeh) {
   const QString path = CestaUlohy(nastaveni.soubor);
   const QString nelze = QStringLiteral("Úlohu „%1“ nelze spustit").arg(nastaveni.soubor);
   if (!souborovySystem().FileExists(path))
-    return {std::nullopt, nelze + QStringLiteral(": soubor úlohy neexistuje.")};
+    return {std::nullopt, nelze + QStringLiteral(": soubor úlohy neexistuje."), {}};
   TaskModel uloha;
   const Nacteni n = nactiUlohu(path, uloha, prubeh);
-  if (!n.ok()) return {std::nullopt, nelze + QStringLiteral(".\n\n") + n.zprava()};
+  if (!n.ok()) return {std::nullopt, nelze + QStringLiteral(".\n\n") + n.zprava(), {}};
   if (nastaveni.cviceni == ZadneCviceni) nastaveni.cviceni = druhUlohy(uloha);
   if (const QString problem = zkontrolujProCviceni(uloha, nastaveni.cviceni); !problem.isEmpty())
-    return {std::nullopt, nelze + QStringLiteral(".\n\n") + problem};
-  return {beh::Beh(std::move(nastaveni), uloha), QString()};
+    return {std::nullopt, nelze + QStringLiteral(".\n\n") + problem, {}};
+  const QString nevyrovnana = zpravaNevyrovnanosti(uloha, nastaveni.cviceni);
+  return {beh::Beh(std::move(nastaveni), uloha), QString(), nevyrovnana};
 }
 
 }  // namespace modDeklarace

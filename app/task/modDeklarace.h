@@ -53,7 +53,8 @@ QString CestaKatalogu();
 // A run started, or why it cannot start.
 struct Spusteni {
   std::optional<beh::Beh> beh;
-  QString chyba;  // the message to show, naming the file, the line and the problem
+  QString chyba;        // the message to show, naming the file, the line and the problem
+  QString nevyrovnana;  // the books of a task that runs do not balance (zpravaNevyrovnanosti)
 };
 // Loads the task file of nastaveni.soubor and starts a run of it, at its
 // first question. An exercise kind ZadneCviceni takes the task's own kind.

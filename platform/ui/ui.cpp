@@ -6,9 +6,14 @@
 #include <QDialog>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QWidget>
 #include <cmath>
 
@@ -60,6 +65,11 @@ Answer zprava(const QString& text, Icon icon, Buttons buttons) {
       box.setDefaultButton(QMessageBox::Yes);
       box.setEscapeButton(QMessageBox::No);
       break;
+    case Buttons::YesNoDefaultNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
+      break;
     case Buttons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       box.setDefaultButton(QMessageBox::Yes);
@@ -71,7 +81,9 @@ Answer zprava(const QString& text, Icon icon, Buttons buttons) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
-    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    default:
+      return buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo ? Answer::No
+                                                                             : Answer::Cancel;
   }
 }
 
@@ -90,6 +102,42 @@ int execModal(QDialog& dialog) {
 
 void setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
 void clearModalHook() { modalHook() = nullptr; }
+
+void pripravCestinu() {
+  // LC_ALL would override every category: it keeps only the character set.
+  if (const QByteArray vse = qgetenv("LC_ALL"); !vse.isEmpty()) {
+    if (qEnvironmentVariableIsEmpty("LC_CTYPE")) qputenv("LC_CTYPE", vse);
+    qunsetenv("LC_ALL");
+  }
+  for (const char* kategorie : {"LC_MESSAGES", "LC_TIME", "LC_MONETARY", "LC_MEASUREMENT"})
+    qputenv(kategorie, "cs_CZ.UTF-8");
+  qputenv("LANGUAGE", "cs");
+}
+
+bool nactiCestinu() {
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  static QTranslator qtbase;
+  if (!qtbase.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return false;
+  QCoreApplication::installTranslator(&qtbase);
+  return true;
+}
+
+QString zkratNazev(const QString& nazev, const QFontMetrics& metriky, int sirka) {
+  if (metriky.horizontalAdvance(nazev) <= sirka) return nazev;
+  // The account number in brackets at the end: "(231)", "(021-022)".
+  static const QRegularExpression cislo(QStringLiteral("\\s*\\([0-9][0-9 ,.\\-]*\\)\\s*$"));
+  const QRegularExpressionMatch m = cislo.match(nazev);
+  const QString konec = m.hasMatch() ? m.captured(0) : QString();
+  const QString jmeno = nazev.left(nazev.size() - konec.size());
+  if (konec.isEmpty() || jmeno.isEmpty()) return metriky.elidedText(nazev, Qt::ElideMiddle, sirka);
+  const int zbyva = sirka - metriky.horizontalAdvance(konec);
+  const QString zkracene =
+      zbyva > 0 ? metriky.elidedText(jmeno, Qt::ElideMiddle, zbyva) : QString();
+  // Not even the ellipsis fits beside the number: the number alone, cut if it must be.
+  if (zkracene.isEmpty()) return metriky.elidedText(konec.trimmed(), Qt::ElideRight, sirka);
+  return zkracene + konec;
+}
 
 QFont sansSerif(double pointSize, bool bold) {
   QFont f(QStringLiteral("MS Sans Serif"));

@@ -4,6 +4,8 @@
 // and modal dialogs that tests can answer without a human.
 
 #include <QString>
+
+class QFontMetrics;
 #include <functional>
 
 class QDialog;
@@ -25,7 +27,8 @@ void setGeometryTwips(QWidget* w, int left, int top, int width, int height);
 void doEvents();
 
 enum class Icon { None, Critical, Question, Exclamation, Information };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: a question whose safe answer is No, so Enter does not say Yes.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
@@ -50,8 +53,23 @@ int execModal(QDialog& dialog);
 void setModalHook(ModalHook hook);
 void clearModalHook();
 
+// ---- Czech whatever the system's locale -----------------------------------------
+
+// Before the application object: the system locale that the toolkit reads
+// from the environment (dates in the file dialog, messages) becomes Czech;
+// the character set stays the system's.
+void pripravCestinu();
+// After it: Czech as the default locale, and the toolkit's own Czech texts
+// ("Ano", "Ne", "Storno", the file and print dialogs). Whether they loaded.
+bool nactiCestinu();
+
 // "MS Sans Serif" with a fallback to the system's sans-serif.
 QFont sansSerif(double pointSize, bool bold = false);
+
+// An account's name cut to sirka pixels in the middle of the name, keeping
+// its number at the end: "Krátkodobé bank… úvěry (231)". A name that fits
+// stays whole; one without a number is cut in its middle.
+QString zkratNazev(const QString& nazev, const QFontMetrics& metriky, int sirka);
 
 // ---- Accessibility ------------------------------------------------------------
 

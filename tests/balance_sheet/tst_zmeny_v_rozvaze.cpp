@@ -1,5 +1,6 @@
 // The balance-sheet changes exercise on its real widgets, with a small task.
 #include "Castka.h"
+#include "SeznamVykazu.h"
 #include "TestOkno.h"
 #include "TestSupport.h"
 #include "frmZmenyVRozvaze.h"
@@ -89,6 +90,7 @@ class TstZmenyVRozvaze : public QObject {
   void ulohaKteraNejdeNacist();
   void rozvrzeniPriZmeneVelikosti();
   void dlouhyNazev();
+  void fokusVSeznamu();
 
  private:
   void nactiFormular(const QStringList& uloha = Uloha, bool test = false);
@@ -630,6 +632,21 @@ void TstZmenyVRozvaze::dlouhyNazev() {
   QVERIFY(QFontMetrics(radek->font(0)).horizontalAdvance(dlouhy) > s->columnWidth(0));
   QCOMPARE(s->textElideMode(), Qt::ElideRight);
   QCOMPARE(radek->toolTip(0), dlouhy);
+  // Drawn cut in the middle of the name: the account's number stays in sight.
+  auto* delegat = dynamic_cast<vykaz::NazevSCislem*>(s->itemDelegate());
+  QVERIFY(delegat);
+  QStyleOptionViewItem o;
+  o.initFrom(s->viewport());
+  o.widget = s;
+  o.font = radek->font(0);
+  o.fontMetrics = QFontMetrics(o.font);
+  const QModelIndex index = s->indexFromItem(radek, 0);
+  o.rect = s->visualRect(index);
+  const QString kresleny = delegat->zobrazenyText(o, index);
+  QVERIFY2(kresleny.endsWith(QStringLiteral(" (082)")), qPrintable(kresleny));
+  QVERIFY2(kresleny.startsWith(QStringLiteral("Oprávky")), qPrintable(kresleny));
+  QVERIFY(kresleny.contains(QChar(0x2026)));
+  QVERIFY(o.fontMetrics.horizontalAdvance(kresleny) <= o.rect.width());
   const QString popis = dlouhy + QStringLiteral(": 15.000");
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s);
   QVERIFY(a);
@@ -640,6 +657,31 @@ void TstZmenyVRozvaze::dlouhyNazev() {
   // The description follows the balance.
   odpovezSpravne();
   QCOMPARE(radek->data(0, Qt::AccessibleTextRole).toString(), dlouhy + QStringLiteral(": 12.000"));
+}
+
+// The list the keys act on frames its current row in the highlight colour,
+// 2 px or more; the other list's selection is drawn dimmed.
+void TstZmenyVRozvaze::fokusVSeznamu() {
+  nactiFormular();
+  QTreeWidget* aktiva = seznam(true);
+  QTreeWidget* pasiva = seznam(false);
+  pasiva->setCurrentItem(pasiva->topLevelItem(0));
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_));
+  aktiva->setFocus();
+  QTRY_VERIFY(aktiva->hasFocus());
+  aktiva->setCurrentItem(aktiva->topLevelItem(1));
+  const QColor zvyrazneni = aktiva->palette().color(QPalette::Active, QPalette::Highlight);
+  const QImage obraz = aktiva->viewport()->grab().toImage();
+  const QRect r = aktiva->visualItemRect(aktiva->topLevelItem(1));
+  for (int i = 0; i < 2; ++i) {
+    QCOMPARE(obraz.pixelColor(r.left() + i, r.center().y()), zvyrazneni);
+    QCOMPARE(obraz.pixelColor(r.center().x(), r.bottom() - i), zvyrazneni);
+  }
+  const QColor ztlumeny = pasiva->palette().color(QPalette::Inactive, QPalette::Highlight);
+  QVERIFY(ztlumeny != zvyrazneni);
+  const QRect v = pasiva->visualItemRect(pasiva->topLevelItem(0));
+  QCOMPARE(pasiva->viewport()->grab().toImage().pixelColor(v.center().x(), v.top() + 1), ztlumeny);
 }
 
 QTEST_MAIN(TstZmenyVRozvaze)

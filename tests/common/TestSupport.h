@@ -117,7 +117,8 @@ class Messages {
     ui::setMessageHook([this](const ui::MessageRequest& r) {
       seen.push_back(r);
       if (answers.empty()) {
-        return r.buttons == ui::Buttons::YesNo ? ui::Answer::No
+        return r.buttons == ui::Buttons::YesNo || r.buttons == ui::Buttons::YesNoDefaultNo
+                   ? ui::Answer::No
                : r.buttons == ui::Buttons::OkCancel || r.buttons == ui::Buttons::YesNoCancel
                    ? ui::Answer::Cancel
                    : ui::Answer::Ok;

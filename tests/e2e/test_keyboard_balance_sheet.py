@@ -54,14 +54,17 @@ def press_to_move(k, tree, key, here):
 
 
 def select_in_task_list(k, task_list, name):
-    """Moves down the task list until the row named name has the focus."""
+    """Moves along the task list until the row named name has the focus. The
+    list opens on the last task started, so the row may lie above."""
     tree = k.find("tree", "Seznam úkolů", task_list)
     focus_on(k, tree, "the task list")
-    for _ in range(20):
+    for _ in range(60):
         here = current_row(k, tree)
-        if rows(tree)[here].name == name:
+        names = [row.name for row in rows(tree)]
+        if names[here] == name:
             return
-        press_to_move(k, tree, "Down", here)
+        up = name in names and names.index(name) < here
+        press_to_move(k, tree, "Up" if up else "Down", here)
     raise e2e.E2EError("no row %r in the task list" % name)
 
 

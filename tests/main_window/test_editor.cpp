@@ -265,12 +265,14 @@ class TestEditor : public QObject {
     QTest::mouseClick(w.cmdNavrhnout, Qt::LeftButton);
     radek(w.tblOtazky, {"Vklad společníka do pokladny 500 Kč.", "Pokladna (211)", "500",
                         "Základní kapitál (411)", "-500", "Vklad."});
-    // The books would not balance after the second question: a warning, which
-    // goes once the change is mended.
-    QVERIFY2(maNalez(d, Zavaznost::Varovani, Oddil::Otazky, 1), qPrintable(texty(d).join('\n')));
-    QVERIFY(w.cmdUlozit->isEnabled());
+    // The books would not balance after the second question: an error that
+    // keeps the task from being saved or tried, gone once the change is mended.
+    QVERIFY2(maNalez(d, Zavaznost::Chyba, Oddil::Otazky, 1), qPrintable(texty(d).join('\n')));
+    QVERIFY(!w.cmdUlozit->isEnabled());
+    QVERIFY(!w.cmdVyzkouset->isEnabled());
     pis(w.tblOtazky, 1, sloupec::Zmena2, "500");
     QVERIFY2(d.nalezy().isEmpty(), qPrintable(texty(d).join('\n')));
+    QVERIFY(w.cmdUlozit->isEnabled());
 
     QVERIFY(d.maNeulozeneZmeny());
     QTest::mouseClick(w.cmdUlozit, Qt::LeftButton);
@@ -1024,7 +1026,7 @@ class TestEditor : public QObject {
     QVERIFY(!p.modals.seen.contains("QFileDialog"));
   }
 
-  // Pictures of the three pages with a warning showing, for a human to look
+  // Pictures of the three pages with a finding showing, for a human to look
   // at: KONTIRA_SCREENSHOTS names the folder.
   void screenshots() {
     const QString slozka = qEnvironmentVariable("KONTIRA_SCREENSHOTS");
@@ -1038,7 +1040,7 @@ class TestEditor : public QObject {
     napis(w.txtNazev, QStringLiteral("Nákup a prodej zboží"));
     w.tabStranky->setCurrentIndex(1);
     pis(w.tblOtazky, 1, sloupec::Zmena2, "-12000");
-    QVERIFY(maNalez(d, Zavaznost::Varovani, Oddil::Otazky, 1));
+    QVERIFY(maNalez(d, Zavaznost::Chyba, Oddil::Otazky, 1));
     const char* jmena[] = {"1-rozvaha", "2-otazky", "3-text"};
     for (int i = 0; i < 3; ++i) {
       w.tabStranky->setCurrentIndex(i);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -131,9 +132,13 @@ class TestMainWindow : public QObject {
                                << "Z&menšit" << QKeySequence("Ctrl+-") << false;
     QTest::newRow("miPuvodniVelikost") << "miPuvodniVelikost"
                                        << "&Původní velikost" << QKeySequence("Ctrl+0") << false;
+    QTest::newRow("miCelaObrazovka") << "miCelaObrazovka"
+                                     << "&Celá obrazovka" << QKeySequence("F11") << true;
     // Every menu has an access key.
     QTest::newRow("mnuNapoveda") << "mnuNapoveda"
                                  << "&Nápověda" << QKeySequence() << true;
+    QTest::newRow("miNapoveda") << "miNapoveda"
+                                << "&Nápověda" << QKeySequence("F1") << true;
     QTest::newRow("miProgram") << "miProgram"
                                << "&O programu" << QKeySequence() << true;
   }
@@ -169,8 +174,38 @@ class TestMainWindow : public QObject {
     QCOMPARE(names(w.miImport->actions()), (QStringList{"miVytvorit", "miSoubor"}));
     QCOMPARE(names(w.mnuZobrazeni->actions()),
              (QStringList{"miZvetsit", "miZmensit", "miPuvodniVelikost", "miPomlckaVysledky",
-                          "miMojeVysledky", "miVysledkyTridy"}));
-    QCOMPARE(names(w.mnuNapoveda->actions()), QStringList{"miProgram"});
+                          "miMojeVysledky", "miVysledkyTridy", "miCelaObrazovka"}));
+    QCOMPARE(names(w.mnuNapoveda->actions()), (QStringList{"miNapoveda", "miProgram"}));
+  }
+
+  // F11 puts the window on the whole screen for a projector and back; F1
+  // opens the help page, at the zoom of the exercises.
+  void fullScreenAndHelp() {
+    Program p;
+    p.window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(p.window));
+    QTest::keyClick(p.window, Qt::Key_F11);
+    QTRY_VERIFY(p.window->isFullScreen());
+    QVERIFY(p.window->miCelaObrazovka->isChecked());
+    QTest::keyClick(p.window, Qt::Key_F11);
+    QTRY_VERIFY(!p.window->isFullScreen());
+    QVERIFY(p.window->isMaximized());
+    QVERIFY(!p.window->miCelaObrazovka->isChecked());
+
+    QString text;
+    QString title;
+    p.modals.handlers["dlgNapoveda"] = [&](QDialog& d) {
+      title = d.windowTitle();
+      text = d.findChild<QTextBrowser*>(QStringLiteral("txtNapoveda"))->toPlainText();
+      return int(QDialog::Accepted);
+    };
+    QTest::keyClick(p.window, Qt::Key_F1);
+    QCOMPARE(p.count("dlgNapoveda"), 1);
+    QCOMPARE(title, QStringLiteral("Nápověda"));
+    // What each exercise asks, the keys and the task format.
+    for (const char* cast : {"Změny v rozvaze", "T účty", "Účetní zápisy", "Klávesy", "F11",
+                             "Ctrl+M", "Otázky", "Typ", "#"})
+      QVERIFY2(text.contains(QString::fromUtf8(cast)), cast);
   }
 
   void loads() {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <limits>
 
 using namespace automation;
@@ -386,9 +387,42 @@ class TestRavaControls : public QObject {
     QCOMPARE(h.control->get(U::Meritko).toDouble(), before);
   }
 
-  // A caption too long for the stripe ends in "…" and keeps the whole name
+  // A caption too long for the stripe is cut with "…", keeping its number at
+  // the end, and keeps the whole name
   // in its tooltip, the accessible names and the property; a larger scale
   // cuts the same caption no sooner than the account grows.
+  // The focused side button wears a frame of at least 2 px in the highlight
+  // colour, thicker at a larger scale; without the focus, none.
+  void focusFrame_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("300 %") << 3.0;
+  }
+  void focusFrame() {
+    QFETCH(double, scale);
+    Hosted h(Project1::ClassName_usrAnalitickyUcet,
+             QSize(qRound(188 * scale), qRound(150 * scale)));
+    h.control->let(U::Meritko, Variant::fromDouble(scale));
+    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+    auto* md = h.child<QPushButton>("cmdMD");
+    auto* d = h.child<QPushButton>("cmdD");
+    h.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+    md->setFocus();
+    QTRY_VERIFY(md->hasFocus());
+    const QColor zvyrazneni = md->palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage ramec = md->grab().toImage();
+    const int tloustka = std::max(2, md->height() / 10);
+    QVERIFY(tloustka >= 2);
+    for (int i = 0; i < tloustka; ++i) {
+      QCOMPARE(ramec.pixelColor(i, md->height() / 2), zvyrazneni);
+      QCOMPARE(ramec.pixelColor(md->width() / 2, md->height() - 1 - i), zvyrazneni);
+    }
+    const QImage bez = d->grab().toImage();
+    QVERIFY(bez.pixelColor(0, d->height() / 2) != zvyrazneni ||
+            bez.pixelColor(1, d->height() / 2) != zvyrazneni);
+  }
+
   void longCaptionIsElided_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("scale");
@@ -407,7 +441,10 @@ class TestRavaControls : public QObject {
     h.control->let(U::Meritko, Variant::fromDouble(scale));
     h.control->let(U::Popisek, S(caption));
     auto* label = h.child<QLabel>("lblPopisek");
-    QCOMPARE(label->text().endsWith(QChar(0x2026)), elided);
+    QCOMPARE(label->text().contains(QChar(0x2026)), elided);
+    // Cut in the middle of the name: the account's number stays.
+    if (caption.endsWith(QLatin1Char(')')))
+      QVERIFY2(label->text().endsWith(" (428)") || !elided, qPrintable(label->text()));
     QCOMPARE(label->text() == caption, !elided);
     QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
     QCOMPARE(label->toolTip(), elided ? caption : QString());

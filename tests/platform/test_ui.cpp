@@ -15,6 +15,48 @@ class TestUi : public QObject {
   Q_OBJECT
 
  private slots:
+  // A name cut to a width keeps its account number and both ends of the name.
+  void zkratNazev_data() {
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<QString>("vejdeSe");  // the width is this text's
+    QTest::addColumn<QString>("zacatek");
+    QTest::addColumn<QString>("konec");
+    QTest::newRow("fits") << "Pokladna (211)"
+                          << "Pokladna (211)"
+                          << "Pokladna (211)"
+                          << "Pokladna (211)";
+    QTest::newRow("number kept") << "Krátkodobé bankovní úvěry (231)"
+                                 << "Krátkodobé bank… úvěry (231)"
+                                 << "Krát"
+                                 << "ry (231)";
+    QTest::newRow("two numbers") << "Oprávky k dlouhodobému majetku (081-082)"
+                                 << "Oprávky k dlou… majetku (081-082)"
+                                 << "Oprá"
+                                 << "ku (081-082)";
+    QTest::newRow("no number") << "Nerozdělený zisk minulých let a neuhrazená ztráta"
+                               << "Nerozdělený zisk… ztráta"
+                               << "Nero"
+                               << "ztráta";
+    QTest::newRow("number alone fits") << "Krátkodobé bankovní úvěry (231)"
+                                       << "(231)"
+                                       << "(231)"
+                                       << "(231)";
+  }
+  void zkratNazev() {
+    QFETCH(QString, nazev);
+    QFETCH(QString, vejdeSe);
+    QFETCH(QString, zacatek);
+    QFETCH(QString, konec);
+    const QFontMetrics fm(ui::sansSerif(8.25));
+    const int sirka = fm.horizontalAdvance(vejdeSe);
+    const QString z = ui::zkratNazev(nazev, fm, sirka);
+    QVERIFY2(fm.horizontalAdvance(z) <= sirka, qPrintable(z));
+    QVERIFY2(z.startsWith(zacatek), qPrintable(z));
+    QVERIFY2(z.endsWith(konec), qPrintable(z));
+    QCOMPARE(z.contains(QChar(0x2026)), z != nazev && z != QStringLiteral("(231)"));
+    if (fm.horizontalAdvance(nazev) <= sirka) QCOMPARE(z, nazev);
+  }
+
   void twips_data() {
     QTest::addColumn<int>("twips");
     QTest::addColumn<int>("pixels");
@@ -52,6 +94,10 @@ class TestUi : public QObject {
         << int(ui::Buttons::YesNo) << int(Qt::Key_Return) << int(ui::Answer::Yes);
     QTest::newRow("Yes/No, Esc") << int(ui::Buttons::YesNo) << int(Qt::Key_Escape)
                                  << int(ui::Answer::No);
+    QTest::newRow("Yes/No default No, Enter")
+        << int(ui::Buttons::YesNoDefaultNo) << int(Qt::Key_Return) << int(ui::Answer::No);
+    QTest::newRow("Yes/No default No, Esc")
+        << int(ui::Buttons::YesNoDefaultNo) << int(Qt::Key_Escape) << int(ui::Answer::No);
     QTest::newRow("Yes/No/Cancel, Enter")
         << int(ui::Buttons::YesNoCancel) << int(Qt::Key_Return) << int(ui::Answer::Yes);
     QTest::newRow("Yes/No/Cancel, Esc")

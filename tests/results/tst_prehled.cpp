@@ -119,19 +119,23 @@ void TstPrehled::vysledekHospodareni_data() {
   QTest::addColumn<QString>("celkemVynosy");
   QTest::addColumn<QString>("radekPasiv");
   QTest::addColumn<QString>("celkemPasiv");
+  QTest::addColumn<QString>("radekVykazu");
   QTest::newRow("profit") << 10000 << 6000 << QStringList{"Spotřeba|6.000", "Zisk|4.000!"}
                           << "10.000" << QStringList{"Tržby|10.000"} << "10.000"
                           << "Zisk|4.000!"
-                          << "24.000";
+                          << "24.000"
+                          << "Výnosy celkem 10.000, náklady celkem 6.000, zisk 4.000";
   QTest::newRow("loss") << 3000 << 5000 << QStringList{"Spotřeba|5.000"} << "5.000"
                         << QStringList{"Tržby|3.000", "Ztráta|2.000!"} << "5.000"
                         << "Ztráta|- 2.000!"
-                        << "18.000";
+                        << "18.000"
+                        << "Výnosy celkem 3.000, náklady celkem 5.000, ztráta 2.000";
   QTest::newRow("revenues equal to costs")
       << 4000 << 4000 << QStringList{"Spotřeba|4.000", "Zisk|0!"} << "4.000"
       << QStringList{"Tržby|4.000"} << "4.000"
       << "Zisk|0!"
-      << "20.000";
+      << "20.000"
+      << "Výnosy celkem 4.000, náklady celkem 4.000, zisk 0";
 }
 
 void TstPrehled::vysledekHospodareni() {
@@ -143,6 +147,7 @@ void TstPrehled::vysledekHospodareni() {
   QFETCH(QString, celkemVynosy);
   QFETCH(QString, radekPasiv);
   QFETCH(QString, celkemPasiv);
+  QFETCH(QString, radekVykazu);
   // Sales and costs paid through the till.
   QStringList soubor = Soubor;
   soubor.insert(9, QStringLiteral("Úroky#0#"));
@@ -157,6 +162,18 @@ void TstPrehled::vysledekHospodareni() {
   QCOMPARE(celkem(d, "lblCelkemNaklady"), celkemNaklady);
   QCOMPARE(radky(d, "lstViewVynosy"), radkyVynosu);
   QCOMPARE(celkem(d, "lblCelkemVynosy"), celkemVynosy);
+  // Both sums say only "Součet:", the line under the lists what the items sum to.
+  QCOMPARE(celkem(d, "lblCelkemNakladyPopisek"), QStringLiteral("Součet:"));
+  QCOMPARE(celkem(d, "lblCelkemVynosyPopisek"), QStringLiteral("Součet:"));
+  QCOMPARE(celkem(d, "lblVykazCelkem"), radekVykazu);
+  auto* stranka = d.findChild<QWidget*>(QStringLiteral("picZiskZtraty"));
+  QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblVykazCelkem"))->parentWidget(), stranka);
+  // The printout says the same.
+  const QString tisk = TiskVysledku::html(TiskVysledku::sestavaPrehledu(
+      vysledek::prehled(b), QStringLiteral("prehled"), QDate(2026, 1, 2)));
+  QVERIFY(tisk.contains(radekVykazu.toHtmlEscaped()));
+  QVERIFY(tisk.contains(QStringLiteral("Součet:")));
+  QVERIFY(!tisk.contains(QStringLiteral("Celkem náklady")));
   // Carried into the closing liabilities as their last row.
   QCOMPARE(radky(d, "lstViewPasivaNovy"),
            (QStringList{QStringLiteral("Základní kapitál|20.000"), radekPasiv}));

@@ -11,6 +11,8 @@ class TstVysledek : public QObject {
  private slots:
   void ziskNeboZtrata_data();
   void ziskNeboZtrata();
+  void textVykazu_data();
+  void textVykazu();
   void polozkySNulouChybi();
   void konecnaRozvaha_data();
   void konecnaRozvaha();
@@ -60,6 +62,31 @@ void TstVysledek::ziskNeboZtrata() {
   vy.pridej(radek(QStringLiteral("V"), vynosy));
   (v.zisk ? n : vy).pridej(v.radekVykazu);
   QCOMPARE(n.celkem, vy.celkem);
+}
+
+// The line under the statement sums the items alone, never the result row.
+void TstVysledek::textVykazu_data() {
+  QTest::addColumn<qint64>("vynosy");
+  QTest::addColumn<qint64>("naklady");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("loss") << qint64(400) << qint64(9700)
+                        << "Výnosy celkem 400, náklady celkem 9.700, ztráta 9.300";
+  QTest::newRow("profit") << qint64(10000) << qint64(6000)
+                          << "Výnosy celkem 10.000, náklady celkem 6.000, zisk 4.000";
+  QTest::newRow("even: a profit of 0")
+      << qint64(4000) << qint64(4000) << "Výnosy celkem 4.000, náklady celkem 4.000, zisk 0";
+  QTest::newRow("costs alone") << qint64(0) << qint64(1234567)
+                               << "Výnosy celkem 0, náklady celkem 1.234.567, ztráta 1.234.567";
+  QTest::newRow("beyond 32 bits") << qint64(5000000000) << qint64(1)
+                                  << "Výnosy celkem 5.000.000.000, náklady celkem 1, zisk "
+                                     "4.999.999.999";
+}
+
+void TstVysledek::textVykazu() {
+  QFETCH(qint64, vynosy);
+  QFETCH(qint64, naklady);
+  QFETCH(QString, text);
+  QCOMPARE(vysledek::textVykazu(vynosy, naklady), text);
 }
 
 void TstVysledek::polozkySNulouChybi() {

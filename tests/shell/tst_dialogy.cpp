@@ -369,8 +369,16 @@ void tst_dialogy::aplikace() {
            QStringLiteral("Kontira"));
   QVERIFY(vse.contains(QStringLiteral("Tým Kontira")));
   for (const char* popisek :
-       {"Odborný asistent:", "Naprogramoval:", "Kontakt:", "Mobil:", "E-mail:"})
+       {"Verze:", "Odborný asistent:", "Naprogramoval:", "Kontakt:", "Mobil:", "E-mail:"})
     QVERIFY2(vse.contains(QString::fromUtf8(popisek)), popisek);
+  // The version of this build, as the package names it.
+  QCOMPARE(dlg.findChild<QLabel*>("lblVerzeHodnota")->text(), QStringLiteral(KONTIRA_VERZE));
+  QVERIFY(
+      QStringLiteral(KONTIRA_VERZE).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+"))));
+  // Every row inside its panel.
+  for (QLabel* l : dlg.findChildren<QLabel*>())
+    if (l->objectName().endsWith(QStringLiteral("Hodnota")))
+      QVERIFY(l->parentWidget()->rect().contains(l->geometry()));
   QVERIFY(!vse.contains('@'));  // no real contact details
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));

@@ -68,6 +68,8 @@ class tst_frmMenu : public QObject {
   void spusteni_data();
   void spusteni();
   void uloha_kterou_nelze_spustit();
+  void nevyrovnanaUlohaVarujeJednou();
+  void stavSeznamuSeZapamatuje();
   void ucetniZapisySeZapamatuji();
   void predTestemZpet();
   void predTestemVeTride();
@@ -454,6 +456,86 @@ void tst_frmMenu::predTestemVeTride() {
   QCOMPARE(okno.spoustene.last().jmeno, QStringLiteral("Jan Novák"));
   QCOMPARE(okno.spoustene.last().stupnice, (Stupnice{{95, 85, 70, 50}}));
   delete okno.formular.data();
+}
+
+// A task whose books do not balance runs, with one warning a session.
+void tst_frmMenu::nevyrovnanaUlohaVarujeJednou() {
+  testsupport::ProgramFolder pf;
+  const QByteArray uloha = scripting::encode1250(
+      scripting::decode1250(shelltest::uloha(QStringLiteral("Změny v rozvaze")))
+          .replace(QStringLiteral("#3000#-3000#"), QStringLiteral("#3000#2000#")));
+  testsupport::writeFile(pf.userTask("Nevyr.txt"), uloha);
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Nevyr"}));
+  testsupport::Messages zpravy;
+  for (int i = 0; i < 2; ++i) {
+    frmZaklad zaklad;
+    frmMenu dlg(&zaklad);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.lstSeznam->expandAll();
+    shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "u1"));
+    dlg.cmdOK->click();
+    QVERIFY(zaklad.cviceni());
+    zavriCviceni();
+  }
+  QStringList varovani;
+  for (const ui::MessageRequest& z : zpravy.seen) {
+    if (!z.text.startsWith(QStringLiteral("Úloha není vyrovnaná"))) continue;
+    varovani << z.text;
+    QCOMPARE(z.icon, ui::Icon::Exclamation);
+  }
+  QCOMPARE(varovani, QStringList{QStringLiteral("Úloha není vyrovnaná: otázka 1 (řádek 11): "
+                                                "aktiva se změní o +5.000, pasiva o 0.")});
+}
+
+// The opened groups and the last task started come back at the next start
+// of the program; a user task is found by its name, wherever the
+// catalogue now lists it.
+void tst_frmMenu::stavSeznamuSeZapamatuje() {
+  testsupport::ProgramFolder pf;
+  const QByteArray uloha = shelltest::uloha(QStringLiteral("Změny v rozvaze"));
+  testsupport::writeFile(pf.userTask("Jedna.txt"), uloha);
+  testsupport::writeFile(pf.userTask("Dva.txt"), uloha);
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Jedna", "Dva"}));
+  testsupport::Messages zpravy;
+  const auto otevrene = [](const frmMenu& dlg) {
+    QStringList o;
+    for (int i = 0; i < dlg.lstSeznam->topLevelItemCount(); ++i)
+      if (dlg.lstSeznam->topLevelItem(i)->isExpanded())
+        o << dlg.lstSeznam->topLevelItem(i)->data(0, Qt::UserRole).toString();
+    return o;
+  };
+  {
+    frmMenu dlg;
+    // The first time, the first group shows its first task.
+    QCOMPARE(otevrene(dlg), QStringList{"x1"});
+    QVERIFY(!dlg.cmdOK->isEnabled());
+    uzel(dlg.lstSeznam, "x1")->setExpanded(false);
+    uzel(dlg.lstSeznam, "x2")->setExpanded(true);
+    uzel(dlg.lstSeznam, "x3")->setExpanded(true);
+    uzel(dlg.lstSeznam, "x3")->setExpanded(false);
+  }
+  {
+    frmZaklad zaklad;
+    frmMenu dlg(&zaklad);
+    QCOMPARE(otevrene(dlg), QStringList{"x2"});
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    uzel(dlg.lstSeznam, "u")->setExpanded(true);
+    shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "u2"));
+    dlg.cmdOK->click();
+    QVERIFY(zaklad.cviceni());
+    zavriCviceni();
+  }
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"),
+                         shelltest::katalogBajty({"Nova", "Jedna", "Dva"}));
+  testsupport::writeFile(pf.userTask("Nova.txt"), uloha);
+  frmMenu dlg;
+  QCOMPARE(otevrene(dlg), (QStringList{"x2", "u"}));
+  QTreeWidgetItem* vybrany = dlg.lstSeznam->currentItem();
+  QVERIFY(vybrany && vybrany->isSelected());
+  QCOMPARE(vybrany->text(0), QStringLiteral("Dva"));
+  QVERIFY(dlg.cmdOK->isEnabled());
 }
 
 void tst_frmMenu::predTestemZpet() {

@@ -34,7 +34,7 @@ void tst_import::importovat_data() {
   QTest::addColumn<QStringList>("soubory");
   QTest::addColumn<QByteArray>("katalogPred");  // null: no catalogue
   QTest::addColumn<QStringList>("vybery");   // what the file dialog returns, in turn ("" cancels)
-  QTest::addColumn<QList<int>>("odpovedi");  // 0 OK, 1 Cancel
+  QTest::addColumn<QList<int>>("odpovedi");  // 0 OK, 1 Cancel, 2 Yes, 3 No
   QTest::addColumn<QStringList>("zpravy");
   QTest::addColumn<QByteArray>("katalogPo");   // null: no catalogue
   QTest::addColumn<QStringList>("vOtazkach");  // "name=content"
@@ -123,6 +123,22 @@ void tst_import::importovat_data() {
                      "není mezi položkami úlohy. Položka „Pokladna (211) “ se od něj liší "
                      "mezerou na začátku nebo na konci."}
       << QByteArray("") << QStringList{} << false;
+  // Books that do not balance: the teacher is asked first, and No is the default.
+  const QString nevyrovnana = QStringLiteral(
+      "Úloha není vyrovnaná: otázka 1 (řádek 11): aktiva se změní o +5.000, pasiva o 0. "
+      "Přesto importovat?");
+  QTest::newRow("nevyrovnaná: ne")
+      << QStringList{"z:Nevyr.txt=nevyrovnaná"} << katalogBajty({"Alfa"})
+      << QStringList{"z:Nevyr.txt", ""} << QList<int>{3} << QStringList{nevyrovnana}
+      << katalogBajty({"Alfa"}) << QStringList{} << false;
+  QTest::newRow("nevyrovnaná: výchozí odpověď")
+      << QStringList{"z:Nevyr.txt=nevyrovnaná"} << katalogBajty({"Alfa"})
+      << QStringList{"z:Nevyr.txt", ""} << QList<int>{} << QStringList{nevyrovnana}
+      << katalogBajty({"Alfa"}) << QStringList{} << false;
+  QTest::newRow("nevyrovnaná: ano")
+      << QStringList{"z:Nevyr.txt=nevyrovnaná"} << QByteArray("") << QStringList{"z:Nevyr.txt"}
+      << QList<int>{2} << QStringList{nevyrovnana} << katalogBajty({"Nevyr"})
+      << QStringList{"Nevyr.txt=nevyrovnaná"} << true;
   QTest::newRow("UTF-8 bez značky")
       << QStringList{"z:Utf.txt=utf8"} << QByteArray("") << QStringList{"z:Utf.txt"} << QList<int>{}
       << QStringList{} << katalogBajty({"Utf"}) << QStringList{"Utf.txt=utf8"} << true;
@@ -171,7 +187,8 @@ void tst_import::importovat() {
       {"změna s měnou", upravena("#3000#-3000#", "#3000#-3000 Kč#")},
       {"cizí účet", upravena("(211)#Bankovní účty (221)#", "(211)#Banka#")},
       {"mezera", upravena("Pokladna (211)#5000#", "Pokladna (211) #5000#")},
-      {"utf8", scripting::decode1250(platna).toUtf8()}};
+      {"utf8", scripting::decode1250(platna).toUtf8()},
+      {"nevyrovnaná", upravena("#3000#-3000#", "#3000#2000#")}};
   auto cesta = [&](const QString& s) {
     if (s.startsWith("z:")) return zdroj.path() + '/' + s.mid(2);
     if (s.startsWith("o:")) return pf.userTask(s.mid(2));
@@ -196,12 +213,18 @@ void tst_import::importovat() {
     return fronta.isEmpty() ? QString() : fronta.takeFirst();
   });
   testsupport::Messages zpravyBox;
-  for (int o : odpovedi) zpravyBox.answers.push_back(o == 0 ? ui::Answer::Ok : ui::Answer::Cancel);
+  const ui::Answer odpoved[] = {ui::Answer::Ok, ui::Answer::Cancel, ui::Answer::Yes,
+                                ui::Answer::No};
+  for (int o : odpovedi) zpravyBox.answers.push_back(odpoved[o]);
   const std::optional<QString> nazev = importZeSouboru();
 
   QCOMPARE(dialogu, vybery.size());
   QCOMPARE(zpravyBox.texts(), zpravy);
-  for (const auto& z : zpravyBox.seen) QCOMPARE(z.icon, ui::Icon::Critical);
+  for (const auto& z : zpravyBox.seen) {
+    const bool otazka = z.text.startsWith(QStringLiteral("Úloha není vyrovnaná"));
+    QCOMPARE(z.icon, otazka ? ui::Icon::Exclamation : ui::Icon::Critical);
+    if (otazka) QCOMPARE(z.buttons, ui::Buttons::YesNoDefaultNo);
+  }
   if (katalogPo.isNull())
     QVERIFY(!QFile::exists(pf.userTask("Ukoly.cfg")));
   else

@@ -34,10 +34,10 @@ Ucet ucet(const QString& popisek, int zapisuMD, int zapisuD, int zaklad) {
     u.zapisyMD.push_back({QString("%1.%2").arg(zaklad).arg(100 + i), i == 0});
   for (int i = 0; i < zapisuD; ++i)
     u.zapisyD.push_back({QString("%1.%2").arg(zaklad + 1).arg(200 + i), false});
-  u.pocatecniStav = QString("%1.444").arg(zaklad);
+  u.pocatecniStav = QString("PS (D) %1.444").arg(zaklad);
   u.obratMD = QString("%1.111").arg(zaklad);
   u.obratD = QString("%1.222").arg(zaklad);
-  u.zustatek = QString("%1.333").arg(zaklad);
+  u.zustatek = QString("KZ (MD) %1.333").arg(zaklad);
   return u;
 }
 
@@ -47,6 +47,8 @@ class TestTiskTuctu : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase();
+  void stavNaStrane_data();
+  void stavNaStrane();
   void celaTabule_data();
   void celaTabule();
 };
@@ -54,6 +56,38 @@ class TestTiskTuctu : public QObject {
 void TestTiskTuctu::initTestCase() {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty())
     QSKIP("pdftotext (poppler-utils) is not installed");
+}
+
+// A balance on the other side of its account (an 08x account, an overdrawn
+// bank account, a loss) is written with that side, never with a minus.
+void TestTiskTuctu::stavNaStrane_data() {
+  QTest::addColumn<QString>("zkratka");
+  QTest::addColumn<int>("druh");
+  QTest::addColumn<qint64>("hodnota");
+  QTest::addColumn<QString>("text");
+  using D = beh::DruhUctu;
+  QTest::newRow("asset") << "PS" << int(D::Aktivum) << qint64(5000) << "PS (MD) 5.000";
+  QTest::newRow("overdrawn asset")
+      << "KZ" << int(D::Aktivum) << qint64(-340000) << "KZ (D) 340.000";
+  QTest::newRow("accumulated depreciation (08x) as a negative asset")
+      << "PS" << int(D::Aktivum) << qint64(-300000) << "PS (D) 300.000";
+  QTest::newRow("liability") << "KZ" << int(D::Pasivum) << qint64(20000) << "KZ (D) 20.000";
+  QTest::newRow("negative liability") << "KZ" << int(D::Pasivum) << qint64(-700) << "KZ (MD) 700";
+  QTest::newRow("revenue") << "KZ" << int(D::Vynos) << qint64(1234567) << "KZ (D) 1.234.567";
+  QTest::newRow("cost") << "KZ" << int(D::Naklad) << qint64(900) << "KZ (MD) 900";
+  QTest::newRow("zero has no side") << "KZ" << int(D::Pasivum) << qint64(0) << "KZ 0";
+  QTest::newRow("beyond 32 bits") << "KZ" << int(D::Aktivum) << qint64(-5000000000)
+                                  << "KZ (D) 5.000.000.000";
+}
+
+void TestTiskTuctu::stavNaStrane() {
+  QFETCH(QString, zkratka);
+  QFETCH(int, druh);
+  QFETCH(qint64, hodnota);
+  QFETCH(QString, text);
+  const QString s = TiskTuctu::stavNaStrane(zkratka, beh::DruhUctu(druh), hodnota);
+  QCOMPARE(s, text);
+  QVERIFY(!s.contains(QLatin1Char('-')));
 }
 
 void TestTiskTuctu::celaTabule_data() {

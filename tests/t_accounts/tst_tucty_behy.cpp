@@ -275,8 +275,11 @@ void TestTuctyBehy::tiskPoProcviceni() {
       const QString t = castka::zobraz(castka);
       QVERIFY2(ucet.contains(t), qPrintable(polozka.Nazev + ": " + t + "\n" + ucet));
     }
-    QVERIFY(ucet.contains("Počáteční stav (PS)") && ucet.contains("Obrat MD") &&
-            ucet.contains("Obrat D") && ucet.contains("Konečný zůstatek (KZ)"));
+    // Balances on their sides: "PS (MD) 5.000", "KZ (D) 20.000".
+    QVERIFY(ucet.contains("Počáteční stav") && ucet.contains("Obrat MD") &&
+            ucet.contains("Obrat D") && ucet.contains("Konečný zůstatek"));
+    QVERIFY2(ucet.contains(QRegularExpression("PS (\\((MD|D)\\) \\d|0)")), qPrintable(ucet));
+    QVERIFY2(ucet.contains(QRegularExpression("KZ (\\((MD|D)\\) \\d|0)")), qPrintable(ucet));
     QVERIFY2(!ucet.contains(" - "), qPrintable(ucet));  // entries carry no sign
     od = dalsi;
   }

@@ -11,6 +11,8 @@
 
 using namespace modDeklarace;
 
+Q_DECLARE_METATYPE(modDeklarace::UlohaEditoru)
+
 namespace {
 
 constexpr auto E = Zavaznost::Chyba;
@@ -223,7 +225,7 @@ const QVector<Pripad>& pripady() {
                 R([](UlohaEditoru& u) { aktiva(u)[1].castka = "2147483647"; }),
                 {{E, Oddil::Aktiva, -1, -1, "přesahuje rozsah"},
                  {E, Oddil::Otazky, 1, Zmena1, "zůstatek položky „Bankovní účty (221)“ dosáhnout"},
-                 {W, Oddil::Rozvaha, -1, -1, "není vyrovnaná"}},
+                 {E, Oddil::Rozvaha, -1, -1, "není vyrovnaná"}},
                 false};
     p << Pripad{"strana T účtu mimo rozsah",
                 T([](UlohaEditoru& u) {
@@ -231,27 +233,84 @@ const QVector<Pripad>& pripady() {
                   u.otazky[1].zmeny[1] = "2147483647";
                 }),
                 {{E, Oddil::Otazky, 1, Zmena1, "strany MD T účtu „Bankovní účty (221)“"},
-                 {E, Oddil::Otazky, 1, Zmena2, "strany D T účtu „Základní kapitál (411)“"}},
+                 {E, Oddil::Otazky, 1, Zmena2, "strany D T účtu „Základní kapitál (411)“"},
+                 {W, Oddil::Otazky, 1, Zadani, "uvádí 10.000 Kč"}},
                 false};
     p << Pripad{"příliš dlouhý řádek",
                 R([](UlohaEditoru& u) { u.otazky[0].vysvetleni = QString(33000, u'x'); }),
                 {{E, Oddil::Otazky, 0, -1, "delší než 32767"}},
                 false};
 
-    // ---- Warnings ----
+    // Books that do not balance: the file loads and runs, the editor refuses it.
     p << Pripad{"nevyrovnaná počáteční rozvaha",
                 R([](UlohaEditoru& u) { aktiva(u)[0].castka = "6000"; }),
-                {{W, Oddil::Rozvaha, -1, -1, "aktiva celkem 21.000, pasiva celkem 20.000"}},
-                true};
-    p << Pripad{"nevyrovnaná otázka rozvahy",
-                R([](UlohaEditoru& u) { u.otazky[0].zmeny[1] = "-2000"; }),
-                {{W, Oddil::Otazky, 0, -1, "aktiva se změní o +1.000, pasiva o 0"}},
+                {{E, Oddil::Rozvaha, -1, -1,
+                  "Počáteční rozvaha není vyrovnaná: aktiva celkem 21.000, pasiva celkem 20.000."}},
                 true};
     p << Pripad{
-        "nevyrovnaná otázka T účtů",
-        T([](UlohaEditoru& u) { u.otazky[2].zmeny[1] = "-1000"; }),
-        {{W, Oddil::Otazky, 2, -1, "aktiva se změní o +1.000, pasiva o 0, výnosy o -1.000"}},
+        "nevyrovnaná otázka rozvahy",
+        R([](UlohaEditoru& u) { u.otazky[0].zmeny[1] = "-2000"; }),
+        {{E, Oddil::Otazky, 0, -1, "rozvaha vyrovnaná: aktiva se změní o +1.000, pasiva o 0."}},
         true};
+    p << Pripad{"nevyrovnaná otázka T účtů",
+                T([](UlohaEditoru& u) { u.otazky[2].zmeny[1] = "-1000"; }),
+                {{E, Oddil::Otazky, 2, -1,
+                  "aktiva se změní o +1.000, pasiva o 0, výnosy o -1.000 a náklady o 0."}},
+                true};
+
+    // ---- Warnings ----
+    p << Pripad{"text otázky uvádí jinou částku",
+                R([](UlohaEditoru& u) {
+                  u.otazky[0].zadani = "Výběr z bankovního účtu do pokladny 5 000 Kč.";
+                }),
+                {{W, Oddil::Otazky, 0, Zadani,
+                  "uvádí 5.000 Kč, ale otázka mění účty o +3.000 a "
+                  "-3.000"}},
+                true};
+    p << Pripad{"text otázky uvádí více částek, jedna souhlasí",
+                R([](UlohaEditoru& u) {
+                  u.otazky[0].zadani = "DPH 21 % z ceny 14 286 Kč činí 3.000,- Kč.";
+                  u.otazky[1].zadani = "Vklad 10000 Kč na účet č. 123 456.";
+                }),
+                {},
+                true};
+    p << Pripad{"text otázky uvádí částky, žádná nesouhlasí",
+                R([](UlohaEditoru& u) { u.otazky[1].zadani = "Vklad 1 000 Kč a 2 000 Kč."; }),
+                {{W, Oddil::Otazky, 1, Zadani, "uvádí 1.000 Kč, 2.000 Kč"}},
+                true};
+    const auto navrh = [](UlohaEditoru& u, int i) {
+      const auto z = zmenyOtazky(u, i);
+      u.otazky[i].vysvetleni = navrhniVysvetleni(druhCviceni(u), z->first, z->second);
+    };
+    p << Pripad{"navržené vysvětlení sedí", R([navrh](UlohaEditoru& u) { navrh(u, 0); }), {}, true};
+    p << Pripad{"navržené vysvětlení po změně znamének",
+                R([navrh](UlohaEditoru& u) {
+                  navrh(u, 0);
+                  u.otazky[0].zmeny[0] = "-3000";
+                  u.otazky[0].zmeny[1] = "3000";
+                }),
+                {{W, Oddil::Otazky, 0, Vysvetleni, "už neodpovídá"}},
+                true};
+    p << Pripad{"navržené vysvětlení po změně účtu",
+                T([navrh](UlohaEditoru& u) {
+                  navrh(u, 3);
+                  u.otazky[3].ucty[1] = "Pokladna (211)";
+                }),
+                {{W, Oddil::Otazky, 3, Vysvetleni, "už neodpovídá"},
+                 {W, Oddil::Aktiva, 2, -1, "nepoužívá"}},
+                true};
+    p << Pripad{"navržené vysvětlení po změně druhu cvičení",
+                T([navrh](UlohaEditoru& u) {
+                  navrh(u, 0);
+                  u.typ = TypZmenyVRozvaze;
+                  u.seznam(DruhUctu::Vynos).clear();
+                  u.seznam(DruhUctu::Naklad).clear();
+                  u.otazky.resize(2);
+                  aktiva(u).removeLast();
+                  u.seznam(DruhUctu::Pasivum)[0].castka = "20000";
+                }),
+                {{W, Oddil::Otazky, 0, Vysvetleni, "už neodpovídá"}},
+                true};
     p << Pripad{"dvakrát tentýž účet",
                 R([](UlohaEditoru& u) { u.otazky[0].ucty[1] = "Pokladna (211)"; }),
                 {{W, Oddil::Otazky, 0, Ucet2, "dvakrát tentýž účet"}},
@@ -344,6 +403,41 @@ class TestEditorChecks : public QObject {
       QCOMPARE(ulohaEditoru(nactena), u);
       QCOMPARE(zkontrolujUlohu(nactena), nalezy);
     }
+  }
+
+  // The message of the import and of the start, from the task as loaded.
+  void zpravaNevyrovnanosti_data() {
+    QTest::addColumn<UlohaEditoru>("uloha");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("balanced") << rozvaha() << QString();
+    QTest::newRow("opening") << s(rozvaha(), [](UlohaEditoru& u) { aktiva(u)[0].castka = "6000"; })
+                             << "Úloha není vyrovnaná: počáteční rozvaha: aktiva celkem 21.000, "
+                                "pasiva celkem 20.000.";
+    QTest::newRow("opening and a question")
+        << s(rozvaha(),
+             [](UlohaEditoru& u) {
+               aktiva(u)[0].castka = "4000";
+               u.otazky[1].zmeny[1] = "-10000";
+             })
+        << "Úloha není vyrovnaná: počáteční rozvaha: aktiva celkem 19.000, pasiva celkem "
+           "20.000; otázka 2 (řádek 12): aktiva se změní o +10.000, pasiva o -10.000.";
+    QTest::newRow("T accounts, many questions")
+        << s(tucty(),
+             [](UlohaEditoru& u) {
+               u.otazky[2].zmeny[1] = "-1000";
+               for (int i = 0; i < 5; ++i) u.otazky.push_back(u.otazky[2]);
+             })
+        << "Úloha není vyrovnaná: otázka 3 (řádek 16): aktiva se změní o +1.000, pasiva o 0, "
+           "výnosy o -1.000 a náklady o 0; otázka 5 (řádek 18): aktiva se změní o +1.000, pasiva "
+           "o 0, výnosy o -1.000 a náklady o 0; otázka 6 (řádek 19): aktiva se změní o +1.000, "
+           "pasiva o 0, výnosy o -1.000 a náklady o 0; a další (3).";
+  }
+  void zpravaNevyrovnanosti() {
+    QFETCH(UlohaEditoru, uloha);
+    QFETCH(QString, zprava);
+    TaskModel m;
+    QVERIFY(nacteSeABezi(uloha, &m));
+    QCOMPARE(modDeklarace::zpravaNevyrovnanosti(m, druhUlohy(m)), zprava);
   }
 
   void taskName_data() {

@@ -707,8 +707,15 @@ class TestTaskLoader : public QObject {
     QVERIFY2(n.ok(), qPrintable(n.duvod));
     QCOMPARE(druhUlohy(model), kind);
     QCOMPARE(zkontrolujProCviceni(model, kind), problem);
-    // The editor refuses the same task with the same words.
-    const QVector<Nalez> nalezy = zkontrolujUlohu(model);
+    // The editor refuses the same task with the same words. Tasks at the
+    // limits need not balance; the editor's errors for that are left aside.
+    QVector<Nalez> nalezy = zkontrolujUlohu(model);
+    nalezy.removeIf([&](const Nalez& x) {
+      return x.zavaznost == Zavaznost::Chyba &&
+             (x.misto == Misto{Oddil::Rozvaha} ||
+              (x.misto.oddil == Oddil::Otazky && x.misto.sloupec < 0 &&
+               x.text.contains(QStringLiteral("vyrovnan"))));
+    });
     QCOMPARE(maChybu(nalezy), !problem.isEmpty());
     if (problem.isEmpty()) return;
     const QString text = problem.startsWith(QStringLiteral("Řádek "))

@@ -299,6 +299,7 @@ class TestUpravyUlohy : public QObject {
     st.nazev = QString();
     st.uloha.otazky[1].zmeny[1] = QStringLiteral("-100");  // the books no longer balance
     st.uloha.otazky[0].zadani.clear();
+    st.uloha.otazky[0].vysvetleni.clear();  // a warning
     const QVector<Nalez> n = nalezyEditoru(st);
     QVERIFY(n.size() >= 3);
     QCOMPARE(n[0].misto.oddil, Oddil::Nazev);
