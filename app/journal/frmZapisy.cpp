@@ -137,7 +137,6 @@ frmZapisy::frmZapisy(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::m
   lstDenik->setWordWrap(false);
   // A long name keeps its account number at its end.
   lstDenik->setTextElideMode(Qt::ElideMiddle);
-  lstDenik->setTextElideMode(Qt::ElideRight);
   lstDenik->setCornerButtonEnabled(false);
   // Rows of one height and no row header: a long journal grows by a row at
   // a time, never measured again.
