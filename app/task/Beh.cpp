@@ -111,8 +111,10 @@ bool Beh::vRozsahu(const QVector<zaznam::Zauctovani>& zapisy) const {
   }
   for (const auto& [i, zmena] : ucty) {
     const Ucet& ucet = ucty_[i];
-    if (!vRozsahu32(soucetStrany(ucet, true) + zmena.md) ||
-        !vRozsahu32(soucetStrany(ucet, false) + zmena.d))
+    // Only a side that takes something: an opening balance below zero may
+    // already stand beyond a side's range where no T account shows it.
+    if ((zmena.md != 0 && !vRozsahu32(soucetStrany(ucet, true) + zmena.md)) ||
+        (zmena.d != 0 && !vRozsahu32(soucetStrany(ucet, false) + zmena.d)))
       return false;
     const int64_t z = rosteNaMD(ucet.druh) ? zmena.md - zmena.d : zmena.d - zmena.md;
     if (!vRozsahu32(zustatek(ucet) + z)) return false;

@@ -283,6 +283,10 @@ void TestBeh::rozsah_data() {
   QTest::newRow("the balance beyond the range") << t << kMax - 2000 << 3000 << false;
   // No list total on the board: the other posting brings it back.
   QTest::newRow("T accounts: the list's total half posted") << t << kMax - 3000 << 3000 << true;
+  // An opening of the lowest amount stands on the other side as one beyond
+  // the range; a posting on the balance's own side does not touch it.
+  QTest::newRow("balance sheet: the other side beyond the range")
+      << r << std::numeric_limits<int32_t>::min() << 3000 << true;
 }
 
 // A posting that would leave the range of the controls is refused and
