@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   // Exercise forms come and go: a screen reader finds each new one whole.
   ui::sledujPristupnost();
 
-  // The toolkit's own texts in Czech too ("Ano", "Ne", "Storno").
+  // The toolkit's own texts in Czech too ("Ano", "Ne").
   ui::nactiCestinu();
 
   static scripting::FileSystemObject fileSystem;

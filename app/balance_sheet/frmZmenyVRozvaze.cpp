@@ -191,7 +191,8 @@ frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(IHlavniOkno* okno, beh::Beh beh) {
   try {
     form = new frmZmenyVRozvaze(okno, std::move(beh));
   } catch (const automation::AutomationError& e) {
-    ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(e.message()), ui::Icon::Critical);
+    ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(ui::veta(e.message())),
+               ui::Icon::Critical);
     return nullptr;
   }
   form->setWindowTitle(form->beh_.NazevUlohy());

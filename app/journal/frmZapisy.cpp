@@ -163,7 +163,8 @@ frmZapisy* frmZapisy::nacti(IHlavniOkno* okno, beh::Beh beh) {
   try {
     form = new frmZapisy(okno, std::move(beh));
   } catch (const automation::AutomationError& e) {
-    ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(e.message()), ui::Icon::Critical);
+    ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(ui::veta(e.message())),
+               ui::Icon::Critical);
     return nullptr;
   }
   form->setWindowTitle(form->beh_.NazevUlohy());
@@ -300,7 +301,9 @@ void frmZapisy::konecBehu() {
   if (!self || zavreno_) return;
   if (a == ui::Answer::Ok) {
     restart();
+    // A new run starts at its first control, not where the last one ended.
     vratFokus();
+    cboMD->setFocus(Qt::OtherFocusReason);
     return;
   }
   zavri();

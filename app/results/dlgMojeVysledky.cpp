@@ -181,7 +181,7 @@ QString dlgMojeVysledky::filtr() const { return cboUloha->currentData().toString
 void dlgMojeVysledky::ohlas(bool precteno) {
   for (const QString& o : uloziste_.vezmiOznameni()) ui::zprava(o, ui::Icon::Exclamation);
   if (!precteno)
-    ui::zprava(QStringLiteral("Výsledky nelze přečíst.\n%1").arg(uloziste_.chyba()),
+    ui::zprava(QStringLiteral("Výsledky nelze přečíst.\n%1").arg(ui::veta(uloziste_.chyba())),
                ui::Icon::Critical);
 }
 
@@ -367,7 +367,7 @@ void dlgMojeVysledky::otevriPrehled() {
   if (!ulozeny) return;
   const vysledky::Obnoveni o = vysledky::obnovBeh(*ulozeny);
   if (!o.beh) {
-    ui::zprava(QStringLiteral("Přehled tohoto běhu nelze obnovit.\n%1").arg(o.chyba),
+    ui::zprava(QStringLiteral("Přehled tohoto běhu nelze obnovit.\n%1").arg(ui::veta(o.chyba)),
                ui::Icon::Critical);
     return;
   }

@@ -188,7 +188,8 @@ void dlgVysledkyTridy::nacti() {
         --cekajiciCteni_;
         if (cteni == cteni_) {
           if (chyba.jeChyba() || !p)
-            lblStav->setText(QStringLiteral("Výsledky třídy nelze přečíst: %1").arg(chyba.text));
+            lblStav->setText(
+                QStringLiteral("Výsledky třídy nelze přečíst: %1").arg(ui::veta(chyba.text)));
           else
             ukazPrehled(*p);
         }

@@ -72,7 +72,7 @@ std::optional<QString> importZeSouboru(QWidget* rodic) {
     if (const QString chyba = Katalog::chybaNazvu(nazev); !chyba.isEmpty()) {
       ui::zprava(QStringLiteral("Soubor %1 nelze přidat do seznamu úloh. %2\nPřejmenujte prosím "
                                 "soubor.")
-                     .arg(titulek, chyba),
+                     .arg(titulek, ui::veta(chyba)),
                  ui::Icon::Critical);
       continue;
     }
@@ -96,7 +96,7 @@ std::optional<QString> importZeSouboru(QWidget* rodic) {
       katalog.pripis(nazev);
     } catch (const scripting::FileError& e) {
       ui::zprava(QStringLiteral("Došlo k chybě při otevírání souboru\n\n%1")
-                     .arg(QString::fromStdString(e.what())),
+                     .arg(ui::veta(QString::fromStdString(e.what()))),
                  ui::Icon::Critical);
       return std::nullopt;
     }

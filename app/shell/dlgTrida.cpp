@@ -136,7 +136,7 @@ void dlgTrida::vyzkousej() {
         if (zkouska != zkouska_) return;
         cmdVyzkouset->setEnabled(true);
         if (chyba.jeChyba() || !p) {
-          lblStav->setText(chyba.text);
+          lblStav->setText(ui::veta(chyba.text));
           return;
         }
         const QString role = p->ucitel ? QStringLiteral("učitel") : QStringLiteral("student");

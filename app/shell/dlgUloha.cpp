@@ -621,9 +621,9 @@ bool dlgUloha::uloz() {
   try {
     ulozUlohu(k, fs, plan, radkyUlohy(stav_.uloha));
   } catch (const scripting::FileError& e) {
-    ui::zprava(
-        QStringLiteral("Úlohu se nepodařilo uložit: %1").arg(QString::fromStdString(e.what())),
-        ui::Icon::Critical);
+    ui::zprava(QStringLiteral("Úlohu se nepodařilo uložit: %1")
+                   .arg(ui::veta(QString::fromStdString(e.what()))),
+               ui::Icon::Critical);
     return false;
   }
   puvodniNazev_ = plan.nazev;
@@ -642,8 +642,9 @@ void dlgUloha::vyzkousej() {
     souborovySystem().WriteAllLines(cesta, radkyUlohy(stav_.uloha));
     souborZkousky_ = cesta;
   } catch (const scripting::FileError& e) {
-    ui::zprava(QStringLiteral("Úlohu nelze vyzkoušet: %1").arg(QString::fromStdString(e.what())),
-               ui::Icon::Critical);
+    ui::zprava(
+        QStringLiteral("Úlohu nelze vyzkoušet: %1").arg(ui::veta(QString::fromStdString(e.what()))),
+        ui::Icon::Critical);
     return;
   }
   done(Vyzkouset);
@@ -662,9 +663,9 @@ void dlgUloha::exportuj() {
   try {
     fs.WriteAllLines(cesta, radkyUlohy(stav_.uloha));
   } catch (const scripting::FileError& e) {
-    ui::zprava(
-        QStringLiteral("Úlohu se nepodařilo exportovat: %1").arg(QString::fromStdString(e.what())),
-        ui::Icon::Critical);
+    ui::zprava(QStringLiteral("Úlohu se nepodařilo exportovat: %1")
+                   .arg(ui::veta(QString::fromStdString(e.what()))),
+               ui::Icon::Critical);
     return;
   }
   ui::zprava(QStringLiteral("Úloha je uložena v souboru %1. Jiný učitel ji přidá příkazem Import "

@@ -517,8 +517,9 @@ void frmZaklad::ulozBeh(const beh::Beh& beh) {
     chyba = chybaUloziste_;
   }
   // The run goes on to its overview all the same.
-  ui::zprava(QStringLiteral("Výsledek se nepodařilo uložit do Mých výsledků.\n%1").arg(chyba),
-             ui::Icon::Critical);
+  ui::zprava(
+      QStringLiteral("Výsledek se nepodařilo uložit do Mých výsledků.\n%1").arg(ui::veta(chyba)),
+      ui::Icon::Critical);
 }
 
 void frmZaklad::ulozNedokonceny() {
@@ -529,7 +530,7 @@ void frmZaklad::ulozNedokonceny() {
 void frmZaklad::MojeVysledky() {
   vysledky::Uloziste* u = uloziste();
   if (!u) {
-    ui::zprava(QStringLiteral("Moje výsledky nelze otevřít.\n%1").arg(chybaUloziste_),
+    ui::zprava(QStringLiteral("Moje výsledky nelze otevřít.\n%1").arg(ui::veta(chybaUloziste_)),
                ui::Icon::Critical);
     return;
   }

@@ -64,7 +64,7 @@ void frmZaklad::odeslaniDoTridy(bool odeslano, const trida::VysledekOdeslani& v)
   // A round with nothing to send only learned who is logged in.
   if (v.cekajicich == 0) return;
   ukazStavTridy(odeslano ? trida::TEXT_ODESLANO : trida::TEXT_CEKA);
-  if (!odeslano) lblStavTridy_->setToolTip(v.chyba.text);
+  if (!odeslano) lblStavTridy_->setToolTip(ui::veta(v.chyba.text));
 }
 
 void frmZaklad::zeptejSeNaHeslo() {

@@ -17,7 +17,7 @@ bool TUcet::proved(F&& volani, const QString& co) {
     volani(*ovladac_);
     return true;
   } catch (const automation::AutomationError& e) {
-    ui::zprava(co.arg(QStringLiteral("Chyba %1: %2").arg(e.number()).arg(e.message())),
+    ui::zprava(ui::veta(co.arg(QStringLiteral("Chyba %1: %2").arg(e.number()).arg(e.message()))),
                ui::Icon::Critical);
     return false;
   }

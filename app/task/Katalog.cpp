@@ -168,7 +168,7 @@ QString Katalog::chybaNazvu(const QString& nazev) {
                "tečky za sebou ani znaky / \\ : * ? \" < > | #.")
         .arg(nazev);
   if (const QString chybi = znakyMimo1250(nazev); !chybi.isEmpty())
-    return QStringLiteral("Název úlohy obsahuje znaky, které seznam úloh neumí uložit: %1")
+    return QStringLiteral("Název úlohy obsahuje znaky, které seznam úloh neumí uložit: %1.")
         .arg(chybi);
   if (jeVestavenySoubor(nazev + Pripona) || nazev.compare(NazevKatalogu, Qt::CaseInsensitive) == 0)
     return QStringLiteral("Název „%1“ patří vestavěné úloze programu. Zvolte jiný název.")

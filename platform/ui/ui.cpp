@@ -76,6 +76,10 @@ Answer zprava(const QString& text, Icon icon, Buttons buttons) {
       box.setEscapeButton(QMessageBox::Cancel);
       break;
   }
+  // Ours says "Storno", as every dialog of the program does; the toolkit's
+  // Czech says "Zrušit".
+  if (QAbstractButton* storno = box.button(QMessageBox::Cancel))
+    storno->setText(QStringLiteral("Storno"));
   const int r = box.exec();
   switch (r) {
     case QMessageBox::Ok: return Answer::Ok;
@@ -85,6 +89,14 @@ Answer zprava(const QString& text, Icon icon, Buttons buttons) {
       return buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo ? Answer::No
                                                                              : Answer::Cancel;
   }
+}
+
+QString veta(const QString& text) {
+  QString t = text.trimmed();
+  if (t.isEmpty()) return t;
+  static const QString konce = QStringLiteral(".!?…");
+  if (!konce.contains(t.back())) t += QLatin1Char('.');
+  return t;
 }
 
 void setMessageHook(MessageHook hook) { messageHook() = std::move(hook); }

@@ -41,6 +41,10 @@ struct MessageRequest {
 // where there is no Cancel.
 Answer zprava(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
 
+// A detail put into a message (an error the system or a library reports) as
+// a sentence: trimmed, with a full stop unless it already ends a sentence.
+QString veta(const QString& text);
+
 // Tests install a hook that answers every message box instead of a human.
 using MessageHook = std::function<Answer(const MessageRequest&)>;
 void setMessageHook(MessageHook hook);

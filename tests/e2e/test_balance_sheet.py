@@ -144,7 +144,7 @@ def scenario(k):
             k.screenshot("overview-%d" % number)
     k.click(k.find("push button", "Storno", root=overview))
 
-    text = k.answer_message("Zrušit")
+    text = k.answer_message("Storno")
     if "Test %s byl dokončen. Chcete procvičování opakovat?" % TASK_TITLE not in text:
         raise e2e.E2EError("end-of-practice question reads %r" % text)
     k.close_task_list()

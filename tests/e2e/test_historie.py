@@ -97,7 +97,7 @@ def scenario(k):
     answer(k, window)
     overview = k.find("dialog", "Přehled", timeout=30)
     k.click(k.find("push button", "Storno", root=overview))
-    text = k.answer_message("Zrušit")
+    text = k.answer_message("Storno")
     if "Chcete vytisknout výsledek T účtů?" not in text:
         raise e2e.E2EError("end-of-practice question reads %r" % text)
     k.close_task_list()

@@ -66,7 +66,7 @@ def run_user_task(k, task_list):
     overview = k.find("dialog", "Přehled")
     k.screenshot("04-overview")
     k.click(k.find("push button", "Storno", root=overview))
-    text = k.answer_message("Zrušit")
+    text = k.answer_message("Storno")
     if "Chcete procvičování opakovat?" not in text:
         raise e2e.E2EError("end-of-practice question reads %r" % text)
 

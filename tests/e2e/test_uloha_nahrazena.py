@@ -77,7 +77,7 @@ def scenario(k):
                    what="totals %r on page %r" % (wanted, name))
     k.screenshot("overview-of-the-run-as-started")
     k.click(k.find("push button", "Storno", root=overview))
-    k.answer_message("Zrušit")
+    k.answer_message("Storno")
 
     # The next start, from the task list that opens again, loads the file as
     # it is now.

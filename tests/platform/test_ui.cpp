@@ -107,7 +107,7 @@ class TestUi : public QObject {
     QFETCH(int, buttons);
     QFETCH(int, key);
     QFETCH(int, answer);
-    QString title, text;
+    QString title, text, storno;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -115,6 +115,7 @@ class TestUi : public QObject {
       title = box->windowTitle();
       text = box->text();
       icon = box->icon();
+      if (QAbstractButton* b = box->button(QMessageBox::Cancel)) storno = b->text();
       QTest::keyClick(box, Qt::Key(key));
     });
     const ui::Answer a = ui::zprava(QStringLiteral("Chcete test restartovat?"), ui::Icon::Critical,
@@ -123,6 +124,27 @@ class TestUi : public QObject {
     QCOMPARE(title, QStringLiteral("Kontira"));
     QCOMPARE(text, QStringLiteral("Chcete test restartovat?"));
     QCOMPARE(icon, QMessageBox::Critical);
+    const bool se_stornem = ui::Buttons(buttons) == ui::Buttons::OkCancel ||
+                            ui::Buttons(buttons) == ui::Buttons::YesNoCancel;
+    QCOMPARE(storno, se_stornem ? QStringLiteral("Storno") : QString());
+  }
+
+  // Details from the system or a library end as sentences in our messages.
+  void veta_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("veta");
+    QTest::newRow("no stop") << QStringLiteral("Disk je plný") << QStringLiteral("Disk je plný.");
+    QTest::newRow("already") << QStringLiteral("Disk je plný.") << QStringLiteral("Disk je plný.");
+    QTest::newRow("question") << QStringLiteral("Přepsat?") << QStringLiteral("Přepsat?");
+    QTest::newRow("ellipsis") << QStringLiteral("Čeká se…") << QStringLiteral("Čeká se…");
+    QTest::newRow("trailing newline") << QStringLiteral("No space left on device \n")
+                                      << QStringLiteral("No space left on device.");
+    QTest::newRow("empty") << QStringLiteral("") << QStringLiteral("");
+  }
+  void veta() {
+    QFETCH(QString, text);
+    QFETCH(QString, veta);
+    QCOMPARE(ui::veta(text), veta);
   }
 
   // A widget whose accessible interface the toolkit's cache never sees go

@@ -159,7 +159,7 @@ void tst_import::importovat_data() {
       << QStringList{"z:Úloha ☃.txt=platná"} << QByteArray("") << QStringList{"z:Úloha ☃.txt", ""}
       << QList<int>{}
       << QStringList{"Soubor Úloha ☃.txt nelze přidat do seznamu úloh. Název úlohy obsahuje "
-                     "znaky, které seznam úloh neumí uložit: ☃\nPřejmenujte prosím soubor."}
+                     "znaky, které seznam úloh neumí uložit: ☃.\nPřejmenujte prosím soubor."}
       << QByteArray("") << QStringList{} << false;
 }
 
