@@ -7,6 +7,7 @@
 #include "host.h"
 #include "ui.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -75,6 +76,19 @@ QRect thickLine(const QLine& line, int width) {
   return r.adjusted(-half, -half, half, half);
 }
 
+// The focus frame of the board's controls: the highlight colour, at least
+// 2 px, seen from the back of a classroom.
+void drawFocusFrame(QWidget* target, const QRect& rect, int width) {
+  const int sirka = std::max(2, width);
+  QPainter p(target);
+  QPen pero(target->palette().color(QPalette::Active, QPalette::Highlight), sirka);
+  pero.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pero);
+  p.setBrush(Qt::NoBrush);
+  const double pul = sirka / 2.0;
+  p.drawRect(QRectF(rect).adjusted(pul, pul, -pul, -pul));
+}
+
 }  // namespace
 
 // ---- SideButton, UcetSurface --------------------------------------------------------
@@ -91,15 +105,44 @@ void SideButton::keyPressEvent(QKeyEvent* event) {
 
 void SideButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter p(this);
-  const int sirka = std::max(2, height() / 10);  // grows with the zoom
-  QPen pero(palette().color(QPalette::Active, QPalette::Highlight), sirka);
-  pero.setJoinStyle(Qt::MiterJoin);
-  p.setPen(pero);
-  p.setBrush(Qt::NoBrush);
-  const double pul = sirka / 2.0;
-  p.drawRect(QRectF(rect()).adjusted(pul, pul, -pul, -pul));
+  if (hasFocus()) drawFocusFrame(this, rect(), height() / 10);  // grows with the zoom
+}
+
+SideArea::SideArea(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setTabChangesFocus(true);
+  // The caret walks the entries; nothing can be typed or dragged.
+  setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+  setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void SideArea::showNewest() {
+  moveCursor(QTextCursor::End);
+  moveCursor(QTextCursor::StartOfLine);
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void SideArea::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  if (hasFocus()) drawFocusFrame(viewport(), viewport()->rect(), fontMetrics().height() / 7);
+}
+
+void SideArea::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  viewport()->update();
+}
+
+void SideArea::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  viewport()->update();
+}
+
+int ScaledScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                      const QWidget* widget) const {
+  const int base = QProxyStyle::pixelMetric(metric, option, widget);
+  if (metric != PM_ScrollBarExtent && metric != PM_ScrollBarSliderMin) return base;
+  return layout::scaled(base, scale);
 }
 
 UcetSurface::UcetSurface() {
@@ -146,15 +189,26 @@ usrAnalitickyUcet::usrAnalitickyUcet() {
     autoSize(l);
   }
 
+  // Made before the side areas, so that the keyboard comes to them first:
+  // they are where the answers are given.
+  cmdMD_ = new SideButton(QStringLiteral("+ MD"), s);
+  cmdMD_->setObjectName(QStringLiteral("cmdMD"));
+  cmdMD_->setGeometry(tw(450), tw(2550), tw(1455), tw(300));
+  cmdD_ = new SideButton(QStringLiteral("+ D"), s);
+  cmdD_->setObjectName(QStringLiteral("cmdD"));
+  cmdD_->setGeometry(tw(2310), tw(2565), tw(1695), tw(300));
+  for (SideButton* b : {cmdMD_, cmdD_}) {
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setAutoDefault(false);
+    b->setAccessibleDescription(DesignCaption);
+  }
+  QWidget::setTabOrder(cmdMD_, cmdD_);
+
   auto makeArea = [s](const char* name, const QString& accessibleName, const QRect& twips) {
-    auto* area = new QPlainTextEdit(s);
+    auto* area = new SideArea(s);
     area->setObjectName(QLatin1String(name));
     area->setAccessibleName(accessibleName);
     area->setGeometry(tw(twips.x()), tw(twips.y()), tw(twips.width()), tw(twips.height()));
-    // Written only by postings: the user reads, never types.
-    area->setReadOnly(true);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setTextInteractionFlags(Qt::NoTextInteraction);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setUndoRedoEnabled(false);
     // The blanks in front of an entry right-align it for the font they were
@@ -179,18 +233,10 @@ usrAnalitickyUcet::usrAnalitickyUcet() {
     autoSize(l);
   }
 
-  cmdMD_ = new SideButton(QStringLiteral("+ MD"), s);
-  cmdMD_->setObjectName(QStringLiteral("cmdMD"));
-  cmdMD_->setGeometry(tw(450), tw(2550), tw(1455), tw(300));
-  cmdD_ = new SideButton(QStringLiteral("+ D"), s);
-  cmdD_->setObjectName(QStringLiteral("cmdD"));
-  cmdD_->setGeometry(tw(2310), tw(2565), tw(1695), tw(300));
-  for (SideButton* b : {cmdMD_, cmdD_}) {
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setAutoDefault(false);
-    b->setAccessibleDescription(DesignCaption);
-  }
-  QWidget::setTabOrder(cmdMD_, cmdD_);
+  // Made after every widget that uses it, so that it is destroyed after them.
+  scrollStyle_ = new ScaledScrollBarStyle;
+  scrollStyle_->setParent(s);
+  for (SideArea* area : {md_.area, d_.area}) area->verticalScrollBar()->setStyle(scrollStyle_);
 
   // The bar and the stem of the T, drawn over the side areas' edges.
   line1_ = new QWidget(s);
@@ -226,8 +272,10 @@ void usrAnalitickyUcet::ensureLayout(bool force) {
   const int headingTop = layout::scaled(layout::HeadingTop, scale_);
   lblMDp_->move(g.lblMDpLeft, headingTop);
   lblDp_->move(g.lblDpLeft, headingTop);
-  md_.area->setGeometry(g.txtMD);
-  d_.area->setGeometry(g.txtD);
+  for (auto [side, rect] : {std::pair{&md_, g.txtMD}, std::pair{&d_, g.txtD}}) {
+    side->area->setGeometry(rect);
+    side->area->showNewest();
+  }
   lblProuzek_->setGeometry(g.lblProuzek);
   lblPopisek_->setGeometry(g.lblPopisek);
   showPopisek();
@@ -251,9 +299,7 @@ void usrAnalitickyUcet::setAreaText(Side& side, const QString& text) {
 void usrAnalitickyUcet::appendLine(Side& side, const QString& line) {
   // Appends at the end without touching earlier lines, so a posting costs
   // the same however many entries the side already holds.
-  QPlainTextEdit* area = side.area;
-  QScrollBar* bar = area->verticalScrollBar();
-  const bool atEnd = bar->value() == bar->maximum();
+  SideArea* area = side.area;
   QTextCursor cursor(area->document());
   cursor.movePosition(QTextCursor::End);
   const bool empty = side.text.isEmpty();
@@ -262,7 +308,8 @@ void usrAnalitickyUcet::appendLine(Side& side, const QString& line) {
   shown.remove(QLatin1Char('\n'));
   cursor.insertText(empty ? shown : QLatin1Char('\n') + shown);
   side.text += line;
-  if (atEnd) bar->setValue(bar->maximum());
+  // The newest entry is the one the student has just made.
+  area->showNewest();
 }
 
 void usrAnalitickyUcet::setTotalCaption(Side& side, const QString& caption) {
@@ -279,9 +326,14 @@ void usrAnalitickyUcet::setPopisek(const QString& text) {
 }
 
 void usrAnalitickyUcet::showPopisek() {
-  // Cut in the middle: the account's number at the end stays in sight.
+  // Cut in the middle: the account's number at the end stays in sight. The
+  // label reaches past the stripe and the control; what shows ends a little
+  // before the stripe does.
+  const int visible =
+      std::min(lblPopisek_->width(),
+               lblProuzek_->geometry().right() - layout::scaled(3, scale_) - lblPopisek_->x() + 1);
   const QString shown =
-      ui::zkratNazev(popisek_, QFontMetrics(lblPopisek_->font()), lblPopisek_->width());
+      ui::zkratNazev(popisek_, QFontMetrics(lblPopisek_->font()), std::max(0, visible));
   lblPopisek_->setText(shown);
   lblPopisek_->setToolTip(shown == popisek_ ? QString() : popisek_);
 }
@@ -308,6 +360,13 @@ void usrAnalitickyUcet::setScale(double scale) {
   for (QLabel* l : {lblPopisek_, lblMDp_, lblDp_, md_.total, d_.total})
     l->setFont(sansSerif(8.25 * scale, true));
   for (QLabel* l : {lblMDp_, lblDp_, md_.total, d_.total}) autoSize(l);
+  scrollStyle_->scale = scale;
+  for (SideArea* area : {md_.area, d_.area}) {
+    // The area lays its scroll bar out again at the new width.
+    area->verticalScrollBar()->updateGeometry();
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(area, &styleChange);
+  }
   ensureLayout(true);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStringList>
 #include <QVector>
@@ -26,6 +27,33 @@ class SideButton : public QPushButton {
   // A frame in the highlight colour, at least 2 px, while it has the focus:
   // seen from the back of a classroom.
   void paintEvent(QPaintEvent* event) override;
+};
+
+// A side's list of entries. It takes the keyboard (Tab, a click) so that the
+// arrow keys move through every entry, also those scrolled out of view, and a
+// screen reader reads the line at the caret; the user never types in it.
+class SideArea : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit SideArea(QWidget* parent);
+  // Brings the last entry into view, the caret on it.
+  void showNewest();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The side areas' scroll bars grow with the control's scale: a bar of the
+// designed width is too thin to grab on a zoomed board.
+class ScaledScrollBarStyle : public QProxyStyle {
+  Q_OBJECT
+ public:
+  using QProxyStyle::QProxyStyle;
+  double scale = 1.0;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
 };
 
 // The control's surface: background, the outer frame and the frame around
@@ -59,7 +87,7 @@ class usrAnalitickyUcet : public ControlBase {
     QVector<int32_t> castky;   // every posting since creation, with its sign
     int64_t soucetZapisu = 0;  // sum of the entries; never beyond the 32-bit range
     QString text;              // the area's text exactly: lines ending in CR LF
-    QPlainTextEdit* area = nullptr;
+    SideArea* area = nullptr;
     QLabel* total = nullptr;
   };
 
@@ -98,6 +126,7 @@ class usrAnalitickyUcet : public ControlBase {
   QLabel* lblDp_ = nullptr;
   SideButton* cmdMD_ = nullptr;
   SideButton* cmdD_ = nullptr;
+  ScaledScrollBarStyle* scrollStyle_ = nullptr;
   QWidget* line1_ = nullptr;
   QWidget* line2_ = nullptr;
 };

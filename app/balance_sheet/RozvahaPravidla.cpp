@@ -132,6 +132,15 @@ int radekNovehoPohybu(const Pohyby& pohyby, int i) {
   return radekPolozky(pohyby, i) + 2 + int(pohyby[i].size());
 }
 
+int radekPoSipce(const QVector<Radek>& radky, int radek, bool dolu) {
+  const int pocet = int(radky.size());
+  const bool zadny = radek < 0 || radek >= pocet;
+  const int krok = dolu || zadny ? 1 : -1;
+  for (int r = zadny ? 0 : radek + krok; r >= 0 && r < pocet; r += krok)
+    if (radky[r].druh == Radek::Polozka) return r;
+  return zadny ? -1 : radek;
+}
+
 QString textPohybu(int32_t castka, bool posledniPolozka) {
   const QString text = castka::zobraz(castka, true);
   return posledniPolozka ? QStringLiteral("  ") + text : text;

@@ -80,6 +80,11 @@ QVector<Radek> radky(const Pohyby& pohyby);
 // The position of item i's row, and of the row a new posting on it takes.
 int radekPolozky(const Pohyby& pohyby, int i);
 int radekNovehoPohybu(const Pohyby& pohyby, int i);
+// The row Down (dolu) or Up takes the keyboard to from row radek (-1: none
+// yet): the next or previous item row, over the rows of opening amounts and
+// postings; radek itself where no item lies that way; from none, the first
+// item row (-1 in an empty list).
+int radekPoSipce(const QVector<Radek>& radky, int radek, bool dolu);
 // The text of a posting's row: the signed amount, with two blanks in front
 // on the list's last item.
 QString textPohybu(int32_t castka, bool posledniPolozka);

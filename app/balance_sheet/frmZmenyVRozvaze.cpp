@@ -36,9 +36,24 @@ class SeznamRozvahy : public QTreeWidget {
  public:
   using QTreeWidget::QTreeWidget;
   std::function<void()> priPotvrzeni;
+  // The list's rows as the rules see them.
+  std::function<QVector<rozvaha::Radek>()> radky;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
+    const bool dolu = event->key() == Qt::Key_Down;
+    if ((dolu || event->key() == Qt::Key_Up) && radky &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      // Down and Up go from item to item, over its opening and posting rows.
+      const QModelIndex nyni = currentIndex();
+      const int cil = rozvaha::radekPoSipce(radky(), nyni.isValid() ? nyni.row() : -1, dolu);
+      if (QTreeWidgetItem* radek = topLevelItem(cil)) {
+        setCurrentItem(radek);
+        scrollToItem(radek);
+      }
+      event->accept();
+      return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && priPotvrzeni) {
       event->accept();
       // The row the keyboard stands on is the one answered, chosen or not.
@@ -131,6 +146,8 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno, beh::Beh beh)
   lstViewPasiva->setTextElideMode(Qt::ElideRight);
   aktiva->priPotvrzeni = [this] { odpovez(lstViewAktiva, true); };
   pasiva->priPotvrzeni = [this] { odpovez(lstViewPasiva, false); };
+  aktiva->radky = [this] { return rozvaha::radky(rozvaha::pohyby(beh_, md::DruhUctu::Aktivum)); };
+  pasiva->radky = [this] { return rozvaha::radky(rozvaha::pohyby(beh_, md::DruhUctu::Pasivum)); };
   connect(lstViewAktiva, &QTreeWidget::itemDoubleClicked, this,
           [this] { odpovez(lstViewAktiva, true); });
   connect(lstViewPasiva, &QTreeWidget::itemDoubleClicked, this,

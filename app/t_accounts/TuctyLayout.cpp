@@ -82,6 +82,7 @@ Rozlozeni rozlozTabuli(const VstupRozlozeni& v) {
 
   r.krokPosunu = d(KrokPosunu);
   r.posuvnikWidth = d(SirkaPosuvniku);
+  r.krokKolecka = std::max(1, zaokrouhli(r.vyskaUctu / 3.0 / std::max(1, r.krokPosunu)));
   if (r.pozadiHeight > r.plochaHeight) {
     r.posuvnikViditelny = true;
     r.posuvnikLeft = w - r.posuvnikWidth;

@@ -81,6 +81,7 @@ struct Rozlozeni {
   int posuvnikHeight = 0;
   int posuvnikMax = 0;
   int krokPosunu = KrokPosunu;  // twips per scroll-bar unit
+  int krokKolecka = 0;          // scroll-bar units per notch of the wheel: a third of an account
 };
 
 Rozlozeni rozlozTabuli(const VstupRozlozeni& vstup);

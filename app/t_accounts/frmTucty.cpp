@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace md = modDeklarace;
@@ -151,6 +152,8 @@ QString frmTucty::sestavOvladace() {
 
 void frmTucty::vytvorUcty() {
   fokusTlacitek_.clear();
+  prvkyUctu_.clear();
+  ukazPoKliknuti_ = 0;
   for (int n = 1; n <= tucty::PocetUctu; ++n) {
     delete Ucet[n];
     // As the designer saved them: the caption, empty side areas, no
@@ -173,7 +176,14 @@ void frmTucty::vytvorUcty() {
       if (QAbstractButton* b = tlacitko(n, md)) {
         b->installEventFilter(this);
         fokusTlacitek_.insert(b, tucty::Fokus{n, md});
+        prvkyUctu_.insert(b, n);
       }
+    }
+    // The side areas take the keyboard too; their arrows walk the entries.
+    for (QWidget* w : c->widget()->findChildren<QWidget*>()) {
+      if (w->focusPolicy() == Qt::NoFocus || prvkyUctu_.contains(w)) continue;
+      w->installEventFilter(this);
+      prvkyUctu_.insert(w, n);
     }
   }
 }
@@ -228,11 +238,24 @@ void frmTucty::vratFokus() {
 QString frmTucty::ohlaseni() const { return ohlaseni_ ? ohlaseni_->text() : QString(); }
 
 bool frmTucty::eventFilter(QObject* watched, QEvent* event) {
+  if (const auto prvek = prvkyUctu_.constFind(watched); prvek != prvkyUctu_.constEnd()) {
+    const int n = *prvek;
+    if (event->type() == QEvent::FocusIn) {
+      // Moving the board under a pressed mouse button would let the release
+      // land elsewhere and lose the click: a clicked account comes into view
+      // after the click, one reached by the keyboard at once.
+      if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        ukazPoKliknuti_ = n;
+      else
+        ukazUcet(n);
+    } else if (event->type() == QEvent::MouseButtonRelease && ukazPoKliknuti_ == n) {
+      ukazPoKliknuti_ = 0;
+      QTimer::singleShot(0, this, [this, n] { ukazUcet(n); });
+    }
+  }
   const auto it = fokusTlacitek_.constFind(watched);
   if (it == fokusTlacitek_.constEnd()) return QWidget::eventFilter(watched, event);
-  if (event->type() == QEvent::FocusIn) {
-    ukazUcet(it->ucet);
-  } else if (event->type() == QEvent::KeyPress) {
+  if (event->type() == QEvent::KeyPress) {
     if (const auto smer = smerKlavesy(static_cast<QKeyEvent*>(event))) {
       const tucty::Fokus cil =
           tucty::posunFokus(*it, *smer, std::max(1, rozlozeni_.sloupce), int(beh_.ucty().size()));
@@ -388,7 +411,8 @@ void frmTucty::resizeEvent(QResizeEvent* event) {
 
 void frmTucty::wheelEvent(QWheelEvent* event) {
   if (vscScroll && vscScroll->isVisible()) {
-    const int kroky = -event->angleDelta().y() / 40;
+    // A notch (120) moves the board by krokKolecka units.
+    const int kroky = -event->angleDelta().y() * rozlozeni_.krokKolecka / 120;
     vscScroll->setValue(vscScroll->value() + kroky);
     event->accept();
     return;
@@ -435,6 +459,9 @@ void frmTucty::rozloz() {
     ui::setGeometryTwips(vscScroll, r.posuvnikLeft, r.posuvnikTop, r.posuvnikWidth,
                          r.posuvnikHeight);
     vscScroll->setRange(0, -r.posuvnikMax);
+    // The wheel over the bar itself moves as far as over the board.
+    vscScroll->setSingleStep(
+        std::max(1, r.krokKolecka / std::max(1, QApplication::wheelScrollLines())));
     vscScroll->show();
     vscScroll->raise();
   } else {

@@ -82,6 +82,8 @@ class frmTucty : public QWidget, public ICviceni {
   tucty::Rozlozeni rozlozeni_;  // the last layout: columns, places, scroll step
   Ohlaseni* ohlaseni_ = nullptr;
   QHash<QObject*, tucty::Fokus> fokusTlacitek_;  // each side button's place
+  QHash<QObject*, int> prvkyUctu_;               // the account of each control taking focus
+  int ukazPoKliknuti_ = 0;  // the account to bring into view when the mouse is released
   automation::HostedControl* usrRava1 = nullptr;
   automation::HostedControl* usrRava4 = nullptr;
   QLabel* lblUkol = nullptr;

@@ -28,6 +28,8 @@ class TstRozvahaPravidla : public QObject {
   void odpoved_data();
   void odpoved();
   void radkySeznamu();
+  void sipky_data();
+  void sipky();
   void zauctovani_data();
   void zauctovani();
 };
@@ -128,6 +130,32 @@ void TstRozvahaPravidla::radkySeznamu() {
   QCOMPARE(textPohybu(5000, false), QStringLiteral("+ 5.000"));
   QCOMPARE(textPohybu(-50, false), QStringLiteral(" - 50"));
   QCOMPARE(textPohybu(-50, true), QStringLiteral("   - 50"));
+}
+
+// Down and Up over the rows of radkySeznamu: items at rows 0, 2 and 6.
+void TstRozvahaPravidla::sipky_data() {
+  QTest::addColumn<int>("radek");
+  QTest::addColumn<bool>("dolu");
+  QTest::addColumn<int>("cil");
+  QTest::newRow("down over the opening row") << 0 << true << 2;
+  QTest::newRow("down over the postings") << 2 << true << 6;
+  QTest::newRow("down from a posting") << 4 << true << 6;
+  QTest::newRow("down from the last item stays") << 6 << true << 6;
+  QTest::newRow("down from the last row stays") << 7 << true << 7;
+  QTest::newRow("up over the opening row") << 2 << false << 0;
+  QTest::newRow("up over the postings") << 6 << false << 2;
+  QTest::newRow("up from a posting to its item") << 5 << false << 2;
+  QTest::newRow("up from the first item stays") << 0 << false << 0;
+  QTest::newRow("down from none: the first item") << -1 << true << 0;
+  QTest::newRow("up from none: the first item") << -1 << false << 0;
+}
+
+void TstRozvahaPravidla::sipky() {
+  QFETCH(int, radek);
+  QFETCH(bool, dolu);
+  QFETCH(int, cil);
+  QCOMPARE(radekPoSipce(radky({{}, {100, -50}, {}}), radek, dolu), cil);
+  QCOMPARE(radekPoSipce({}, -1, dolu), -1);
 }
 
 // A task of two assets and a liability: two questions that move cash from

@@ -91,6 +91,7 @@ class TstZmenyVRozvaze : public QObject {
   void rozvrzeniPriZmeneVelikosti();
   void dlouhyNazev();
   void fokusVSeznamu();
+  void sipkyPoPolozkach();
 
  private:
   void nactiFormular(const QStringList& uloha = Uloha, bool test = false);
@@ -546,13 +547,12 @@ void TstZmenyVRozvaze::zauctovaniMimoRozsahSeOdmitne() {
   uloha[3] = QStringLiteral("Bankovní účet#-2147480000#");
   testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
                          testsupport::taskBytes(uloha));
-  const md::Spusteni s =
-      md::spustBeh({md::CviceniRozvaha, false, QString(), QStringLiteral("uloha.txt"),
-                    QStringLiteral("Velká úloha")});
+  const md::Spusteni s = md::spustBeh({md::CviceniRozvaha, false, QString(),
+                                       QStringLiteral("uloha.txt"), QStringLiteral("Velká úloha")});
   QVERIFY(!s.beh);
-  QVERIFY2(s.chyba.contains(
-               QStringLiteral("Řádek 12: touto změnou může zůstatek položky „Pokladna“")),
-           qPrintable(s.chyba));
+  QVERIFY2(
+      s.chyba.contains(QStringLiteral("Řádek 12: touto změnou může zůstatek položky „Pokladna“")),
+      qPrintable(s.chyba));
 }
 
 // While the results overview is open, the lists behind it take no answer.
@@ -682,6 +682,34 @@ void TstZmenyVRozvaze::fokusVSeznamu() {
   QVERIFY(ztlumeny != zvyrazneni);
   const QRect v = pasiva->visualItemRect(pasiva->topLevelItem(0));
   QCOMPARE(pasiva->viewport()->grab().toImage().pixelColor(v.center().x(), v.top() + 1), ztlumeny);
+}
+
+// Down and Up go from item to item, over the opening and posting rows.
+void TstZmenyVRozvaze::sipkyPoPolozkach() {
+  nactiFormular();
+  zvol(QStringLiteral("Pokladna"), false);  // a posting row under Pokladna
+  QTreeWidget* s = seznam(true);
+  s->setFocus();
+  s->setCurrentItem(s->topLevelItem(0));
+  const auto radek = [s] { return s->indexOfTopLevelItem(s->currentItem()); };
+  // Items at rows 0 (with a posting), 3 and 5.
+  const QVector<std::pair<Qt::Key, int>> kroky{{Qt::Key_Down, 3}, {Qt::Key_Down, 5},
+                                               {Qt::Key_Down, 5}, {Qt::Key_Up, 3},
+                                               {Qt::Key_Up, 0},   {Qt::Key_Up, 0}};
+  for (const auto& [klavesa, cil] : kroky) {
+    QTest::keyClick(s, klavesa);
+    QCOMPARE(radek(), cil);
+    QVERIFY(s->currentItem()->isSelected());
+  }
+  // From a posting row, Up goes to its own item.
+  s->setCurrentItem(s->topLevelItem(2));
+  QTest::keyClick(s, Qt::Key_Up);
+  QCOMPARE(radek(), 0);
+  // The item reached is the one Enter answers.
+  QTest::keyClick(s, Qt::Key_Down);
+  odpovedi_.push_back(true);
+  QTest::keyClick(s, Qt::Key_Return);
+  QCOMPARE(b().CisloOtazky(), 2);
 }
 
 QTEST_MAIN(TstZmenyVRozvaze)

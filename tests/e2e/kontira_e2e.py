@@ -601,6 +601,25 @@ class Kontira:
         self.click(self.find("push button", button, box))
         return text
 
+    def start_user_task(self, title):
+        """Starts the user's task title for practice from the task list (its
+        group "Uživatelské příklady" opened when closed); returns the main window."""
+        task_list = self.task_list()
+        if not self.find_all("table cell", title, task_list):
+            self.click(self.find("table cell", "Uživatelské příklady", task_list))
+            self.key("Right")
+        self.click(self.find("table cell", title, task_list))
+        self.click(self.find("push button", "OK", root=task_list))
+        self.wait_gone("dialog", "Seznam úkolů")
+        return self.main_window()
+
+    def leave_and_quit(self):
+        """"Soubor" → "Návrat do menu" confirmed, the task list closed, and quit."""
+        self.menu("Soubor", "Návrat do menu")
+        self.answer_message("Ano")
+        self.close_task_list()
+        self.quit()
+
     def quit(self):
         """"Soubor" → "Konec", "Zpět" in the about box, and the program ends with 0."""
         self.menu("Soubor", "Konec")

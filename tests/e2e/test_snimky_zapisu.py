@@ -38,10 +38,7 @@ def scenario(k):
     for _ in range(4):  # 125, 150, 175, 200 %
         k.key("ctrl+plus")
     k.screenshot("zapisy-200")
-    k.menu("Soubor", "Návrat do menu")
-    k.answer_message("Ano")
-    k.close_task_list()
-    k.quit()
+    k.leave_and_quit()
 
 
 if __name__ == "__main__":

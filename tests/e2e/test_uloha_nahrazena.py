@@ -32,14 +32,7 @@ SECOND = [
 
 
 def start_practice(k):
-    task_list = k.task_list()
-    if not k.find_all("table cell", TASK, task_list):
-        k.click(k.find("table cell", "Uživatelské příklady", task_list))
-        k.key("Right")
-    k.click(k.find("table cell", TASK, task_list))
-    k.click(k.find("push button", "OK", root=task_list))
-    k.wait_gone("dialog", "Seznam úkolů")
-    return k.main_window()
+    return k.start_user_task(TASK)
 
 
 def answer(k, window, task, number):

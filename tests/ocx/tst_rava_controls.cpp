@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
 #include <limits>
@@ -421,6 +422,46 @@ class TestRavaControls : public QObject {
     const QImage bez = d->grab().toImage();
     QVERIFY(bez.pixelColor(0, d->height() / 2) != zvyrazneni ||
             bez.pixelColor(1, d->height() / 2) != zvyrazneni);
+    // A side area that has the keyboard wears one too.
+    QPlainTextEdit* area = h.area(true);
+    area->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(area->hasFocus());
+    const QImage oblast = area->viewport()->grab().toImage();
+    for (int i = 0; i < 2; ++i) {
+      QCOMPARE(oblast.pixelColor(i, oblast.height() / 2), zvyrazneni);
+      QCOMPARE(oblast.pixelColor(oblast.width() / 2, oblast.height() - 1 - i), zvyrazneni);
+    }
+  }
+
+  // More entries than a side shows: the newest is in view after each
+  // posting, at every scale, and the scroll bar grows with the scale.
+  void newestEntryInView_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+    QTest::newRow("300 %") << 3.0;
+  }
+  void newestEntryInView() {
+    QFETCH(double, scale);
+    Hosted h(Project1::ClassName_usrAnalitickyUcet,
+             QSize(qRound(188 * scale), qRound(150 * scale)));
+    h.control->let(U::Meritko, Variant::fromDouble(scale));
+    QPlainTextEdit* area = h.area(true);
+    for (int i = 1; i <= 8; ++i) {
+      h.post(true, QString::number(i * 1000));
+      QTextCursor c(area->document());
+      c.movePosition(QTextCursor::End);
+      const QRect r = area->cursorRect(c);
+      QVERIFY2(r.top() >= 0 && r.bottom() <= area->viewport()->height(),
+               qPrintable(QString::number(i)));
+    }
+    QScrollBar* bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());  // the area shows it once events run
+    QCOMPARE(bar->value(), bar->maximum());
+    Hosted design(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    const int navrh = design.area(true)->verticalScrollBar()->sizeHint().width();
+    QVERIFY2(qAbs(bar->width() - navrh * scale) <= 1,
+             qPrintable(QString("%1 of %2").arg(bar->width()).arg(navrh)));
   }
 
   void longCaptionIsElided_data() {
@@ -446,7 +487,9 @@ class TestRavaControls : public QObject {
     if (caption.endsWith(QLatin1Char(')')))
       QVERIFY2(label->text().endsWith(" (428)") || !elided, qPrintable(label->text()));
     QCOMPARE(label->text() == caption, !elided);
-    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+    // Within the stripe, which ends before the label does.
+    QVERIFY(label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+            h.child("lblProuzek")->geometry().right());
     QCOMPARE(label->toolTip(), elided ? caption : QString());
     QCOMPARE(label->accessibleName(), caption);
     QCOMPARE(h.w()->accessibleName(), caption);
@@ -517,8 +560,12 @@ class TestRavaControls : public QObject {
     auto* md = h.child("cmdMD");
     md->setFocus();
     QCOMPARE(md->nextInFocusChain(), h.child("cmdD"));
-    QCOMPARE(h.area(true)->focusPolicy(), Qt::NoFocus);
-    QVERIFY(h.area(true)->isReadOnly());
+    // The side areas take the keyboard to walk the entries, never to type.
+    for (bool side : {true, false}) {
+      QVERIFY(h.area(side)->focusPolicy() & Qt::TabFocus);
+      QVERIFY(h.area(side)->isReadOnly());
+      QCOMPARE(h.area(side)->textInteractionFlags(), Qt::TextSelectableByKeyboard);
+    }
   }
 
   void accessibleNames() {

@@ -10,8 +10,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -45,6 +47,28 @@ const QStringList kUloha = {
 };
 
 enum { Pokladna = 1, Banka, Zbozi, Kapital, Dodavatele, Trzby, Spotreba };
+
+// For a projector: a liability with a long name, and five loans that give
+// both of its first two accounts six entries on one side.
+const QStringList kUlohaUveru = [] {
+  QStringList u = {"Typ",
+                   "T účty",
+                   "Aktiva",
+                   "Bankovní účty (221)#60000#",
+                   "Pasiva",
+                   "Krátkodobé bankovní úvěry a finanční výpomoci (231)#20000#",
+                   "Základní kapitál (411)#40000#",
+                   "Výnosy",
+                   "Náklady",
+                   "Otázky"};
+  for (int i = 1; i <= 6; ++i)
+    u << QString(
+             "Čerpání úvěru %1#Bankovní účty (221)#Krátkodobé bankovní úvěry a finanční "
+             "výpomoci (231)#%2#%2#Peněz i dluhu přibývá.")
+             .arg(i)
+             .arg(i * 1000);
+  return u;
+}();
 
 // The right presses of each question, in order.
 const QList<QList<std::pair<int, bool>>> kSpravne = {
@@ -91,6 +115,11 @@ class TestFrmTucty : public QObject {
   void popisUctu_data();
   void popisUctu();
   void ohlaseniOtazky();
+  void kliknutiNaCastecneSkrytyUcet();
+  void tabuleVeZvetseni();
+  void nejnovejsiZapisNaOcich();
+  void kolecko_data();
+  void kolecko();
 
  private:
   frmTucty* otevri(const QString& soubor = "tucty.txt");
@@ -666,6 +695,130 @@ void TestFrmTucty::popisUctu() {
   odpovezSpravne(2);
   QCOMPARE(ucetN(n)->widget()->accessibleDescription(), poOtazce2);
   QCOMPARE(ucetN(n)->widget()->accessibleName(), poNacteni.section(':', 0, 0));
+}
+
+// A press on an account cut off at the top of the viewport must not move
+// the board: the release lands on the same button and the posting is made;
+// only then does the account come into view.
+void TestFrmTucty::kliknutiNaCastecneSkrytyUcet() {
+  QVERIFY(otevri());
+  QVERIFY(QTest::qWaitForWindowExposed(form_));
+  form_->resize(ui::px(11610), ui::px(4500));
+  auto* scroll = form_->findChild<QScrollBar*>("vscScroll");
+  QWidget* plocha = form_->findChild<QWidget*>("picPlocha");
+  stiskni(Zbozi, true);  // the first half of the answer
+  QCoreApplication::processEvents();
+  // Dodavatelé, in the second row, shows only its lower part with the buttons.
+  scroll->setValue(108);
+  QWidget* ucet = ucetN(Dodavatele)->widget();
+  QVERIFY(ucet->mapTo(plocha, QPoint(0, 0)).y() < 0);
+  QPushButton* d = tlacitko(Dodavatele, false);
+  const QPoint bod = d->mapTo(form_, d->rect().center());
+  QVERIFY(plocha->geometry().contains(bod));
+  QList<int> zapisyPriPosunu;
+  connect(scroll, &QScrollBar::valueChanged, form_,
+          [&] { zapisyPriPosunu << pocet(Dodavatele, false); });
+  QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {}, bod);
+  QTest::mouseRelease(form_->windowHandle(), Qt::LeftButton, {}, bod);
+  QCOMPARE(pocet(Dodavatele, false), 1);
+  QCOMPARE(b().CisloOtazky(), 2);
+  QTRY_VERIFY(!zapisyPriPosunu.isEmpty());
+  QCOMPARE(zapisyPriPosunu, QList<int>{1});
+  QCOMPARE(ucet->mapTo(plocha, QPoint(0, 0)).y(), 0);
+  QVERIFY(modals_->seen.isEmpty());
+}
+
+// At every zoom the first row's captions lie below the question panel and
+// inside the board, and a long name is cut in its middle, keeping its number.
+void TestFrmTucty::tabuleVeZvetseni() {
+  testsupport::writeFile(folder_->userTask("uvery.txt"), testsupport::taskBytes(kUlohaUveru));
+  QVERIFY(otevri("uvery.txt"));
+  form_->resize(1920, 1000);
+  const QString cely = "Krátkodobé bankovní úvěry a finanční výpomoci (231)";
+  QWidget* panel = form_->findChild<QWidget*>("usrRava1");
+  QWidget* plocha = form_->findChild<QWidget*>("picPlocha");
+  for (const int procent : zvetseni::Kroky) {
+    form_->nastavZvetseni(procent);
+    const QString krok = QString("%1 %").arg(procent);
+    for (int n = 1; n <= 3; ++n) {
+      auto* popisek = ucetN(n)->widget()->findChild<QLabel*>("lblPopisek");
+      const QRect r(popisek->mapTo(form_, QPoint(0, 0)), popisek->size());
+      QVERIFY2(r.top() > panel->geometry().bottom(), qPrintable(krok));
+      QVERIFY2(plocha->geometry().contains(r), qPrintable(krok));
+      // The whole text within its account, not cut off by its edge.
+      const QRect ucet(ucetN(n)->widget()->mapTo(form_, QPoint(0, 0)), ucetN(n)->widget()->size());
+      const int konec = r.left() + QFontMetrics(popisek->font()).horizontalAdvance(popisek->text());
+      QVERIFY2(konec <= ucet.right(), qPrintable(krok + ": " + popisek->text()));
+    }
+    auto* dlouhy = ucetN(2)->widget()->findChild<QLabel*>("lblPopisek");
+    QVERIFY2(dlouhy->text().endsWith(" (231)"), qPrintable(krok + ": " + dlouhy->text()));
+    QVERIFY2(dlouhy->text().startsWith("Krát"), qPrintable(krok + ": " + dlouhy->text()));
+    if (dlouhy->text() != cely) QVERIFY2(dlouhy->text().contains(QChar(0x2026)), qPrintable(krok));
+    QCOMPARE(ucetN(2)->widget()->accessibleName(), cely);
+  }
+  form_->nastavZvetseni(100);
+  QVERIFY(ucetN(2)->widget()->findChild<QLabel*>("lblPopisek")->text().contains(QChar(0x2026)));
+}
+
+// Six entries on a side of the smallest account: the newest stays in view
+// after each posting, and the keyboard reaches every one of them.
+void TestFrmTucty::nejnovejsiZapisNaOcich() {
+  testsupport::writeFile(folder_->userTask("uvery.txt"), testsupport::taskBytes(kUlohaUveru));
+  QVERIFY(otevri("uvery.txt"));
+  QVERIFY(QTest::qWaitForWindowActive(form_));
+  auto* strana = ucetN(1)->widget()->findChild<QPlainTextEdit*>("txtMD");
+  const auto posledniVidet = [strana] {
+    QTextCursor c(strana->document());
+    c.movePosition(QTextCursor::End);
+    const QRect r = strana->cursorRect(c);
+    return r.top() >= 0 && r.bottom() <= strana->viewport()->height();
+  };
+  for (int otazka = 1; otazka <= 5; ++otazka) {
+    stiskni(1, true);
+    stiskni(2, false);
+    QCOMPARE(pocet(1, true), otazka + 1);
+    QVERIFY2(posledniVidet(), qPrintable(QString::number(otazka)));
+  }
+  QVERIFY(strana->verticalScrollBar()->maximum() > 0);
+  QCOMPARE(strana->document()->lastBlock().text().trimmed(), QString("5.000"));
+  // Up from the newest walks back to the opening entry, scrolling with it.
+  strana->setFocus(Qt::TabFocusReason);
+  QVERIFY(strana->hasFocus());
+  for (int i = 0; i < 5; ++i) QTest::keyClick(strana, Qt::Key_Up);
+  QCOMPARE(strana->textCursor().block().text().trimmed(), QString("60.000"));
+  QCOMPARE(strana->verticalScrollBar()->value(), 0);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(strana);
+  QVERIFY(a && a->textInterface());
+  QCOMPARE(a->text(QAccessible::Name), QString("MD"));
+  QVERIFY(a->state().readOnly);
+  QCOMPARE(pocet(1, true), 6);  // the keys posted nothing
+}
+
+// One notch of the wheel moves the board by about a third of an account.
+void TestFrmTucty::kolecko_data() {
+  QTest::addColumn<int>("procent");
+  QTest::addColumn<QSize>("velikost");
+  QTest::newRow("100 %") << 100 << QSize(ui::px(11610), ui::px(4500));
+  QTest::newRow("200 %") << 200 << QSize(1920, 600);
+}
+
+void TestFrmTucty::kolecko() {
+  QFETCH(int, procent);
+  QFETCH(QSize, velikost);
+  QVERIFY(otevri());
+  form_->resize(velikost);
+  form_->nastavZvetseni(procent);
+  QWidget* pozadi = form_->findChild<QWidget*>("picPozadi");
+  QVERIFY(form_->findChild<QScrollBar*>("vscScroll")->isVisible());
+  const int vyska = ucetN(1)->widget()->height();
+  QCOMPARE(vyska, ui::px(zvetseni::delka(2250, procent / 100.0)));
+  const int pred = pozadi->y();
+  QWheelEvent e(QPointF(10, 300), form_->mapToGlobal(QPointF(10, 300)), QPoint(), QPoint(0, -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(form_, &e);
+  const int posun = pred - pozadi->y();
+  QVERIFY2(qAbs(posun - vyska / 3.0) <= vyska / 3.0 * 0.2,
+           qPrintable(QString("%1 of %2").arg(posun).arg(vyska)));
 }
 
 // Every new question is announced with its counter and text, through a
