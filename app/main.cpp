@@ -2,6 +2,7 @@
 // main window loads, then the maximized main window and the task list.
 
 #include "Panel.h"
+#include "TiskZadani.h"
 #include "dlgMojeVysledky.h"
 #include "dlgVysledkyTridy.h"
 #include "frmTucty.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   // "Moje výsledky" reopens the results overview, which the shell cannot reach.
   historie::registruj(&dlgMojeVysledky::ukaz);
   vysledkyTridy::registruj(&dlgVysledkyTridy::ukaz);
+  tiskUlohy::registruj(&TiskZadani::ukazNahled);
   frmZapisy::registruj();
 
   if (const QString problem = missingTaskFolder(); !problem.isEmpty()) {

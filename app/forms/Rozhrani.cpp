@@ -57,3 +57,13 @@ bool ukaz(QWidget* rodic, int procent, trida::KlientTridy& klient) {
 }
 
 }  // namespace vysledkyTridy
+
+namespace tiskUlohy {
+
+void registruj(Tisk t) { registrovane<Tisk>() = std::move(t); }
+
+bool ukaz(QWidget* rodic, const beh::Beh& beh, bool reseni) {
+  return ukazRegistrovane<Tisk>(rodic, beh, reseni);
+}
+
+}  // namespace tiskUlohy

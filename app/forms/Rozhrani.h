@@ -118,3 +118,14 @@ void registruj(Okno okno);
 bool ukaz(QWidget* rodic, int procent, trida::KlientTridy& klient);
 
 }  // namespace vysledkyTridy
+
+namespace tiskUlohy {
+
+// "Tisk zadání" and "Tisk řešení" of the task list: the print preview of the
+// worksheet of the task a run was started with, or of its key (reseni). The
+// program fills it in at start-up, as the history's.
+using Tisk = std::function<void(QWidget* rodic, const beh::Beh& beh, bool reseni)>;
+void registruj(Tisk tisk);
+bool ukaz(QWidget* rodic, const beh::Beh& beh, bool reseni);
+
+}  // namespace tiskUlohy

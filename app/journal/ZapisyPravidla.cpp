@@ -44,14 +44,6 @@ QString textZapisu(const QString& md, const QString& d) {
   return QStringLiteral("MD %1 / D %2").arg(md, d);
 }
 
-QString castkaZapisu(const Otazka& o, const zaznam::StranyZapisu& strany) {
-  if (!strany.platne()) return {};
-  const int64_t md = velikost(modDeklarace::castkaOtazky(o, strany.md).value_or(0));
-  const int64_t d = velikost(modDeklarace::castkaOtazky(o, strany.d).value_or(0));
-  return md == d ? zaznam::castkaDeniku(md)
-                 : zaznam::castkaDeniku(md) + QStringLiteral(" / ") + zaznam::castkaDeniku(d);
-}
-
 Posouzeni posudZapis(const TaskModel& uloha, const Otazka& o, const QString& md, const QString& d) {
   Posouzeni p;
   p.strany = zaznam::stranyZapisu(uloha, o);

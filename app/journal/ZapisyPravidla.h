@@ -24,10 +24,6 @@ int najdiUcet(const QStringList& nazvy, const QString& text);
 // An entry as the journal writes it: "MD Pokladna (211) / D Bankovní účty (221)".
 QString textZapisu(const QString& md, const QString& d);
 
-// The amount of question o's entry as shown: the size of its changes
-// ("20 000"), both when they differ ("20 000 / 18 000", MD first).
-QString castkaZapisu(const Otazka& o, const zaznam::StranyZapisu& strany);
-
 inline const QString Prohozene = QStringLiteral("Strany MD a D jsou prohozené");
 
 // How an entry stands against the question.

@@ -48,6 +48,16 @@ QString textVykazu(qint64 vynosy, qint64 naklady) {
            v.zisk ? QStringLiteral("zisk") : QStringLiteral("ztráta"), castkaText(v.castka));
 }
 
+Vykaz vykaz(const modDeklarace::TaskModel& uloha) {
+  Vykaz v;
+  v.vynosy = zPolozek(uloha.SeznamVynosu);
+  v.naklady = zPolozek(uloha.SeznamNakladu);
+  v.celkem = textVykazu(v.vynosy.celkem, v.naklady.celkem);
+  const VysledekHospodareni h = spocitej(v.naklady.celkem, v.vynosy.celkem);
+  (h.zisk ? v.naklady : v.vynosy).pridej(h.radekVykazu);
+  return v;
+}
+
 namespace {
 
 // Rows of one side: the items, with the correct balance beside each.
@@ -145,11 +155,10 @@ Prehled prehled(const beh::Beh& b) {
 
   p.maVykaz = maVykazZiskuAZtrat(beh);
   if (p.maVykaz) {
-    p.vynosy = zPolozek(beh.SeznamVynosu);
-    p.naklady = zPolozek(beh.SeznamNakladu);
-    const VysledekHospodareni v = spocitej(p.naklady.celkem, p.vynosy.celkem);
-    p.vykazCelkem = textVykazu(p.vynosy.celkem, p.naklady.celkem);
-    (v.zisk ? p.naklady : p.vynosy).pridej(v.radekVykazu);
+    Vykaz v = vykaz(beh);
+    p.naklady = std::move(v.naklady);
+    p.vynosy = std::move(v.vynosy);
+    p.vykazCelkem = std::move(v.celkem);
   }
 
   p.chyby = zaznam.chyby();

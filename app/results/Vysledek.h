@@ -47,6 +47,15 @@ VysledekHospodareni spocitej(qint64 naklady, qint64 vynosy);
 // celkem 9.700, ztráta 9.300".
 QString textVykazu(qint64 vynosy, qint64 naklady);
 
+// The profit and loss statement of a model's balances: the costs and the
+// revenues whose balance is not 0, the result row on the side it balances
+// (in its sums), and the line under both (textVykazu, of the items alone).
+struct Vykaz {
+  Seznam naklady, vynosy;
+  QString celkem;
+};
+Vykaz vykaz(const modDeklarace::TaskModel& uloha);
+
 // A row of the closing balance sheet: the student's balance and, in a test,
 // the correct one beside it.
 struct RadekKonce {

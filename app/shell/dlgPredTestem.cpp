@@ -8,7 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent, bool pevne) : QDialog(parent) {
+dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent, bool pevne)
+    : QDialog(parent), pevne_(pevne) {
   setObjectName(QStringLiteral("dlgPredTestem"));
   setWindowTitle(QStringLiteral("Zkoušení"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -63,8 +64,23 @@ dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent, bool pevne) 
   cmdZpet->setObjectName(QStringLiteral("cmdZpet"));
   ui::setGeometryTwips(cmdZpet, 3135, 2400, 1215, 375);
 
-  connect(cmdSpustit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdSpustit, &QPushButton::clicked, this, &dlgPredTestem::cmdSpustit_Click);
   connect(cmdZpet, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void dlgPredTestem::cmdSpustit_Click() {
+  // The class's server names the student; a name left out on purpose is
+  // not asked about again.
+  if (!pevne_ && !bezJmenaPotvrzeno_ && txtJmeno->text().simplified().isEmpty()) {
+    bezJmenaPotvrzeno_ = true;
+    if (ui::zprava(QStringLiteral("Bez jména? Výsledek testu ponese jméno jen tehdy, když ho "
+                                  "vyplníte.\n\nSpustit test bez jména?"),
+                   ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) {
+      txtJmeno->setFocus();
+      return;
+    }
+  }
+  accept();
 }
 
 dlgPredTestem::Volba dlgPredTestem::zeptej(QWidget* parent, const QString& jmeno, bool pevne) {

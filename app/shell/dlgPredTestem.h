@@ -1,7 +1,8 @@
 #pragma once
 // Shown by "Zkoušet" before a test: says what a test is and asks for the
 // student's name (optional, for the printout). "Spustit test" starts the
-// test with the name; "Zpět", Esc and the close box start nothing.
+// test with the name, and without one once the student has said so;
+// "Zpět", Esc and the close box start nothing.
 
 #include <QDialog>
 
@@ -28,4 +29,11 @@ class dlgPredTestem : public QDialog {
   QLineEdit* txtJmeno = nullptr;
   QPushButton* cmdSpustit = nullptr;
   QPushButton* cmdZpet = nullptr;
+
+ private:
+  // "Spustit test": an empty name is asked about once ("Bez jména?").
+  void cmdSpustit_Click();
+
+  bool pevne_ = false;
+  bool bezJmenaPotvrzeno_ = false;
 };

@@ -37,7 +37,7 @@ frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : null
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFont(ui::sansSerif(8.25));
-  setFixedSize(ui::px(5955), ui::px(7095));
+  setFixedSize(ui::px(5955), ui::px(7575));
 
   auto* usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 210, 105, 5475, 795);
   QWidget* hlavicka = usrRava2->container();
@@ -86,22 +86,38 @@ frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : null
   connect(chkZapisy, &QCheckBox::toggled, this,
           [](bool zapisy) { uzivatelskaNastaveni().setValue(KlicZapisu, zapisy); });
 
+  cmdTiskZadani = new QPushButton(QStringLiteral("&Tisk zadání"), this);
+  cmdTiskZadani->setObjectName(QStringLiteral("cmdTiskZadani"));
+  cmdTiskZadani->setAccessibleName(QStringLiteral("Tisk zadání"));
+  cmdTiskZadani->setToolTip(QStringLiteral(
+      "Vytisknout vybranou úlohu jako pracovní list: počáteční rozvahu a očíslované transakce "
+      "s prázdnými sloupci MD, D a Částka."));
+  ui::setGeometryTwips(cmdTiskZadani, 240, 6435, 1455, 375);
+
+  cmdTiskReseni = new QPushButton(QStringLiteral("Tisk ř&ešení"), this);
+  cmdTiskReseni->setObjectName(QStringLiteral("cmdTiskReseni"));
+  cmdTiskReseni->setAccessibleName(QStringLiteral("Tisk řešení"));
+  cmdTiskReseni->setToolTip(
+      QStringLiteral("Vytisknout řešení vybrané úlohy: u každé transakce účet MD, účet D a částku, "
+                     "a konečnou rozvahu."));
+  ui::setGeometryTwips(cmdTiskReseni, 1815, 6435, 1455, 375);
+
   cmdOK = new QPushButton(QStringLiteral("&OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
-  ui::setGeometryTwips(cmdOK, 240, 6480, 975, 375);
+  ui::setGeometryTwips(cmdOK, 240, 6960, 975, 375);
 
   cmdZkouset = new QPushButton(QStringLiteral("&Zkoušet"), this);
   cmdZkouset->setObjectName(QStringLiteral("cmdZkouset"));
-  ui::setGeometryTwips(cmdZkouset, 1200, 6480, 975, 375);
+  ui::setGeometryTwips(cmdZkouset, 1200, 6960, 975, 375);
 
   cmdStorno = new QPushButton(QStringLiteral("&Storno"), this);
   cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-  ui::setGeometryTwips(cmdStorno, 2400, 6480, 1215, 375);
+  ui::setGeometryTwips(cmdStorno, 2400, 6960, 1215, 375);
 
   cmdVymazat = new QPushButton(QStringLiteral("&Vymazat"), this);
   cmdVymazat->setObjectName(QStringLiteral("cmdVymazat"));
-  ui::setGeometryTwips(cmdVymazat, 4320, 6480, 1215, 375);
+  ui::setGeometryTwips(cmdVymazat, 4320, 6960, 1215, 375);
 
   nastavOK(false);
   cmdVymazat->setEnabled(false);
@@ -113,6 +129,8 @@ frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : null
   connect(cmdZkouset, &QPushButton::clicked, this, &frmMenu::cmdZkouset_Click);
   connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdVymazat, &QPushButton::clicked, this, &frmMenu::cmdVymazat_Click);
+  connect(cmdTiskZadani, &QPushButton::clicked, this, [this] { tiskniUlohu(false); });
+  connect(cmdTiskReseni, &QPushButton::clicked, this, [this] { tiskniUlohu(true); });
 
   // The load handler proper.
   if (okno_) volba_ = okno_->posledniVolba();
@@ -241,6 +259,8 @@ bool frmMenu::jeUzivatelskaUloha(const QTreeWidgetItem* uzel) const {
 void frmMenu::nastavOK(bool enabled) {
   cmdOK->setEnabled(enabled);
   cmdZkouset->setEnabled(enabled);
+  cmdTiskZadani->setEnabled(enabled);
+  cmdTiskReseni->setEnabled(enabled);
 }
 
 void frmMenu::klikNaUzel() {
@@ -248,6 +268,41 @@ void frmMenu::klikNaUzel() {
   cmdVymazat->setEnabled(jeUzivatelskaUloha(uzel));
   if (!uzel) return;
   nastavOK(uzel->childCount() == 0);
+}
+
+bool frmMenu::vyplnUlohu(const QTreeWidgetItem* uzel, beh::Nastaveni& nastaveni) const {
+  using namespace modDeklarace;
+  // Ticked, any task runs as journal entries; else as its own kind says.
+  const int32_t zapisy = chkZapisy->isChecked() ? CviceniZapisy : ZadneCviceni;
+  if (const VestavenaUloha* vestavena = vestavenaUloha(klic(uzel))) {
+    nastaveni.cviceni = zapisy != ZadneCviceni ? zapisy : vestavena->druh;
+    nastaveni.soubor = vestavena->soubor;
+    return true;
+  }
+  if (!jeUzivatelskaUloha(uzel)) return false;
+  if (!Katalog::jeProstyNazev(uzel->text(0))) {
+    ui::zprava(QStringLiteral("Úlohu „%1“ nelze spustit: její název není platný název souboru.")
+                   .arg(uzel->text(0)),
+               ui::Icon::Critical);
+    return false;
+  }
+  // A user task runs the exercise its file says.
+  nastaveni.cviceni = zapisy;
+  nastaveni.soubor = uzel->text(0) + QStringLiteral(".txt");
+  return true;
+}
+
+void frmMenu::tiskniUlohu(bool reseni) {
+  QTreeWidgetItem* uzel = vybranyUzel();
+  beh::Nastaveni nastaveni;
+  nastaveni.nazevUlohy = uzel ? uzel->text(0) : QString();
+  if (!uzel || uzel->childCount() > 0 || !vyplnUlohu(uzel, nastaveni)) return;
+  const modDeklarace::Spusteni nactena = modDeklarace::spustBeh(nastaveni);
+  if (!nactena.beh) {
+    ui::zprava(nactena.chyba, ui::Icon::Critical);
+    return;
+  }
+  tiskUlohy::ukaz(this, *nactena.beh, reseni);
 }
 
 void frmMenu::spustUlohu() {
@@ -265,24 +320,7 @@ void frmMenu::spustUlohu() {
 
   const QString key = klic(uzel);
   uzivatelskaNastaveni().setValue(KlicPosledniUlohy, trvalyKlic(uzel));
-  // Ticked, any task runs as journal entries; else as its own kind says.
-  const int32_t zapisy = chkZapisy->isChecked() ? CviceniZapisy : ZadneCviceni;
-  if (const VestavenaUloha* vestavena = vestavenaUloha(key)) {
-    nastaveni.cviceni = zapisy != ZadneCviceni ? zapisy : vestavena->druh;
-    nastaveni.soubor = vestavena->soubor;
-  } else if (jeUzivatelskaUloha(uzel)) {
-    if (!Katalog::jeProstyNazev(uzel->text(0))) {
-      ui::zprava(QStringLiteral("Úlohu „%1“ nelze spustit: její název není platný název souboru.")
-                     .arg(uzel->text(0)),
-                 ui::Icon::Critical);
-      return;
-    }
-    // A user task runs the exercise its file says.
-    nastaveni.cviceni = zapisy;
-    nastaveni.soubor = uzel->text(0) + QStringLiteral(".txt");
-  } else {
-    return;
-  }
+  if (!vyplnUlohu(uzel, nastaveni)) return;
 
   if (okno_) okno_->nastavTitulek(QStringLiteral("Kontira - ") + uzel->text(0));
   lstSeznam->setEnabled(false);

@@ -33,6 +33,9 @@ class frmMenu : public QDialog {
   QPushButton* cmdZkouset = nullptr;
   QPushButton* cmdStorno = nullptr;
   QPushButton* cmdVymazat = nullptr;
+  // The selected task on paper: the worksheet, or its key.
+  QPushButton* cmdTiskZadani = nullptr;
+  QPushButton* cmdTiskReseni = nullptr;
 
   // Selects the node with this key ("x11", a user task's key, ...).
   bool vyberUzel(const QString& key);
@@ -58,8 +61,13 @@ class frmMenu : public QDialog {
   bool jeUzivatelskaUloha(const QTreeWidgetItem* uzel) const;
   void klikNaUzel();
   void nastavOK(bool enabled);
+  // The exercise and the file of task uzel as chosen (the check box); none
+  // for a group, or after a box said why the task cannot load.
+  bool vyplnUlohu(const QTreeWidgetItem* uzel, beh::Nastaveni& nastaveni) const;
   // Starts the selected task in the mode of volba_.
   void spustUlohu();
+  // Loads the selected task as a start does and shows its worksheet or key.
+  void tiskniUlohu(bool reseni);
   void cmdOK_Click();
   void cmdZkouset_Click();
   void cmdVymazat_Click();

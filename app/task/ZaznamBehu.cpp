@@ -96,6 +96,18 @@ StranyZapisu stranyZapisu(const TaskModel& uloha, const Otazka& o) {
   return prvniNaMD ? StranyZapisu{1, 2} : StranyZapisu{2, 1};
 }
 
+QString castkaZapisu(const Otazka& o, const StranyZapisu& strany, bool deniku) {
+  if (!strany.platne()) return {};
+  const auto velikost = [&](int k) {
+    const int64_t c = modDeklarace::castkaOtazky(o, k).value_or(0);
+    return c < 0 ? -c : c;
+  };
+  const auto text = [deniku](int64_t c) { return deniku ? castkaDeniku(c) : castkaText(c); };
+  const int64_t md = velikost(strany.md);
+  const int64_t d = velikost(strany.d);
+  return md == d ? text(md) : text(md) + QStringLiteral(" / ") + text(d);
+}
+
 QString spravnaOdpoved(const TaskModel& uloha, const Otazka& o, int k, int32_t cviceni) {
   if (k < 1 || k > 2) return {};
   const QString& ucet = o.Ucty[k];

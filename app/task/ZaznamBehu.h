@@ -70,6 +70,11 @@ struct StranyZapisu {
 };
 StranyZapisu stranyZapisu(const TaskModel& uloha, const Otazka& o);
 
+// The amount of question o's entry (strany valid) as shown: the size of its
+// changes ("20.000"), both when they differ ("20.000 / 18.000", MD first);
+// grouped by a space as the journal writes it (castkaDeniku) when deniku.
+QString castkaZapisu(const Otazka& o, const StranyZapisu& strany, bool deniku = false);
+
 // The right answer on posting k of question o in exercise cviceni, as shown:
 // "Pokladna (211): Přičíst", "Pokladna (211): + MD". A zero amount takes
 // either side on a T account and neither answer on the balance sheet.

@@ -32,6 +32,8 @@ def scenario(k):
     k.click(k.find("push button", "Zkoušet", root=task_list))
     before_test = k.find("dialog", "Zkoušení")
     k.click(k.find("push button", "Spustit test", root=before_test))
+    # No name: the test starts once the student says so.
+    k.answer_message("Ano")
     k.wait_gone("dialog", "Seznam úkolů")
 
     window = k.main_window()

@@ -243,7 +243,7 @@ void TestZapisyPravidla::castka() {
   const TaskModel u = uloha();
   const Otazka o = ca > 0 ? otazka(Polozky[0][0], Polozky[0][1], ca, cb)
                           : otazka(Polozky[0][1], Polozky[0][0], ca, cb);
-  QCOMPARE(castkaZapisu(o, zaznam::stranyZapisu(u, o)), text);
+  QCOMPARE(zaznam::castkaZapisu(o, zaznam::stranyZapisu(u, o), true), text);
 }
 
 // An entry as a transition of the run: what is posted, recorded and counted.

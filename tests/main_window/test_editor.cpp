@@ -1003,6 +1003,7 @@ class TestEditor : public QObject {
     QTest::keyClick(p.okno.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(p.modals.seen.count("dlgUloha"), 1);
     p.modals.handlers["dlgPredTestem"] = [](QDialog& d) {
+      d.findChild<QLineEdit*>("txtJmeno")->setText(QStringLiteral("Jana"));
       QTest::mouseClick(d.findChild<QPushButton*>("cmdSpustit"), Qt::LeftButton);
       return int(QDialog::Accepted);
     };

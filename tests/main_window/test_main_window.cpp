@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,6 +84,7 @@ class TestMainWindow : public QObject {
     // "Zkoušet" and "Spustit test".
     void start(const QString& key, bool test) {
       modals.handlers["dlgPredTestem"] = [](QDialog& d) {
+        static_cast<dlgPredTestem&>(d).txtJmeno->setText(QStringLiteral("Jana"));
         QTest::mouseClick(static_cast<dlgPredTestem&>(d).cmdSpustit, Qt::LeftButton);
         return int(QDialog::Accepted);
       };
@@ -168,8 +170,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(names(w.menuBar()->actions()),
              (QStringList{"mnuSoubor", "mnuZobrazeni", "mnuNapoveda"}));
     QCOMPARE(names(w.mnuSoubor->actions()),
-             (QStringList{"miNavrat", "miRestart", "miPomlcka1", "miImport", "miUpravit",
-                          "miTrida", "mipomlcka6", "miKonec"}));
+             (QStringList{"miNavrat", "miRestart", "miPomlcka1", "miImport", "miUpravit", "miTrida",
+                          "mipomlcka6", "miKonec"}));
     QVERIFY(w.miPomlcka1->isSeparator() && w.mipomlcka6->isSeparator());
     QCOMPARE(names(w.miImport->actions()), (QStringList{"miVytvorit", "miSoubor"}));
     QCOMPARE(names(w.mnuZobrazeni->actions()),

@@ -2,8 +2,10 @@
 // at, written to the folder given (by default <build>/tests/screenshots).
 //   QT_QPA_PLATFORM=offscreen build/tests/snimkyDialogu [folder]
 
+#include "Dialogy.h"
 #include "KlientTridy.h"
 #include "ShellTestSupport.h"
+#include "TiskZadani.h"
 #include "dlgPredTestem.h"
 #include "dlgTrida.h"
 #include "frmAplikace.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QPrinter>
 #include <cstdio>
 
 using namespace modDeklarace;
@@ -52,6 +55,13 @@ int main(int argc, char** argv) {
     dlg.lstSeznam->expandAll();
     dlg.vyberUzel("u1");
     uloz(dlg, "frmMenu");
+  }
+  {
+    frmMenu dlg;
+    dlg.lstSeznam->expandAll();
+    dlg.vyberUzel("u1");
+    dialogy::zvetsiDialog(&dlg, 2.0);
+    uloz(dlg, "frmMenu-200");
   }
   {
     dlgPredTestem dlg(QStringLiteral("Jana Nováková"));
@@ -92,6 +102,20 @@ int main(int argc, char** argv) {
   {
     frmRubLic dlg(QStringLiteral("Krátkodobé bankovní úvěry (231)"), -1234567);
     uloz(dlg, "frmRubLic");
+  }
+  // The worksheet and its key of a built-in task, as PDF files.
+  for (const bool reseni : {false, true}) {
+    const zadani::List list =
+        reseni ? zadani::reseni(uloha, QStringLiteral("A Využití účtu Výsledek hospodaření"))
+               : zadani::pracovniList(uloha, QStringLiteral("A Využití účtu Výsledek hospodaření"));
+    QPrinter printer(QPrinter::HighResolution);
+    TiskZadani::pripravTiskarnu(printer, list);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString cesta =
+        slozka + (reseni ? QStringLiteral("/reseni.pdf") : QStringLiteral("/zadani.pdf"));
+    printer.setOutputFileName(cesta);
+    if (TiskZadani::vykresli(printer, list) == 0) ++chyb;
+    std::printf("%s\n", qPrintable(cesta));
   }
   return chyb == 0 ? 0 : 1;
 }

@@ -82,6 +82,8 @@ class tst_dialogy : public QObject {
   void aplikace();
   void predTestem_data();
   void predTestem();
+  void predTestemBezJmena_data();
+  void predTestemBezJmena();
 };
 
 void tst_dialogy::rubLicText_data() {
@@ -434,6 +436,50 @@ void tst_dialogy::predTestem() {
   QVERIFY(skryto);
   QCOMPARE(v.zkouseni, zkouseni);
   QCOMPARE(v.jmeno, jmeno);
+}
+
+// An empty name is asked about once; No goes back to the name, and the
+// next click starts without one. A name from the class's server is not asked.
+void tst_dialogy::predTestemBezJmena_data() {
+  QTest::addColumn<bool>("pevne");
+  QTest::addColumn<QString>("odpoved");  // "Ano" or "Ne" to "Bez jména?"
+  QTest::addColumn<int>("otazek");
+  QTest::addColumn<bool>("otevrenPoOdpovedi");
+  QTest::newRow("Ano: bez jména") << false << "Ano" << 1 << false;
+  QTest::newRow("Ne: zpět ke jménu, podruhé spustí") << false << "Ne" << 1 << true;
+  QTest::newRow("jméno ze serveru třídy") << true << "" << 0 << false;
+}
+
+void tst_dialogy::predTestemBezJmena() {
+  QFETCH(bool, pevne);
+  QFETCH(QString, odpoved);
+  QFETCH(int, otazek);
+  QFETCH(bool, otevrenPoOdpovedi);
+  testsupport::ProgramFolder pf;
+  testsupport::Messages zpravy;
+  if (!odpoved.isEmpty())
+    zpravy.answers.push_back(odpoved == "Ano" ? ui::Answer::Yes : ui::Answer::No);
+  testsupport::Modals modaly;
+  bool otevren = false, fokusVeJmene = false;
+  modaly.handlers["dlgPredTestem"] = [&](QDialog& d) {
+    auto& dlg = static_cast<dlgPredTestem&>(d);
+    dlg.cmdZpet->setFocus();
+    dlg.cmdSpustit->click();
+    otevren = dlg.isVisible();
+    fokusVeJmene = dlg.focusWidget() == dlg.txtJmeno;
+    if (otevren) dlg.cmdSpustit->click();
+    return dlg.result();
+  };
+  const dlgPredTestem::Volba v = dlgPredTestem::zeptej(nullptr, QString(), pevne);
+  QCOMPARE(zpravy.seen.size(), otazek);
+  if (otazek > 0) {
+    QVERIFY(zpravy.seen.first().text.startsWith(QStringLiteral("Bez jména?")));
+    QVERIFY(zpravy.seen.first().buttons == ui::Buttons::YesNo);
+  }
+  QCOMPARE(otevren, otevrenPoOdpovedi);
+  if (otevrenPoOdpovedi) QVERIFY(fokusVeJmene);
+  QVERIFY(v.zkouseni);
+  QVERIFY(v.jmeno.isEmpty());
 }
 
 // The overview at a zoom, every page built (a wrong answer and a posting

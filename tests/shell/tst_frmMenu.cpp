@@ -3,6 +3,7 @@
 
 #include "ShellTestSupport.h"
 #include "TestOkno.h"
+#include "TiskZadani.h"
 #include "dlgPredTestem.h"
 #include "frmMenu.h"
 #include "frmTucty.h"
@@ -14,6 +15,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -52,6 +55,7 @@ class tst_frmMenu : public QObject {
     frmZmenyVRozvaze::registruj();
     frmTucty::registruj();
     frmZapisy::registruj();
+    tiskUlohy::registruj(&TiskZadani::ukazNahled);
   }
   void init() { QSettings(QStringLiteral("Kontira"), QStringLiteral("Kontira")).clear(); }
   void cleanup() { zavriCviceni(); }
@@ -68,6 +72,8 @@ class tst_frmMenu : public QObject {
   void spusteni_data();
   void spusteni();
   void uloha_kterou_nelze_spustit();
+  void tiskZadaniAReseni_data();
+  void tiskZadaniAReseni();
   void nevyrovnanaUlohaVarujeJednou();
   void stavSeznamuSeZapamatuje();
   void ucetniZapisySeZapamatuji();
@@ -424,6 +430,73 @@ void tst_frmMenu::uloha_kterou_nelze_spustit() {
   dlg.cmdStorno->click();
   const MenuStav m = stavMenu(zaklad);
   QVERIFY(m.navrat && !m.restart && m.konec && m.soubor);
+}
+
+// "Tisk zadání" and "Tisk řešení" load the selected task as a start does
+// and show its worksheet or key in the print preview; a task that does not
+// load is reported instead, and the list stays as it was.
+void tst_frmMenu::tiskZadaniAReseni_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("tlacitko");
+  QTest::addColumn<QString>("nahled");  // the preview's document; empty: a box instead
+  QTest::newRow("vestavěná, zadání") << "x11"
+                                     << "cmdTiskZadani"
+                                     << "Pracovní list - ";
+  QTest::newRow("vestavěná, řešení") << "x11"
+                                     << "cmdTiskReseni"
+                                     << "Řešení - ";
+  QTest::newRow("uživatelská, řešení") << "u1"
+                                       << "cmdTiskReseni"
+                                       << "Řešení - Moje";
+  QTest::newRow("uživatelská, nenačte se") << "u2"
+                                           << "cmdTiskZadani"
+                                           << "";
+}
+
+void tst_frmMenu::tiskZadaniAReseni() {
+  QFETCH(QString, key);
+  QFETCH(QString, tlacitko);
+  QFETCH(QString, nahled);
+  testsupport::ProgramFolder pf;
+  testsupport::writeFile(pf.userTask("Moje.txt"), shelltest::uloha(QStringLiteral("T účty"), true));
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Moje", "Ztracená"}));
+  testsupport::Messages zpravy;
+  testsupport::Modals modaly;
+  QString dokument;
+  modaly.handlers["QPrintPreviewDialog"] = [&](QDialog& d) {
+    dokument = static_cast<QPrintPreviewDialog&>(d).printer()->docName();
+    return int(QDialog::Rejected);
+  };
+  frmZaklad zaklad;
+  frmMenu dlg(&zaklad);
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  auto* tisk = dlg.findChild<QPushButton*>(tlacitko);
+  QVERIFY(tisk);
+  QCOMPARE(tisk->accessibleName(), tlacitko == "cmdTiskZadani" ? QStringLiteral("Tisk zadání")
+                                                               : QStringLiteral("Tisk řešení"));
+  dlg.lstSeznam->expandAll();
+  shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x1"));
+  QVERIFY(!tisk->isEnabled());  // a group prints nothing
+  QTreeWidgetItem* uloha = uzel(dlg.lstSeznam, key);
+  shelltest::klikni(dlg.lstSeznam, uloha);
+  QVERIFY(tisk->isEnabled());
+  QTest::mouseClick(tisk, Qt::LeftButton);
+
+  if (nahled.isEmpty()) {
+    QVERIFY(modaly.seen.isEmpty());
+    QCOMPARE(zpravy.seen.size(), 1);
+    QVERIFY2(zpravy.seen.first().text.contains(QStringLiteral("Ztracená.txt")),
+             qPrintable(zpravy.seen.first().text));
+  } else {
+    QCOMPARE(modaly.seen, QStringList{"QPrintPreviewDialog"});
+    QVERIFY(zpravy.seen.isEmpty());
+    QCOMPARE(dokument, nahled.endsWith(QStringLiteral(" - ")) ? nahled + uloha->text(0) : nahled);
+  }
+  // Nothing started: the list stays open for the next task.
+  QVERIFY(dlg.isVisible());
+  QVERIFY(!zaklad.cviceni());
+  QVERIFY(dlg.lstSeznam->isEnabled());
 }
 
 // In a class the pre-test dialog shows the server's name, not to be

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -133,6 +134,7 @@ void TestTuctyBehy::celyBeh() {
     return d.result();
   };
   modals.handlers["dlgPredTestem"] = [](QDialog& d) {
+    static_cast<dlgPredTestem&>(d).txtJmeno->setText(QStringLiteral("Jana"));
     static_cast<dlgPredTestem&>(d).cmdSpustit->click();
     return d.result();
   };
