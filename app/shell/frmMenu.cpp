@@ -187,7 +187,7 @@ void frmMenu::pridejUzivatelskeUlohy() {
       nahlasene.insert(katalog.slozky().uzivatelske);
       ui::zprava(QStringLiteral("Vlastní úlohy (seznam Ukoly.cfg) nelze přečíst ani uložit.\n\n%1"
                                 "\n\nVestavěné úlohy lze procvičovat dál.")
-                     .arg(QString::fromStdString(e.what())),
+                     .arg(ui::veta(QString::fromStdString(e.what()))),
                  ui::Icon::Critical);
     }
     return;

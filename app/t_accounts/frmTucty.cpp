@@ -145,7 +145,7 @@ QString frmTucty::sestavOvladace() {
     connect(vscScroll, &QScrollBar::valueChanged, this, &frmTucty::posunTabuli);
     umistiPevne();
   } catch (const AutomationError& e) {
-    return QStringLiteral("T účty nelze zobrazit: %1").arg(e.message());
+    return QStringLiteral("T účty nelze zobrazit: %1").arg(ui::veta(e.message()));
   }
   return {};
 }
@@ -377,7 +377,8 @@ void frmTucty::restart() {
   try {
     vytvorUcty();
   } catch (const AutomationError& e) {
-    ui::zprava(QStringLiteral("T účty nelze zobrazit: %1").arg(e.message()), ui::Icon::Critical);
+    ui::zprava(QStringLiteral("T účty nelze zobrazit: %1").arg(ui::veta(e.message())),
+               ui::Icon::Critical);
     return;
   }
   beh_ = beh_.znovu();
