@@ -25,7 +25,7 @@ int najdiUcet(const QStringList& nazvy, const QString& text);
 QString textZapisu(const QString& md, const QString& d);
 
 // The amount of question o's entry as shown: the size of its changes
-// ("20 000"), both when they differ ("20 000 / 18 000", MD first).
+// ("20.000"), both when they differ ("20.000 / 18.000", MD first).
 QString castkaZapisu(const Otazka& o, const zaznam::StranyZapisu& strany);
 
 inline const QString Prohozene = QStringLiteral("Strany MD a D jsou prohozené");
