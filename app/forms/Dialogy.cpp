@@ -4,6 +4,7 @@
 #include "Zvetseni.h"
 #include "host.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,6 +17,8 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -187,36 +190,86 @@ QString vyberSoubor(QWidget* rodic, const QString& objectName, const QString& ti
   return soubory.isEmpty() ? QString() : soubory.first();
 }
 
-bool exportujCsv(QWidget* rodic, const QString& titulek, const QString& navrh,
-                 const QVector<QStringList>& radky) {
+namespace {
+
+// The user's documents, or the home folder where there are none.
+QString slozkaDokumentu() {
   const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString cesta = vyberSoubor(rodic, QStringLiteral("dlgExport"), titulek,
-                                    QFileDialog::AcceptSave,
-                                    QDir(slozka).exists() ? slozka : QDir::homePath(), navrh,
-                                    QStringLiteral("Soubor CSV (*.csv)"), QStringLiteral("csv"));
-  if (cesta.isEmpty()) return false;
-  if (QFileInfo::exists(cesta) &&
-      ui::zprava(QStringLiteral("Soubor „%1“ už existuje. Chcete ho nahradit?")
-                     .arg(QFileInfo(cesta).fileName()),
-                 ui::Icon::Exclamation, ui::Buttons::YesNo) != ui::Answer::Yes)
-    return false;
-  return ulozCsv(cesta, radky);
+  return QDir(slozka).exists() ? slozka : QDir::homePath();
 }
 
-bool ulozCsv(const QString& cesta, const QVector<QStringList>& radky) {
-  const QByteArray data = csv::soubor(radky);
+// Whether cesta may be written: it does not exist, or the user says to
+// replace it (No is the default).
+bool smimPsat(const QString& cesta) {
+  return !QFileInfo::exists(cesta) ||
+         ui::zprava(QStringLiteral("Soubor „%1“ už existuje. Chcete ho nahradit?")
+                        .arg(QFileInfo(cesta).fileName()),
+                    ui::Icon::Exclamation, ui::Buttons::YesNoDefaultNo) == ui::Answer::Yes;
+}
+
+// Writes data to cesta in one piece; false after a box said why.
+bool zapisSoubor(const QString& cesta, const QByteArray& data, const QString& coNelze) {
   QSaveFile soubor(cesta);
   if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit()) {
-    ui::zprava(QStringLiteral("Výsledky nelze uložit do souboru „%1“.\n%2")
-                   .arg(QDir::toNativeSeparators(cesta), soubor.errorString()),
+    ui::zprava(QStringLiteral("%1 do souboru „%2“.\n%3")
+                   .arg(coNelze, QDir::toNativeSeparators(cesta), ui::veta(soubor.errorString())),
                ui::Icon::Critical);
     return false;
   }
   return true;
 }
 
+}  // namespace
+
+bool exportujCsv(QWidget* rodic, const QString& titulek, const QString& navrh,
+                 const QVector<QStringList>& radky) {
+  const QString cesta = vyberSoubor(rodic, QStringLiteral("dlgExport"), titulek,
+                                    QFileDialog::AcceptSave, slozkaDokumentu(), navrh,
+                                    QStringLiteral("Soubor CSV (*.csv)"), QStringLiteral("csv"));
+  if (cesta.isEmpty() || !smimPsat(cesta)) return false;
+  return ulozCsv(cesta, radky);
+}
+
+bool ulozCsv(const QString& cesta, const QVector<QStringList>& radky) {
+  return zapisSoubor(cesta, csv::soubor(radky), QStringLiteral("Výsledky nelze uložit"));
+}
+
+bool ulozPdf(QWidget* rodic, const QPrinter& vzor, const QString& navrh,
+             const std::function<void(QPrinter*)>& kresli) {
+  const QString cesta =
+      vyberSoubor(rodic, QStringLiteral("dlgUlozitPdf"), QStringLiteral("Uložit jako PDF"),
+                  QFileDialog::AcceptSave, slozkaDokumentu(), navrh,
+                  QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("pdf"));
+  if (cesta.isEmpty() || !smimPsat(cesta)) return false;
+  // The printer writes as it paints; the file is put in place whole.
+  QTemporaryFile docasny(QDir::tempPath() + QStringLiteral("/kontira-XXXXXX.pdf"));
+  if (!docasny.open()) {
+    ui::zprava(
+        QStringLiteral("Soubor PDF nelze vytvořit.\n%1").arg(ui::veta(docasny.errorString())),
+        ui::Icon::Critical);
+    return false;
+  }
+  docasny.close();
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setPageLayout(vzor.pageLayout());
+  pdf.setDocName(vzor.docName());
+  pdf.setOutputFileName(docasny.fileName());
+  kresli(&pdf);
+  QFile hotovy(docasny.fileName());
+  const QByteArray data = hotovy.open(QIODevice::ReadOnly) ? hotovy.readAll() : QByteArray();
+  if (data.isEmpty()) {
+    ui::zprava(QStringLiteral("Soubor PDF nelze vytvořit."), ui::Icon::Critical);
+    return false;
+  }
+  return zapisSoubor(cesta, data, QStringLiteral("PDF nelze uložit"));
+}
+
 void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
-                     const std::function<void(QPrinter*)>& kresli) {
+                     const std::function<void(QPrinter*)>& kresli, const QString& navrhPdf) {
+  const QString navrh = navrhPdf.isEmpty() ? titulek + QStringLiteral(".pdf") : navrhPdf;
+  // The print dialog's "print to file" names the file after the document.
+  tiskarna.setDocName(navrh);
   QPrintPreviewDialog nahled(&tiskarna, rodic);
   nahled.setObjectName(QStringLiteral("nahledTisku"));
   nahled.setWindowTitle(titulek);
@@ -224,6 +277,20 @@ void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
   if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
     nahled.resize(obrazovka->availableGeometry().size() * 0.85);
   QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled, kresli);
+
+  const QString text = QStringLiteral("Uložit jako PDF…");
+  auto* ulozit = new QAction(text, &nahled);
+  ulozit->setObjectName(QStringLiteral("actUlozitPdf"));
+  QObject::connect(ulozit, &QAction::triggered, &nahled,
+                   [&] { chranene([&] { ulozPdf(&nahled, tiskarna, navrh, kresli); }); });
+  if (auto* lista = nahled.findChild<QToolBar*>()) {
+    lista->addSeparator();
+    lista->addAction(ulozit);
+    if (QWidget* tlacitko = lista->widgetForAction(ulozit)) {
+      tlacitko->setObjectName(QStringLiteral("cmdUlozitPdf"));
+      tlacitko->setAccessibleName(text);
+    }
+  }
   ui::execModal(nahled);
 }
 

@@ -117,10 +117,19 @@ bool exportujCsv(QWidget* rodic, const QString& titulek, const QString& navrh,
 // box said why.
 bool ulozCsv(const QString& cesta, const QVector<QStringList>& radky);
 
+// Saves a printout as a PDF: asks where (the user's documents, navrh
+// offered, the file dialog named "dlgUlozitPdf"), asks before replacing a
+// file, and writes what kresli paints, on pages laid out as vzor's, in one
+// piece. False when nothing was saved; a box has said why when it failed.
+bool ulozPdf(QWidget* rodic, const QPrinter& vzor, const QString& navrh,
+             const std::function<void(QPrinter*)>& kresli);
+
 // The print preview (modal, through ui::execModal) large enough to read a
-// page, from which the student prints or saves a PDF; kresli paints the
-// pages for the printer it is given.
+// page, from which the student prints, or saves a PDF ("Uložit jako PDF…",
+// ulozPdf); kresli paints the pages for the printer it is given. navrhPdf
+// is the file name proposed for the PDF, there and in the print dialog
+// (titulek.pdf when empty).
 void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
-                     const std::function<void(QPrinter*)>& kresli);
+                     const std::function<void(QPrinter*)>& kresli, const QString& navrhPdf = {});
 
 }  // namespace dialogy

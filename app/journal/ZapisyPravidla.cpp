@@ -146,35 +146,21 @@ Zapis zauctuj(beh::Beh& beh, const beh::Ucet& md, const beh::Ucet& d) {
   return z;
 }
 
+namespace {
+
+RadekDeniku radek(const zaznam::ZapisDeniku& z) {
+  return {z.otazka, z.zadani, z.castka, z.md, z.d};
+}
+
+}  // namespace
+
 RadekDeniku radekDeniku(const zaznam::ZaznamBehu& zaznam, int od) {
-  const QVector<zaznam::Zauctovani>& vsechna = zaznam.zauctovani;
-  RadekDeniku r;
-  if (od < 0 || od >= vsechna.size()) return r;
-  r.otazka = vsechna[od].otazka;
-  if (r.otazka >= 1 && r.otazka <= zaznam.pocatek.SeznamOtazek.size())
-    r.text = zaznam.pocatek.SeznamOtazek[r.otazka - 1].Zadani;
-  int64_t castkaMD = -1, castkaD = -1;
-  for (int i = od; i < vsechna.size() && vsechna[i].otazka == r.otazka; ++i) {
-    const zaznam::Zauctovani& z = vsechna[i];
-    (z.naMD ? r.md : r.d) = z.ucet;
-    (z.naMD ? castkaMD : castkaD) = velikost(z.castka);
-  }
-  if (castkaMD < 0 || castkaD < 0 || castkaMD == castkaD)
-    r.castka = zaznam::castkaDeniku(std::max(castkaMD, castkaD));
-  else
-    r.castka =
-        zaznam::castkaDeniku(castkaMD) + QStringLiteral(" / ") + zaznam::castkaDeniku(castkaD);
-  return r;
+  return radek(zaznam::zapisDeniku(zaznam, od));
 }
 
 QVector<RadekDeniku> radkyDeniku(const zaznam::ZaznamBehu& zaznam) {
   QVector<RadekDeniku> radky;
-  const QVector<zaznam::Zauctovani>& vsechna = zaznam.zauctovani;
-  for (int i = 0; i < vsechna.size();) {
-    radky << radekDeniku(zaznam, i);
-    const int otazka = vsechna[i].otazka;
-    while (i < vsechna.size() && vsechna[i].otazka == otazka) ++i;
-  }
+  for (const zaznam::ZapisDeniku& z : zaznam::denik(zaznam)) radky << radek(z);
   return radky;
 }
 

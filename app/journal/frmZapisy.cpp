@@ -194,7 +194,7 @@ void frmZapisy::ukazOtazku(const QString& uvod) {
                           .arg(o ? beh_.CisloOtazky() : std::min(n, beh_.CisloOtazky()))
                           .arg(n));
   lblUkol->setText(o ? o->Zadani : QString());
-  txtCastka->setText(o ? zaznam::castkaZapisu(*o, zaznam::stranyZapisu(beh_.uloha(), *o), true)
+  txtCastka->setText(o ? zaznam::castkaZapisu(*o, zaznam::stranyZapisu(beh_.uloha(), *o))
                        : QString());
   QString text = lblOtazkaC->text() + QStringLiteral(". ") + lblUkol->text();
   if (!txtCastka->text().isEmpty()) text += QStringLiteral(". Částka ") + txtCastka->text();

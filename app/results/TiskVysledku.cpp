@@ -1,7 +1,8 @@
 #include "TiskVysledku.h"
 
+#include "Castka.h"
 #include "Dialogy.h"
-
+#include "Tisk.h"
 #include "ui.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -12,7 +13,10 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <algorithm>
+#include <cmath>
 
 namespace TiskVysledku {
 
@@ -22,6 +26,10 @@ using vysledek::RadekKonce;
 using vysledek::Seznam;
 
 namespace {
+
+using tisk::Paticka;
+// The header of a page, in millimetres.
+constexpr double Hlavicka = tisk::Zahlavi;
 
 // A side of a balance sheet or of the statement: the rows and the total.
 Tabulka strana(const QString& titulek, const Seznam& s, const QString& celkem) {
@@ -85,13 +93,11 @@ QVector<Oddil> chyby(const Prehled& p) {
   seznam.prazdny = QStringLiteral("Žádná chybná odpověď.");
   if (!p.chyby.isEmpty()) {
     Tabulka t;
-    t.sloupce = {QStringLiteral("Otázka"), QStringLiteral("Vaše odpověď"),
-                 QStringLiteral("Správně"), QStringLiteral("Pravidlo")};
+    t.sloupce = vysledek::sloupceChyb();
     t.vpravo = {false, false, false, false};
     t.sirky = {28, 22, 22, 28};
     for (const zaznam::OdpovedStudenta& c : p.chyby) {
-      t.radky.push_back({vysledek::textOtazky(c.otazka, c.zadani), c.vaseOdpoved(),
-                         c.spravnaOdpoved, c.pravidlo});
+      t.radky.push_back(vysledek::bunkyChyby(c));
       t.tucne.push_back(false);
     }
     seznam.tabulky = {t};
@@ -117,18 +123,11 @@ Oddil denik(const Prehled& p) {
   o.prazdny = QStringLiteral("Nebyla zaúčtována žádná transakce.");
   if (p.denik.isEmpty()) return o;
   Tabulka t;
-  t.sloupce = {QStringLiteral("Otázka"), QStringLiteral("Zápis")};
-  t.vpravo = {false, false};
-  t.sirky = {45, 55};
-  if (p.zmenyVRozvaze) {
-    t.sloupce << QStringLiteral("Změny v rozvaze");
-    t.vpravo << false;
-    t.sirky = {34, 33, 33};
-  }
+  t.sloupce = vysledek::sloupceDeniku(p.zmenyVRozvaze);
+  t.vpravo = {false, false, false, true, false};
+  t.sirky = p.zmenyVRozvaze ? QVector<int>{25, 18, 18, 12, 27} : QVector<int>{40, 24, 24, 12};
   for (const zaznam::ZapisDeniku& z : p.denik) {
-    QStringList radek{vysledek::textOtazky(z.otazka, z.zadani), z.zapis};
-    if (p.zmenyVRozvaze) radek << z.zmeny;
-    t.radky.push_back(radek);
+    t.radky.push_back(vysledek::bunkyDeniku(z, p.zmenyVRozvaze));
     t.tucne.push_back(false);
   }
   o.tabulky = {t};
@@ -153,14 +152,28 @@ Oddil predvahy(const Prehled& p) {
   return o;
 }
 
-QString e(const QString& text) { return text.toHtmlEscaped(); }
+// Escaped, and no amount broken across lines.
+QString e(const QString& text) { return castka::bezZalomeni(text).toHtmlEscaped(); }
 
-QString htmlTabulky(const Tabulka& t) {
+// Writing the body: which tables to continue on a new page, and where each
+// table written comes from.
+struct Psani {
+  const QVector<Zlom>& zlomy;
+  int tabulek = 0;  // tables counted so far
+  // Per table written: the table counted and its first row; -1 for a table
+  // of a pair side by side.
+  QVector<Zlom> mapa;
+  bool zlom(int tabulka, int radek) const { return zlomy.contains(Zlom{tabulka, radek}); }
+  bool zlomKdekoli(int tabulka) const {
+    return std::any_of(zlomy.begin(), zlomy.end(),
+                       [&](const Zlom& z) { return z.first == tabulka; });
+  }
+};
+
+QString htmlTabulky(const Tabulka& t, Psani& psani, bool vedleSebe) {
+  const int id = psani.tabulek++;
   QString h;
   if (!t.nadpis.isEmpty()) h += QStringLiteral("<p><b>%1</b></p>").arg(e(t.nadpis));
-  h += QStringLiteral(
-      "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-      "style=\"border-collapse: collapse; border-color: #808080; border-style: solid;\">");
   const auto zarovnani = [&](int sloupec) {
     return t.vpravo.value(sloupec) ? QStringLiteral(" align=\"right\"") : QString();
   };
@@ -168,12 +181,23 @@ QString htmlTabulky(const Tabulka& t) {
     const int procent = t.sirky.value(sloupec);
     return procent > 0 ? QStringLiteral(" width=\"%1%\"").arg(procent) : QString();
   };
-  h += QStringLiteral("<thead><tr>");
-  for (int c = 0; c < t.sloupce.size(); ++c)
-    h += QStringLiteral("<th bgcolor=\"#e4e4e4\"%1%2>%3</th>")
-             .arg(zarovnani(c), sirka(c), e(t.sloupce[c]));
-  h += QStringLiteral("</tr></thead>");
+  // The table's start and its header, written again where it goes on.
+  const auto zacatek = [&](int radek) {
+    psani.mapa.push_back({id, vedleSebe ? -1 : radek});
+    const bool novaStrana = !vedleSebe && psani.zlom(id, radek);
+    QString z = QStringLiteral(
+                    "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                    "style=\"border-collapse: collapse; border-color: #808080; "
+                    "border-style: solid;%1\"><thead><tr>")
+                    .arg(novaStrana ? QStringLiteral(" page-break-before: always;") : QString());
+    for (int c = 0; c < t.sloupce.size(); ++c)
+      z += QStringLiteral("<th bgcolor=\"#e4e4e4\"%1%2>%3</th>")
+               .arg(zarovnani(c), sirka(c), e(t.sloupce[c]));
+    return z + QStringLiteral("</tr></thead>");
+  };
+  h += zacatek(0);
   for (int r = 0; r < t.radky.size(); ++r) {
+    if (r > 0 && !vedleSebe && psani.zlom(id, r)) h += QStringLiteral("</table>") + zacatek(r);
     const bool tucne = t.tucne.value(r);
     h += QStringLiteral("<tr>");
     for (int c = 0; c < t.sloupce.size(); ++c) {
@@ -184,6 +208,50 @@ QString htmlTabulky(const Tabulka& t) {
     h += QStringLiteral("</tr>");
   }
   return h + QStringLiteral("</table>");
+}
+
+QString htmlSestavy(const Sestava& s, Psani& psani) {
+  QString h = QStringLiteral("<html><body>");
+  if (!s.udaje.isEmpty()) {
+    h += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+    for (const auto& [popis, hodnota] : s.udaje)
+      h += QStringLiteral("<tr><td>%1</td><td><b>%2</b></td></tr>").arg(e(popis), e(hodnota));
+    h += QStringLiteral("</table>");
+  }
+  for (const Oddil& o : s.oddily) {
+    h +=
+        QStringLiteral("<h3 style=\"font-size: 11pt; margin-top: 14px;\">%1</h3>").arg(e(o.nadpis));
+    if (o.tabulky.isEmpty() && !o.prazdny.isEmpty())
+      h += QStringLiteral("<p>%1</p>").arg(e(o.prazdny));
+    if (o.tabulky.size() == 2) {
+      // A pair too long for the rest of a page starts on the next one.
+      const bool novaStrana =
+          psani.zlomKdekoli(psani.tabulek) || psani.zlomKdekoli(psani.tabulek + 1);
+      const QString levy = htmlTabulky(o.tabulky[0], psani, true);
+      const QString pravy = htmlTabulky(o.tabulky[1], psani, true);
+      h +=
+          QStringLiteral(
+              "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"%1><tr>"
+              "<td width=\"49%\" valign=\"top\">%2</td><td width=\"2%\"></td>"
+              "<td width=\"49%\" valign=\"top\">%3</td></tr></table>")
+              .arg(novaStrana ? QStringLiteral(" style=\"page-break-before: always;\"") : QString(),
+                   levy, pravy);
+    } else {
+      for (const Tabulka& t : o.tabulky) h += htmlTabulky(t, psani, false);
+    }
+    for (const QString& poznamka : o.poznamky) h += QStringLiteral("<p>%1</p>").arg(e(poznamka));
+  }
+  return h + QStringLiteral("</body></html>");
+}
+
+// Tables that hold no table, in the order of the document.
+void tabulky(QTextFrame* ramec, QVector<QTextTable*>& vysledek) {
+  for (QTextFrame* dite : ramec->childFrames()) {
+    const qsizetype pred = vysledek.size();
+    tabulky(dite, vysledek);
+    if (auto* t = qobject_cast<QTextTable*>(dite); t && vysledek.size() == pred)
+      vysledek.push_back(t);
+  }
 }
 
 }  // namespace
@@ -224,38 +292,90 @@ Sestava sestavaPrehledu(const Prehled& p, const QString& nazevUlohy, const QDate
   return s;
 }
 
-QString html(const Sestava& s) {
-  QString h = QStringLiteral("<html><body>");
-  if (!s.udaje.isEmpty()) {
-    h += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
-    for (const auto& [popis, hodnota] : s.udaje)
-      h += QStringLiteral("<tr><td>%1</td><td><b>%2</b></td></tr>").arg(e(popis), e(hodnota));
-    h += QStringLiteral("</table>");
-  }
-  for (const Oddil& o : s.oddily) {
-    h +=
-        QStringLiteral("<h3 style=\"font-size: 11pt; margin-top: 14px;\">%1</h3>").arg(e(o.nadpis));
-    if (o.tabulky.isEmpty() && !o.prazdny.isEmpty())
-      h += QStringLiteral("<p>%1</p>").arg(e(o.prazdny));
-    if (o.tabulky.size() == 2) {
-      h += QStringLiteral(
-               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-               "<td width=\"49%\" valign=\"top\">%1</td><td width=\"2%\"></td>"
-               "<td width=\"49%\" valign=\"top\">%2</td></tr></table>")
-               .arg(htmlTabulky(o.tabulky[0]), htmlTabulky(o.tabulky[1]));
-    } else {
-      for (const Tabulka& t : o.tabulky) h += htmlTabulky(t);
+QString html(const Sestava& s, const QVector<Zlom>& zlomy) {
+  Psani psani{zlomy, 0, {}};
+  return htmlSestavy(s, psani);
+}
+
+QVector<QVector<QRectF>> radkyTabulek(const QTextDocument& dokument) {
+  QVector<QTextTable*> vsechny;
+  tabulky(dokument.rootFrame(), vsechny);
+  QAbstractTextDocumentLayout* layout = dokument.documentLayout();
+  QVector<QVector<QRectF>> vysledek;
+  for (QTextTable* t : vsechny) {
+    QVector<QRectF> radky;
+    for (int r = 0; r < t->rows(); ++r) {
+      QRectF radek;
+      for (int c = 0; c < t->columns(); ++c) {
+        const QTextTableCell bunka = t->cellAt(r, c);
+        for (auto it = bunka.begin(); !it.atEnd(); ++it) {
+          if (!it.currentBlock().isValid()) continue;
+          const QRectF blok = layout->blockBoundingRect(it.currentBlock());
+          radek = radek.isNull() ? blok : radek.united(blok);
+        }
+      }
+      radky.push_back(radek);
     }
-    for (const QString& poznamka : o.poznamky) h += QStringLiteral("<p>%1</p>").arg(e(poznamka));
+    vysledek.push_back(radky);
   }
-  return h + QStringLiteral("</body></html>");
+  return vysledek;
+}
+
+namespace {
+
+struct Plocha {
+  double sirka, telo;  // of the body under the header, in device pixels
+};
+
+Plocha plocha(const QPrinter& printer) {
+  const double mm = printer.resolution() / 25.4;
+  const QRect stranka = printer.pageLayout().paintRectPixels(printer.resolution());
+  return {double(stranka.width()), stranka.height() - Hlavicka * mm - Paticka * mm};
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> rozvrhni(QPrinter& printer, const Sestava& s) {
+  const Plocha pl = plocha(printer);
+  // Laid out for the printer itself, so that sizes in points come out right.
+  auto doc = std::make_unique<QTextDocument>();
+  doc->documentLayout()->setPaintDevice(&printer);
+  doc->setDefaultFont(ui::sansSerif(9));
+  doc->setDocumentMargin(0);
+  doc->setPageSize(QSizeF(pl.sirka, pl.telo));
+  const auto strana = [&](double y) { return int(std::floor(y / pl.telo)); };
+
+  // The layout breaks a page between the lines of a cell: each row found
+  // crossing a page puts its table on the next page from that row on, and
+  // the body is laid out again.
+  QVector<Zlom> zlomy;
+  for (;;) {
+    Psani psani{zlomy, 0, {}};
+    doc->setHtml(htmlSestavy(s, psani));
+    const QVector<QVector<QRectF>> radky = radkyTabulek(*doc);
+    std::optional<Zlom> zlom;
+    for (int k = 0; k < radky.size() && k < psani.mapa.size() && !zlom; ++k) {
+      const auto [id, prvni] = psani.mapa[k];
+      for (int r = 0; r < radky[k].size(); ++r) {
+        const QRectF& radek = radky[k][r];
+        if (radek.isNull() || radek.height() >= pl.telo) continue;
+        if (strana(radek.top()) == strana(radek.bottom() - 1)) continue;
+        // Row 0 is the header: the table goes on from its first row.
+        const Zlom z{id, prvni < 0 ? -1 : prvni + std::max(r - 1, 0)};
+        if (!zlomy.contains(z)) {
+          zlom = z;
+          break;
+        }
+      }
+    }
+    if (!zlom) break;
+    zlomy.push_back(*zlom);
+  }
+  return doc;
 }
 
 void pripravTiskarnu(QPrinter& printer, const Sestava& sestava) {
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  printer.setDocName(QStringLiteral("%1 - %2").arg(sestava.titulek, sestava.nazevUlohy));
+  tisk::pripravA4(printer, QStringLiteral("%1 - %2").arg(sestava.titulek, sestava.nazevUlohy));
 }
 
 int vykresli(QPrinter& printer, const Sestava& sestava) {
@@ -263,63 +383,41 @@ int vykresli(QPrinter& printer, const Sestava& sestava) {
   if (!p.begin(&printer)) return 0;
   const double mm = printer.resolution() / 25.4;
   const QRect stranka = printer.pageLayout().paintRectPixels(printer.resolution());
-  const double sirka = stranka.width();
-  const double hlavicka = 20 * mm;
-  const double paticka = 8 * mm;
-  const double telo = stranka.height() - hlavicka - paticka;
+  const Plocha pl = plocha(printer);
+  const std::unique_ptr<QTextDocument> doc = rozvrhni(printer, sestava);
+  const int stran = std::max(1, doc->pageCount());
+  std::optional<TiskTuctu::Stranky> tucty;
+  if (sestava.tucty) tucty.emplace(printer, p, *sestava.tucty);
+  const int celkem = stran + (tucty ? tucty->pocet() : 0);
 
-  // Laid out for the printer itself, so that sizes in points come out right.
-  QTextDocument doc;
-  doc.documentLayout()->setPaintDevice(&printer);
-  doc.setDefaultFont(ui::sansSerif(9));
-  doc.setDocumentMargin(0);
-  doc.setPageSize(QSizeF(sirka, telo));
-  doc.setHtml(html(sestava));
-  const int stran = std::max(1, doc.pageCount());
-
-  const QFont nadpis = ui::sansSerif(14, true);
-  const QFont podnadpis = ui::sansSerif(11);
-  const QFont male = ui::sansSerif(7);
   for (int i = 0; i < stran; ++i) {
     if (i > 0) printer.newPage();
-    p.setPen(Qt::black);
-    p.setFont(nadpis);
-    const QRectF radek1(0, 0, sirka, 9 * mm);
-    p.drawText(radek1, Qt::AlignLeft | Qt::AlignVCenter, sestava.titulek);
-    p.setFont(podnadpis);
-    p.drawText(
-        radek1, Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("Datum: %1").arg(sestava.datum.toString(QStringLiteral("d. M. yyyy"))));
-    const QRectF radek2(0, 9 * mm, sirka, 7 * mm);
-    p.drawText(radek2, Qt::AlignLeft | Qt::AlignVCenter,
-               p.fontMetrics().elidedText(QStringLiteral("Úloha: %1").arg(sestava.nazevUlohy),
-                                          Qt::ElideRight, int(sirka)));
-    p.setPen(QPen(Qt::black, 0.3 * mm));
-    p.drawLine(QPointF(0, 17.5 * mm), QPointF(sirka, 17.5 * mm));
-    p.setPen(Qt::black);
-    p.setFont(male);
-    p.drawText(QRectF(0, stranka.height() - paticka, sirka, paticka),
-               Qt::AlignHCenter | Qt::AlignBottom,
-               QStringLiteral("Strana %1 z %2").arg(i + 1).arg(stran));
-
+    tisk::kresliZahlavi(p, pl.sirka, stranka.height(), sestava.titulek, sestava.nazevUlohy,
+                        sestava.datum, i + 1, celkem);
     p.save();
-    p.translate(0, hlavicka - i * telo);
+    p.translate(0, Hlavicka * mm - i * pl.telo);
     QAbstractTextDocumentLayout::PaintContext kontext;
-    kontext.clip = QRectF(0, i * telo, sirka, telo);
+    kontext.clip = QRectF(0, i * pl.telo, pl.sirka, pl.telo);
     kontext.palette.setColor(QPalette::Text, Qt::black);
     p.setClipRect(kontext.clip);
-    doc.documentLayout()->draw(&p, kontext);
+    doc->documentLayout()->draw(&p, kontext);
     p.restore();
   }
+  for (int i = 0; tucty && i < tucty->pocet(); ++i) {
+    printer.newPage();
+    tucty->kresli(p, i, stran + i + 1, celkem);
+  }
   p.end();
-  return stran;
+  return celkem;
 }
 
 void ukazNahled(const Sestava& sestava, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   pripravTiskarnu(printer, sestava);
-  dialogy::ukazNahledTisku(printer, sestava.titulek, parent,
-                           [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); });
+  dialogy::ukazNahledTisku(
+      printer, sestava.titulek, parent,
+      [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); },
+      tisk::nazevPdf(sestava.jmeno, sestava.nazevUlohy, QDateTime::currentDateTime()));
 }
 
 }  // namespace TiskVysledku

@@ -2,9 +2,10 @@
 
 #include "Beh.h"
 #include "Dialogy.h"
-#include "StrankaTisku.h"
+#include "Tisk.h"
 #include "ui.h"
 
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -157,7 +158,7 @@ void kresliRadek(QPainter& p, const Tabulka& t, const QStringList& bunky, bool h
 }  // namespace
 
 void pripravTiskarnu(QPrinter& printer, const List& list) {
-  strankaTisku::pripravA4(printer, QStringLiteral("%1 - %2").arg(list.titulek, list.nazevUlohy));
+  tisk::pripravA4(printer, QStringLiteral("%1 - %2").arg(list.titulek, list.nazevUlohy));
 }
 
 int vykresli(QPrinter& printer, const List& list) {
@@ -168,8 +169,8 @@ int vykresli(QPrinter& printer, const List& list) {
   const QRect stranka = printer.pageLayout().paintRectPixels(printer.resolution());
   m.sirka = stranka.width();
   m.vyska = stranka.height();
-  m.hlavicka = strankaTisku::Zahlavi * m.mm;
-  m.paticka = strankaTisku::Paticka * m.mm;
+  m.hlavicka = tisk::Zahlavi * m.mm;
+  m.paticka = tisk::Paticka * m.mm;
   m.odsazeni = 1.2 * m.mm;
   m.pismo = ui::sansSerif(9);
   m.tucne = ui::sansSerif(9, true);
@@ -179,8 +180,8 @@ int vykresli(QPrinter& printer, const List& list) {
   for (int i = 0; i < stranky.size(); ++i) {
     if (i > 0) printer.newPage();
     // A line for the student's name on a worksheet.
-    strankaTisku::kresliOkraje(
-        p, m.sirka, m.vyska, m.mm, list.titulek,
+    tisk::kresliZahlavi(
+        p, m.sirka, m.vyska, list.titulek,
         list.reseni ? QString() : QStringLiteral("Jméno: ______________________________"),
         list.nazevUlohy, i + 1, int(stranky.size()));
     for (const Kus& k : stranky[i]) {
@@ -214,8 +215,9 @@ void ukazNahled(QWidget* rodic, const beh::Beh& beh, bool reseni) {
                            : zadani::pracovniList(beh.uloha(), beh.NazevUlohy());
   QPrinter printer(QPrinter::HighResolution);
   pripravTiskarnu(printer, list);
-  dialogy::ukazNahledTisku(printer, list.titulek, rodic,
-                           [&list](QPrinter* tiskarna) { vykresli(*tiskarna, list); });
+  dialogy::ukazNahledTisku(
+      printer, list.titulek, rodic, [&list](QPrinter* tiskarna) { vykresli(*tiskarna, list); },
+      tisk::nazevPdf(list.titulek, list.nazevUlohy, QDateTime::currentDateTime()));
 }
 
 }  // namespace TiskZadani

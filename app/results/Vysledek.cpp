@@ -137,6 +137,40 @@ QString textOtazky(int cislo, const QString& zadani) {
                           : QStringLiteral("%1. %2").arg(cislo).arg(zadani);
 }
 
+QStringList sloupceChyb() {
+  return {QStringLiteral("Otázka"), QStringLiteral("Vaše odpověď"), QStringLiteral("Správně"),
+          QStringLiteral("Pravidlo")};
+}
+
+namespace {
+
+QStringList bezZalomeni(QStringList bunky) {
+  for (QString& b : bunky) b = castka::bezZalomeni(b);
+  return bunky;
+}
+
+}  // namespace
+
+QStringList bunkyChyby(const zaznam::OdpovedStudenta& c) {
+  return bezZalomeni(
+      {textOtazky(c.otazka, c.zadani), c.vaseOdpoved(), c.spravnaOdpoved, c.pravidlo});
+}
+
+QStringList sloupceDeniku(bool zmenyVRozvaze) {
+  QStringList s{QStringLiteral("Otázka"), QStringLiteral("MD"), QStringLiteral("D"),
+                QStringLiteral("Částka")};
+  if (zmenyVRozvaze) s << QStringLiteral("Změny v rozvaze");
+  return s;
+}
+
+QStringList bunkyDeniku(const zaznam::ZapisDeniku& z, bool zmenyVRozvaze) {
+  const QString nezauctovano = QStringLiteral("(nezaúčtováno)");
+  QStringList b{textOtazky(z.otazka, z.zadani), z.md.isEmpty() ? nezauctovano : z.md,
+                z.d.isEmpty() ? nezauctovano : z.d, z.castka};
+  if (zmenyVRozvaze) b << z.zmeny;
+  return bezZalomeni(b);
+}
+
 Prehled prehled(const beh::Beh& b) {
   Prehled p;
   const modDeklarace::TaskModel& pocatek = b.uloha();

@@ -6,6 +6,7 @@
 #include "modDeklarace.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace vysledek {
@@ -96,6 +97,14 @@ QString textVyrovnani(qint64 rozdil);
 
 // A question as the mistakes and the journal name it: "3. Nákup zboží".
 QString textOtazky(int cislo, const QString& zadani);
+
+// The columns and the cells of the pages "Chyby" and "Deník", as the page
+// and the printout show them. No amount in a cell breaks across lines
+// (castka::bezZalomeni); a side of a transaction left unposted says so.
+QStringList sloupceChyb();
+QStringList bunkyChyby(const zaznam::OdpovedStudenta& chyba);
+QStringList sloupceDeniku(bool zmenyVRozvaze);
+QStringList bunkyDeniku(const zaznam::ZapisDeniku& zapis, bool zmenyVRozvaze);
 
 // Everything the results overview shows, and its printout prints.
 struct Prehled {

@@ -90,7 +90,8 @@ void dlgKonecTestu::tiskni() {
       {QStringLiteral("Chybně zodpovězeno:"), QString::number(beh_.PocetChyb())},
       {QStringLiteral("Úspěšnost:"), textProcent(spravne, otazek)},
       {QStringLiteral("Známka:"), znamka}};
-  TiskVysledku::ukazNahled(TiskVysledku::sestavaTestu(vysledek::prehled(beh_), beh_.NazevUlohy(),
-                                                      QDate::currentDate(), udaje),
-                           this);
+  TiskVysledku::Sestava s = TiskVysledku::sestavaTestu(vysledek::prehled(beh_), beh_.NazevUlohy(),
+                                                       QDate::currentDate(), udaje);
+  s.jmeno = beh_.JmenoStudenta();
+  TiskVysledku::ukazNahled(s, this);
 }

@@ -287,6 +287,7 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
   connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 
   prehled_ = vysledek::prehled(beh);
+  if (beh.DruhCviceni() == md::CviceniTucty) tucty_ = TiskTuctu::sestava(beh, QDate());
 
   vyplnSeznam(pocatek.levy, pocatek.levyCelkem, prehled_.aktivaPocatek);
   vyplnSeznam(pocatek.pravy, pocatek.pravyCelkem, prehled_.pasivaPocatek);
@@ -339,12 +340,9 @@ QWidget* frmVysledekRozvahy::postavChyby() {
   titulek(page, QStringLiteral("usrChyby"), QStringLiteral("lblChyby"),
           QStringLiteral("CHYBNÉ ODPOVĚDI"), 0);
   QTreeWidget* lstChyby = seznamTextu(page, QStringLiteral("lstChyby"), QStringLiteral("Chyby"),
-                                      {QStringLiteral("Otázka"), QStringLiteral("Vaše odpověď"),
-                                       QStringLiteral("Správně"), QStringLiteral("Pravidlo")},
-                                      {2600, 1900, 1900}, 360, 2100);
+                                      vysledek::sloupceChyb(), {2600, 1900, 1900}, 360, 2100);
   for (const zaznam::OdpovedStudenta& c : prehled_.chyby)
-    radekTextu(lstChyby, {vysledek::textOtazky(c.otazka, c.zadani), c.vaseOdpoved(),
-                          c.spravnaOdpoved, c.pravidlo});
+    radekTextu(lstChyby, vysledek::bunkyChyby(c));
 
   titulek(page, QStringLiteral("usrChybyPodlePravidel"), QStringLiteral("lblChybyPodlePravidel"),
           QStringLiteral("CHYBY PODLE PRAVIDEL"), 2520);
@@ -362,18 +360,18 @@ QWidget* frmVysledekRozvahy::postavChyby() {
 QWidget* frmVysledekRozvahy::postavDenik() {
   QWidget* page = prazdnaStranka(this, "picDenik");
   titulek(page, QStringLiteral("usrDenik"), QStringLiteral("lblDenik"), QStringLiteral("DENÍK"), 0);
-  QStringList sloupce{QStringLiteral("Otázka"), QStringLiteral("Zápis")};
-  QVector<int> sirky{3000};
-  if (prehled_.zmenyVRozvaze) {
-    sloupce << QStringLiteral("Změny v rozvaze");
-    sirky << 3200;
-  }
-  QTreeWidget* lstDenik = seznamTextu(page, QStringLiteral("lstDenik"), QStringLiteral("Deník"),
-                                      sloupce, sirky, 360, VyskaStranky - 360);
+  const bool zmeny = prehled_.zmenyVRozvaze;
+  // The question, MD, D, the amount and, on a balance-sheet run, the changes.
+  const QVector<int> sirky =
+      zmeny ? QVector<int>{2300, 1500, 1500, 900} : QVector<int>{3000, 2000, 2000};
+  QTreeWidget* lstDenik =
+      seznamTextu(page, QStringLiteral("lstDenik"), QStringLiteral("Deník"),
+                  vysledek::sloupceDeniku(zmeny), sirky, 360, VyskaStranky - 360);
+  constexpr int SloupecCastky = 3;
+  lstDenik->headerItem()->setTextAlignment(SloupecCastky, Qt::AlignRight | Qt::AlignVCenter);
   for (const zaznam::ZapisDeniku& z : prehled_.denik) {
-    QStringList radek{vysledek::textOtazky(z.otazka, z.zadani), z.zapis};
-    if (prehled_.zmenyVRozvaze) radek << z.zmeny;
-    radekTextu(lstDenik, radek);
+    QTreeWidgetItem* r = radekTextu(lstDenik, vysledek::bunkyDeniku(z, zmeny));
+    r->setTextAlignment(SloupecCastky, Qt::AlignRight | Qt::AlignTop);
   }
   return page;
 }
@@ -422,10 +420,15 @@ QWidget* frmVysledekRozvahy::postavPredvahu() {
 }
 
 void frmVysledekRozvahy::tiskni() {
-  TiskVysledku::Sestava s =
-      TiskVysledku::sestavaPrehledu(prehled_, nazevUlohy_, QDate::currentDate());
+  const QDate dnes = QDate::currentDate();
+  TiskVysledku::Sestava s = TiskVysledku::sestavaPrehledu(prehled_, nazevUlohy_, dnes);
+  s.jmeno = jmeno_;
   if (prehled_.sSpravnymi && !jmeno_.isEmpty())
     s.udaje.push_back({QStringLiteral("Jméno:"), jmeno_});
+  if (tucty_) {
+    s.tucty = tucty_;
+    s.tucty->datum = dnes;
+  }
   TiskVysledku::ukazNahled(s, this);
 }
 
@@ -440,7 +443,7 @@ void frmVysledekRozvahy::ukazModalne(const beh::Beh& beh, QWidget* rodic, int pr
     dialogy::zvetsiDialog(&d, procent / 100.0);
     ui::execModal(d);
   } catch (const automation::AutomationError& e) {
-    ui::zprava(QStringLiteral("Přehled výsledků nelze zobrazit: %1").arg(e.message()),
+    ui::zprava(QStringLiteral("Přehled výsledků nelze zobrazit: %1").arg(ui::veta(e.message())),
                ui::Icon::Critical);
   }
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The results overview that ends every run.
 
+#include "TiskTuctu.h"
 #include "Vysledek.h"
 
 #include <QDialog>
 #include <QVector>
+#include <optional>
 
 class QTabBar;
 class QTreeWidget;
@@ -18,7 +20,8 @@ class frmVysledekRozvahy : public QDialog {
   // Shown at a zoom, in per cent.
   static void ukazModalne(const beh::Beh& beh, QWidget* rodic = nullptr, int procent = 100);
 
-  // "Tisk": the print preview of every page.
+  // "Tisk": the print preview of every page, and of the T accounts after a
+  // T-account run.
   void tiskni();
 
  private:
@@ -31,4 +34,5 @@ class frmVysledekRozvahy : public QDialog {
   vysledek::Prehled prehled_;  // what the pages show, and the printout prints
   QString nazevUlohy_;
   QString jmeno_;
+  std::optional<TiskTuctu::Sestava> tucty_;  // the books of a T-account run
 };

@@ -96,16 +96,13 @@ StranyZapisu stranyZapisu(const TaskModel& uloha, const Otazka& o) {
   return prvniNaMD ? StranyZapisu{1, 2} : StranyZapisu{2, 1};
 }
 
-QString castkaZapisu(const Otazka& o, const StranyZapisu& strany, bool deniku) {
+QString castkaZapisu(const Otazka& o, const StranyZapisu& strany) {
   if (!strany.platne()) return {};
   const auto velikost = [&](int k) {
     const int64_t c = modDeklarace::castkaOtazky(o, k).value_or(0);
     return c < 0 ? -c : c;
   };
-  const auto text = [deniku](int64_t c) { return deniku ? castkaDeniku(c) : castkaText(c); };
-  const int64_t md = velikost(strany.md);
-  const int64_t d = velikost(strany.d);
-  return md == d ? text(md) : text(md) + QStringLiteral(" / ") + text(d);
+  return castkaZapisu(QVector<int64_t>{velikost(strany.md), velikost(strany.d)});
 }
 
 QString spravnaOdpoved(const TaskModel& uloha, const Otazka& o, int k, int32_t cviceni) {
@@ -181,60 +178,50 @@ QVector<PocetChyb> chybyPodlePravidel(const QVector<OdpovedStudenta>& chyby) {
   return pocty;
 }
 
-QString castkaDeniku(int64_t castka) {
-  return castkaText(castka).replace(QLatin1Char('.'), QLatin1Char(' '));
+QString castkaZapisu(const QVector<int64_t>& velikosti) {
+  if (velikosti.isEmpty()) return {};
+  const bool stejne = std::all_of(velikosti.begin(), velikosti.end(),
+                                  [&](int64_t v) { return v == velikosti.first(); });
+  if (stejne) return castkaText(velikosti.first());
+  QStringList casti;
+  for (int64_t v : velikosti) casti << castkaText(v);
+  return casti.join(QStringLiteral(" / "));
 }
 
-namespace {
-
-int64_t velikost(int32_t castka) { return castka < 0 ? -int64_t(castka) : int64_t(castka); }
-
-ZapisDeniku zapisOtazky(const ZaznamBehu& zaznam, const QVector<Zauctovani>& casti) {
+ZapisDeniku zapisDeniku(const ZaznamBehu& zaznam, int od) {
+  const QVector<Zauctovani>& vsechna = zaznam.zauctovani;
   ZapisDeniku z;
-  z.otazka = casti.first().otazka;
+  if (od < 0 || od >= vsechna.size()) return z;
+  z.otazka = vsechna[od].otazka;
   if (z.otazka >= 1 && z.otazka <= zaznam.pocatek.SeznamOtazek.size())
     z.zadani = zaznam.pocatek.SeznamOtazek[z.otazka - 1].Zadani;
-  z.uplny = casti.size() >= 2;
 
-  // Debits before credits, whatever order they were posted in.
-  QVector<Zauctovani> poradi = casti;
-  std::stable_sort(poradi.begin(), poradi.end(),
-                   [](const Zauctovani& a, const Zauctovani& b) { return a.naMD && !b.naMD; });
-  const auto strana = [](const Zauctovani& p) {
-    return (p.naMD ? QStringLiteral("MD ") : QStringLiteral("D ")) + p.ucet;
-  };
-  const bool stejne = std::all_of(poradi.begin(), poradi.end(), [&](const Zauctovani& p) {
-    return velikost(p.castka) == velikost(poradi.first().castka);
-  });
-  QStringList strany;
-  for (const Zauctovani& p : poradi)
-    strany << (stejne ? strana(p)
-                      : strana(p) + QLatin1Char(' ') + castkaDeniku(velikost(p.castka)));
-  z.zapis = strany.join(QStringLiteral(" / "));
-  if (stejne) z.zapis += QLatin1Char(' ') + castkaDeniku(velikost(poradi.first().castka));
-  if (!z.uplny) z.zapis += QStringLiteral(" (druhá strana nezaúčtována)");
-
-  QStringList zmeny;
-  for (const Zauctovani& p : casti)
-    zmeny << p.ucet + (p.castka < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) +
-                 castkaDeniku(velikost(p.castka));
+  QStringList md, d, zmeny;
+  QVector<int64_t> velikostiMD, velikostiD;
+  int postings = 0;
+  for (int i = od; i < vsechna.size() && vsechna[i].otazka == z.otazka; ++i, ++postings) {
+    const Zauctovani& p = vsechna[i];
+    const int64_t velikost = p.castka < 0 ? -int64_t(p.castka) : int64_t(p.castka);
+    (p.naMD ? md : d) << p.ucet;
+    (p.naMD ? velikostiMD : velikostiD) << velikost;
+    zmeny << p.ucet + QLatin1Char(' ') + castka::zobraz(p.castka, true).trimmed();
+  }
+  z.uplny = postings >= 2;
+  z.md = md.join(QStringLiteral(", "));
+  z.d = d.join(QStringLiteral(", "));
+  z.castka = castkaZapisu(velikostiMD + velikostiD);
   z.zmeny = zmeny.join(QStringLiteral(", "));
   return z;
 }
 
-}  // namespace
-
 QVector<ZapisDeniku> denik(const ZaznamBehu& zaznam) {
   QVector<ZapisDeniku> radky;
-  QVector<Zauctovani> otazka;
-  for (const Zauctovani& p : zaznam.zauctovani) {
-    if (!otazka.isEmpty() && otazka.first().otazka != p.otazka) {
-      radky.push_back(zapisOtazky(zaznam, otazka));
-      otazka.clear();
-    }
-    otazka.push_back(p);
+  const QVector<Zauctovani>& vsechna = zaznam.zauctovani;
+  for (int i = 0; i < vsechna.size();) {
+    radky << zapisDeniku(zaznam, i);
+    const int otazka = vsechna[i].otazka;
+    while (i < vsechna.size() && vsechna[i].otazka == otazka) ++i;
   }
-  if (!otazka.isEmpty()) radky.push_back(zapisOtazky(zaznam, otazka));
   return radky;
 }
 

@@ -71,9 +71,8 @@ struct StranyZapisu {
 StranyZapisu stranyZapisu(const TaskModel& uloha, const Otazka& o);
 
 // The amount of question o's entry (strany valid) as shown: the size of its
-// changes ("20.000"), both when they differ ("20.000 / 18.000", MD first);
-// grouped by a space as the journal writes it (castkaDeniku) when deniku.
-QString castkaZapisu(const Otazka& o, const StranyZapisu& strany, bool deniku = false);
+// changes ("20.000"), both when they differ ("20.000 / 18.000", MD first).
+QString castkaZapisu(const Otazka& o, const StranyZapisu& strany);
 
 // The right answer on posting k of question o in exercise cviceni, as shown:
 // "Pokladna (211): Přičíst", "Pokladna (211): + MD". A zero amount takes
@@ -133,21 +132,28 @@ struct PocetChyb {
 };
 QVector<PocetChyb> chybyPodlePravidel(const QVector<OdpovedStudenta>& chyby);
 
-// An amount as the journal writes it: Czech grouping by a space ("20 000").
-QString castkaDeniku(int64_t castka);
+// The amount of a journal entry from the sizes of its postings, MD's
+// first: one amount when they agree ("20.000"), else each ("1.500 / 1.000").
+QString castkaZapisu(const QVector<int64_t>& velikosti);
 
 // One transaction of the journal: the postings of one question.
 struct ZapisDeniku {
   int otazka = 0;
   QString zadani;
-  // "MD Pokladna (211) / D Bankovní účty (221) 20 000"; a question left with
-  // one posting says that its other side was not posted.
-  QString zapis;
+  // The accounts posted on each side ("Pokladna (211)"), several joined by
+  // ", "; a side not posted is empty.
+  QString md;
+  QString d;
+  QString castka;  // castkaZapisu of its postings
   // The same as changes of the balance-sheet items, in posting order:
-  // "Pokladna (211) + 20 000, Bankovní účty (221) − 20 000".
+  // "Pokladna (211) + 20.000, Bankovní účty (221) - 20.000".
   QString zmeny;
   bool uplny = true;  // both postings accepted
+  bool operator==(const ZapisDeniku&) const = default;
 };
+// The transaction whose postings start at posting od of the record (an
+// empty one past its end).
+ZapisDeniku zapisDeniku(const ZaznamBehu& zaznam, int od);
 QVector<ZapisDeniku> denik(const ZaznamBehu& zaznam);
 
 // Balances of every item, list by list in the order of the task model; wide,

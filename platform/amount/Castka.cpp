@@ -91,6 +91,33 @@ QString zobraz(int64_t hodnota, bool vzdyZnamenko) {
   return FormatujCastku(QString::number(hodnota), vzdyZnamenko);
 }
 
+QString bezZalomeni(const QString& text) {
+  // A no-break space alone still lets a line break after a hyphen-minus;
+  // the word joiner in front of it does not.
+  static const QString PoZnamenku = QStringLiteral("\u2060\u00A0");
+  const auto cislice = [&](qsizetype i) { return i >= 0 && i < text.size() && text[i].isDigit(); };
+  const auto znamenko = [&](qsizetype i) {
+    const QChar c = text[i];
+    return (c == u'-' || c == u'+' || c == u'\u2212') && (i == 0 || text[i - 1].isSpace());
+  };
+  QString vysledek;
+  vysledek.reserve(text.size() + 8);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u' ' && cislice(i + 1)) {
+      if (cislice(i - 1)) {
+        vysledek += QChar(0x00A0);
+        continue;
+      }
+      if (i > 0 && znamenko(i - 1)) {
+        vysledek += PoZnamenku;
+        continue;
+      }
+    }
+    vysledek += text[i];
+  }
+  return vysledek;
+}
+
 Precteno cti(QStringView text, unsigned pravidla) { return read<char16_t>(text, pravidla); }
 
 Precteno cti(QByteArrayView text, unsigned pravidla) { return read<char>(text, pravidla); }

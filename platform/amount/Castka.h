@@ -20,6 +20,12 @@ QString FormatujCastku(QStringView castka, bool vzdyZnamenko);
 // The display form of a value (wide, so that sums can be shown unchecked).
 QString zobraz(int64_t hodnota, bool vzdyZnamenko = false);
 
+// The text with every amount in it kept on one line where the text wraps: a
+// blank between two digits ("20 000" in a question) becomes a no-break
+// space, and a sign standing apart before its number ("- 3.000", "+ 500")
+// is joined to it. The text reads the same.
+QString bezZalomeni(const QString& text);
+
 // What a text may hold besides blanks (space, tab), one sign ("-" or "+",
 // blanks may follow it) and decimal digits.
 enum Pravidla : unsigned {

@@ -89,6 +89,38 @@ class TestCastka : public QObject {
     QCOMPARE(castka::zobraz(int64_t(5000000000)), QStringLiteral("5.000.000.000"));
     QCOMPARE(castka::zobraz(-int64_t(5000000000)), QStringLiteral(" - 5.000.000.000"));
   }
+
+  // "~" stands for a no-break space, "^" for the word joiner before it.
+  void keepsAmountsOnOneLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("grouped by blanks") << "Tržba 20 000 Kč."
+                                       << "Tržba 20~000 Kč.";
+    QTest::newRow("millions") << "1 234 567"
+                              << "1~234~567";
+    QTest::newRow("negative display form") << " - 3.000"
+                                           << " -^~3.000";
+    QTest::newRow("signed change") << "Pokladna (211) + 20.000, Banka (221) - 20.000"
+                                   << "Pokladna (211) +^~20.000, Banka (221) -^~20.000";
+    QTest::newRow("minus sign") << "Banka \u2212 500"
+                                << "Banka \u2212^~500";
+    QTest::newRow("a dash between words") << "MD Pokladna - D Banka"
+                                          << "MD Pokladna - D Banka";
+    QTest::newRow("a hyphen in a word") << "Kč-2 000"
+                                        << "Kč-2~000";
+    QTest::newRow("number then a word") << "3 kusy po 200"
+                                        << "3 kusy po 200";
+    QTest::newRow("sign at the start") << "- 7"
+                                       << "-^~7";
+    QTest::newRow("empty") << ""
+                           << "";
+  }
+  void keepsAmountsOnOneLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    kept.replace(u'~', QChar(0x00A0)).replace(u'^', QChar(0x2060));
+    QCOMPARE(castka::bezZalomeni(text), kept);
+  }
 };
 
 QTEST_APPLESS_MAIN(TestCastka)

@@ -85,7 +85,10 @@ def scenario(k):
     k.click(k.find("page tab", "Chyby", overview))
     mistakes = k.find("tree", "Chyby", overview)
     # Every row's cells, scrolled into view or not.
-    cells = lambda tree: [k.text(c) for c in k.find_all("table cell", None, tree, showing=False)]
+    # Amounts are kept on one line by no-break characters; compared as read.
+    plain = lambda text: text.replace("\u00a0", " ").replace("\u2060", "")
+    cells = lambda tree: [plain(k.text(c))
+                          for c in k.find_all("table cell", None, tree, showing=False)]
     expected_mistakes = [
         "1. " + questions[0]["text"], "Spotřeba materiálu (501): + D",
         "Spotřeba materiálu (501): + MD", "Náklady se zapisují na stranu MD",
@@ -104,14 +107,17 @@ def scenario(k):
     k.click(k.find("page tab", "Deník", overview))
     journal = k.find("tree", "Deník", overview)
     entries = k.wait_for(lambda: cells(journal), what="the journal's rows")
-    if len(entries) != 2 * (n - 1):
-        raise e2e.E2EError("the journal should list %d transactions: %r" % (n - 1, entries))
-    for wanted in ("2. " + questions[1]["text"],
-                   "MD Odběratelé (311) / D Tržby za vlastní výrobky (601) 90 000",
-                   "MD Pokladna (211) 18 000 (druhá strana nezaúčtována)",
-                   "MD Materiál na skladě (112) / D Dodavatelé (321) 15 000"):
-        if wanted not in entries:
-            raise e2e.E2EError("the journal lacks %r: %r" % (wanted, entries))
+    # Each row: the question, MD, D, the amount.
+    rows = [entries[i:i + 4] for i in range(0, len(entries), 4)]
+    if len(rows) != n - 1 or any(len(r) != 4 for r in rows):
+        raise e2e.E2EError("the journal should list %d transactions: %r" % (n - 1, rows))
+    for wanted in (["2. " + questions[1]["text"], "Odběratelé (311)",
+                    "Tržby za vlastní výrobky (601)", "90.000"],
+                   ["3. " + questions[2]["text"], "Pokladna (211)", "(nezaúčtováno)", "18.000"]):
+        if wanted not in rows:
+            raise e2e.E2EError("the journal lacks %r: %r" % (wanted, rows))
+    if not any(r[1:] == ["Materiál na skladě (112)", "Dodavatelé (321)", "15.000"] for r in rows):
+        raise e2e.E2EError("the journal lacks the purchase of material: %r" % rows)
     if any(e.startswith("1. ") for e in entries):
         raise e2e.E2EError("question 1 was never posted, yet it is in the journal: %r" % entries)
     k.screenshot("overview-journal")

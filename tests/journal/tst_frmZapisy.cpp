@@ -177,9 +177,9 @@ void TestFrmZapisy::formular() {
   QCOMPARE(form_->findChild<QLabel*>("lblOtazkaC")->text(), QStringLiteral("Otázka číslo 1/4"));
   QCOMPARE(form_->findChild<QLabel*>("lblUkol")->text(),
            QStringLiteral("Výběr z účtu do pokladny"));
-  QCOMPARE(form_->txtCastka->text(), QStringLiteral("10 000"));
+  QCOMPARE(form_->txtCastka->text(), QStringLiteral("10.000"));
   QCOMPARE(form_->ohlaseni(),
-           QStringLiteral("Otázka číslo 1/4. Výběr z účtu do pokladny. Částka 10 000"));
+           QStringLiteral("Otázka číslo 1/4. Výběr z účtu do pokladny. Částka 10.000"));
   // The keyboard starts in MD; the entry line and the journal in this order.
   QCOMPARE(QApplication::focusWidget(), form_->cboMD);
   QTest::keyClick(form_->cboMD, Qt::Key_Tab);
@@ -198,13 +198,13 @@ void TestFrmZapisy::klavesnice() {
   QCOMPARE(b().CisloOtazky(), 2);
   QVERIFY(modals_->seen.isEmpty());
   QCOMPARE(radkyTabulky(form_->lstDenik->model()),
-           (Tabulka{{"1", "Výběr z účtu do pokladny", "10 000", "Pokladna (211)",
+           (Tabulka{{"1", "Výběr z účtu do pokladny", "10.000", "Pokladna (211)",
                      "Bankovní účty (221)"}}));
   // The line is empty again for the next question, the keyboard in MD.
   QVERIFY(form_->cboMD->currentText().isEmpty() && form_->cboD->currentText().isEmpty());
-  QCOMPARE(form_->txtCastka->text(), QStringLiteral("30 000"));
+  QCOMPARE(form_->txtCastka->text(), QStringLiteral("30.000"));
   QVERIFY(form_->ohlaseni().startsWith(
-      "Zaúčtováno: MD Pokladna (211) / D Bankovní účty (221) 10 000. Otázka číslo 2/4."));
+      "Zaúčtováno: MD Pokladna (211) / D Bankovní účty (221) 10.000. Otázka číslo 2/4."));
 
   // The start of a name is completed; leaving the field shows the whole name.
   QTest::keyClicks(form_->cboMD, "Mat");
@@ -313,12 +313,12 @@ void TestFrmZapisy::procvicovaniDoKonce() {
   QCOMPARE(
       denik,
       (Tabulka{
-          {"1", "Výběr z účtu do pokladny", "10 000", "Pokladna (211)", "Bankovní účty (221)"},
-          {"2", "Nákup materiálu na fakturu", "30 000", "Materiál na skladě (112)",
+          {"1", "Výběr z účtu do pokladny", "10.000", "Pokladna (211)", "Bankovní účty (221)"},
+          {"2", "Nákup materiálu na fakturu", "30.000", "Materiál na skladě (112)",
            "Dodavatelé (321)"},
-          {"3", "Spotřeba materiálu ve výrobě", "12 000", "Spotřeba materiálu (501)",
+          {"3", "Spotřeba materiálu ve výrobě", "12.000", "Spotřeba materiálu (501)",
            "Materiál na skladě (112)"},
-          {"4", "Tržba za služby v hotovosti", "8 000", "Pokladna (211)", "Tržby za služby (602)"},
+          {"4", "Tržba za služby v hotovosti", "8.000", "Pokladna (211)", "Tržby za služby (602)"},
       }));
   QCOMPARE(zalozky.last(), QStringLiteral("Obratová předvaha"));
   QVERIFY(zalozky.contains("Deník"));
@@ -367,7 +367,7 @@ void TestFrmZapisy::testDoKonce() {
   napisZapis("501", "112");
   napisZapis("211", "602");
   QCOMPARE(modals_->seen, (QStringList{"frmVysledekRozvahy", "dlgKonecTestu", "frmMenu"}));
-  QCOMPARE(denik[1], (QStringList{"2", "Nákup materiálu na fakturu", "30 000", "Dodavatelé (321)",
+  QCOMPARE(denik[1], (QStringList{"2", "Nákup materiálu na fakturu", "30.000", "Dodavatelé (321)",
                                   "Materiál na skladě (112)"}));
   QCOMPARE(chyby, (Tabulka{{"2. Nákup materiálu na fakturu",
                             "MD Dodavatelé (321) / D Materiál na skladě (112)",
@@ -410,7 +410,7 @@ void TestFrmZapisy::restartAZvetseni() {
   form_->restart();
   QCOMPARE(b().CisloOtazky(), 1);
   QCOMPARE(form_->lstDenik->model()->rowCount(), 0);
-  QCOMPARE(form_->txtCastka->text(), QStringLiteral("10 000"));
+  QCOMPARE(form_->txtCastka->text(), QStringLiteral("10.000"));
 }
 
 // A question whose changes both fall on MD is one no single entry holds:

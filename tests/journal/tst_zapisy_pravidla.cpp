@@ -230,10 +230,10 @@ void TestZapisyPravidla::castka_data() {
   QTest::addColumn<int>("ca");
   QTest::addColumn<int>("cb");
   QTest::addColumn<QString>("text");
-  QTest::newRow("the same size") << 20000 << -20000 << "20 000";
+  QTest::newRow("the same size") << 20000 << -20000 << "20.000";
   // Pokladna grows (MD): its change comes first whichever posting it is.
-  QTest::newRow("sizes differ, MD first") << 1500 << -1000 << "1 500 / 1 000";
-  QTest::newRow("sizes differ, MD second") << -1000 << 1500 << "1 500 / 1 000";
+  QTest::newRow("sizes differ, MD first") << 1500 << -1000 << "1.500 / 1.000";
+  QTest::newRow("sizes differ, MD second") << -1000 << 1500 << "1.500 / 1.000";
 }
 
 void TestZapisyPravidla::castka() {
@@ -243,7 +243,7 @@ void TestZapisyPravidla::castka() {
   const TaskModel u = uloha();
   const Otazka o = ca > 0 ? otazka(Polozky[0][0], Polozky[0][1], ca, cb)
                           : otazka(Polozky[0][1], Polozky[0][0], ca, cb);
-  QCOMPARE(zaznam::castkaZapisu(o, zaznam::stranyZapisu(u, o), true), text);
+  QCOMPARE(zaznam::castkaZapisu(o, zaznam::stranyZapisu(u, o)), text);
 }
 
 // An entry as a transition of the run: what is posted, recorded and counted.
@@ -342,9 +342,9 @@ void TestZapisyPravidla::radkyDeniku() {
   zapisy::zauctuj(b, ucet(Polozky[0][0]), ucet(Polozky[2][0]));
   const QVector<RadekDeniku> radky = zapisy::radkyDeniku(b.zaznam());
   const QVector<RadekDeniku> ocekavane{
-      {1, "Transakce", "3 000", Polozky[0][0], Polozky[0][1]},
+      {1, "Transakce", "3.000", Polozky[0][0], Polozky[0][1]},
       {2, "Nákup materiálu", "500", Polozky[0][0], Polozky[3][0]},
-      {3, "Transakce", "1 500", Polozky[0][0], Polozky[2][0]},
+      {3, "Transakce", "1.500", Polozky[0][0], Polozky[2][0]},
   };
   QCOMPARE(radky, ocekavane);
   for (int i = 0, od = 0; i < radky.size(); ++i, od += 2)

@@ -62,9 +62,13 @@ const QStringList UlohaTuctu = {
 const QString Q1R = "1. Výběr z účtu do pokladny";
 const QString Q2R = "2. Nákup materiálu na fakturu";
 const QString Q3R = "3. Úhrada dodavateli z účtu";
-const QString Q1T = "1. Výběr z banky do pokladny 20 000 Kč.";
-const QString Q2T = "2. Tržba za služby v hotovosti 8 000 Kč.";
-const QString Q3T = "3. Spotřeba materiálu 3 000 Kč.";
+// Amounts on the pages are kept on one line: a no-break space inside a
+// number, a word joiner and a no-break space after a sign.
+const QString Q1T = "1. Výběr z banky do pokladny 20\u00A0000 Kč.";
+const QString Q2T = "2. Tržba za služby v hotovosti 8\u00A0000 Kč.";
+const QString Q3T = "3. Spotřeba materiálu 3\u00A0000 Kč.";
+const QString Plus = " +\u2060\u00A0";
+const QString Minus = " -\u2060\u00A0";
 const QString Netyka = "Transakce se tohoto účtu netýká";
 
 QString pdfText(const QString& pdf) {
@@ -166,13 +170,12 @@ void TstPrehledBehu::stranky_data() {
                          "Přírůstek pasiva se k položce přičítá"}
       << QStringList{Netyka + "|1", "Přírůstek aktiva se k položce přičítá|1",
                      "Přírůstek pasiva se k položce přičítá|1"}
-      << QStringList{Q1R +
-                         "|MD Pokladna / D Bankovní účet 3 000|"
-                         "Pokladna + 3 000, Bankovní účet − 3 000",
-                     Q2R + "|MD Materiál / D Dodavatelé 1 000|Materiál + 1 000, Dodavatelé + 1 000",
-                     Q3R +
-                         "|MD Dodavatelé / D Bankovní účet 500|"
-                         "Dodavatelé − 500, Bankovní účet − 500"}
+      << QStringList{Q1R + "|Pokladna|Bankovní účet|3.000|Pokladna" + Plus +
+                         "3.000, Bankovní účet" + Minus + "3.000",
+                     Q2R + "|Materiál|Dodavatelé|1.000|Materiál" + Plus + "1.000, Dodavatelé" +
+                         Plus + "1.000",
+                     Q3R + "|Dodavatelé|Bankovní účet|500|Dodavatelé" + Minus +
+                         "500, Bankovní účet" + Minus + "500"}
       << QStringList{"Pokladna|8.000", "Bankovní účet|11.500", "Materiál|3.000"}
       << QStringList{"Základní kapitál|20.000", "Dodavatelé|2.500"} << "";
 
@@ -187,10 +190,9 @@ void TstPrehledBehu::stranky_data() {
                          "Úbytek aktiva se od položky odečítá",
                      Q2R + "|Pokladna|Materiál: Přičíst; Dodavatelé: Přičíst|" + Netyka}
       << QStringList{"Úbytek aktiva se od položky odečítá|1", Netyka + "|1"}
-      << QStringList{Q1R + "|MD Pokladna 3 000 (druhá strana nezaúčtována)|Pokladna + 3 000",
-                     Q3R +
-                         "|MD Dodavatelé / D Bankovní účet 500|"
-                         "Dodavatelé − 500, Bankovní účet − 500"}
+      << QStringList{Q1R + "|Pokladna|(nezaúčtováno)|3.000|Pokladna" + Plus + "3.000",
+                     Q3R + "|Dodavatelé|Bankovní účet|500|Dodavatelé" + Minus +
+                         "500, Bankovní účet" + Minus + "500"}
       << QStringList{"Pokladna|8.000|8.000", "Bankovní účet|14.500|11.500|*",
                      "Materiál|2.000|3.000|*"}
       << QStringList{"Základní kapitál|20.000|20.000", "Dodavatelé|1.500|2.500|*"}
@@ -216,9 +218,9 @@ void TstPrehledBehu::stranky_data() {
                          "Náklady se zapisují na stranu MD"}
       << QStringList{"Úbytek aktiva se zapisuje na stranu D|1", Netyka + "|1",
                      "Náklady se zapisují na stranu MD|1"}
-      << QStringList{Q1T + "|MD Pokladna (211) / D Bankovní účty (221) 20 000",
-                     Q2T + "|MD Pokladna (211) / D Tržby z prodeje služeb (602) 8 000",
-                     Q3T + "|MD Spotřeba materiálu (501) / D Materiál na skladě (112) 3 000"}
+      << QStringList{Q1T + "|Pokladna (211)|Bankovní účty (221)|20.000",
+                     Q2T + "|Pokladna (211)|Tržby z prodeje služeb (602)|8.000",
+                     Q3T + "|Spotřeba materiálu (501)|Materiál na skladě (112)|3.000"}
       << QStringList{"Pokladna (211)|38.000", "Bankovní účty (221)|30.000",
                      "Materiál na skladě (112)|2.000"}
       << QStringList{"Základní kapitál (411)|65.000", "Zisk|5.000"} << "";
@@ -238,8 +240,8 @@ void TstPrehledBehu::stranky_data() {
                          "Tržby z prodeje služeb (602): + D|Výnosy se zapisují na stranu D"}
       << QStringList{"Přírůstek aktiva se zapisuje na stranu MD|1",
                      "Výnosy se zapisují na stranu D|1"}
-      << QStringList{Q2T + "|MD Pokladna (211) 8 000 (druhá strana nezaúčtována)",
-                     Q3T + "|MD Spotřeba materiálu (501) / D Materiál na skladě (112) 3 000"}
+      << QStringList{Q2T + "|Pokladna (211)|(nezaúčtováno)|8.000",
+                     Q3T + "|Spotřeba materiálu (501)|Materiál na skladě (112)|3.000"}
       << QStringList{"Pokladna (211)|18.000|38.000|*", "Bankovní účty (221)|50.000|30.000|*",
                      "Materiál na skladě (112)|2.000|2.000"}
       << QStringList{"Základní kapitál (411)|65.000|65.000", "Ztráta|- 3.000|Zisk 5.000|*"}
@@ -352,7 +354,8 @@ void TstPrehledBehu::stranky() {
   QCOMPARE(videno.pravidla, pravidla);
   // The T-account journal has no balance-sheet column.
   const QStringList sloupceDeniku =
-      rozvaha ? QStringList{"Otázka", "Zápis", "Změny v rozvaze"} : QStringList{"Otázka", "Zápis"};
+      rozvaha ? QStringList{"Otázka", "MD", "D", "Částka", "Změny v rozvaze"}
+              : QStringList{"Otázka", "MD", "D", "Částka"};
   QCOMPARE(videno.sloupceDeniku, sloupceDeniku);
   QCOMPARE(videno.denik, denik);
   QCOMPARE(videno.aktivaKonec, aktiva);
@@ -367,6 +370,9 @@ void TstPrehledBehu::stranky() {
                            QString("Rozvaha k 31. 12."), QString("Deník")})
     QVERIFY2(tiskPrehledu.contains(c), qPrintable(c + "\n" + tiskPrehledu));
   QVERIFY2(tiskPrehledu.contains(denik[0].section('|', 1, 1)), qPrintable(tiskPrehledu));
+  // The overview of a T-account run prints the T accounts after its pages.
+  QCOMPARE(tiskPrehledu.contains("Výsledek T účtů"), !rozvaha);
+  if (!rozvaha) QVERIFY2(tiskPrehledu.contains("KZ (MD) 18.000"), qPrintable(tiskPrehledu));
   QVERIFY(tiskTestu.contains("Jméno: Jana Nováková"));
   QVERIFY(tiskTestu.contains("Zodpovězeno správně: 1"));
   QVERIFY(tiskTestu.contains("Úspěšnost: 33,3 %"));

@@ -16,7 +16,97 @@ class TstVysledek : public QObject {
   void polozkySNulouChybi();
   void konecnaRozvaha_data();
   void konecnaRozvaha();
+  void bunkyDeniku_data();
+  void bunkyDeniku();
+  void bunkyChyby();
 };
+
+namespace {
+
+// "~" stands for a no-break space, "^" for the word joiner before it.
+QString nezalomene(QString text) {
+  return text.replace(u'~', QChar(0x00A0)).replace(u'^', QChar(0x2060));
+}
+
+}  // namespace
+
+// The journal's columns, in the program's number format, no amount broken.
+void TstVysledek::bunkyDeniku_data() {
+  QTest::addColumn<QString>("zadani");
+  QTest::addColumn<QString>("md");
+  QTest::addColumn<QString>("d");
+  QTest::addColumn<QString>("castka");
+  QTest::addColumn<QString>("zmeny");
+  QTest::addColumn<bool>("rozvaha");
+  QTest::addColumn<QString>("bunky");  // joined by "|"
+  QTest::newRow("a T-account run") << "Výběr z banky 20 000 Kč."
+                                   << "Pokladna (211)"
+                                   << "Bankovní účty (221)"
+                                   << "20.000"
+                                   << "" << false
+                                   << "3. Výběr z banky 20~000 Kč.|Pokladna (211)|"
+                                      "Bankovní účty (221)|20.000";
+  QTest::newRow("half-posted") << "Tržba"
+                               << "Pokladna (211)"
+                               << ""
+                               << "8.000"
+                               << "" << false << "3. Tržba|Pokladna (211)|(nezaúčtováno)|8.000";
+  QTest::newRow("only D posted") << "Tržba"
+                                 << ""
+                                 << "Tržby (602)"
+                                 << "1.234.567"
+                                 << "" << false << "3. Tržba|(nezaúčtováno)|Tržby (602)|1.234.567";
+  QTest::newRow("a balance-sheet run: the changes with their signs")
+      << "Úhrada dodavateli"
+      << "Dodavatelé"
+      << "Banka"
+      << "500"
+      << "Dodavatelé - 500, Banka - 500" << true
+      << "3. Úhrada dodavateli|Dodavatelé|Banka|500|Dodavatelé -^~500, Banka -^~500";
+  QTest::newRow("amounts that differ")
+      << "Spotřeba"
+      << "Spotřeba (501)"
+      << "Pokladna"
+      << "1.500 / 1.000"
+      << "Spotřeba (501) + 1.500, Pokladna - 1.000" << true
+      << "3. Spotřeba|Spotřeba (501)|Pokladna|1.500 / 1.000|Spotřeba (501) +^~1.500, Pokladna "
+         "-^~1.000";
+}
+
+void TstVysledek::bunkyDeniku() {
+  QFETCH(QString, zadani);
+  QFETCH(QString, md);
+  QFETCH(QString, d);
+  QFETCH(QString, castka);
+  QFETCH(QString, zmeny);
+  QFETCH(bool, rozvaha);
+  QFETCH(QString, bunky);
+  zaznam::ZapisDeniku z;
+  z.otazka = 3;
+  z.zadani = zadani;
+  z.md = md;
+  z.d = d;
+  z.castka = castka;
+  z.zmeny = zmeny;
+  const QStringList sloupce = sloupceDeniku(rozvaha);
+  QCOMPARE(sloupce.mid(0, 4), (QStringList{"Otázka", "MD", "D", "Částka"}));
+  QCOMPARE(sloupce.size(), rozvaha ? 5 : 4);
+  QCOMPARE(vysledek::bunkyDeniku(z, rozvaha).join(u'|'), nezalomene(bunky));
+}
+
+void TstVysledek::bunkyChyby() {
+  zaznam::OdpovedStudenta c;
+  c.otazka = 2;
+  c.zadani = "Vklad hotovosti 5 000 Kč na účet";
+  c.ucet = "Pokladna";
+  c.odpoved = zaznam::Odpoved::Pricist;
+  c.spravnaOdpoved = "Pokladna: Odečíst";
+  c.pravidlo = "Úbytek aktiva se od položky odečítá";
+  QCOMPARE(sloupceChyb(), (QStringList{"Otázka", "Vaše odpověď", "Správně", "Pravidlo"}));
+  QCOMPARE(vysledek::bunkyChyby(c).join(u'|'),
+           nezalomene("2. Vklad hotovosti 5~000 Kč na účet|Pokladna: Přičíst|Pokladna: Odečíst|"
+                      "Úbytek aktiva se od položky odečítá"));
+}
 
 void TstVysledek::ziskNeboZtrata_data() {
   QTest::addColumn<qint64>("naklady");

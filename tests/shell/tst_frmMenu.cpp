@@ -438,16 +438,17 @@ void tst_frmMenu::uloha_kterou_nelze_spustit() {
 void tst_frmMenu::tiskZadaniAReseni_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QString>("tlacitko");
-  QTest::addColumn<QString>("nahled");  // the preview's document; empty: a box instead
+  // The start of the file name the preview proposes; empty: a box instead.
+  QTest::addColumn<QString>("nahled");
   QTest::newRow("vestavěná, zadání") << "x11"
                                      << "cmdTiskZadani"
-                                     << "Pracovní list - ";
+                                     << "Pracovní list – ";
   QTest::newRow("vestavěná, řešení") << "x11"
                                      << "cmdTiskReseni"
-                                     << "Řešení - ";
+                                     << "Řešení – ";
   QTest::newRow("uživatelská, řešení") << "u1"
                                        << "cmdTiskReseni"
-                                       << "Řešení - Moje";
+                                       << "Řešení – Moje – ";
   QTest::newRow("uživatelská, nenačte se") << "u2"
                                            << "cmdTiskZadani"
                                            << "";
@@ -491,7 +492,11 @@ void tst_frmMenu::tiskZadaniAReseni() {
   } else {
     QCOMPARE(modaly.seen, QStringList{"QPrintPreviewDialog"});
     QVERIFY(zpravy.seen.isEmpty());
-    QCOMPARE(dokument, nahled.endsWith(QStringLiteral(" - ")) ? nahled + uloha->text(0) : nahled);
+    const QString zacatek = nahled.count(QStringLiteral(" – ")) == 1
+                                ? nahled + uloha->text(0) + QStringLiteral(" – ")
+                                : nahled;
+    QVERIFY2(dokument.startsWith(zacatek) && dokument.endsWith(QStringLiteral(".pdf")),
+             qPrintable(dokument));
   }
   // Nothing started: the list stays open for the next task.
   QVERIFY(dlg.isVisible());

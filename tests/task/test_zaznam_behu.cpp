@@ -196,32 +196,36 @@ void TestZaznamBehu::zaznamBehu() {
 }
 
 void TestZaznamBehu::denik_data() {
-  // Postings as "question:account:amount:MD|D".
+  // Postings as "question:account:amount:MD|D"; entries as
+  // "question|MD|D|amount|complete".
   QTest::addColumn<QStringList>("zauctovani");
   QTest::addColumn<QStringList>("zapisy");
   QTest::addColumn<QStringList>("zmeny");
   QTest::newRow("debit posted first")
       << QStringList{"1:Pokladna (211):20000:MD", "1:Bankovní účty (221):-20000:D"}
-      << QStringList{"1|MD Pokladna (211) / D Bankovní účty (221) 20 000"}
-      << QStringList{"Pokladna (211) + 20 000, Bankovní účty (221) − 20 000"};
+      << QStringList{"1|Pokladna (211)|Bankovní účty (221)|20.000|1"}
+      << QStringList{"Pokladna (211) + 20.000, Bankovní účty (221) - 20.000"};
   QTest::newRow("credit posted first")
       << QStringList{"1:Bankovní účty (221):-20000:D", "1:Pokladna (211):20000:MD"}
-      << QStringList{"1|MD Pokladna (211) / D Bankovní účty (221) 20 000"}
-      << QStringList{"Bankovní účty (221) − 20 000, Pokladna (211) + 20 000"};
+      << QStringList{"1|Pokladna (211)|Bankovní účty (221)|20.000|1"}
+      << QStringList{"Bankovní účty (221) - 20.000, Pokladna (211) + 20.000"};
   QTest::newRow("a test with a half-posted question")
       << QStringList{"1:Pokladna (211):20000:MD", "1:Bankovní účty (221):-20000:D",
                      "2:Dodavatelé (321):-5000:MD", "3:Tržby (602):1234567:D",
                      "3:Pokladna (211):1234567:MD"}
-      << QStringList{"1|MD Pokladna (211) / D Bankovní účty (221) 20 000",
-                     "2|MD Dodavatelé (321) 5 000 (druhá strana nezaúčtována)",
-                     "3|MD Pokladna (211) / D Tržby (602) 1 234 567"}
-      << QStringList{"Pokladna (211) + 20 000, Bankovní účty (221) − 20 000",
-                     "Dodavatelé (321) − 5 000",
-                     "Tržby (602) + 1 234 567, Pokladna (211) + 1 234 567"};
-  QTest::newRow("amounts that differ")
-      << QStringList{"4:Spotřeba materiálu (501):800:MD", "4:Pokladna (211):-750:D"}
-      << QStringList{"4|MD Spotřeba materiálu (501) 800 / D Pokladna (211) 750"}
-      << QStringList{"Spotřeba materiálu (501) + 800, Pokladna (211) − 750"};
+      << QStringList{"1|Pokladna (211)|Bankovní účty (221)|20.000|1", "2|Dodavatelé (321)||5.000|0",
+                     "3|Pokladna (211)|Tržby (602)|1.234.567|1"}
+      << QStringList{"Pokladna (211) + 20.000, Bankovní účty (221) - 20.000",
+                     "Dodavatelé (321) - 5.000",
+                     "Tržby (602) + 1.234.567, Pokladna (211) + 1.234.567"};
+  QTest::newRow("amounts that differ, MD first")
+      << QStringList{"4:Pokladna (211):-750:D", "4:Spotřeba materiálu (501):800:MD"}
+      << QStringList{"4|Spotřeba materiálu (501)|Pokladna (211)|800 / 750|1"}
+      << QStringList{"Pokladna (211) - 750, Spotřeba materiálu (501) + 800"};
+  QTest::newRow("both on one side (a wrong answer posted in a test)")
+      << QStringList{"2:Dodavatelé (321):-5000:MD", "2:Pokladna (211):5000:MD"}
+      << QStringList{"2|Dodavatelé (321), Pokladna (211)||5.000|1"}
+      << QStringList{"Dodavatelé (321) - 5.000, Pokladna (211) + 5.000"};
   QTest::newRow("nothing posted") << QStringList{} << QStringList{} << QStringList{};
 }
 
@@ -241,10 +245,12 @@ void TestZaznamBehu::denik() {
   }
   QStringList skutecneZapisy, skutecneZmeny;
   for (const ZapisDeniku& d : zaznam::denik(z)) {
-    skutecneZapisy << QStringLiteral("%1|%2").arg(d.otazka).arg(d.zapis);
+    skutecneZapisy << QStringLiteral("%1|%2|%3|%4|%5")
+                          .arg(d.otazka)
+                          .arg(d.md, d.d, d.castka)
+                          .arg(int(d.uplny));
     skutecneZmeny << d.zmeny;
     QCOMPARE(d.zadani, z.pocatek.SeznamOtazek[d.otazka - 1].Zadani);
-    QCOMPARE(d.uplny, !d.zapis.contains("nezaúčtována"));
   }
   QCOMPARE(skutecneZapisy, zapisy);
   QCOMPARE(skutecneZmeny, zmeny);

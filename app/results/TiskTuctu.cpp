@@ -2,6 +2,7 @@
 
 #include "Castka.h"
 #include "Dialogy.h"
+#include "Tisk.h"
 #include "ui.h"
 
 #include <QGuiApplication>
@@ -26,6 +27,7 @@ QString stavNaStrane(const QString& zkratka, beh::DruhUctu druh, int64_t hodnota
 Sestava sestava(const beh::Beh& beh, const QDate& datum) {
   Sestava s;
   s.nazevUlohy = beh.NazevUlohy();
+  s.jmeno = beh.JmenoStudenta();
   s.datum = datum;
   const QVector<beh::Ucet>& ucty = beh.ucty();
   for (int n = 0; n < ucty.size(); ++n) {
@@ -85,8 +87,8 @@ struct Miry {
     mezera = 5 * mm;
     odsazeni = 2 * mm;
     pruh = radek * 1.3;
-    hlavicka = 22 * mm;
-    paticka = 8 * mm;
+    hlavicka = tisk::Zahlavi * mm;
+    paticka = tisk::Paticka * mm;
     sirkaBunky = (sirka - mezera) / 2;
   }
   double mm;
@@ -147,26 +149,6 @@ QVector<Umisteni> rozmisti(const QVector<Dil>& dily, const Miry& m) {
     y += vyskaRadku + m.mezera;
   }
   return vysledek;
-}
-
-void kresliHlavicku(QPainter& p, const Sestava& s, const Miry& m, int strana, int stran) {
-  p.setPen(Qt::black);
-  p.setFont(m.nadpis);
-  const QRectF radek1(0, 0, m.sirka, 9 * m.mm);
-  p.drawText(radek1, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Výsledek T účtů"));
-  p.setFont(m.podnadpis);
-  p.drawText(radek1, Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("Datum: %1").arg(s.datum.toString(QStringLiteral("d. M. yyyy"))));
-  const QRectF radek2(0, 9 * m.mm, m.sirka, 7 * m.mm);
-  p.drawText(radek2, Qt::AlignLeft | Qt::AlignVCenter,
-             p.fontMetrics().elidedText(QStringLiteral("Úloha: %1").arg(s.nazevUlohy),
-                                        Qt::ElideRight, int(m.sirka)));
-  p.setPen(QPen(Qt::black, 0.3 * m.mm));
-  p.drawLine(QPointF(0, 17.5 * m.mm), QPointF(m.sirka, 17.5 * m.mm));
-  p.setFont(m.male);
-  p.setPen(Qt::black);
-  p.drawText(QRectF(0, m.vyska - m.paticka, m.sirka, m.paticka), Qt::AlignHCenter | Qt::AlignBottom,
-             QStringLiteral("Strana %1 z %2").arg(strana + 1).arg(stran));
 }
 
 void kresliUcet(QPainter& p, const QRectF& r, const Dil& d, const Miry& m) {
@@ -255,30 +237,43 @@ void kresliUcet(QPainter& p, const QRectF& r, const Dil& d, const Miry& m) {
 
 }  // namespace
 
+struct Stranky::Rozvrh {
+  Rozvrh(QPrinter& printer, QPainter& painter, const Sestava& s)
+      : m(printer, painter), dily(rozdel(s, m)), umisteni(rozmisti(dily, m)) {}
+  Miry m;
+  QVector<Dil> dily;
+  QVector<Umisteni> umisteni;
+};
+
+Stranky::Stranky(QPrinter& printer, QPainter& painter, const Sestava& sestava)
+    : rozvrh_(std::make_unique<Rozvrh>(printer, painter, sestava)), sestava_(sestava) {}
+
+Stranky::~Stranky() = default;
+
+int Stranky::pocet() const {
+  return rozvrh_->umisteni.isEmpty() ? 1 : rozvrh_->umisteni.last().strana + 1;
+}
+
+void Stranky::kresli(QPainter& p, int strana, int cislo, int celkem) const {
+  const Miry& m = rozvrh_->m;
+  tisk::kresliZahlavi(p, m.sirka, m.vyska, QStringLiteral("Výsledek T účtů"), sestava_.nazevUlohy,
+                      sestava_.datum, cislo, celkem);
+  for (const Umisteni& u : rozvrh_->umisteni)
+    if (u.strana == strana) kresliUcet(p, u.obdelnik, u.dil, m);
+}
+
 void pripravTiskarnu(QPrinter& printer, const Sestava& sestava) {
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  printer.setDocName(QStringLiteral("Výsledek T účtů - %1").arg(sestava.nazevUlohy));
+  tisk::pripravA4(printer, QStringLiteral("Výsledek T účtů - %1").arg(sestava.nazevUlohy));
 }
 
 int vykresli(QPrinter& printer, const Sestava& sestava) {
   QPainter p;
   if (!p.begin(&printer)) return 0;
-  const Miry m(printer, p);
-  const QVector<Dil> dily = rozdel(sestava, m);
-  const QVector<Umisteni> umisteni = rozmisti(dily, m);
-  const int stran = umisteni.isEmpty() ? 1 : umisteni.last().strana + 1;
-
-  int strana = 0;
-  kresliHlavicku(p, sestava, m, 0, stran);
-  for (const Umisteni& u : umisteni) {
-    while (u.strana > strana) {
-      printer.newPage();
-      ++strana;
-      kresliHlavicku(p, sestava, m, strana, stran);
-    }
-    kresliUcet(p, u.obdelnik, u.dil, m);
+  const Stranky stranky(printer, p, sestava);
+  const int stran = stranky.pocet();
+  for (int i = 0; i < stran; ++i) {
+    if (i > 0) printer.newPage();
+    stranky.kresli(p, i, i + 1, stran);
   }
   p.end();
   return stran;
@@ -287,8 +282,10 @@ int vykresli(QPrinter& printer, const Sestava& sestava) {
 void ukazNahled(const Sestava& sestava, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   pripravTiskarnu(printer, sestava);
-  dialogy::ukazNahledTisku(printer, QStringLiteral("Výsledek T účtů"), parent,
-                           [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); });
+  dialogy::ukazNahledTisku(
+      printer, QStringLiteral("Výsledek T účtů"), parent,
+      [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); },
+      tisk::nazevPdf(sestava.jmeno, sestava.nazevUlohy, QDateTime::currentDateTime()));
 }
 
 }  // namespace TiskTuctu

@@ -8,7 +8,9 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <memory>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -33,6 +35,7 @@ struct Ucet {
 
 struct Sestava {
   QString nazevUlohy;
+  QString jmeno;  // the student's, for the file name of a PDF; may be empty
   QDate datum;
   QVector<Ucet> ucty;
 };
@@ -45,6 +48,23 @@ QString stavNaStrane(const QString& zkratka, beh::DruhUctu druh, int64_t hodnota
 // The printout of run beh's books: every account of the board with its
 // opening entry and the postings accepted, in order.
 Sestava sestava(const beh::Beh& beh, const QDate& datum);
+
+// The printout laid out for a printer, page by page, so that it can
+// follow another printout in one document.
+class Stranky {
+ public:
+  // painter is active on printer; sestava outlives this.
+  Stranky(QPrinter& printer, QPainter& painter, const Sestava& sestava);
+  ~Stranky();
+  int pocet() const;
+  // Paints page strana (from 0) of these, numbered cislo of celkem.
+  void kresli(QPainter& painter, int strana, int cislo, int celkem) const;
+
+ private:
+  struct Rozvrh;
+  std::unique_ptr<Rozvrh> rozvrh_;
+  const Sestava& sestava_;
+};
 
 // Paints the whole printout on the printer, page by page; returns the
 // number of pages.
