@@ -154,6 +154,8 @@ void frmMenu::ukazModalne(IHlavniOkno* okno, const QString& uloha) {
     return;
   }
   if (!uloha.isEmpty()) dialog->vyberUzivatelskouUlohu(uloha);
+  // The list follows the zoom like the exercises (on a projector).
+  if (okno) dialogy::zvetsiDialog(dialog.get(), okno->zvetseni() / 100.0);
   ui::execModal(*dialog);
 }
 

@@ -356,7 +356,10 @@ void frmZaklad::CelaObrazovka() {
 }
 
 void frmZaklad::VytvoritUlohu() {
-  otevriEditor(std::make_unique<dlgUloha>(this, cviceni() != nullptr));
+  auto editor = std::make_unique<dlgUloha>(this, cviceni() != nullptr);
+  // Once, as it is made: a tried task comes back to the same editor.
+  dialogy::zvetsiDialog(editor.get(), zvetseni_ / 100.0);
+  otevriEditor(std::move(editor));
 }
 
 void frmZaklad::UpravitUlohu() {
@@ -393,6 +396,7 @@ void frmZaklad::UpravitUlohu() {
   TaskModel uloha;
   const Nacteni nacteni = nactiUlohu(cesta, uloha, [] { ui::doEvents(); });
   auto editor = std::make_unique<dlgUloha>(this);
+  dialogy::zvetsiDialog(editor.get(), zvetseni_ / 100.0);
   if (nacteni.ok()) {
     editor->otevriUlohu(nazev, ulohaEditoru(uloha));
   } else {

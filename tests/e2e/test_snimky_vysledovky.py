@@ -1,7 +1,8 @@
 """Pictures of the profit-and-loss page after a loss, for a human to look at:
 a small task answered in the journal exercise, its overview opened on
 "Výkaz zisku a ztrát k 31. 12.", at 100 % and 200 % (and at 300 % on a
-large screen). CTest runs it at 1024 × 768 and at 1920 × 1080."""
+large screen); then the zoomed task list and the task's worksheet in the
+print preview. CTest runs it at 1024 × 768 and at 1920 × 1080."""
 
 import re
 import subprocess
@@ -81,6 +82,15 @@ def scenario(k):
         if "Chcete procvičování opakovat?" not in text:
             raise e2e.E2EError("the end-of-practice question reads %r" % text)
     k.key("Escape")  # no repeat: back to the task list
+    # The task list follows the zoom; its worksheet, as the preview shows it.
+    task_list = k.task_list()
+    k.screenshot("seznam-uloh-%d" % zooms[-1])
+    select_in_task_list(k, task_list, TASK)
+    k.click(k.find("push button", "Tisk zadání", task_list))
+    preview = k.find("dialog", "Pracovní list", timeout=30)
+    k.screenshot("pracovni-list")
+    k.key("Escape")
+    k.wait_gone("dialog", "Pracovní list")
     k.close_task_list()
     k.quit()
 
