@@ -46,7 +46,11 @@ def scenario(k):
         zoom_in(k, window, 4)  # 125, 150, 175, 200 %
         k.screenshot("tabule-1024x768-200")
     else:
-        zoom_in(k, window, 6)  # up to 300 %
+        # No window manager maximises the window here: it is given the
+        # screen, as on a projector.
+        k._xdotool("getwindowfocus", "windowmove", 0, 0, "windowsize", 1920, 1080)
+        k.wait_for(lambda: k.extents(window)[2] >= 1900, what="the window to fill the screen")
+        zoom_in(k, window, 8)  # up to 300 %
         k.screenshot("tabule-1920x1080-300")
     k.leave_and_quit()
 
