@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent, bool pevne)
@@ -47,6 +48,10 @@ dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent, bool pevne)
     txtJmeno->setReadOnly(true);
     txtJmeno->setPlaceholderText(QString());
     txtJmeno->setToolTip(QStringLiteral("Jméno ze serveru třídy"));
+    // Drawn on the dialog's own colour, so that it does not look writable.
+    QPalette paleta = txtJmeno->palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+    txtJmeno->setPalette(paleta);
   }
   ui::setGeometryTwips(txtJmeno, 1080, 1905, 4605, 315);
   auto* lblJmeno = new QLabel(QStringLiteral("&Jméno:"), this);
