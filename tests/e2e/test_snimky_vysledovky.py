@@ -7,11 +7,10 @@ print preview. CTest runs it at 1024 × 768 and at 1920 × 1080."""
 import re
 import subprocess
 
-import pyatspi
-
 import kontira_e2e as e2e
 from test_keyboard_balance_sheet import select_in_task_list
-from test_ucetni_zapisy import KINDS, EntryLine, focus_on_entry, go_to_page, right_entry
+from test_ucetni_zapisy import (KINDS, EntryLine, focus_on_entry, go_to_page, right_entry,
+                                start_as_journal)
 
 TASK = "Ztráta v prvním měsíci"
 LINES = [
@@ -54,15 +53,7 @@ def scenario(k):
     task = e2e.read_task(k.add_task(TASK + ".txt", LINES, catalogue=True))
     kinds = {name: kind for kind in KINDS for name, _ in task[kind]}
     k.start()
-    task_list = k.task_list()
-    select_in_task_list(k, task_list, "Uživatelské příklady")
-    k.key("Right")
-    select_in_task_list(k, task_list, TASK)
-    box = k.find("check box", "Účetní zápisy", task_list)
-    k.key("alt+p")
-    k.wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED), what="Účetní zápisy ticked")
-    k.key("Return")
-    k.wait_gone("dialog", "Seznam úkolů")
+    start_as_journal(k, "Uživatelské příklady", TASK)
 
     zooms = [100, 200] + ([300] if screen_width() >= 1920 else [])
     for i, zoom in enumerate(zooms):

@@ -4,27 +4,16 @@ given (CTest runs it at 1024 × 768 and at 1920 × 1080)."""
 
 import os
 
-import pyatspi
-
 import kontira_e2e as e2e
-from test_keyboard_balance_sheet import select_in_task_list
 from test_ucetni_zapisy import (KINDS, PRACTICE_FILE, PRACTICE_GROUP, PRACTICE_TITLE, EntryLine,
-                                focus_on_entry, right_entry)
+                                focus_on_entry, right_entry, start_as_journal)
 
 
 def scenario(k):
     task = e2e.read_task(os.path.join(k.otazky, PRACTICE_FILE))
     kinds = {name: kind for kind in KINDS for name, _ in task[kind]}
     k.start()
-    task_list = k.task_list()
-    select_in_task_list(k, task_list, PRACTICE_GROUP)
-    k.key("Right")
-    select_in_task_list(k, task_list, PRACTICE_TITLE)
-    box = k.find("check box", "Účetní zápisy", task_list)
-    k.key("alt+p")
-    k.wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED), what="Účetní zápisy ticked")
-    k.key("Return")
-    k.wait_gone("dialog", "Seznam úkolů")
+    start_as_journal(k, PRACTICE_GROUP, PRACTICE_TITLE)
     window = k.main_window()
     line = EntryLine(k, window)
     focus_on_entry(k, line.md, "MD at the start")

@@ -227,19 +227,25 @@ def test_run(k, window, task):
     k.wait_for(lambda: not end_of_test(), what="the end-of-test dialog to close")
 
 
-def scenario(k):
-    k.start()
+def start_as_journal(k, group, title):
+    """From the open task list, from the keyboard: the task title of the
+    group, "Účetní zápisy" ticked, started for practice."""
     task_list = k.task_list()
-    select_in_task_list(k, task_list, PRACTICE_GROUP)
+    select_in_task_list(k, task_list, group)
     k.key("Right")
-    k.find("table cell", PRACTICE_TITLE, task_list)
-    select_in_task_list(k, task_list, PRACTICE_TITLE)
+    k.find("table cell", title, task_list)
+    select_in_task_list(k, task_list, title)
     box = k.find("check box", "Účetní zápisy", task_list)
     k.key("alt+p")
     k.wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED),
                what="Účetní zápisy ticked")
     k.key("Return")
     k.wait_gone("dialog", "Seznam úkolů")
+
+
+def scenario(k):
+    k.start()
+    start_as_journal(k, PRACTICE_GROUP, PRACTICE_TITLE)
     window = k.main_window()
     k.wait_for(lambda: window.name == "Kontira - " + PRACTICE_TITLE, what="the window's title")
     practice(k, window, e2e.read_task(os.path.join(k.otazky, PRACTICE_FILE)))
