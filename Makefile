@@ -37,7 +37,7 @@ bench: all
 	build/bin/bench_loader
 	build/bench/bench_editor
 	build/bench/bench_trida
-	QT_QPA_PLATFORM=offscreen build/bench/bench_vysledky
+	QT_QPA_PLATFORM=offscreen build/bench/bench_archiv
 
 deps:
 	scripts/install-deps.sh

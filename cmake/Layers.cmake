@@ -5,7 +5,7 @@
 #   0  platform/units
 #   1  platform/* (amount, scripting, ui, automation)
 #   2  Ocx (Rava), app/task
-#   3  app/vysledky (the results database)
+#   3  app/archiv (the results database)
 #   4  app/trida (the class's server), app/forms
 #   5  app/results, app/shell
 #   6  app/balance_sheet, app/t_accounts, app/journal
@@ -91,7 +91,7 @@ function(kontira_layer_of target layer_out folder_out)
     set(layer 1)
   elseif(rel MATCHES "^Ocx(/|$)" OR rel STREQUAL "app/task")
     set(layer 2)
-  elseif(rel STREQUAL "app/vysledky")
+  elseif(rel STREQUAL "app/archiv")
     set(layer 3)
   elseif(rel STREQUAL "app/trida" OR rel STREQUAL "app/forms")
     set(layer 4)
@@ -112,7 +112,7 @@ endfunction()
 
 function(kontira_check_layers)
   set(widgets Qt6::Widgets Qt6::Gui Qt6::PrintSupport Qt6::Svg Qt6::Charts)
-  set(without_widgets platform/amount platform/scripting platform/units app/task app/vysledky
+  set(without_widgets platform/amount platform/scripting platform/units app/task app/archiv
                       app/trida)
   kontira_targets_below(${PROJECT_SOURCE_DIR} targets)
   foreach(t ${targets})

@@ -28,7 +28,7 @@ zaznam::OdpovedStudenta zaznamVyberu(const modDeklarace::TaskModel& uloha,
   // Its kind does not matter: the question does not touch it.
   z.pravidlo =
       zaznam::porusenePravidlo(modDeklarace::DruhUctu::Aktivum, zaznam::Zmena::Netyka, z.odpoved);
-  z.spravnaOdpoved = zaznam::spravneOdpovedi(uloha, o, zauctovano, modDeklarace::CviceniRozvaha);
+  z.spravnaOdpoved = zaznam::spravneOdpovedi(uloha, o, zauctovano, modDeklarace::Cviceni::Rozvaha);
   return z;
 }
 
@@ -42,7 +42,7 @@ zaznam::OdpovedStudenta zaznamOdpovedi(const modDeklarace::TaskModel& uloha,
   z.spravne = spravnaOdpoved(odpoved, castka);
   if (!z.spravne) {
     z.pravidlo = zaznam::porusenePravidlo(druh, zaznam::zmenaCastky(castka), z.odpoved);
-    z.spravnaOdpoved = zaznam::spravnaOdpoved(uloha, o, k, modDeklarace::CviceniRozvaha);
+    z.spravnaOdpoved = zaznam::spravnaOdpoved(uloha, o, k, modDeklarace::Cviceni::Rozvaha);
   }
   return z;
 }

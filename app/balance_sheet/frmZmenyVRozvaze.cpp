@@ -24,8 +24,6 @@
 #include <QTreeWidget>
 #include <functional>
 
-namespace md = modDeklarace;
-
 namespace {
 
 const QString Mezera = QStringLiteral(" ");
@@ -146,8 +144,12 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno, beh::Beh beh)
   lstViewPasiva->setTextElideMode(Qt::ElideRight);
   aktiva->priPotvrzeni = [this] { odpovez(lstViewAktiva, true); };
   pasiva->priPotvrzeni = [this] { odpovez(lstViewPasiva, false); };
-  aktiva->radky = [this] { return rozvaha::radky(rozvaha::pohyby(beh_, md::DruhUctu::Aktivum)); };
-  pasiva->radky = [this] { return rozvaha::radky(rozvaha::pohyby(beh_, md::DruhUctu::Pasivum)); };
+  aktiva->radky = [this] {
+    return rozvaha::radky(rozvaha::pohyby(beh_, modDeklarace::DruhUctu::Aktivum));
+  };
+  pasiva->radky = [this] {
+    return rozvaha::radky(rozvaha::pohyby(beh_, modDeklarace::DruhUctu::Pasivum));
+  };
   connect(lstViewAktiva, &QTreeWidget::itemDoubleClicked, this,
           [this] { odpovez(lstViewAktiva, true); });
   connect(lstViewPasiva, &QTreeWidget::itemDoubleClicked, this,
@@ -218,9 +220,9 @@ frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(IHlavniOkno* okno, beh::Beh beh) {
 }
 
 void frmZmenyVRozvaze::registruj() {
-  cviceni::registruj(md::CviceniRozvaha, [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* {
-    return nacti(okno, std::move(beh));
-  });
+  cviceni::registruj(
+      modDeklarace::Cviceni::Rozvaha,
+      [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* { return nacti(okno, std::move(beh)); });
 }
 
 QWidget* frmZmenyVRozvaze::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
@@ -232,8 +234,9 @@ void frmZmenyVRozvaze::NactiRozvahu() {
 }
 
 void frmZmenyVRozvaze::naplnSeznam(QTreeWidget* seznam, bool aktiva) {
-  const md::DruhUctu druh = aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
-  const QVector<md::PolozkaUlohy>& polozky = md::seznam(beh_.uloha(), druh);
+  const modDeklarace::DruhUctu druh =
+      aktiva ? modDeklarace::DruhUctu::Aktivum : modDeklarace::DruhUctu::Pasivum;
+  const QVector<modDeklarace::PolozkaUlohy>& polozky = modDeklarace::seznam(beh_.uloha(), druh);
   const rozvaha::Pohyby pohyby = rozvaha::pohyby(beh_, druh);
   const QString klic = aktiva ? QStringLiteral("Aktiva") : QStringLiteral("Pasiva");
   seznam->clear();
@@ -281,13 +284,14 @@ void frmZmenyVRozvaze::popisRadky(QTreeWidget* seznam) {
 }
 
 void frmZmenyVRozvaze::ukazCelkem(bool aktiva) {
-  const md::DruhUctu druh = aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
+  const modDeklarace::DruhUctu druh =
+      aktiva ? modDeklarace::DruhUctu::Aktivum : modDeklarace::DruhUctu::Pasivum;
   (aktiva ? lblCelkemAktiv : lblCelkemPasiv)->setText(zustatekText(beh_.soucet(druh)));
 }
 
 void frmZmenyVRozvaze::ukazOtazku() {
   const int n = beh_.PocetOtazek();
-  const md::Otazka* o = beh_.otazka();
+  const modDeklarace::Otazka* o = beh_.otazka();
   lblOtazkaC->setText(QStringLiteral("Otázka číslo %1/%2")
                           .arg(o ? beh_.CisloOtazky() : std::min(n, beh_.CisloOtazky()))
                           .arg(n));
@@ -313,7 +317,8 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
   if (zavreno_ || !beh_.bezi()) return;
   const QTreeWidgetItem* radek = seznam->selectedItems().value(0);
   const int i = radek ? radek->data(0, PolozkaRole).toInt() : -1;
-  const beh::Ucet ucet{aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum, i};
+  const beh::Ucet ucet{aktiva ? modDeklarace::DruhUctu::Aktivum : modDeklarace::DruhUctu::Pasivum,
+                       i};
   if (!radek || i < 0 || beh_.poradi(ucet) < 0) return;
 
   const rozvaha::Volba volba = rozvaha::vyber(beh_, ucet);
@@ -321,10 +326,11 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
     proved(volba.prechod, false);
     return;
   }
-  const md::Otazka otazka = *beh_.otazka();
+  const modDeklarace::Otazka otazka = *beh_.otazka();
   QPointer<frmZmenyVRozvaze> self(this);
-  const frmRubLic::Volba v = frmRubLic::zeptej(rodicDialogu(), procent_, otazka.Ucty[volba.krok],
-                                               md::castkaOtazky(otazka, volba.krok).value_or(0));
+  const frmRubLic::Volba v =
+      frmRubLic::zeptej(rodicDialogu(), procent_, otazka.Ucty[volba.krok],
+                        modDeklarace::castkaOtazky(otazka, volba.krok).value_or(0));
   if (!self || zavreno_) return;
   vratFokus();
 
@@ -338,7 +344,8 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
 
 void frmZmenyVRozvaze::ukazZauctovani(QTreeWidget* seznam, bool aktiva,
                                       const zaznam::Zauctovani& z) {
-  const md::DruhUctu druh = aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
+  const modDeklarace::DruhUctu druh =
+      aktiva ? modDeklarace::DruhUctu::Aktivum : modDeklarace::DruhUctu::Pasivum;
   const rozvaha::Pohyby pohyby = rozvaha::pohyby(beh_, druh);
   const int i = z.index;
   // The posting is the last of its item's: its row closes the item's block.
@@ -408,7 +415,7 @@ void frmZmenyVRozvaze::konecBehu(bool dokonceno) {
 
 void frmZmenyVRozvaze::vysvetli() {
   QPointer<frmZmenyVRozvaze> self(this);
-  const md::Otazka* o = beh_.otazka();
+  const modDeklarace::Otazka* o = beh_.otazka();
   frmChyba::ukazModalne(rodicDialogu(), procent_, o ? o->PopisChyby : QString());
   if (self && !zavreno_) vratFokus();
 }

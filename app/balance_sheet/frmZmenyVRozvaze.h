@@ -22,7 +22,7 @@ class frmZmenyVRozvaze : public QWidget, public ICviceni {
   // okno (none in tests of the form alone); nullptr, after a "Kontira"
   // message, when its controls cannot be created.
   static frmZmenyVRozvaze* nacti(IHlavniOkno* okno, beh::Beh beh);
-  // Makes the exercise startable by its kind (CviceniRozvaha).
+  // Makes the exercise startable by its kind (Cviceni::Rozvaha).
   static void registruj();
   ~frmZmenyVRozvaze() override;
 

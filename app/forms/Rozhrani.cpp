@@ -5,13 +5,15 @@
 namespace cviceni {
 
 namespace {
-QHash<int32_t, Tovarna>& tovarny() {
-  static QHash<int32_t, Tovarna> t;
+QHash<modDeklarace::Cviceni, Tovarna>& tovarny() {
+  static QHash<modDeklarace::Cviceni, Tovarna> t;
   return t;
 }
 }  // namespace
 
-void registruj(int32_t druh, Tovarna tovarna) { tovarny().insert(druh, std::move(tovarna)); }
+void registruj(modDeklarace::Cviceni druh, Tovarna tovarna) {
+  tovarny().insert(druh, std::move(tovarna));
+}
 
 ICviceni* vytvor(IHlavniOkno* okno, beh::Beh beh) {
   const auto it = tovarny().constFind(beh.DruhCviceni());
@@ -42,7 +44,7 @@ namespace historie {
 
 void registruj(Okno o) { registrovane<Okno>() = std::move(o); }
 
-bool ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste) {
+bool ukaz(QWidget* rodic, int procent, archiv::Uloziste& uloziste) {
   return ukazRegistrovane<Okno>(rodic, procent, uloziste);
 }
 

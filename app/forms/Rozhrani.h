@@ -14,7 +14,7 @@
 
 class QWidget;
 class ICviceni;
-namespace vysledky {
+namespace archiv {
 class Uloziste;
 }
 namespace trida {
@@ -90,7 +90,7 @@ namespace cviceni {
 // the form cannot be built (it has said why).
 using Tovarna = std::function<ICviceni*(IHlavniOkno* okno, beh::Beh beh)>;
 
-void registruj(int32_t druh, Tovarna tovarna);
+void registruj(modDeklarace::Cviceni druh, Tovarna tovarna);
 // The form of the run's exercise kind; nullptr when none is registered or
 // the form cannot be built.
 ICviceni* vytvor(IHlavniOkno* okno, beh::Beh beh);
@@ -102,10 +102,10 @@ namespace historie {
 // The window "Moje výsledky" over the results database, at a zoom in per
 // cent; the program fills it in at start-up (the shell cannot link the
 // results overview it reopens).
-using Okno = std::function<void(QWidget* rodic, int procent, vysledky::Uloziste& uloziste)>;
+using Okno = std::function<void(QWidget* rodic, int procent, archiv::Uloziste& uloziste)>;
 void registruj(Okno okno);
 // Shows it; false when none is registered.
-bool ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste);
+bool ukaz(QWidget* rodic, int procent, archiv::Uloziste& uloziste);
 
 }  // namespace historie
 

@@ -35,7 +35,7 @@ Stav dalsi(Stav s, Okamzik okamzik, const Kontext& k) {
       cviceniBezi(s, k);
       break;
     case Okamzik::SeznamZavren:
-      if (k.druh == 0) {
+      if (k.druh == modDeklarace::Cviceni::Zadne) {
         s.navrat = true;
         s.restart = false;
         s.konec = true;
@@ -60,10 +60,13 @@ Stav dalsi(Stav s, Okamzik okamzik, const Kontext& k) {
       s.navrat = false;
       ulohyVolne(s, k);
       break;
-    case Okamzik::UlohyZmeneny: s.upravit = k.druh == 0 && k.uzivatelskychUloh > 0; break;
+    case Okamzik::UlohyZmeneny:
+      s.upravit = k.druh == modDeklarace::Cviceni::Zadne && k.uzivatelskychUloh > 0;
+      break;
     case Okamzik::ZkouskaSkoncena:
       // Back to the idle window the editor was opened from.
-      s = dalsi(s, Okamzik::SeznamZavren, {0, false, k.uzivatelskychUloh});
+      s = dalsi(s, Okamzik::SeznamZavren,
+                {modDeklarace::Cviceni::Zadne, false, k.uzivatelskychUloh});
       break;
   }
   return s;

@@ -2,6 +2,8 @@
 // Which items of the main window's menu are enabled, as one pure function of
 // the moment in an exercise's life, the exercise kind and the mode.
 
+#include "Uloha.h"
+
 #include <cstdint>
 
 namespace menu {
@@ -31,7 +33,7 @@ enum class Okamzik {
 
 // The exercise state the menu follows.
 struct Kontext {
-  int32_t druh = 0;           // DruhCviceni
+  modDeklarace::Cviceni druh = modDeklarace::Cviceni::Zadne;
   bool zkouseni = false;      // a test runs
   int uzivatelskychUloh = 0;  // the user tasks the catalogue lists
 };

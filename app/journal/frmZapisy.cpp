@@ -25,8 +25,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-namespace md = modDeklarace;
-
 namespace {
 
 const QString ObrazekHlavicky = QStringLiteral(":/exercise/hlavicka.svg");
@@ -173,9 +171,9 @@ frmZapisy* frmZapisy::nacti(IHlavniOkno* okno, beh::Beh beh) {
 }
 
 void frmZapisy::registruj() {
-  cviceni::registruj(md::CviceniZapisy, [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* {
-    return nacti(okno, std::move(beh));
-  });
+  cviceni::registruj(
+      modDeklarace::Cviceni::Zapisy,
+      [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* { return nacti(okno, std::move(beh)); });
 }
 
 QWidget* frmZapisy::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
@@ -189,7 +187,7 @@ void frmZapisy::NactiRozvahu() {
 
 void frmZapisy::ukazOtazku(const QString& uvod) {
   const int n = beh_.PocetOtazek();
-  const md::Otazka* o = beh_.otazka();
+  const modDeklarace::Otazka* o = beh_.otazka();
   lblOtazkaC->setText(QStringLiteral("Otázka číslo %1/%2")
                           .arg(o ? beh_.CisloOtazky() : std::min(n, beh_.CisloOtazky()))
                           .arg(n));
@@ -273,7 +271,7 @@ void frmZapisy::zauctuj() {
 
 void frmZapisy::vysvetli(const QStringList& pravidla) {
   QPointer<frmZapisy> self(this);
-  const md::Otazka* o = beh_.otazka();
+  const modDeklarace::Otazka* o = beh_.otazka();
   frmChyba::ukazModalne(rodicDialogu(), procent_, o ? o->PopisChyby : QString(), pravidla);
   if (!self || zavreno_) return;
   // The student corrects the entry: it stays, the keyboard on its first side.

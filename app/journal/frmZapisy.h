@@ -29,7 +29,7 @@ class frmZapisy : public QWidget, public ICviceni {
   // okno (none in tests of the form alone); nullptr, after a "Kontira"
   // message, when its controls cannot be created.
   static frmZapisy* nacti(IHlavniOkno* okno, beh::Beh beh);
-  // Makes the exercise startable by its kind (CviceniZapisy).
+  // Makes the exercise startable by its kind (Cviceni::Zapisy).
   static void registruj();
   ~frmZapisy() override;
 

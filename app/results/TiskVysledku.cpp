@@ -20,10 +20,10 @@
 
 namespace TiskVysledku {
 
-using vysledek::KonecnaRozvaha;
-using vysledek::Prehled;
-using vysledek::RadekKonce;
-using vysledek::Seznam;
+using prehled::KonecnaRozvaha;
+using prehled::Prehled;
+using prehled::RadekKonce;
+using prehled::Seznam;
 
 namespace {
 
@@ -36,7 +36,7 @@ Tabulka strana(const QString& titulek, const Seznam& s, const QString& celkem) {
   Tabulka t;
   t.sloupce = {titulek, QStringLiteral("Zůstatek")};
   t.vpravo = {false, true};
-  for (const vysledek::Radek& r : s.radky) {
+  for (const prehled::Radek& r : s.radky) {
     t.radky.push_back({r.nazev, r.castka});
     t.tucne.push_back(false);
   }
@@ -60,8 +60,8 @@ Tabulka stranaKonce(const QString& titulek, const QVector<RadekKonce>& radky, qi
     t.radky.push_back(radek);
     t.tucne.push_back(sSpravnymi && r.lisiSe());
   }
-  QStringList radek{popisCelkem, vysledek::castkaText(celkem)};
-  if (sSpravnymi) radek << vysledek::castkaText(spravne);
+  QStringList radek{popisCelkem, prehled::castkaText(celkem)};
+  if (sSpravnymi) radek << prehled::castkaText(spravne);
   t.radky.push_back(radek);
   t.tucne.push_back(true);
   return t;
@@ -76,7 +76,7 @@ Oddil konec(const Prehled& p) {
                stranaKonce(QStringLiteral("PASIVA"), k.pasiva, k.celkemPasiv, k.spravnePasiv,
                            QStringLiteral("Celkem pasiva"), p.sSpravnymi)};
   if (p.sSpravnymi) {
-    o.poznamky << vysledek::textVyrovnani(k.rozdil());
+    o.poznamky << prehled::textVyrovnani(k.rozdil());
     const auto lisiSe = [](const QVector<RadekKonce>& r) {
       return std::any_of(r.begin(), r.end(), [](const RadekKonce& x) { return x.lisiSe(); });
     };
@@ -93,11 +93,11 @@ QVector<Oddil> chyby(const Prehled& p) {
   seznam.prazdny = QStringLiteral("Žádná chybná odpověď.");
   if (!p.chyby.isEmpty()) {
     Tabulka t;
-    t.sloupce = vysledek::sloupceChyb();
+    t.sloupce = prehled::sloupceChyb();
     t.vpravo = {false, false, false, false};
     t.sirky = {28, 22, 22, 28};
     for (const zaznam::OdpovedStudenta& c : p.chyby) {
-      t.radky.push_back(vysledek::bunkyChyby(c));
+      t.radky.push_back(prehled::bunkyChyby(c));
       t.tucne.push_back(false);
     }
     seznam.tabulky = {t};
@@ -123,11 +123,11 @@ Oddil denik(const Prehled& p) {
   o.prazdny = QStringLiteral("Nebyla zaúčtována žádná transakce.");
   if (p.denik.isEmpty()) return o;
   Tabulka t;
-  t.sloupce = vysledek::sloupceDeniku(p.zmenyVRozvaze);
+  t.sloupce = prehled::sloupceDeniku(p.zmenyVRozvaze);
   t.vpravo = {false, false, false, true, false};
   t.sirky = p.zmenyVRozvaze ? QVector<int>{25, 18, 18, 12, 27} : QVector<int>{40, 24, 24, 12};
   for (const zaznam::ZapisDeniku& z : p.denik) {
-    t.radky.push_back(vysledek::bunkyDeniku(z, p.zmenyVRozvaze));
+    t.radky.push_back(prehled::bunkyDeniku(z, p.zmenyVRozvaze));
     t.tucne.push_back(false);
   }
   o.tabulky = {t};

@@ -6,8 +6,8 @@
 // overview (its pages). Every page carries the title, the task, the date and
 // the page number.
 
+#include "CislaPrehledu.h"
 #include "TiskTuctu.h"
-#include "Vysledek.h"
 
 #include <QDate>
 #include <QRectF>
@@ -53,10 +53,10 @@ struct Sestava {
 
 // The end-of-test printout: udaje first, then the mistakes and the closing
 // balance sheet with the correct balances of p.
-Sestava sestavaTestu(const vysledek::Prehled& p, const QString& nazevUlohy, const QDate& datum,
+Sestava sestavaTestu(const prehled::Prehled& p, const QString& nazevUlohy, const QDate& datum,
                      const QVector<std::pair<QString, QString>>& udaje);
 // The overview printout: each page of the overview that p has.
-Sestava sestavaPrehledu(const vysledek::Prehled& p, const QString& nazevUlohy, const QDate& datum);
+Sestava sestavaPrehledu(const prehled::Prehled& p, const QString& nazevUlohy, const QDate& datum);
 
 // The body of the printout as rich text. A table is continued on a new
 // page, its header repeated, before each row of it named in zlomy (the

@@ -1,6 +1,6 @@
 #include "ZadaniUlohy.h"
 
-#include "Vysledek.h"
+#include "CislaPrehledu.h"
 #include "ZaznamBehu.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@ namespace zadani {
 
 using modDeklarace::PolozkaUlohy;
 using modDeklarace::TaskModel;
-using vysledek::castkaText;
+using prehled::castkaText;
 
 namespace {
 
@@ -94,10 +94,10 @@ List novyList(const QString& titulek, const QString& nazevUlohy, bool reseni) {
 }
 
 // A closing side: the items whose balance is not 0, with the correct balances.
-Strana zKonce(const QString& nadpis, const QVector<vysledek::RadekKonce>& radky,
+Strana zKonce(const QString& nadpis, const QVector<prehled::RadekKonce>& radky,
               const QString& celkemPopis, qint64 celkem) {
   Strana s{nadpis, {}, celkemPopis, castkaText(celkem)};
-  for (const vysledek::RadekKonce& r : radky) s.radky.push_back({r.nazev, r.vaseText});
+  for (const prehled::RadekKonce& r : radky) s.radky.push_back({r.nazev, r.vaseText});
   return s;
 }
 
@@ -123,7 +123,7 @@ List pracovniList(const TaskModel& uloha, const QString& nazevUlohy) {
       vedleSebe(zPolozek(QStringLiteral("AKTIVA"), uloha.SeznamAktiv, QStringLiteral("Celkem")),
                 zPolozek(QStringLiteral("PASIVA"), uloha.SeznamPasiv, QStringLiteral("Celkem")));
   l.oddily << rozvaha;
-  if (vysledek::maVykazZiskuAZtrat(uloha)) {
+  if (prehled::maVykazZiskuAZtrat(uloha)) {
     Oddil vysledkove;
     vysledkove.nadpis = QStringLiteral("Výsledkové účty");
     vysledkove.tabulka = vedleSebe(
@@ -140,7 +140,7 @@ List reseni(const TaskModel& uloha, const QString& nazevUlohy) {
   l.oddily << oddilOtazek(uloha, true);
 
   const TaskModel konec = konecnyStav(uloha, zaznam::spravneZustatky(uloha));
-  const vysledek::KonecnaRozvaha k = vysledek::konecnaRozvaha(konec);
+  const prehled::KonecnaRozvaha k = prehled::konecnaRozvaha(konec);
   Oddil rozvaha;
   rozvaha.nadpis = QStringLiteral("Rozvaha k 31. 12.");
   rozvaha.tabulka = vedleSebe(
@@ -148,14 +148,14 @@ List reseni(const TaskModel& uloha, const QString& nazevUlohy) {
       zKonce(QStringLiteral("PASIVA"), k.pasiva, QStringLiteral("Celkem"), k.celkemPasiv));
   l.oddily << rozvaha;
 
-  if (vysledek::maVykazZiskuAZtrat(uloha)) {
-    const vysledek::Vykaz v = vysledek::vykaz(konec);
+  if (prehled::maVykazZiskuAZtrat(uloha)) {
+    const prehled::Vykaz v = prehled::vykaz(konec);
     Oddil vykaz;
     vykaz.nadpis = QStringLiteral("Výkaz zisku a ztráty k 31. 12.");
     vykaz.poznamky << v.celkem;
-    const auto strana = [](const QString& nadpis, const vysledek::Seznam& s) {
+    const auto strana = [](const QString& nadpis, const prehled::Seznam& s) {
       Strana x{nadpis, {}, QStringLiteral("Součet:"), s.celkemText()};
-      for (const vysledek::Radek& r : s.radky) x.radky.push_back({r.nazev, r.castka});
+      for (const prehled::Radek& r : s.radky) x.radky.push_back({r.nazev, r.castka});
       return x;
     };
     vykaz.tabulka = vedleSebe(strana(QStringLiteral("NÁKLADY"), v.naklady),

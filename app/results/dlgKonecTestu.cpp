@@ -90,7 +90,7 @@ void dlgKonecTestu::tiskni() {
       {QStringLiteral("Chybně zodpovězeno:"), QString::number(beh_.PocetChyb())},
       {QStringLiteral("Úspěšnost:"), textProcent(spravne, otazek)},
       {QStringLiteral("Známka:"), znamka}};
-  TiskVysledku::Sestava s = TiskVysledku::sestavaTestu(vysledek::prehled(beh_), beh_.NazevUlohy(),
+  TiskVysledku::Sestava s = TiskVysledku::sestavaTestu(prehled::prehled(beh_), beh_.NazevUlohy(),
                                                        QDate::currentDate(), udaje);
   s.jmeno = beh_.JmenoStudenta();
   TiskVysledku::ukazNahled(s, this);

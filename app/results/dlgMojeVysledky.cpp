@@ -47,9 +47,9 @@ QString grafy::popisPravidla(const QString& pravidlo) {
 class ModelVysledku : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
-  QVector<vysledky::RadekVysledku> radky;
+  QVector<archiv::RadekVysledku> radky;
 
-  void nastav(QVector<vysledky::RadekVysledku> r) {
+  void nastav(QVector<archiv::RadekVysledku> r) {
     beginResetModel();
     radky = std::move(r);
     endResetModel();
@@ -58,12 +58,12 @@ class ModelVysledku : public QAbstractTableModel {
     return rodic.isValid() ? 0 : int(radky.size());
   }
   int columnCount(const QModelIndex& rodic) const override {
-    return rodic.isValid() ? 0 : int(vysledky::zahlaviTabulky().size());
+    return rodic.isValid() ? 0 : int(archiv::zahlaviTabulky().size());
   }
   QVariant data(const QModelIndex& i, int role) const override {
     if (!i.isValid() || i.row() >= radky.size()) return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-      const QString t = vysledky::radekTabulky(radky[i.row()]).value(i.column());
+      const QString t = archiv::radekTabulky(radky[i.row()]).value(i.column());
       // A line break in a name would cut the row's single line.
       return role == Qt::DisplayRole ? t.simplified() : t;
     }
@@ -72,12 +72,12 @@ class ModelVysledku : public QAbstractTableModel {
   }
   QVariant headerData(int sekce, Qt::Orientation o, int role) const override {
     if (o == Qt::Horizontal && role == Qt::DisplayRole)
-      return vysledky::zahlaviTabulky().value(sekce);
+      return archiv::zahlaviTabulky().value(sekce);
     return QAbstractTableModel::headerData(sekce, o, role);
   }
 };
 
-dlgMojeVysledky::dlgMojeVysledky(vysledky::Uloziste& uloziste, int procent, QWidget* parent)
+dlgMojeVysledky::dlgMojeVysledky(archiv::Uloziste& uloziste, int procent, QWidget* parent)
     : QDialog(parent), uloziste_(uloziste), procent_(procent) {
   setObjectName(QStringLiteral("dlgMojeVysledky"));
   setWindowTitle(QStringLiteral("Moje výsledky"));
@@ -168,13 +168,13 @@ dlgMojeVysledky::dlgMojeVysledky(vysledky::Uloziste& uloziste, int procent, QWid
 
 dlgMojeVysledky::~dlgMojeVysledky() = default;
 
-void dlgMojeVysledky::ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste) {
+void dlgMojeVysledky::ukaz(QWidget* rodic, int procent, archiv::Uloziste& uloziste) {
   dlgMojeVysledky d(uloziste, procent, rodic);
   dialogy::zvetsiDialog(&d, procent / 100.0);
   ui::execModal(d);
 }
 
-const QVector<vysledky::RadekVysledku>& dlgMojeVysledky::radky() const { return model_->radky; }
+const QVector<archiv::RadekVysledku>& dlgMojeVysledky::radky() const { return model_->radky; }
 
 QString dlgMojeVysledky::filtr() const { return cboUloha->currentData().toString(); }
 
@@ -196,14 +196,14 @@ void dlgMojeVysledky::nactiUlohy() {
 
 void dlgMojeVysledky::nacti() {
   const QString uloha = filtr();
-  std::optional<QVector<vysledky::RadekVysledku>> radky = uloziste_.vysledky(uloha);
-  std::optional<QVector<vysledky::BodUspesnosti>> body;
-  std::optional<vysledky::ChybyPodlePravidel> chyby;
+  std::optional<QVector<archiv::RadekVysledku>> radky = uloziste_.vysledky(uloha);
+  std::optional<QVector<archiv::BodUspesnosti>> body;
+  std::optional<archiv::ChybyPodlePravidel> chyby;
   if (radky) body = uloziste_.uspesnostTestu(uloha);
   if (body) chyby = uloziste_.chybyPodlePravidel(uloha, PoslednichBehu);
-  model_->nastav(radky.value_or(QVector<vysledky::RadekVysledku>()));
-  body_ = body.value_or(QVector<vysledky::BodUspesnosti>());
-  chyby_ = chyby.value_or(vysledky::ChybyPodlePravidel());
+  model_->nastav(radky.value_or(QVector<archiv::RadekVysledku>()));
+  body_ = body.value_or(QVector<archiv::BodUspesnosti>());
+  chyby_ = chyby.value_or(archiv::ChybyPodlePravidel());
   if (model_->rowCount({}) > 0) tblVysledky->selectRow(0);
   cmdOtevrit->setEnabled(model_->rowCount({}) > 0);
   cmdExportovat->setEnabled(model_->rowCount({}) > 0);
@@ -288,7 +288,7 @@ void dlgMojeVysledky::ukazGrafy() {
     const bool zadne = chyby_.pravidla.isEmpty();
     QChart* g = pripravGraf(grfChyby, zadne ? QStringLiteral("Chyby podle pravidel (žádné chyby)")
                                             : QStringLiteral("Chyby podle pravidel"));
-    const QVector<vysledky::ChybyPravidla> pravidla = chyby_.pravidla.mid(0, NejvicePravidel);
+    const QVector<archiv::ChybyPravidla> pravidla = chyby_.pravidla.mid(0, NejvicePravidel);
     // Decimal commas on the axis.
     g->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     g->setLocalizeNumbers(true);
@@ -362,10 +362,10 @@ void dlgMojeVysledky::changeEvent(QEvent* event) {
 void dlgMojeVysledky::otevriPrehled() {
   const QModelIndex i = tblVysledky->currentIndex();
   if (!i.isValid() || i.row() >= model_->radky.size()) return;
-  const std::optional<vysledky::UlozenyBeh> ulozeny = uloziste_.nacti(model_->radky[i.row()].id);
+  const std::optional<archiv::UlozenyBeh> ulozeny = uloziste_.nacti(model_->radky[i.row()].id);
   ohlas(ulozeny.has_value());
   if (!ulozeny) return;
-  const vysledky::Obnoveni o = vysledky::obnovBeh(*ulozeny);
+  const archiv::Obnoveni o = archiv::obnovBeh(*ulozeny);
   if (!o.beh) {
     ui::zprava(QStringLiteral("Přehled tohoto běhu nelze obnovit.\n%1").arg(ui::veta(o.chyba)),
                ui::Icon::Critical);
@@ -375,8 +375,8 @@ void dlgMojeVysledky::otevriPrehled() {
 }
 
 QVector<QStringList> dlgMojeVysledky::radkyCsv() const {
-  QVector<QStringList> radky{vysledky::zahlaviCsv()};
-  for (const vysledky::RadekVysledku& r : model_->radky) radky << vysledky::radekCsv(r);
+  QVector<QStringList> radky{archiv::zahlaviCsv()};
+  for (const archiv::RadekVysledku& r : model_->radky) radky << archiv::radekCsv(r);
   return radky;
 }
 

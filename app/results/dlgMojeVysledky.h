@@ -27,10 +27,10 @@ class dlgMojeVysledky : public QDialog {
   Q_OBJECT
  public:
   // Reads the runs at once; procent is the zoom the overview opens at.
-  dlgMojeVysledky(vysledky::Uloziste& uloziste, int procent, QWidget* parent = nullptr);
+  dlgMojeVysledky(archiv::Uloziste& uloziste, int procent, QWidget* parent = nullptr);
   ~dlgMojeVysledky() override;
   // Shown modally at a zoom, in per cent.
-  static void ukaz(QWidget* rodic, int procent, vysledky::Uloziste& uloziste);
+  static void ukaz(QWidget* rodic, int procent, archiv::Uloziste& uloziste);
 
   QComboBox* cboUloha = nullptr;
   QTableView* tblVysledky = nullptr;
@@ -41,7 +41,7 @@ class dlgMojeVysledky : public QDialog {
   QPushButton* cmdZavrit = nullptr;
 
   // The runs shown, in the table's order.
-  const QVector<vysledky::RadekVysledku>& radky() const;
+  const QVector<archiv::RadekVysledku>& radky() const;
   // The task the table shows; empty (null) for every task.
   QString filtr() const;
   // The chosen run's overview, rebuilt from what was kept ("Otevřít přehled").
@@ -65,9 +65,9 @@ class dlgMojeVysledky : public QDialog {
   // Tells what the database said: a file moved aside, or why reading failed.
   void ohlas(bool precteno);
 
-  vysledky::Uloziste& uloziste_;
+  archiv::Uloziste& uloziste_;
   int procent_ = 100;
   ModelVysledku* model_ = nullptr;
-  QVector<vysledky::BodUspesnosti> body_;
-  vysledky::ChybyPodlePravidel chyby_;
+  QVector<archiv::BodUspesnosti> body_;
+  archiv::ChybyPodlePravidel chyby_;
 };

@@ -1,11 +1,11 @@
 #include "frmVysledekRozvahy.h"
 
 #include "Barvy.h"
+#include "CislaPrehledu.h"
 #include "Dialogy.h"
 #include "Panel.h"
 #include "SeznamVykazu.h"
 #include "TiskVysledku.h"
-#include "Vysledek.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
@@ -19,8 +19,6 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <algorithm>
-
-namespace md = modDeklarace;
 
 namespace {
 
@@ -93,7 +91,7 @@ QWidget* postavStranku(QWidget* parent, const char* name, const Sloupec& levy, c
   return page;
 }
 
-void vyplnSeznam(QTreeWidget* seznam, QLabel* celkem, const vysledek::Seznam& s) {
+void vyplnSeznam(QTreeWidget* seznam, QLabel* celkem, const prehled::Seznam& s) {
   const QColor cervena = automation::toQColor(barvy::Cervena);
   for (const auto& r : s.radky) {
     auto* item = vykaz::pridejRadek(seznam, r.nazev, r.castka, true);
@@ -107,7 +105,7 @@ void vyplnSeznam(QTreeWidget* seznam, QLabel* celkem, const vysledek::Seznam& s)
 
 // The closing list: the student's balances and, in a test, the correct ones
 // beside them, a row that differs in bold and said so to a screen reader.
-void vyplnKonec(QTreeWidget* seznam, QLabel* celkem, const QVector<vysledek::RadekKonce>& radky,
+void vyplnKonec(QTreeWidget* seznam, QLabel* celkem, const QVector<prehled::RadekKonce>& radky,
                 qint64 soucet, bool sSpravnymi) {
   const QColor cervena = automation::toQColor(barvy::Cervena);
   if (sSpravnymi) {
@@ -119,7 +117,7 @@ void vyplnKonec(QTreeWidget* seznam, QLabel* celkem, const QVector<vysledek::Rad
     seznam->header()->setSectionResizeMode(2, QHeaderView::Fixed);
     seznam->setColumnWidth(2, ui::px(SirkaSpravne));
   }
-  for (const vysledek::RadekKonce& r : radky) {
+  for (const prehled::RadekKonce& r : radky) {
     auto* item = vykaz::pridejRadek(seznam, r.nazev, r.vaseText, true);
     if (sSpravnymi) {
       item->setText(2, r.spravneText);
@@ -137,7 +135,7 @@ void vyplnKonec(QTreeWidget* seznam, QLabel* celkem, const QVector<vysledek::Rad
       for (int c = 0; c < item->columnCount(); ++c) item->setForeground(c, cervena);
     }
   }
-  celkem->setText(vysledek::castkaText(soucet));
+  celkem->setText(prehled::castkaText(soucet));
 }
 
 // Wraps a long text within its column: the row grows to hold it.
@@ -286,18 +284,18 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
   cmdStorno->setDefault(true);
   connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 
-  prehled_ = vysledek::prehled(beh);
-  if (beh.DruhCviceni() == md::CviceniTucty) tucty_ = TiskTuctu::sestava(beh, QDate());
+  prehled_ = prehled::prehled(beh);
+  if (beh.DruhCviceni() == modDeklarace::Cviceni::Tucty) tucty_ = TiskTuctu::sestava(beh, QDate());
 
   vyplnSeznam(pocatek.levy, pocatek.levyCelkem, prehled_.aktivaPocatek);
   vyplnSeznam(pocatek.pravy, pocatek.pravyCelkem, prehled_.pasivaPocatek);
-  const vysledek::KonecnaRozvaha& k = prehled_.konec;
+  const prehled::KonecnaRozvaha& k = prehled_.konec;
   vyplnKonec(konec.levy, konec.levyCelkem, k.aktiva, k.celkemAktiv, prehled_.sSpravnymi);
   vyplnKonec(konec.pravy, konec.pravyCelkem, k.pasiva, k.celkemPasiv, prehled_.sSpravnymi);
   if (prehled_.sSpravnymi) {
-    dialogy::stitek(stranky_[1], QStringLiteral("lblVyrovnani"),
-                    vysledek::textVyrovnani(k.rozdil()), 90, 3735, SirkaStranky - 180, 255, 8.25,
-                    true, Qt::AlignLeft | Qt::AlignVCenter);
+    dialogy::stitek(stranky_[1], QStringLiteral("lblVyrovnani"), prehled::textVyrovnani(k.rozdil()),
+                    90, 3735, SirkaStranky - 180, 255, 8.25, true,
+                    Qt::AlignLeft | Qt::AlignVCenter);
   }
 
   if (prehled_.maVykaz) {
@@ -340,9 +338,9 @@ QWidget* frmVysledekRozvahy::postavChyby() {
   titulek(page, QStringLiteral("usrChyby"), QStringLiteral("lblChyby"),
           QStringLiteral("CHYBNÉ ODPOVĚDI"), 0);
   QTreeWidget* lstChyby = seznamTextu(page, QStringLiteral("lstChyby"), QStringLiteral("Chyby"),
-                                      vysledek::sloupceChyb(), {2600, 1900, 1900}, 360, 2100);
+                                      prehled::sloupceChyb(), {2600, 1900, 1900}, 360, 2100);
   for (const zaznam::OdpovedStudenta& c : prehled_.chyby)
-    radekTextu(lstChyby, vysledek::bunkyChyby(c));
+    radekTextu(lstChyby, prehled::bunkyChyby(c));
 
   titulek(page, QStringLiteral("usrChybyPodlePravidel"), QStringLiteral("lblChybyPodlePravidel"),
           QStringLiteral("CHYBY PODLE PRAVIDEL"), 2520);
@@ -366,11 +364,11 @@ QWidget* frmVysledekRozvahy::postavDenik() {
       zmeny ? QVector<int>{2300, 1500, 1500, 900} : QVector<int>{3000, 2000, 2000};
   QTreeWidget* lstDenik =
       seznamTextu(page, QStringLiteral("lstDenik"), QStringLiteral("Deník"),
-                  vysledek::sloupceDeniku(zmeny), sirky, 360, VyskaStranky - 360);
+                  prehled::sloupceDeniku(zmeny), sirky, 360, VyskaStranky - 360);
   constexpr int SloupecCastky = 3;
   lstDenik->headerItem()->setTextAlignment(SloupecCastky, Qt::AlignRight | Qt::AlignVCenter);
   for (const zaznam::ZapisDeniku& z : prehled_.denik) {
-    QTreeWidgetItem* r = radekTextu(lstDenik, vysledek::bunkyDeniku(z, zmeny));
+    QTreeWidgetItem* r = radekTextu(lstDenik, prehled::bunkyDeniku(z, zmeny));
     r->setTextAlignment(SloupecCastky, Qt::AlignRight | Qt::AlignTop);
   }
   return page;

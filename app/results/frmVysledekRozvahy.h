@@ -1,8 +1,8 @@
 #pragma once
 // The results overview that ends every run.
 
+#include "CislaPrehledu.h"
 #include "TiskTuctu.h"
-#include "Vysledek.h"
 
 #include <QDialog>
 #include <QVector>
@@ -31,7 +31,7 @@ class frmVysledekRozvahy : public QDialog {
   QWidget* postavPredvahu();
   QTabBar* TabStrip1 = nullptr;
   QVector<QWidget*> stranky_;  // the page of each tab
-  vysledek::Prehled prehled_;  // what the pages show, and the printout prints
+  prehled::Prehled prehled_;   // what the pages show, and the printout prints
   QString nazevUlohy_;
   QString jmeno_;
   std::optional<TiskTuctu::Sestava> tucty_;  // the books of a T-account run

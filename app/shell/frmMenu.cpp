@@ -275,9 +275,9 @@ void frmMenu::klikNaUzel() {
 bool frmMenu::vyplnUlohu(const QTreeWidgetItem* uzel, beh::Nastaveni& nastaveni) const {
   using namespace modDeklarace;
   // Ticked, any task runs as journal entries; else as its own kind says.
-  const int32_t zapisy = chkZapisy->isChecked() ? CviceniZapisy : ZadneCviceni;
+  const Cviceni zapisy = chkZapisy->isChecked() ? Cviceni::Zapisy : Cviceni::Zadne;
   if (const VestavenaUloha* vestavena = vestavenaUloha(klic(uzel))) {
-    nastaveni.cviceni = zapisy != ZadneCviceni ? zapisy : vestavena->druh;
+    nastaveni.cviceni = zapisy != Cviceni::Zadne ? zapisy : vestavena->druh;
     nastaveni.soubor = vestavena->soubor;
     return true;
   }

@@ -255,7 +255,7 @@ void frmZaklad::okamzikMenu(menu::Okamzik okamzik, const beh::Nastaveni* spouste
     uloh = int(katalog().nazvy().size());
   } catch (const scripting::FileError&) {
   }
-  menu::Kontext k{ZadneCviceni, false, uloh};
+  menu::Kontext k{Cviceni::Zadne, false, uloh};
   if (spousteny) {
     k.druh = spousteny->cviceni;
     k.zkouseni = spousteny->zkouseni;
@@ -492,13 +492,13 @@ void frmZaklad::nastavDatabaziVysledku(const QString& cesta) {
   databazeVysledku_ = cesta;
 }
 
-vysledky::Uloziste* frmZaklad::uloziste() {
+archiv::Uloziste* frmZaklad::uloziste() {
   if (uloziste_) return uloziste_.get();
   const QString cesta = databazeVysledku_.isEmpty()
-                            ? vysledky::cestaDatabaze(slozkyUloh().uzivatelske)
+                            ? archiv::cestaDatabaze(slozkyUloh().uzivatelske)
                             : databazeVysledku_;
   QStringList oznameni;
-  uloziste_ = vysledky::Uloziste::otevri(cesta, chybaUloziste_, oznameni);
+  uloziste_ = archiv::Uloziste::otevri(cesta, chybaUloziste_, oznameni);
   for (const QString& o : oznameni) ui::zprava(o, ui::Icon::Exclamation);
   return uloziste_.get();
 }
@@ -507,8 +507,8 @@ void frmZaklad::behSkoncil(const beh::Beh& beh) { ulozBeh(beh); }
 
 void frmZaklad::ulozBeh(const beh::Beh& beh) {
   QString chyba;
-  if (vysledky::Uloziste* u = uloziste()) {
-    vysledky::UlozenyBeh ulozeny = vysledky::zBehu(beh, QDateTime::currentDateTime());
+  if (archiv::Uloziste* u = uloziste()) {
+    archiv::UlozenyBeh ulozeny = archiv::zBehu(beh, QDateTime::currentDateTime());
     // A test waits in the history until the class has it.
     const bool proTridu = trida_->nastavena() && beh.Zkouseni();
     if (proTridu) ulozeny.trida = trida::klicTridy(trida_->spojeni());
@@ -532,7 +532,7 @@ void frmZaklad::ulozNedokonceny() {
 }
 
 void frmZaklad::MojeVysledky() {
-  vysledky::Uloziste* u = uloziste();
+  archiv::Uloziste* u = uloziste();
   if (!u) {
     ui::zprava(QStringLiteral("Moje výsledky nelze otevřít.\n%1").arg(ui::veta(chybaUloziste_)),
                ui::Icon::Critical);

@@ -16,7 +16,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMenu;
-namespace vysledky {
+namespace archiv {
 class Uloziste;
 }
 namespace trida {
@@ -80,7 +80,7 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   // user's tasks unless set. Opened at first use and kept open; nothing when
   // it cannot be opened (a box has said why).
   void nastavDatabaziVysledku(const QString& cesta);
-  vysledky::Uloziste* uloziste();
+  archiv::Uloziste* uloziste();
 
   // The zoom of the exercises and their dialogs (per cent, the nearest of
   // zvetseni::Kroky): the running exercise follows, the menu items at the
@@ -165,7 +165,7 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   int zvetseni_ = 100;
   Volba volba_;
   QString databazeVysledku_;
-  std::unique_ptr<vysledky::Uloziste> uloziste_;
+  std::unique_ptr<archiv::Uloziste> uloziste_;
   QString chybaUloziste_;  // why it could not be opened
 
   void pripravTridu();

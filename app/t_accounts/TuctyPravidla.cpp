@@ -34,8 +34,8 @@ Posouzeni posudStisk(const TaskModel& uloha, const modDeklarace::Otazka& o, cons
           zaznam::porusenePravidlo(DruhUctu::Aktivum, zaznam::Zmena::Netyka, v.odpoved.odpoved);
     }
     v.odpoved.spravnaOdpoved =
-        k == 0 ? zaznam::spravneOdpovedi(uloha, o, stav.Zauctovano, modDeklarace::CviceniTucty)
-               : zaznam::spravnaOdpoved(uloha, o, k, modDeklarace::CviceniTucty);
+        k == 0 ? zaznam::spravneOdpovedi(uloha, o, stav.Zauctovano, modDeklarace::Cviceni::Tucty)
+               : zaznam::spravnaOdpoved(uloha, o, k, modDeklarace::Cviceni::Tucty);
     return v;
   };
 

@@ -28,7 +28,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-namespace md = modDeklarace;
 using automation::AutomationError;
 using automation::Variant;
 namespace ucet = Project1::usrAnalitickyUcet;
@@ -76,9 +75,9 @@ frmTucty* frmTucty::nacti(IHlavniOkno* okno, beh::Beh beh) {
 }
 
 void frmTucty::registruj() {
-  cviceni::registruj(modDeklarace::CviceniTucty, [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* {
-    return nacti(okno, std::move(beh));
-  });
+  cviceni::registruj(
+      modDeklarace::Cviceni::Tucty,
+      [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* { return nacti(okno, std::move(beh)); });
 }
 
 QWidget* frmTucty::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
@@ -280,7 +279,7 @@ void frmTucty::NactiRozvahu() {
   for (int n = 1; n <= ucty.size() && n <= tucty::PocetUctu; ++n) {
     const beh::Ucet& u = ucty[n - 1];
     const QString& nazev = beh::polozka(beh_.uloha(), u).Nazev;
-    TUcet(Ucet[n]).popis(nazev, md::rosteNaMD(u.druh));
+    TUcet(Ucet[n]).popis(nazev, modDeklarace::rosteNaMD(u.druh));
     // The value, whatever blanks the file had; below zero on the other side.
     const beh::StavUctu& stav = beh_.knihy()[n - 1];
     if (stav.pocatek != 0) {
@@ -298,7 +297,7 @@ void frmTucty::NactiRozvahu() {
 
 void frmTucty::ukazOtazku() {
   const int pocet = beh_.PocetOtazek();
-  const md::Otazka* o = beh_.otazka();
+  const modDeklarace::Otazka* o = beh_.otazka();
   lblOtazkaC->setText(
       QStringLiteral("Otázka číslo %1/%2").arg(std::min(beh_.CisloOtazky(), pocet)).arg(pocet));
   if (o) lblUkol->setText(o->Zadani);
@@ -334,7 +333,7 @@ void frmTucty::stisk(int index, bool stranaMD) {
 
 void frmTucty::vysvetli() {
   QPointer<frmTucty> self(this);
-  const md::Otazka* o = beh_.otazka();
+  const modDeklarace::Otazka* o = beh_.otazka();
   frmChyba::ukazModalne(rodicDialogu(), procent_, o ? o->PopisChyby : QString());
   if (self) vratFokus();
 }

@@ -25,7 +25,7 @@ class frmTucty : public QWidget, public ICviceni {
   // (none in tests of the form alone); nullptr, after a "Kontira" message,
   // when its controls cannot be created.
   static frmTucty* nacti(IHlavniOkno* okno, beh::Beh beh);
-  // Makes the exercise startable by its kind (CviceniTucty).
+  // Makes the exercise startable by its kind (Cviceni::Tucty).
   static void registruj();
   ~frmTucty() override;
 

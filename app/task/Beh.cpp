@@ -121,7 +121,7 @@ bool Beh::vRozsahu(const QVector<zaznam::Zauctovani>& zapisy) const {
   }
   // Only the balance-sheet exercise shows a list's total; elsewhere a total
   // beyond 32 bits while a question is half posted is no reason to refuse.
-  if (nastaveni_.cviceni != modDeklarace::CviceniRozvaha) return true;
+  if (nastaveni_.cviceni != modDeklarace::Cviceni::Rozvaha) return true;
   for (DruhUctu druh : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad})
     if (dotceny[int(druh)] && !vRozsahu32(soucet(druh) + seznamy[int(druh)])) return false;
   return true;

@@ -23,6 +23,7 @@
 
 namespace beh {
 
+using modDeklarace::Cviceni;
 using modDeklarace::DruhUctu;
 using modDeklarace::Otazka;
 using modDeklarace::TaskModel;
@@ -54,12 +55,12 @@ int64_t zustatekZeStran(DruhUctu druh, int64_t soucetMD, int64_t soucetD);
 
 // How a run is set up before its task is loaded.
 struct Nastaveni {
-  int32_t cviceni = modDeklarace::ZadneCviceni;  // the exercise kind
-  bool zkouseni = false;                         // a test: wrong answers are counted
-  QString jmeno;                                 // the student's name (may be empty)
-  QString soubor;                                // the task file, built-in or the user's
-  QString nazevUlohy;                            // the task's title as listed
-  Stupnice stupnice{};  // a test's marks: the class's scale, or the program's own
+  Cviceni cviceni = Cviceni::Zadne;  // the exercise kind
+  bool zkouseni = false;             // a test: wrong answers are counted
+  QString jmeno;                     // the student's name (may be empty)
+  QString soubor;                    // the task file, built-in or the user's
+  QString nazevUlohy;                // the task's title as listed
+  Stupnice stupnice{};               // a test's marks: the class's scale, or the program's own
   bool operator==(const Nastaveni&) const = default;
 };
 
@@ -97,7 +98,7 @@ class Beh {
       QUuid id = QUuid::createUuid());
 
   const Nastaveni& nastaveni() const { return nastaveni_; }
-  int32_t DruhCviceni() const { return nastaveni_.cviceni; }
+  Cviceni DruhCviceni() const { return nastaveni_.cviceni; }
   bool Zkouseni() const { return nastaveni_.zkouseni; }
   const QString& JmenoStudenta() const { return nastaveni_.jmeno; }
   const QString& SouborUlohy() const { return nastaveni_.soubor; }

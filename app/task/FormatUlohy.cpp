@@ -32,13 +32,13 @@ Klic klicZaOddilem(DruhUctu druh) { return Klic(int(klicOddilu(druh)) + 1); }
 
 // ---- Exercises --------------------------------------------------------------
 
-int32_t druhCviceni(const QString& typ, bool maVynosyNeboNaklady) {
-  if (typ == TypTucty) return CviceniTucty;
-  if (typ == TypZmenyVRozvaze) return CviceniRozvaha;
-  return maVynosyNeboNaklady ? CviceniTucty : CviceniRozvaha;
+Cviceni druhCviceni(const QString& typ, bool maVynosyNeboNaklady) {
+  if (typ == TypTucty) return Cviceni::Tucty;
+  if (typ == TypZmenyVRozvaze) return Cviceni::Rozvaha;
+  return maVynosyNeboNaklady ? Cviceni::Tucty : Cviceni::Rozvaha;
 }
 
-int32_t druhUlohy(const TaskModel& uloha) {
+Cviceni druhUlohy(const TaskModel& uloha) {
   return druhCviceni(uloha.TypUlohy,
                      !uloha.SeznamVynosu.isEmpty() || !uloha.SeznamNakladu.isEmpty());
 }
@@ -298,7 +298,7 @@ void rozsahyTuctu(const TaskModel& u, const QHash<QString, NalezenaPolozka>& pol
 
 }  // namespace
 
-QVector<ProblemUlohy> problemyProCviceni(const TaskModel& u, int32_t druh) {
+QVector<ProblemUlohy> problemyProCviceni(const TaskModel& u, Cviceni druh) {
   QVector<ProblemUlohy> p;
   const qsizetype pocet = u.SeznamOtazek.size();
   if (pocet == 0)
@@ -311,7 +311,7 @@ QVector<ProblemUlohy> problemyProCviceni(const TaskModel& u, int32_t druh) {
                  QStringLiteral("úloha má %1 otázek, cvičení jich umí položit nejvýše %2.")
                      .arg(pocet)
                      .arg(NejvicOtazek)});
-  if (druh == CviceniTucty && u.itemCount() > PocetUctuNaTabuli)
+  if (druh == Cviceni::Tucty && u.itemCount() > PocetUctuNaTabuli)
     p.push_back({Pravidlo::Tabule,
                  {MistoProblemu::Uloha},
                  QStringLiteral("úloha má %1 položek, ale tabule T účtů jich pojme nejvýše %2. "
@@ -321,7 +321,7 @@ QVector<ProblemUlohy> problemyProCviceni(const TaskModel& u, int32_t druh) {
                      .arg(TypZmenyVRozvaze)});
 
   const QHash<QString, NalezenaPolozka> polozky = polozkyPodleNazvu(u);
-  if (druh == CviceniZapisy) {
+  if (druh == Cviceni::Zapisy) {
     // Each question must be one journal entry: its two changes on opposite sides.
     for (int i = 0; i < pocet; ++i) {
       const Otazka& o = u.SeznamOtazek[i];
@@ -338,7 +338,7 @@ QVector<ProblemUlohy> problemyProCviceni(const TaskModel& u, int32_t druh) {
                                                                        : QStringLiteral("D"))});
     }
     rozsahyTuctu(u, polozky, p);
-  } else if (druh != CviceniTucty) {
+  } else if (druh != Cviceni::Tucty) {
     // The balance sheet shows assets and liabilities only: a question on any
     // other item could never be answered.
     for (int i = 0; i < pocet; ++i)
@@ -361,7 +361,7 @@ QVector<ProblemUlohy> problemyProCviceni(const TaskModel& u, int32_t druh) {
   return p;
 }
 
-QString zkontrolujProCviceni(const TaskModel& uloha, int32_t druh) {
+QString zkontrolujProCviceni(const TaskModel& uloha, Cviceni druh) {
   const QVector<ProblemUlohy> p = problemyProCviceni(uloha, druh);
   if (p.isEmpty()) return QString();
   const ProblemUlohy& prvni = p.front();
@@ -419,11 +419,11 @@ QVector<Nevyrovnani> nevyrovnanost(const TaskModel& uloha) {
   return v;
 }
 
-QString textNevyrovnani(const Nevyrovnani& n, int32_t druhCviceni) {
+QString textNevyrovnani(const Nevyrovnani& n, Cviceni druhCviceni) {
   if (n.otazka < 0)
     return QStringLiteral("aktiva celkem %1, pasiva celkem %2")
         .arg(castka::zobraz(n.aktiva), castka::zobraz(n.pasiva));
-  if (druhCviceni == CviceniRozvaha && n.vynosy == 0 && n.naklady == 0)
+  if (druhCviceni == Cviceni::Rozvaha && n.vynosy == 0 && n.naklady == 0)
     return QStringLiteral("aktiva se změní o %1, pasiva o %2")
         .arg(seZnamenkem(n.aktiva), seZnamenkem(n.pasiva));
   return QStringLiteral("aktiva se změní o %1, pasiva o %2, výnosy o %3 a náklady o %4")
@@ -431,7 +431,7 @@ QString textNevyrovnani(const Nevyrovnani& n, int32_t druhCviceni) {
            seZnamenkem(n.naklady));
 }
 
-QString zpravaNevyrovnanosti(const TaskModel& uloha, int32_t druhCviceni) {
+QString zpravaNevyrovnanosti(const TaskModel& uloha, Cviceni druhCviceni) {
   const QVector<Nevyrovnani> v = nevyrovnanost(uloha);
   if (v.isEmpty()) return QString();
   // A few places are enough to find the fault; the editor lists them all.

@@ -56,10 +56,10 @@ inline bool jePrazdnyRadek(QStringView radek) {
 inline const QString TypZmenyVRozvaze = QStringLiteral("Změny v rozvaze");
 inline const QString TypTucty = QStringLiteral("T účty");
 
-// The exercise a task runs (CviceniRozvaha or CviceniTucty): by its type
+// The exercise a task runs (Cviceni::Rozvaha or Cviceni::Tucty): by its type
 // line, otherwise by whether it has revenues or costs.
-int32_t druhCviceni(const QString& typ, bool maVynosyNeboNaklady);
-int32_t druhUlohy(const TaskModel& uloha);
+Cviceni druhCviceni(const QString& typ, bool maVynosyNeboNaklady);
+Cviceni druhUlohy(const TaskModel& uloha);
 
 // The T-account board holds this many accounts.
 constexpr int PocetUctuNaTabuli = 26;
@@ -206,8 +206,8 @@ struct ProblemUlohy {
   QString text;  // a clause, as the wording above
 };
 
-// Every reason why a loaded task cannot run as exercise druh (CviceniRozvaha,
-// CviceniTucty or CviceniZapisy), in this order: the questions, the board,
+// Every reason why a loaded task cannot run as exercise druh (Cviceni::Rozvaha,
+// Cviceni::Tucty or Cviceni::Zapisy), in this order: the questions, the board,
 // the accounts of the questions (or their sides, as journal entries), the
 // ranges. A question whose account is not an item or
 // whose change is not a number is left to the loader and the editor.
@@ -219,11 +219,11 @@ struct ProblemUlohy {
 // decreases up to each question stay within the range that the controls
 // hold. The problem names the first question (and its posting) from which
 // they may not, or the item or section whose opening already does not.
-QVector<ProblemUlohy> problemyProCviceni(const TaskModel& uloha, int32_t druh);
+QVector<ProblemUlohy> problemyProCviceni(const TaskModel& uloha, Cviceni druh);
 
 // The first of them as a message naming its place (its line where it has
 // one, "Řádek 12: ..."); empty when the task can run.
-QString zkontrolujProCviceni(const TaskModel& uloha, int32_t druh);
+QString zkontrolujProCviceni(const TaskModel& uloha, Cviceni druh);
 
 // ---- Whether the books balance -------------------------------------------------
 
@@ -247,11 +247,11 @@ QVector<Nevyrovnani> nevyrovnanost(const TaskModel& uloha);
 // 19.000" for the opening; "aktiva se změní o +5.000, pasiva o 0" for a
 // question, with the revenues and costs where they change or the exercise
 // (druhCviceni) shows them.
-QString textNevyrovnani(const Nevyrovnani& n, int32_t druhCviceni);
+QString textNevyrovnani(const Nevyrovnani& n, Cviceni druhCviceni);
 // The message of a task whose books do not balance, naming its places:
 // "Úloha není vyrovnaná: počáteční rozvaha: ...; otázka 3: ...."; empty
 // for a task that balances.
-QString zpravaNevyrovnanosti(const TaskModel& uloha, int32_t druhCviceni);
+QString zpravaNevyrovnanosti(const TaskModel& uloha, Cviceni druhCviceni);
 // A change with its sign: "+5.000", "-300", "0".
 QString seZnamenkem(int64_t hodnota);
 

@@ -55,7 +55,7 @@ bool jeNavrzeneVysvetleni(const QString& vysvetleni) {
   static const QRegularExpression vzor = [] {
     const QString misto = QStringLiteral("\x01");
     QStringList vety;
-    for (const int32_t cviceni : {CviceniRozvaha, CviceniTucty})
+    for (const Cviceni cviceni : {Cviceni::Rozvaha, Cviceni::Tucty})
       for (const DruhUctu druh : OddilyPolozek)
         for (const bool ubytek : {false, true})
           vety << QRegularExpression::escape(vetaVysvetleni(cviceni, {druh, ubytek, misto}))
@@ -198,7 +198,7 @@ class Kontrola {
     castkyPlatne_ = std::all_of(std::begin(castkyPlatne), std::end(castkyPlatne),
                                 [](bool platna) { return platna; });
 
-    if (druh_ == CviceniRozvaha) {
+    if (druh_ == Cviceni::Rozvaha) {
       for (const DruhUctu druh : {DruhUctu::Vynos, DruhUctu::Naklad})
         if (!u_.seznam(druh).isEmpty())
           varovani({oddilPolozek(druh)},
@@ -320,7 +320,7 @@ class Kontrola {
 
   void nevyrovnanaOtazka(const Nevyrovnani& n) {
     const Misto m{Oddil::Otazky, n.otazka};
-    if (druh_ == CviceniRozvaha && n.vynosy == 0 && n.naklady == 0)
+    if (druh_ == Cviceni::Rozvaha && n.vynosy == 0 && n.naklady == 0)
       chyba(m, QStringLiteral("Po této otázce nebude rozvaha vyrovnaná: %1. Opravte účty nebo "
                               "změny tak, aby se aktiva a pasiva změnila o stejnou částku.")
                    .arg(textNevyrovnani(n, druh_)));
@@ -334,7 +334,7 @@ class Kontrola {
   void nepouzitePolozky() {
     for (const DruhUctu druh : OddilyPolozek) {
       // Revenues and costs of a balance-sheet task are reported as unused already.
-      if (druh_ == CviceniRozvaha && (druh == DruhUctu::Vynos || druh == DruhUctu::Naklad))
+      if (druh_ == Cviceni::Rozvaha && (druh == DruhUctu::Vynos || druh == DruhUctu::Naklad))
         continue;
       const QVector<RadekPolozky>& seznam = u_.seznam(druh);
       for (int r = 0; r < seznam.size(); ++r) {
@@ -356,7 +356,7 @@ class Kontrola {
   QVector<Nalez> nalezy_;
   QHash<QString, NalezenaPolozka> jmena_;  // the first item of each name
   QSet<QString> pouzite_;                  // the items the questions change
-  int32_t druh_ = CviceniRozvaha;
+  Cviceni druh_ = Cviceni::Rozvaha;
   bool mimo1250_ = false;
   bool castkyPlatne_ = true;  // every opening amount is a number
 };
@@ -469,7 +469,7 @@ QVector<Nalez> zkontrolujUlohu(const TaskModel& uloha) {
   return zkontrolujUlohu(ulohaEditoru(uloha));
 }
 
-int32_t druhCviceni(const UlohaEditoru& uloha) {
+Cviceni druhCviceni(const UlohaEditoru& uloha) {
   return druhCviceni(uloha.typ, !uloha.seznam(DruhUctu::Vynos).isEmpty() ||
                                     !uloha.seznam(DruhUctu::Naklad).isEmpty());
 }
@@ -535,8 +535,8 @@ RozborTextu rozeberText(const QString& text) {
 
 // ---- Explanations --------------------------------------------------------------
 
-QString vetaVysvetleni(int32_t druhCviceni, const ZmenaUctu& z) {
-  if (druhCviceni != CviceniTucty) {
+QString vetaVysvetleni(Cviceni druhCviceni, const ZmenaUctu& z) {
+  if (druhCviceni != Cviceni::Tucty) {
     static const QString kdo[] = {QStringLiteral("Aktiv"), QStringLiteral("Pasiv"),
                                   QStringLiteral("Výnosů"), QStringLiteral("Nákladů")};
     const QString& k = kdo[int(z.druh)];
@@ -547,7 +547,7 @@ QString vetaVysvetleni(int32_t druhCviceni, const ZmenaUctu& z) {
   return QStringLiteral("%1 účtu %2.").arg(zaznam::pravidloTuctu(z.druh, !z.ubytek), z.ucet);
 }
 
-QString navrhniVysvetleni(int32_t druhCviceni, const ZmenaUctu& prvni, const ZmenaUctu& druha) {
+QString navrhniVysvetleni(Cviceni druhCviceni, const ZmenaUctu& prvni, const ZmenaUctu& druha) {
   return vetaVysvetleni(druhCviceni, prvni) + u' ' + vetaVysvetleni(druhCviceni, druha);
 }
 

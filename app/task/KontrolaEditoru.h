@@ -87,7 +87,7 @@ QVector<Nalez> zkontrolujUlohu(const TaskModel& uloha);
 
 // The exercise a task runs: by its type line, or as the loader's callers
 // decide for a task without a known one.
-int32_t druhCviceni(const UlohaEditoru& uloha);
+Cviceni druhCviceni(const UlohaEditoru& uloha);
 
 // The lines of the task file (the type line only when there is one).
 QStringList radkyUlohy(const UlohaEditoru& uloha);
@@ -117,11 +117,11 @@ struct ZmenaUctu {
   QString ucet;
 };
 // The sentence that teaches the rule for one account's change, for the
-// exercise kind druhCviceni (CviceniTucty: the side of the T account;
+// exercise kind druhCviceni (Cviceni::Tucty: the side of the T account;
 // otherwise: add to or subtract from the balance-sheet item).
-QString vetaVysvetleni(int32_t druhCviceni, const ZmenaUctu& zmena);
+QString vetaVysvetleni(Cviceni druhCviceni, const ZmenaUctu& zmena);
 // The explanation of a question: the sentences of both accounts.
-QString navrhniVysvetleni(int32_t druhCviceni, const ZmenaUctu& prvni, const ZmenaUctu& druha);
+QString navrhniVysvetleni(Cviceni druhCviceni, const ZmenaUctu& prvni, const ZmenaUctu& druha);
 // The two changes of question i of a task in the editor; nullopt while an
 // account is not an item or a change is not a whole number.
 std::optional<std::pair<ZmenaUctu, ZmenaUctu>> zmenyOtazky(const UlohaEditoru& uloha, int i);

@@ -162,8 +162,8 @@ void releaseQuestions(QVector<Otazka>& otazky) {
   if (otazky.isEmpty() || !otazky.isDetached()) return;
   OldText old;
   for (Otazka& q : otazky)
-    for (QString* field : {&q.Zadani, &q.Ucty[1], &q.Ucty[2], &q.Castka[1], &q.Castka[2],
-                           &q.PopisChyby}) {
+    for (QString* field :
+         {&q.Zadani, &q.Ucty[1], &q.Ucty[2], &q.Castka[1], &q.Castka[2], &q.PopisChyby}) {
       old.take(*field);
       new (&field->data_ptr()) QString::DataPointer();
     }
@@ -418,15 +418,15 @@ Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh,
     ModelBuilder builder(lines, shared, model);
     ctiUlohu(lines, builder);
   } catch (const ChybaCteni& chyba) {
-    n.vysledek = chyba.neniUloha ? QString() : VysledekChyba;
+    n.vysledek = chyba.neniUloha ? VysledekNacteni::NeniUloha : VysledekNacteni::Chyba;
     n.duvod = chyba.duvod;
     return n;
   } catch (const scripting::FileError& e) {
-    n.vysledek = VysledekChyba;
+    n.vysledek = VysledekNacteni::Chyba;
     n.duvod = QString::fromStdString(e.what());
     return n;
   }
-  n.vysledek = VysledekOK;
+  n.vysledek = VysledekNacteni::OK;
   return n;
 }
 

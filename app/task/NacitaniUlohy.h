@@ -11,17 +11,20 @@
 
 namespace modDeklarace {
 
-// Results of a load.
-inline const QString VysledekOK = QStringLiteral("OK");
-inline const QString VysledekChyba = QStringLiteral("Error");
+// How a load ended.
+enum class VysledekNacteni {
+  OK,
+  Chyba,     // refused: the reason names the line, or the file cannot be read
+  NeniUloha  // the first line is not "Typ": not a task file at all
+};
 
 // The first line of every message about a file that is refused.
 inline const QString ChybnyFormat = QStringLiteral("Soubor neobsahuje správný formát textu");
 
 struct Nacteni {
-  QString vysledek;  // "OK", "Error", or "" when the first line is not "Typ"
-  QString duvod;     // why it is not "OK", naming the line ("Řádek 7: ..."); empty on "OK"
-  bool ok() const { return vysledek == VysledekOK; }
+  VysledekNacteni vysledek = VysledekNacteni::Chyba;
+  QString duvod;  // why it is not OK, naming the line ("Řádek 7: ..."); empty when OK
+  bool ok() const { return vysledek == VysledekNacteni::OK; }
   // The refusal as shown to a user: the fixed first line, the place under it.
   QString zprava() const { return duvod.isEmpty() ? ChybnyFormat : ChybnyFormat + u'\n' + duvod; }
 };

@@ -63,23 +63,35 @@ struct TaskModel {
   ~TaskModel();
 };
 
-// The exercises: a run holds one of these as its DruhCviceni.
-enum DruhCviceniKind : int32_t {
-  ZadneCviceni = 0,
-  CviceniRozvaha = 1,
-  CviceniTucty = 3,
-  CviceniZapisy = 4,  // journal entries: MD and D of each transaction
+// The exercises: a run holds one of these as its DruhCviceni. The numbers
+// are those stored with every run, locally and on the class's server.
+enum class Cviceni : int32_t {
+  Zadne = 0,
+  Rozvaha = 1,
+  Tucty = 3,
+  Zapisy = 4,  // journal entries: MD and D of each transaction
 };
+
+// The exercise a stored number names; nullopt for any other number.
+inline std::optional<Cviceni> cviceniZCisla(qint64 cislo) {
+  switch (cislo) {
+    case int(Cviceni::Rozvaha): return Cviceni::Rozvaha;
+    case int(Cviceni::Tucty): return Cviceni::Tucty;
+    case int(Cviceni::Zapisy): return Cviceni::Zapisy;
+    default: return std::nullopt;
+  }
+}
 
 // The exercise's name as the student reads it ("Změny v rozvaze", "T účty",
 // "Účetní zápisy"); empty for none.
-inline QString nazevCviceni(int32_t druh) {
+inline QString nazevCviceni(Cviceni druh) {
   switch (druh) {
-    case CviceniRozvaha: return QStringLiteral("Změny v rozvaze");
-    case CviceniTucty: return QStringLiteral("T účty");
-    case CviceniZapisy: return QStringLiteral("Účetní zápisy");
-    default: return {};
+    case Cviceni::Rozvaha: return QStringLiteral("Změny v rozvaze");
+    case Cviceni::Tucty: return QStringLiteral("T účty");
+    case Cviceni::Zapisy: return QStringLiteral("Účetní zápisy");
+    case Cviceni::Zadne: break;
   }
+  return {};
 }
 
 // The kind of an account: its section of the task file.

@@ -3,9 +3,10 @@
 // the tasks load and the exercise each runs. Written once: the task list
 // builds its tree from it, the catalogue refuses its file names.
 
+#include "Uloha.h"
+
 #include <QString>
 #include <QVector>
-#include <cstdint>
 
 namespace modDeklarace {
 
@@ -13,7 +14,7 @@ struct VestavenaUloha {
   QString klic;    // the node's key in the task list ("x11")
   QString text;    // the node's text, the task's title
   QString soubor;  // the task file in the program's Otazky
-  int32_t druh;    // CviceniRozvaha or CviceniTucty
+  Cviceni druh;    // Cviceni::Rozvaha or Cviceni::Tucty
 };
 
 struct SkupinaUloh {

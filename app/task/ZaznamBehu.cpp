@@ -6,8 +6,8 @@
 
 namespace zaznam {
 
-using modDeklarace::CviceniTucty;
 using modDeklarace::rosteNaMD;
+using modDeklarace::Cviceni::Tucty;
 
 Zmena zmenaCastky(int32_t castka) {
   return castka > 0 ? Zmena::Prirustek : castka < 0 ? Zmena::Ubytek : Zmena::Nulova;
@@ -105,14 +105,14 @@ QString castkaZapisu(const Otazka& o, const StranyZapisu& strany) {
   return castkaZapisu(QVector<int64_t>{velikost(strany.md), velikost(strany.d)});
 }
 
-QString spravnaOdpoved(const TaskModel& uloha, const Otazka& o, int k, int32_t cviceni) {
+QString spravnaOdpoved(const TaskModel& uloha, const Otazka& o, int k, Cviceni cviceni) {
   if (k < 1 || k > 2) return {};
   const QString& ucet = o.Ucty[k];
   const std::optional<int32_t> c = modDeklarace::castkaOtazky(o, k);
   const std::optional<DruhUctu> druh = modDeklarace::druhUctu(uloha, ucet);
   if (!c || !druh) return ucet;
   QString co;
-  if (cviceni == CviceniTucty) {
+  if (cviceni == Cviceni::Tucty) {
     co = *c == 0 ? QStringLiteral("+ MD nebo + D")
                  : textOdpovedi(naStraneMD(*druh, *c) ? Odpoved::PlusMD : Odpoved::PlusD);
   } else {
@@ -123,7 +123,7 @@ QString spravnaOdpoved(const TaskModel& uloha, const Otazka& o, int k, int32_t c
 }
 
 QString spravneOdpovedi(const TaskModel& uloha, const Otazka& o, const bool zauctovano[3],
-                        int32_t cviceni) {
+                        Cviceni cviceni) {
   QStringList casti;
   for (int k = 1; k <= 2; ++k)
     if (!zauctovano[k]) casti << spravnaOdpoved(uloha, o, k, cviceni);
@@ -135,7 +135,7 @@ QString OdpovedStudenta::vaseOdpoved() const {
   return co.isEmpty() ? ucet : ucet + QStringLiteral(": ") + co;
 }
 
-void ZaznamBehu::zacni(int32_t druhCviceni, bool test, const TaskModel& uloha) {
+void ZaznamBehu::zacni(Cviceni druhCviceni, bool test, const TaskModel& uloha) {
   cviceni = druhCviceni;
   zkouseni = test;
   pocatek = uloha;

@@ -13,6 +13,7 @@
 
 namespace zaznam {
 
+using modDeklarace::Cviceni;
 using modDeklarace::DruhUctu;
 using modDeklarace::Otazka;
 using modDeklarace::TaskModel;
@@ -77,11 +78,11 @@ QString castkaZapisu(const Otazka& o, const StranyZapisu& strany);
 // The right answer on posting k of question o in exercise cviceni, as shown:
 // "Pokladna (211): Přičíst", "Pokladna (211): + MD". A zero amount takes
 // either side on a T account and neither answer on the balance sheet.
-QString spravnaOdpoved(const TaskModel& uloha, const Otazka& o, int k, int32_t cviceni);
+QString spravnaOdpoved(const TaskModel& uloha, const Otazka& o, int k, Cviceni cviceni);
 // The right answers on the postings of o not yet accepted (zauctovano[k]
 // clear), joined by "; ".
 QString spravneOdpovedi(const TaskModel& uloha, const Otazka& o, const bool zauctovano[3],
-                        int32_t cviceni);
+                        Cviceni cviceni);
 
 // One answer of the run.
 struct OdpovedStudenta {
@@ -110,14 +111,14 @@ struct Zauctovani {
 };
 
 struct ZaznamBehu {
-  int32_t cviceni = 0;  // the exercise; 0 before a task is loaded for a run
+  Cviceni cviceni = Cviceni::Zadne;  // the exercise; none before a task is loaded for a run
   bool zkouseni = false;
   TaskModel pocatek;  // the task as loaded: opening balances and questions
   QVector<OdpovedStudenta> odpovedi;
   QVector<Zauctovani> zauctovani;
 
   // A run of task uloha starts: nothing answered yet.
-  void zacni(int32_t druhCviceni, bool test, const TaskModel& uloha);
+  void zacni(Cviceni druhCviceni, bool test, const TaskModel& uloha);
   // Notes an answer to question otazka (1-based), with the question's text.
   void zaznamenej(int otazka, OdpovedStudenta odpoved);
   void zaznamenej(int otazka, Zauctovani z);

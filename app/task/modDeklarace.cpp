@@ -67,7 +67,7 @@ Spusteni spustBeh(beh::Nastaveni nastaveni, const Prubeh& prubeh) {
   TaskModel uloha;
   const Nacteni n = nactiUlohu(path, uloha, prubeh);
   if (!n.ok()) return {std::nullopt, nelze + QStringLiteral(".\n\n") + n.zprava(), {}};
-  if (nastaveni.cviceni == ZadneCviceni) nastaveni.cviceni = druhUlohy(uloha);
+  if (nastaveni.cviceni == Cviceni::Zadne) nastaveni.cviceni = druhUlohy(uloha);
   if (const QString problem = zkontrolujProCviceni(uloha, nastaveni.cviceni); !problem.isEmpty())
     return {std::nullopt, nelze + QStringLiteral(".\n\n") + problem, {}};
   const QString nevyrovnana = zpravaNevyrovnanosti(uloha, nastaveni.cviceni);

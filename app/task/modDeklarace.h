@@ -57,7 +57,7 @@ struct Spusteni {
   QString nevyrovnana;  // the books of a task that runs do not balance (zpravaNevyrovnanosti)
 };
 // Loads the task file of nastaveni.soubor and starts a run of it, at its
-// first question. An exercise kind ZadneCviceni takes the task's own kind.
+// first question. An exercise kind Cviceni::Zadne takes the task's own kind.
 // The task must load and pass the checks of its exercise.
 Spusteni spustBeh(beh::Nastaveni nastaveni, const Prubeh& prubeh = {});
 

@@ -60,7 +60,7 @@ QString klicTridy(const NastaveniSpojeni& n) {
   return n.login + QLatin1Char('@') + n.databaze;
 }
 
-BehTridy behTridy(const vysledky::UlozenyBeh& u) {
+BehTridy behTridy(const archiv::UlozenyBeh& u) {
   BehTridy b;
   b.id = u.id.toString(QUuid::WithoutBraces);
   b.jmeno = u.nastaveni.jmeno;
@@ -90,7 +90,7 @@ bool chybiHeslo(const Chyba& c) {
          c.text.contains(QLatin1String("hesl"), Qt::CaseInsensitive);
 }
 
-KlientTridy::KlientTridy(std::function<vysledky::Uloziste*()> uloziste, QObject* parent)
+KlientTridy::KlientTridy(std::function<archiv::Uloziste*()> uloziste, QObject* parent)
     : QObject(parent), uloziste_(std::move(uloziste)) {
   prace_.setMaxThreadCount(1);
 }
@@ -116,7 +116,7 @@ void KlientTridy::odesliCekajici() {
     znovu_ = true;
     return;
   }
-  vysledky::Uloziste* u = uloziste_ ? uloziste_() : nullptr;
+  archiv::Uloziste* u = uloziste_ ? uloziste_() : nullptr;
   QVector<BehTridy> behy;
   if (u) {
     // Read here, on the thread the database belongs to; the worker only
@@ -148,7 +148,7 @@ void KlientTridy::odesliCekajici() {
 
 void KlientTridy::odeslaniSkoncilo(VysledekOdeslani v) {
   odesila_ = false;
-  if (vysledky::Uloziste* u = uloziste_ ? uloziste_() : nullptr) {
+  if (archiv::Uloziste* u = uloziste_ ? uloziste_() : nullptr) {
     const QDateTime ted = QDateTime::currentDateTime();
     for (const QUuid& id : v.odeslane) u->oznacOdeslany(id, ted);
   }

@@ -20,7 +20,7 @@
 #include <optional>
 
 class QSettings;
-namespace vysledky {
+namespace archiv {
 class Uloziste;
 }
 
@@ -48,7 +48,7 @@ void ulozPrihlaseni(QSettings& s, const Prihlaseni& p);
 QString klicTridy(const NastaveniSpojeni& n);
 
 // A kept run as the class's server takes it.
-BehTridy behTridy(const vysledky::UlozenyBeh& u);
+BehTridy behTridy(const archiv::UlozenyBeh& u);
 
 // Whether a failed connection asked for a password it did not get or
 // refused the one given (libpq's and the server's words, English or Czech).
@@ -67,7 +67,7 @@ class KlientTridy : public QObject {
  public:
   // uloziste gives the results database (nothing when it cannot be opened);
   // it is asked each time, since the program may open another.
-  explicit KlientTridy(std::function<vysledky::Uloziste*()> uloziste, QObject* parent = nullptr);
+  explicit KlientTridy(std::function<archiv::Uloziste*()> uloziste, QObject* parent = nullptr);
   // Waits for the work in progress: a result being sent is not cut off.
   ~KlientTridy() override;
 
@@ -108,7 +108,7 @@ class KlientTridy : public QObject {
   void spust(std::function<void()> prace);
   void odeslaniSkoncilo(VysledekOdeslani v);
 
-  std::function<vysledky::Uloziste*()> uloziste_;
+  std::function<archiv::Uloziste*()> uloziste_;
   NastaveniSpojeni spojeni_;
   bool nastavena_ = false;
   bool hesloDotazano_ = false;

@@ -54,7 +54,7 @@ void navazFiltr(QSqlQuery& q, const FiltrTridy& f) {
                                 : nic(cislo));
 }
 
-QCollator cesky() { return vysledky::ceskeRazeni(); }
+QCollator cesky() { return archiv::ceskeRazeni(); }
 
 Stupnice stupniceZ(const QSqlQuery& q, int prvni) {
   Stupnice s;

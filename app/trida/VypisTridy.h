@@ -12,9 +12,9 @@
 namespace trida {
 
 // The mode, the mark and the time as the student's own results show them.
-using vysledky::textCasu;
-using vysledky::textRezimu;
-using vysledky::textZnamky;
+using archiv::textCasu;
+using archiv::textRezimu;
+using archiv::textZnamky;
 
 // The column names, and one run's fields. On the terminal "Správně" reads
 // "8 z 10" and the share "80 %"; in CSV both are plain numbers in columns

@@ -7,37 +7,35 @@
 
 #include <benchmark/benchmark.h>
 
-namespace md = modDeklarace;
-
 namespace {
 
 // 26 items (13 assets, 8 liabilities, 3 revenues, 2 costs), every question
 // balanced, with texts as long as a teacher writes them.
-md::UlohaEditoru velkaUloha(bool sVarovanimi) {
-  md::UlohaEditoru u;
-  u.typ = md::TypTucty;
+modDeklarace::UlohaEditoru velkaUloha(bool sVarovanimi) {
+  modDeklarace::UlohaEditoru u;
+  u.typ = modDeklarace::TypTucty;
   const struct {
-    md::DruhUctu druh;
+    modDeklarace::DruhUctu druh;
     int pocet;
     const char* nazev;
-  } oddily[] = {{md::DruhUctu::Aktivum, 13, "Bankovní účet č."},
-                {md::DruhUctu::Pasivum, 8, "Závazek vůči dodavateli č."},
-                {md::DruhUctu::Vynos, 3, "Tržby z prodeje služeb č."},
-                {md::DruhUctu::Naklad, 2, "Spotřeba materiálu č."}};
+  } oddily[] = {{modDeklarace::DruhUctu::Aktivum, 13, "Bankovní účet č."},
+                {modDeklarace::DruhUctu::Pasivum, 8, "Závazek vůči dodavateli č."},
+                {modDeklarace::DruhUctu::Vynos, 3, "Tržby z prodeje služeb č."},
+                {modDeklarace::DruhUctu::Naklad, 2, "Spotřeba materiálu č."}};
   for (const auto& o : oddily)
     for (int i = 0; i < o.pocet; ++i)
       u.seznam(o.druh).push_back(
           {QStringLiteral("%1 %2 (%3)").arg(QString::fromUtf8(o.nazev)).arg(i + 1).arg(200 + i),
-           o.druh == md::DruhUctu::Aktivum || o.druh == md::DruhUctu::Pasivum
-               ? QString::number(8000 * (o.druh == md::DruhUctu::Aktivum ? 8 : 13))
+           o.druh == modDeklarace::DruhUctu::Aktivum || o.druh == modDeklarace::DruhUctu::Pasivum
+               ? QString::number(8000 * (o.druh == modDeklarace::DruhUctu::Aktivum ? 8 : 13))
                : QStringLiteral("0"),
            QStringLiteral("poznámka")});
   for (int q = 0; q < 500; ++q) {
     // Every fifth question earns a revenue or incurs a cost.
-    const auto& a = u.seznam(md::DruhUctu::Aktivum)[q % 13].nazev;
-    const auto& p = q % 5    ? u.seznam(md::DruhUctu::Pasivum)[q % 8].nazev
-                    : q % 10 ? u.seznam(md::DruhUctu::Naklad)[(q / 10) % 2].nazev
-                             : u.seznam(md::DruhUctu::Vynos)[q % 3].nazev;
+    const auto& a = u.seznam(modDeklarace::DruhUctu::Aktivum)[q % 13].nazev;
+    const auto& p = q % 5    ? u.seznam(modDeklarace::DruhUctu::Pasivum)[q % 8].nazev
+                    : q % 10 ? u.seznam(modDeklarace::DruhUctu::Naklad)[(q / 10) % 2].nazev
+                             : u.seznam(modDeklarace::DruhUctu::Vynos)[q % 3].nazev;
     const bool naklad = q % 5 == 0 && q % 10 != 0;
     const QString castka = QString::number(1000 + q);
     u.otazky.push_back(
@@ -56,10 +54,10 @@ md::UlohaEditoru velkaUloha(bool sVarovanimi) {
 }
 
 void kontrola(benchmark::State& state) {
-  const md::UlohaEditoru u = velkaUloha(state.range(0) != 0);
+  const modDeklarace::UlohaEditoru u = velkaUloha(state.range(0) != 0);
   size_t nalezu = 0;
   for (auto _ : state) {
-    const QVector<md::Nalez> n = md::zkontrolujUlohu(u);
+    const QVector<modDeklarace::Nalez> n = modDeklarace::zkontrolujUlohu(u);
     nalezu = size_t(n.size());
     benchmark::DoNotOptimize(n.data());
   }
@@ -70,22 +68,24 @@ void kontrola(benchmark::State& state) {
 // edit on the text page: the text read back and the checks run. Both as the
 // editor makes them, from the state shown to the next.
 void upravaTabulky(benchmark::State& state) {
-  md::StavEditoru stav = md::stavUlohy(QStringLiteral("Velká úloha"), velkaUloha(false));
+  modDeklarace::StavEditoru stav =
+      modDeklarace::stavUlohy(QStringLiteral("Velká úloha"), velkaUloha(false));
   int i = 0;
   for (auto _ : state) {
     ++i;
-    stav = md::zmenBunku(stav, md::Oddil::Otazky, i % 500, md::sloupec::Zmena1,
-                         QString::number(1000 + i))
+    stav = modDeklarace::zmenBunku(stav, modDeklarace::Oddil::Otazky, i % 500,
+                                   modDeklarace::sloupec::Zmena1, QString::number(1000 + i))
                .stav;
-    benchmark::DoNotOptimize(md::nalezyEditoru(stav).data());
+    benchmark::DoNotOptimize(modDeklarace::nalezyEditoru(stav).data());
   }
 }
 
 void upravaTextu(benchmark::State& state) {
-  const md::StavEditoru stav = md::stavUlohy(QStringLiteral("Velká úloha"), velkaUloha(false));
+  const modDeklarace::StavEditoru stav =
+      modDeklarace::stavUlohy(QStringLiteral("Velká úloha"), velkaUloha(false));
   for (auto _ : state) {
-    const md::Uprava u = md::zmenText(stav, stav.text);
-    benchmark::DoNotOptimize(md::nalezyEditoru(u.stav).data());
+    const modDeklarace::Uprava u = modDeklarace::zmenText(stav, stav.text);
+    benchmark::DoNotOptimize(modDeklarace::nalezyEditoru(u.stav).data());
   }
 }
 
@@ -97,7 +97,7 @@ BENCHMARK(upravaTextu)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   // As the program does at start-up.
-  md::keepFreedMemoryForReuse();
+  modDeklarace::keepFreedMemoryForReuse();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -22,11 +22,9 @@
 #include <chrono>
 #include <cstdio>
 
-namespace md = modDeklarace;
-
 namespace {
 
-constexpr int Otazek = md::NejvicOtazek;
+constexpr int Otazek = modDeklarace::NejvicOtazek;
 constexpr int Predem = 32000;  // answered before the timing starts
 
 double msPrumer = 0;
@@ -60,18 +58,19 @@ QByteArray dlouhaUloha() {
 
 // The right entry of the open question: the accounts for MD and D.
 std::pair<QString, QString> spravnyZapis(const beh::Beh& b) {
-  const md::Otazka& o = *b.otazka();
+  const modDeklarace::Otazka& o = *b.otazka();
   const zaznam::StranyZapisu s = zaznam::stranyZapisu(b.uloha(), o);
   return {o.Ucty[s.md], o.Ucty[s.d]};
 }
 
 beh::Ucet ucet(const beh::Beh& b, const QString& jmeno) {
-  const auto p = md::najdiPolozku(b.uloha(), jmeno);
+  const auto p = modDeklarace::najdiPolozku(b.uloha(), jmeno);
   return {p->druh, p->index};
 }
 
 void Odpoved(benchmark::State& state) {
-  md::Spusteni s = md::spustBeh({md::CviceniZapisy, false, {}, "Dlouha.txt", "Dlouhá úloha"});
+  modDeklarace::Spusteni s = modDeklarace::spustBeh(
+      {modDeklarace::Cviceni::Zapisy, false, {}, "Dlouha.txt", "Dlouhá úloha"});
   if (!s.beh) qFatal("the task does not start: %s", qPrintable(s.chyba));
   beh::Beh b = std::move(*s.beh);
   for (int q = 0; q < Predem; ++q) {
@@ -129,8 +128,8 @@ int main(int argc, char** argv) {
   if (!f.open(QIODevice::WriteOnly) || f.write(dlouhaUloha()) < 0) qFatal("cannot write the task");
   f.close();
   scripting::FileSystemObject fso;
-  md::fso = &fso;
-  md::setSlozkaProgramu(slozka.path());
+  modDeklarace::fso = &fso;
+  modDeklarace::setSlozkaProgramu(slozka.path());
   automation::setLibraryFolder(qEnvironmentVariableIsSet("KONTIRA_BIN_DIR")
                                    ? qEnvironmentVariable("KONTIRA_BIN_DIR")
                                    : QString::fromUtf8(KONTIRA_BIN_DIR));

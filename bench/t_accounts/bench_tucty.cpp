@@ -15,8 +15,6 @@
 #include <chrono>
 #include <cstdio>
 
-namespace md = modDeklarace;
-
 namespace {
 
 double msOpening = 0;
@@ -45,7 +43,8 @@ QByteArray ulohaSe26Polozkami(int otazek) {
 }
 
 frmTucty* otevriTabuli(const QString& soubor = "Tucty26.txt") {
-  md::Spusteni s = md::spustBeh({md::CviceniTucty, false, {}, soubor, "Tabule 26 účtů"});
+  modDeklarace::Spusteni s =
+      modDeklarace::spustBeh({modDeklarace::Cviceni::Tucty, false, {}, soubor, "Tabule 26 účtů"});
   if (!s.beh) qFatal("the task does not start: %s", qPrintable(s.chyba));
   frmTucty* form = frmTucty::nacti(nullptr, std::move(*s.beh));
   if (!form) qFatal("the board did not open");
@@ -94,7 +93,8 @@ void Zauctovani(benchmark::State& state) {
     state.PauseTiming();
     const beh::Beh& b = form->beh();
     const int k = b.stav().Zauctovano[1] ? 2 : 1;
-    const md::NalezenaPolozka p = *md::najdiPolozku(b.uloha(), b.otazka()->Ucty[k]);
+    const modDeklarace::NalezenaPolozka p =
+        *modDeklarace::najdiPolozku(b.uloha(), b.otazka()->Ucty[k]);
     const int n = b.poradi({p.druh, p.index}) + 1;
     QPushButton* tlacitkoStrany = tlacitko(form, n, k == 1 ? "+ MD" : "+ D");
     const int zauctovani = int(b.zaznam().zauctovani.size());
@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
       qFatal("cannot write the task");
   }
   scripting::FileSystemObject fso;
-  md::fso = &fso;
-  md::setSlozkaProgramu(slozka.path());
+  modDeklarace::fso = &fso;
+  modDeklarace::setSlozkaProgramu(slozka.path());
   automation::setLibraryFolder(qEnvironmentVariableIsSet("KONTIRA_BIN_DIR")
                                    ? qEnvironmentVariable("KONTIRA_BIN_DIR")
                                    : QString::fromUtf8(KONTIRA_BIN_DIR));

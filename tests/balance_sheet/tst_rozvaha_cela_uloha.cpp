@@ -12,8 +12,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-namespace md = modDeklarace;
-
 class TstRozvahaCelaUloha : public QObject {
   Q_OBJECT
  private slots:
@@ -89,7 +87,7 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   auto* form = qobject_cast<frmZmenyVRozvaze*>(hlavni.cviceni()->formular());
   QVERIFY(form);
   const auto b = [&]() -> const beh::Beh& { return form->beh(); };
-  QCOMPARE(b().DruhCviceni(), md::CviceniRozvaha);
+  QCOMPARE(b().DruhCviceni(), modDeklarace::Cviceni::Rozvaha);
   QCOMPARE(b().SouborUlohy(), QStringLiteral("ZmenyVRozvazeA.txt"));
   QCOMPARE(form->windowTitle(), QStringLiteral("A Změny v rozvaze"));
   QVERIFY(form->isVisible());
@@ -106,7 +104,7 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   // "Restart" after a posting: the run starts again from the task file.
   const int radkuAktiv = aktiva->topLevelItemCount();
   const QString prvniUcet = b().uloha().SeznamOtazek[0].Ucty[1];
-  odecist = *md::castkaOtazky(b().uloha().SeznamOtazek[0], 1) < 0;
+  odecist = *modDeklarace::castkaOtazky(b().uloha().SeznamOtazek[0], 1) < 0;
   QTreeWidget* prvniSeznam = radekPolozky(aktiva, prvniUcet) ? aktiva : pasiva;
   dvojklik(prvniSeznam, radekPolozky(prvniSeznam, prvniUcet));
   QCOMPARE(b().stav().PocetKroku, 1);
@@ -121,7 +119,7 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   for (int q = 1; q <= n; ++q) {
     QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblOtazkaC"))->text(),
              QStringLiteral("Otázka číslo %1/%2").arg(q).arg(n));
-    const md::Otazka o = *b().otazka();
+    const modDeklarace::Otazka o = *b().otazka();
     for (int k : {1, 2}) {
       QTreeWidgetItem* r = radekPolozky(aktiva, o.Ucty[k]);
       QTreeWidget* s = aktiva;
@@ -130,15 +128,15 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
         s = pasiva;
       }
       QVERIFY2(r, qPrintable(o.Ucty[k]));
-      odecist = *md::castkaOtazky(o, k) < 0;
+      odecist = *modDeklarace::castkaOtazky(o, k) < 0;
       dvojklik(s, r);
     }
   }
   QVERIFY2(!modals.seen.contains(QStringLiteral("frmChyba")), "a right answer was judged wrong");
 
   qint64 konecAktiv = 0, konecPasiv = 0;
-  konecAktiv = konec.soucet(md::DruhUctu::Aktivum);
-  konecPasiv = konec.soucet(md::DruhUctu::Pasivum);
+  konecAktiv = konec.soucet(modDeklarace::DruhUctu::Aktivum);
+  konecPasiv = konec.soucet(modDeklarace::DruhUctu::Pasivum);
   QCOMPARE(soucty.value(QStringLiteral("lblCelkemAktiv")), zustatek(pocatekAktiv));
   QCOMPARE(soucty.value(QStringLiteral("lblCelkemPasiv")), zustatek(pocatekPasiv));
   QCOMPARE(soucty.value(QStringLiteral("lblCelkemAktivNovy")), zustatek(konecAktiv));

@@ -5,12 +5,11 @@
 #include <limits>
 
 using namespace rozvaha;
-namespace md = modDeklarace;
 
 namespace {
 
-md::Otazka otazka(const QString& ucet1, const QString& ucet2) {
-  md::Otazka o;
+modDeklarace::Otazka otazka(const QString& ucet1, const QString& ucet2) {
+  modDeklarace::Otazka o;
   o.Ucty[1] = ucet1;
   o.Ucty[2] = ucet2;
   o.Castka[1] = QStringLiteral("100");
@@ -160,8 +159,8 @@ void TstRozvahaPravidla::sipky() {
 
 // A task of two assets and a liability: two questions that move cash from
 // the bank account to the till.
-md::TaskModel uloha() {
-  md::TaskModel u;
+modDeklarace::TaskModel uloha() {
+  modDeklarace::TaskModel u;
   u.SeznamAktiv = {{"Pokladna", "5000", {}, 5000}, {"Banka", "15000", {}, 15000}};
   u.SeznamPasiv = {{"Kapitál", "20000", {}, 20000}};
   u.SeznamOtazek = {otazka("Pokladna", "Banka"), otazka("Pokladna", "Banka")};
@@ -210,7 +209,7 @@ void TstRozvahaPravidla::zauctovani() {
   QFETCH(QString, vysledky);
   QFETCH(QString, knihy);
   QFETCH(int, otazka);
-  beh::Beh b({md::CviceniRozvaha, test, {}, "u.txt", "U"}, uloha());
+  beh::Beh b({modDeklarace::Cviceni::Rozvaha, test, {}, "u.txt", "U"}, uloha());
   QString skutecne;
   const auto pismeno = [](beh::Prechod p) {
     switch (p) {
@@ -225,8 +224,8 @@ void TstRozvahaPravidla::zauctovani() {
   };
   for (int i = 0; i < akce.size(); ++i) {
     const beh::Ucet ucet = akce[i] == u'K'
-                               ? beh::Ucet{md::DruhUctu::Pasivum, 0}
-                               : beh::Ucet{md::DruhUctu::Aktivum, akce[++i].digitValue()};
+                               ? beh::Ucet{modDeklarace::DruhUctu::Pasivum, 0}
+                               : beh::Ucet{modDeklarace::DruhUctu::Aktivum, akce[++i].digitValue()};
     const Volba v = rozvaha::vyber(b, ucet);
     if (!v.zeptat) {
       skutecne += pismeno(v.prechod);
@@ -244,13 +243,13 @@ void TstRozvahaPravidla::zauctovani() {
   }
   QCOMPARE(skutecne, vysledky);
   QCOMPARE(QStringLiteral("%1 %2 %3")
-               .arg(b.zustatek({md::DruhUctu::Aktivum, 0}))
-               .arg(b.zustatek({md::DruhUctu::Aktivum, 1}))
-               .arg(b.zustatek({md::DruhUctu::Pasivum, 0})),
+               .arg(b.zustatek({modDeklarace::DruhUctu::Aktivum, 0}))
+               .arg(b.zustatek({modDeklarace::DruhUctu::Aktivum, 1}))
+               .arg(b.zustatek({modDeklarace::DruhUctu::Pasivum, 0})),
            knihy);
   QCOMPARE(b.CisloOtazky(), otazka);
   // The rows a list shows follow the run's postings.
-  const Pohyby p = pohyby(b, md::DruhUctu::Aktivum);
+  const Pohyby p = pohyby(b, modDeklarace::DruhUctu::Aktivum);
   QCOMPARE(p.size(), 2);
   QCOMPARE(p[0].isEmpty(), knihy.startsWith(QStringLiteral("5000")));
 }

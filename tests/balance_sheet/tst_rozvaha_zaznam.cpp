@@ -5,23 +5,21 @@
 
 #include <QtTest>
 
-namespace md = modDeklarace;
-
 namespace {
 
-md::PolozkaUlohy item(const QString& name, int32_t amount) {
-  return md::PolozkaUlohy{name, QString::number(amount), {}, amount};
+modDeklarace::PolozkaUlohy item(const QString& name, int32_t amount) {
+  return modDeklarace::PolozkaUlohy{name, QString::number(amount), {}, amount};
 }
 
-md::TaskModel uloha() {
-  md::TaskModel u;
+modDeklarace::TaskModel uloha() {
+  modDeklarace::TaskModel u;
   u.SeznamAktiv = {item("Pokladna", 5000), item("Banka", 15000), item("Materiál", 0)};
   u.SeznamPasiv = {item("Kapitál", 20000), item("Dodavatelé", 2000)};
   return u;
 }
 
-md::Otazka otazka(const QStringList& o) {
-  md::Otazka q;
+modDeklarace::Otazka otazka(const QStringList& o) {
+  modDeklarace::Otazka q;
   q.Ucty[1] = o[0];
   q.Ucty[2] = o[1];
   q.Castka[1] = o[2];
@@ -88,8 +86,9 @@ void TstRozvahaZaznam::odpovedi() {
   QFETCH(int, odecist);
   QFETCH(QString, zaznam);
   QFETCH(QString, strana);
-  const md::Otazka o = ::otazka(otazka);
-  const md::DruhUctu druh = aktivum ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum;
+  const modDeklarace::Otazka o = ::otazka(otazka);
+  const modDeklarace::DruhUctu druh =
+      aktivum ? modDeklarace::DruhUctu::Aktivum : modDeklarace::DruhUctu::Pasivum;
   const zaznam::Odpoved odpoved = odecist ? zaznam::Odpoved::Odecist : zaznam::Odpoved::Pricist;
   const zaznam::OdpovedStudenta z = rozvaha::zaznamOdpovedi(uloha(), o, krok, druh, odpoved);
   const int32_t castka = otazka[1 + krok].toInt();
@@ -104,7 +103,7 @@ void TstRozvahaZaznam::odpovedi() {
 }
 
 void TstRozvahaZaznam::vyber() {
-  const md::Otazka o = otazka({"Pokladna", "Banka", "3000", "-3000"});
+  const modDeklarace::Otazka o = otazka({"Pokladna", "Banka", "3000", "-3000"});
   const bool nic[3] = {false, false, false};
   const bool prvni[3] = {false, true, false};
   const zaznam::OdpovedStudenta a = rozvaha::zaznamVyberu(uloha(), o, "Materiál", nic);

@@ -12,7 +12,6 @@
 #include <QtTest>
 #include <memory>
 
-namespace md = modDeklarace;
 using testsupport::Messages;
 using testsupport::Modals;
 using testsupport::ProgramFolder;
@@ -112,7 +111,8 @@ class TstZmenyVRozvaze : public QObject {
   // The run the form shows.
   const beh::Beh& b() const { return form_->beh(); }
   int64_t zustatek(bool aktiva, int i) const {
-    return b().zustatek({aktiva ? md::DruhUctu::Aktivum : md::DruhUctu::Pasivum, i});
+    return b().zustatek(
+        {aktiva ? modDeklarace::DruhUctu::Aktivum : modDeklarace::DruhUctu::Pasivum, i});
   }
 
   std::unique_ptr<ProgramFolder> folder_;
@@ -158,8 +158,8 @@ void TstZmenyVRozvaze::nactiFormular(const QStringList& uloha, bool test) {
   testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
                          testsupport::taskBytes(uloha));
   form_ = frmZmenyVRozvaze::nacti(
-      &okno_, testsupport::spustBeh(QStringLiteral("uloha.txt"), md::CviceniRozvaha, test,
-                                    QString(), QStringLiteral("Cvičná úloha")));
+      &okno_, testsupport::spustBeh(QStringLiteral("uloha.txt"), modDeklarace::Cviceni::Rozvaha,
+                                    test, QString(), QStringLiteral("Cvičná úloha")));
   QVERIFY(form_);
   okno_.formular = form_;
   form_->show();
@@ -191,8 +191,8 @@ void TstZmenyVRozvaze::zvol(const QString& ucet, bool odecist) {
 }
 
 void TstZmenyVRozvaze::odpovezSpravne() {
-  const md::Otazka o = *b().otazka();
-  for (int k : {1, 2}) zvol(o.Ucty[k], *md::castkaOtazky(o, k) < 0);
+  const modDeklarace::Otazka o = *b().otazka();
+  for (int k : {1, 2}) zvol(o.Ucty[k], *modDeklarace::castkaOtazky(o, k) < 0);
 }
 
 // After every posting: each total is the sum of its item balances, and each
@@ -244,8 +244,8 @@ void TstZmenyVRozvaze::nactenaRozvaha() {
 
   QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("22.000"));
   QCOMPARE(text("lblCelkemPasiv"), QStringLiteral("22.000"));
-  QCOMPARE(b().soucet(md::DruhUctu::Aktivum), 22000);
-  QCOMPARE(b().soucet(md::DruhUctu::Pasivum), 22000);
+  QCOMPARE(b().soucet(modDeklarace::DruhUctu::Aktivum), 22000);
+  QCOMPARE(b().soucet(modDeklarace::DruhUctu::Pasivum), 22000);
   QCOMPARE(text("lblOtazkaC"), QStringLiteral("Otázka číslo 1/3"));
   QCOMPARE(text("lblUkol"), b().uloha().SeznamOtazek[0].Zadani);
   QCOMPARE(b().CisloOtazky(), 1);
@@ -547,8 +547,9 @@ void TstZmenyVRozvaze::zauctovaniMimoRozsahSeOdmitne() {
   uloha[3] = QStringLiteral("Bankovní účet#-2147480000#");
   testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
                          testsupport::taskBytes(uloha));
-  const md::Spusteni s = md::spustBeh({md::CviceniRozvaha, false, QString(),
-                                       QStringLiteral("uloha.txt"), QStringLiteral("Velká úloha")});
+  const modDeklarace::Spusteni s =
+      modDeklarace::spustBeh({modDeklarace::Cviceni::Rozvaha, false, QString(),
+                              QStringLiteral("uloha.txt"), QStringLiteral("Velká úloha")});
   QVERIFY(!s.beh);
   QVERIFY2(
       s.chyba.contains(QStringLiteral("Řádek 12: touto změnou může zůstatek položky „Pokladna“")),
@@ -596,8 +597,9 @@ void TstZmenyVRozvaze::ulohaKteraNejdeNacist() {
     testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
                            testsupport::taskBytes(uloha));
   // Such a task never becomes a run, so no form shows it.
-  const md::Spusteni s = md::spustBeh({md::CviceniRozvaha, false, QString(),
-                                       QStringLiteral("uloha.txt"), QStringLiteral("Vadná úloha")});
+  const modDeklarace::Spusteni s =
+      modDeklarace::spustBeh({modDeklarace::Cviceni::Rozvaha, false, QString(),
+                              QStringLiteral("uloha.txt"), QStringLiteral("Vadná úloha")});
   QVERIFY(!s.beh);
   QVERIFY(s.chyba.contains(QStringLiteral("uloha.txt")));
 }

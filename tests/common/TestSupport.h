@@ -102,7 +102,7 @@ class ProgramFolder {
 
 // A run of a task file (built-in or the user's), started as the task list
 // starts one; fails the test when it cannot start.
-inline beh::Beh spustBeh(const QString& soubor, int32_t druh, bool test = false,
+inline beh::Beh spustBeh(const QString& soubor, modDeklarace::Cviceni druh, bool test = false,
                          const QString& jmeno = QString(), const QString& nazev = QString()) {
   modDeklarace::Spusteni s =
       modDeklarace::spustBeh({druh, test, jmeno, soubor, nazev.isEmpty() ? soubor : nazev});

@@ -28,8 +28,6 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
-namespace md = modDeklarace;
-
 namespace {
 
 // Path (relative to the root) -> content hash of every file below root.
@@ -54,16 +52,17 @@ QByteArray readAll(const QString& path) {
 
 // The catalogue's lines as the text reader gives them: Windows-1250 unless
 // it starts with the UTF-8 mark.
-QStringList lines(const md::Katalog& k) {
+QStringList lines(const modDeklarace::Katalog& k) {
   return scripting::splitLines(
       scripting::decodeFileText(readAll(k.cesta()), scripting::Encoding::Windows1250));
 }
 
 // The user task files that a listed name other than name owns exactly.
-QStringList filesOfOthers(const md::Katalog& k, const QString& user, const QString& name) {
+QStringList filesOfOthers(const modDeklarace::Katalog& k, const QString& user,
+                          const QString& name) {
   QStringList files;
   for (const QString& listed : k.nazvy())
-    if (listed != name && md::Katalog::jeProstyNazev(listed) &&
+    if (listed != name && modDeklarace::Katalog::jeProstyNazev(listed) &&
         QFileInfo(QDir(user).filePath(listed + QStringLiteral(".txt"))).isFile())
       files << QDir(user).filePath(listed + QStringLiteral(".txt"));
   return files;
@@ -84,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString builtIn = root.filePath(QStringLiteral("program/Otazky"));
   const QString user = shared ? builtIn : root.filePath(QStringLiteral("data/Kontira/Otazky"));
   QDir().mkpath(builtIn);
-  for (const md::SkupinaUloh& s : md::vestaveneSkupiny())
-    for (const md::VestavenaUloha& u : s.ulohy) {
+  for (const modDeklarace::SkupinaUloh& s : modDeklarace::vestaveneSkupiny())
+    for (const modDeklarace::VestavenaUloha& u : s.ulohy) {
       QFile f(QDir(builtIn).filePath(u.soubor));
       f.open(QIODevice::WriteOnly);
       f.write("Typ\r\n" + u.soubor.toUtf8());
@@ -98,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   outside.close();
 
   const scripting::FileSystemObject fs;
-  const md::Katalog k(fs, {builtIn, user});
+  const modDeklarace::Katalog k(fs, {builtIn, user});
   QDir().mkpath(user);
   {
     QFile f(QDir(user).filePath(QStringLiteral("Ukoly.cfg")));
@@ -112,9 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (shared) {
       // Only the built-in files matter in a shared folder.
       for (const QString& name : now.keys())
-        if (!md::jeVestavenySoubor(name)) now.remove(name);
+        if (!modDeklarace::jeVestavenySoubor(name)) now.remove(name);
       for (const QString& name : before.keys())
-        if (!md::jeVestavenySoubor(name)) before.remove(name);
+        if (!modDeklarace::jeVestavenySoubor(name)) before.remove(name);
     }
     return now == before;
   };
@@ -130,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
       switch (op) {
         case 'a': {
-          const bool refused = !md::Katalog::chybaNazvu(name).isEmpty();
+          const bool refused = !modDeklarace::Katalog::chybaNazvu(name).isEmpty();
           try {
             k.pripis(name);
           } catch (const scripting::FileError&) {
@@ -146,17 +145,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           break;
         }
         case 'f':
-          if (md::Katalog::jeProstyNazev(name) && !name.contains(u'/') &&
-              md::Katalog::chybaNazvu(name).isEmpty())
+          if (modDeklarace::Katalog::jeProstyNazev(name) && !name.contains(u'/') &&
+              modDeklarace::Katalog::chybaNazvu(name).isEmpty())
             fs.WriteAllLines(k.cestaUzivatelskeUlohy(name + QStringLiteral(".txt")), {name});
           break;
         case 'd': {
           const QStringList others = filesOfOthers(k, user, name);
-          const md::Katalog::VysledekMazani r = k.smaz(name);
+          const modDeklarace::Katalog::VysledekMazani r = k.smaz(name);
           // Another task's file stays, whatever the letter case of the names.
           for (const QString& f : others)
-            FUZZ_CHECK(QFileInfo(f).isFile() || md::jeVestavenySoubor(QFileInfo(f).fileName()), f);
-          if (r == md::Katalog::VysledekMazani::Smazano) {
+            FUZZ_CHECK(
+                QFileInfo(f).isFile() || modDeklarace::jeVestavenySoubor(QFileInfo(f).fileName()),
+                f);
+          if (r == modDeklarace::Katalog::VysledekMazani::Smazano) {
             QStringList expected = before;
             expected.removeAll(name);
             FUZZ_CHECK(lines(k) == expected, name);

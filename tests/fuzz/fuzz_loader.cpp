@@ -9,11 +9,11 @@
 // exercises and no right answer is refused, also when a test posts only
 // part of the changes; and the figures of the results overview can be made.
 
+#include "CislaPrehledu.h"
 #include "FuzzSupport.h"
 #include "KontrolaEditoru.h"
 #include "RozvahaPravidla.h"
 #include "TuctyPravidla.h"
-#include "Vysledek.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 
@@ -22,8 +22,6 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <cstdint>
-
-namespace md = modDeklarace;
 
 namespace {
 
@@ -41,18 +39,20 @@ QString path2() {
 
 // The same task: the same type, items, amounts and questions (not the
 // places of blank lines).
-bool sameTask(const md::TaskModel& a, const md::TaskModel& b) {
-  if (a.TypUlohy != b.TypUlohy || md::ulohaEditoru(a) != md::ulohaEditoru(b)) return false;
-  for (md::DruhUctu d : md::OddilyPolozek)
-    for (qsizetype i = 0; i < md::seznam(a, d).size(); ++i)
-      if (md::seznam(a, d)[i].Castka != md::seznam(b, d)[i].Castka) return false;
+bool sameTask(const modDeklarace::TaskModel& a, const modDeklarace::TaskModel& b) {
+  if (a.TypUlohy != b.TypUlohy || modDeklarace::ulohaEditoru(a) != modDeklarace::ulohaEditoru(b))
+    return false;
+  for (modDeklarace::DruhUctu d : modDeklarace::OddilyPolozek)
+    for (qsizetype i = 0; i < modDeklarace::seznam(a, d).size(); ++i)
+      if (modDeklarace::seznam(a, d)[i].Castka != modDeklarace::seznam(b, d)[i].Castka)
+        return false;
   return true;
 }
 
 // Each question stands on the line the model says, as the text reader splits it.
-void checkQuestionLines(const QStringList& lines, const md::TaskModel& m) {
+void checkQuestionLines(const QStringList& lines, const modDeklarace::TaskModel& m) {
   for (qsizetype i = 0; i < m.SeznamOtazek.size(); ++i) {
-    const md::Otazka& q = m.SeznamOtazek[i];
+    const modDeklarace::Otazka& q = m.SeznamOtazek[i];
     const int line = m.radekOtazky(int(i));
     FUZZ_CHECK(line >= 1 && line <= lines.size(), QString::number(line));
     const QString joined =
@@ -77,20 +77,22 @@ struct Postings {
 // own transitions: right where the postings say so, otherwise (a test) a
 // wrong answer that fails the question. No right answer is refused, and
 // each posting moves the list's total by its amount.
-void runBalanceSheet(const md::TaskModel& m, Postings postings) {
-  beh::Beh b({md::CviceniRozvaha, !postings.pattern.isEmpty(), QString(), QStringLiteral("f"),
-              QStringLiteral("f")},
+void runBalanceSheet(const modDeklarace::TaskModel& m, Postings postings) {
+  beh::Beh b({modDeklarace::Cviceni::Rozvaha, !postings.pattern.isEmpty(), QString(),
+              QStringLiteral("f"), QStringLiteral("f")},
              m);
   while (b.bezi()) {
-    const md::Otazka o = *b.otazka();
+    const modDeklarace::Otazka o = *b.otazka();
     const int cislo = b.CisloOtazky();
     for (int k = 1; k <= 2 && b.CisloOtazky() == cislo; ++k) {
-      const std::optional<md::NalezenaPolozka> p = md::najdiPolozku(m, o.Ucty[k]);
-      FUZZ_CHECK(p && (p->druh == md::DruhUctu::Aktivum || p->druh == md::DruhUctu::Pasivum));
+      const std::optional<modDeklarace::NalezenaPolozka> p =
+          modDeklarace::najdiPolozku(m, o.Ucty[k]);
+      FUZZ_CHECK(p && (p->druh == modDeklarace::DruhUctu::Aktivum ||
+                       p->druh == modDeklarace::DruhUctu::Pasivum));
       const beh::Ucet ucet{p->druh, p->index};
       const rozvaha::Volba v = rozvaha::vyber(b, ucet);
       FUZZ_CHECK(v.zeptat, o.Zadani);
-      const std::optional<int32_t> c = md::castkaOtazky(o, v.krok);
+      const std::optional<int32_t> c = modDeklarace::castkaOtazky(o, v.krok);
       FUZZ_CHECK(c.has_value());
       // Neither answer fits a change of zero: the question cannot be done.
       if (*c == 0) return;
@@ -117,15 +119,16 @@ void runBalanceSheet(const md::TaskModel& m, Postings postings) {
 
 // Every question pressed right on the T-account board: no side's total
 // leaves what the control holds.
-void runTAccounts(const md::TaskModel& m, Postings postings) {
+void runTAccounts(const modDeklarace::TaskModel& m, Postings postings) {
   const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(m);
   FUZZ_CHECK(poradi.size() == m.itemCount());
   // The MD and D totals of each T account, by its list and place.
   QHash<std::pair<int, int>, std::pair<int64_t, int64_t>> strany;
-  const auto zapis = [&](md::DruhUctu druh, int index, bool naMD, int64_t castka) {
+  const auto zapis = [&](modDeklarace::DruhUctu druh, int index, bool naMD, int64_t castka) {
     auto& s = strany[{int(druh), index}];
     (naMD ? s.first : s.second) += castka;
-    FUZZ_CHECK(s.first <= INT32_MAX && s.second <= INT32_MAX, md::seznam(m, druh)[index].Nazev);
+    FUZZ_CHECK(s.first <= INT32_MAX && s.second <= INT32_MAX,
+               modDeklarace::seznam(m, druh)[index].Nazev);
   };
   for (const tucty::PolozkaTabule& p : poradi) {
     const int32_t castka = tucty::polozka(m, p).Castka;
@@ -138,16 +141,19 @@ void runTAccounts(const md::TaskModel& m, Postings postings) {
     zapis(p.druh, p.index, z.naMD, z.castka);
   }
   // Every question pressed right through the run's own transitions.
-  beh::Beh b({md::CviceniTucty, false, QString(), QStringLiteral("f"), QStringLiteral("f")}, m);
+  beh::Beh b(
+      {modDeklarace::Cviceni::Tucty, false, QString(), QStringLiteral("f"), QStringLiteral("f")},
+      m);
   while (b.bezi()) {
-    const md::Otazka o = *b.otazka();
+    const modDeklarace::Otazka o = *b.otazka();
     const qsizetype i = b.CisloOtazky() - 1;
     for (int k = 1; k <= 2; ++k) {
-      const std::optional<md::NalezenaPolozka> ucet = md::najdiPolozku(m, o.Ucty[k]);
+      const std::optional<modDeklarace::NalezenaPolozka> ucet =
+          modDeklarace::najdiPolozku(m, o.Ucty[k]);
       FUZZ_CHECK(ucet.has_value());
-      const std::optional<int32_t> c = md::castkaOtazky(o, k);
+      const std::optional<int32_t> c = modDeklarace::castkaOtazky(o, k);
       FUZZ_CHECK(c.has_value());
-      const bool naMD = md::zmenaNaMD(ucet->druh, *c);
+      const bool naMD = modDeklarace::zmenaNaMD(ucet->druh, *c);
       const tucty::Stisk s = tucty::stiskni(b, {ucet->druh, ucet->index}, naMD);
       FUZZ_CHECK(s.zauctovani && s.zauctovani->castka == *c, o.Zadani);
       FUZZ_CHECK((s.prechod == beh::Prechod::Zauctovano) == (k == 1));
@@ -172,91 +178,96 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzzsupport::finding("cannot write the input file");
   }
   const QString text = scripting::decodeFileText(bytes);
-  const md::RozborTextu rozbor = md::rozeberText(text);
-  md::TaskModel model;
-  const md::Nacteni n = md::nactiUlohu(path(), model);
+  const modDeklarace::RozborTextu rozbor = modDeklarace::rozeberText(text);
+  modDeklarace::TaskModel model;
+  const modDeklarace::Nacteni n = modDeklarace::nactiUlohu(path(), model);
   // The same file into a model that holds the previous input's task, its
   // questions overwritten in place: the same result.
-  static md::TaskModel drivejsi;
-  const md::Nacteni nd = md::nactiUlohu(path(), drivejsi);
+  static modDeklarace::TaskModel drivejsi;
+  const modDeklarace::Nacteni nd = modDeklarace::nactiUlohu(path(), drivejsi);
   FUZZ_CHECK(nd.vysledek == n.vysledek && nd.duvod == n.duvod, nd.duvod);
   if (n.ok()) FUZZ_CHECK(sameTask(model, drivejsi));
 
   // What the editor reads and finds without a fault, the loader takes, and
   // what the editor writes of it loads as the same task and runs.
-  if (rozbor.uloha && !md::maChybu(md::zkontrolujUlohu(*rozbor.uloha))) {
+  if (rozbor.uloha && !modDeklarace::maChybu(modDeklarace::zkontrolujUlohu(*rozbor.uloha))) {
     FUZZ_CHECK(n.ok(), n.duvod);
-    scripting::FileSystemObject().WriteAllLines(path2(), md::radkyUlohy(*rozbor.uloha));
+    scripting::FileSystemObject().WriteAllLines(path2(), modDeklarace::radkyUlohy(*rozbor.uloha));
     // Into a model that holds the previous input's task.
-    static md::TaskModel ulozena;
-    const md::Nacteni m = md::nactiUlohu(path2(), ulozena);
+    static modDeklarace::TaskModel ulozena;
+    const modDeklarace::Nacteni m = modDeklarace::nactiUlohu(path2(), ulozena);
     FUZZ_CHECK(m.ok(), m.duvod);
-    FUZZ_CHECK(md::ulohaEditoru(ulozena) == *rozbor.uloha);
-    FUZZ_CHECK(md::zkontrolujProCviceni(ulozena, md::druhUlohy(ulozena)).isEmpty(),
-               md::zkontrolujProCviceni(ulozena, md::druhUlohy(ulozena)));
+    FUZZ_CHECK(modDeklarace::ulohaEditoru(ulozena) == *rozbor.uloha);
+    FUZZ_CHECK(
+        modDeklarace::zkontrolujProCviceni(ulozena, modDeklarace::druhUlohy(ulozena)).isEmpty(),
+        modDeklarace::zkontrolujProCviceni(ulozena, modDeklarace::druhUlohy(ulozena)));
   }
 
   // Both follow one grammar; the loader checks the fields besides.
   if (!rozbor.uloha) FUZZ_CHECK(!n.ok(), rozbor.duvod);
   if (!n.ok()) {
     FUZZ_CHECK(!n.duvod.isEmpty());
-    FUZZ_CHECK(n.zprava().startsWith(md::ChybnyFormat));
+    FUZZ_CHECK(n.zprava().startsWith(modDeklarace::ChybnyFormat));
     return 0;
   }
   // The loader and the editor's text reader read every accepted file the same.
   FUZZ_CHECK(rozbor.uloha.has_value(), rozbor.duvod);
-  FUZZ_CHECK(*rozbor.uloha == md::ulohaEditoru(model));
+  FUZZ_CHECK(*rozbor.uloha == modDeklarace::ulohaEditoru(model));
   checkQuestionLines(scripting::splitLines(text), model);
-  md::TaskModel again;
-  FUZZ_CHECK(md::nactiUlohu(path(), again).ok());
+  modDeklarace::TaskModel again;
+  FUZZ_CHECK(modDeklarace::nactiUlohu(path(), again).ok());
   FUZZ_CHECK(sameTask(model, again) && model.PrvniRadekOtazek == again.PrvniRadekOtazek &&
              model.PrazdneRadky == again.PrazdneRadky);
   // Loaded again into a model that holds it: the questions are overwritten
   // in place; and with a copy of the model kept, the copy stays as it was.
-  FUZZ_CHECK(md::nactiUlohu(path(), again).ok());
+  FUZZ_CHECK(modDeklarace::nactiUlohu(path(), again).ok());
   FUZZ_CHECK(sameTask(model, again));
-  const md::TaskModel kopie = again;
-  FUZZ_CHECK(md::nactiUlohu(path(), again).ok());
+  const modDeklarace::TaskModel kopie = again;
+  FUZZ_CHECK(modDeklarace::nactiUlohu(path(), again).ok());
   FUZZ_CHECK(sameTask(model, again) && sameTask(model, kopie));
 
   // Round trip: loading what the writer wrote gives the same task (a task
   // the file's code page can hold).
-  if (md::Katalog::znakyMimo1250(md::textUlohy(md::ulohaEditoru(model))).isEmpty()) {
-    scripting::FileSystemObject().WriteAllLines(path2(), md::radkyUlohy(md::ulohaEditoru(model)));
-    md::TaskModel& zapsana = again;  // over the task it holds
-    const md::Nacteni z = md::nactiUlohu(path2(), zapsana);
+  if (modDeklarace::Katalog::znakyMimo1250(
+          modDeklarace::textUlohy(modDeklarace::ulohaEditoru(model)))
+          .isEmpty()) {
+    scripting::FileSystemObject().WriteAllLines(
+        path2(), modDeklarace::radkyUlohy(modDeklarace::ulohaEditoru(model)));
+    modDeklarace::TaskModel& zapsana = again;  // over the task it holds
+    const modDeklarace::Nacteni z = modDeklarace::nactiUlohu(path2(), zapsana);
     FUZZ_CHECK(z.ok(), z.duvod);
     FUZZ_CHECK(sameTask(model, zapsana));
   }
 
-  for (const md::Otazka& o : model.SeznamOtazek)
+  for (const modDeklarace::Otazka& o : model.SeznamOtazek)
     for (int k = 1; k <= 2; ++k) {
-      FUZZ_CHECK(md::najdiPolozku(model, o.Ucty[k]).has_value(), o.Ucty[k]);
-      FUZZ_CHECK(md::castkaOtazky(o, k).has_value(), o.Castka[k]);
+      FUZZ_CHECK(modDeklarace::najdiPolozku(model, o.Ucty[k]).has_value(), o.Ucty[k]);
+      FUZZ_CHECK(modDeklarace::castkaOtazky(o, k).has_value(), o.Castka[k]);
     }
   // A task the start refuses, the editor refuses too.
-  const int32_t druh = md::druhUlohy(model);
-  if (!md::zkontrolujProCviceni(model, druh).isEmpty())
-    FUZZ_CHECK(md::maChybu(md::zkontrolujUlohu(model)), md::zkontrolujProCviceni(model, druh));
+  const int32_t druh = modDeklarace::druhUlohy(model);
+  if (!modDeklarace::zkontrolujProCviceni(model, druh).isEmpty())
+    FUZZ_CHECK(modDeklarace::maChybu(modDeklarace::zkontrolujUlohu(model)),
+               modDeklarace::zkontrolujProCviceni(model, druh));
   const Postings all{}, part{QByteArrayView(bytes)};
-  if (md::zkontrolujProCviceni(model, md::CviceniRozvaha).isEmpty()) {
+  if (modDeklarace::zkontrolujProCviceni(model, modDeklarace::Cviceni::Rozvaha).isEmpty()) {
     runBalanceSheet(model, all);
     runBalanceSheet(model, part);
   }
-  if (md::zkontrolujProCviceni(model, md::CviceniTucty).isEmpty()) {
+  if (modDeklarace::zkontrolujProCviceni(model, modDeklarace::Cviceni::Tucty).isEmpty()) {
     runTAccounts(model, all);
     runTAccounts(model, part);
   }
   // The overview's figures, opening and closing.
-  for (md::DruhUctu d :
-       {md::DruhUctu::Aktivum, md::DruhUctu::Pasivum, md::DruhUctu::Vynos, md::DruhUctu::Naklad}) {
-    const vysledek::Seznam s = vysledek::zPolozek(md::seznam(model, d));
+  for (modDeklarace::DruhUctu d : {modDeklarace::DruhUctu::Aktivum, modDeklarace::DruhUctu::Pasivum,
+                                   modDeklarace::DruhUctu::Vynos, modDeklarace::DruhUctu::Naklad}) {
+    const prehled::Seznam s = prehled::zPolozek(modDeklarace::seznam(model, d));
     int64_t soucet = 0;
-    for (const md::PolozkaUlohy& p : md::seznam(model, d)) soucet += p.Castka;
+    for (const modDeklarace::PolozkaUlohy& p : modDeklarace::seznam(model, d)) soucet += p.Castka;
     FUZZ_CHECK(s.celkem == soucet);
   }
-  const auto v = vysledek::spocitej(vysledek::zPolozek(model.SeznamNakladu).celkem,
-                                    vysledek::zPolozek(model.SeznamVynosu).celkem);
+  const auto v = prehled::spocitej(prehled::zPolozek(model.SeznamNakladu).celkem,
+                                   prehled::zPolozek(model.SeznamVynosu).celkem);
   FUZZ_CHECK(v.castka >= 0);
   return 0;
 }

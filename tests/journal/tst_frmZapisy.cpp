@@ -20,7 +20,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-namespace md = modDeklarace;
 using testsupport::Messages;
 using testsupport::Modals;
 using testsupport::ProgramFolder;
@@ -134,8 +133,9 @@ void TestFrmZapisy::cleanup() {
 
 void TestFrmZapisy::otevri(bool test) {
   testsupport::writeFile(folder_->userTask("zapisy.txt"), testsupport::taskBytes(Uloha));
-  form_ = frmZapisy::nacti(&okno_, testsupport::spustBeh("zapisy.txt", md::CviceniZapisy, test,
-                                                         test ? "Jana" : QString(), "Zápisy"));
+  form_ =
+      frmZapisy::nacti(&okno_, testsupport::spustBeh("zapisy.txt", modDeklarace::Cviceni::Zapisy,
+                                                     test, test ? "Jana" : QString(), "Zápisy"));
   QVERIFY(form_);
   okno_.formular = form_;
   form_->resize(1024, 700);
@@ -421,14 +421,16 @@ void TestFrmZapisy::stejnaStranaSeOdmitne() {
       "Nákup materiálu v hotovosti, chybně#Materiál na skladě (112)#Pokladna (211)#"
       "3000#3000#Chyba v úloze.";
   testsupport::writeFile(folder_->userTask("spatna.txt"), testsupport::taskBytes(uloha));
-  const md::Spusteni s = md::spustBeh({md::CviceniZapisy, false, {}, "spatna.txt", "Špatná"});
+  const modDeklarace::Spusteni s =
+      modDeklarace::spustBeh({modDeklarace::Cviceni::Zapisy, false, {}, "spatna.txt", "Špatná"});
   QVERIFY(!s.beh);
   QCOMPARE(s.chyba, QStringLiteral("Úlohu „spatna.txt“ nelze spustit.\n\nŘádek 16: otázka „Nákup "
                                    "materiálu v hotovosti, chybně“ zapisuje obě změny na stranu "
                                    "MD; cvičení Účetní zápisy ji jako jeden zápis (MD a D) "
                                    "položit nemůže."));
   // As T accounts it runs.
-  QVERIFY(md::spustBeh({md::CviceniTucty, false, {}, "spatna.txt", "Špatná"}).beh);
+  QVERIFY(modDeklarace::spustBeh({modDeklarace::Cviceni::Tucty, false, {}, "spatna.txt", "Špatná"})
+              .beh);
 }
 
 QTEST_MAIN(TestFrmZapisy)

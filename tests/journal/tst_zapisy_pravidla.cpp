@@ -118,15 +118,15 @@ void TestZapisyPravidla::kazdaDvojice() {
 
   if (s1.md == s2.md) {
     QVERIFY(!zaznam::stranyZapisu(u, o).platne());
-    QCOMPARE(modDeklarace::zkontrolujProCviceni(u, modDeklarace::CviceniZapisy),
+    QCOMPARE(modDeklarace::zkontrolujProCviceni(u, modDeklarace::Cviceni::Zapisy),
              QStringLiteral("Řádek 16: otázka „Transakce“ zapisuje obě změny na stranu %1; "
                             "cvičení Účetní zápisy ji jako jeden zápis (MD a D) položit nemůže.")
                  .arg(s1.md ? "MD" : "D"));
     // The other exercises still run it.
-    QCOMPARE(modDeklarace::zkontrolujProCviceni(u, modDeklarace::CviceniTucty), QString());
+    QCOMPARE(modDeklarace::zkontrolujProCviceni(u, modDeklarace::Cviceni::Tucty), QString());
     return;
   }
-  QCOMPARE(modDeklarace::zkontrolujProCviceni(u, modDeklarace::CviceniZapisy), QString());
+  QCOMPARE(modDeklarace::zkontrolujProCviceni(u, modDeklarace::Cviceni::Zapisy), QString());
   const QString naMD = s1.md ? a : b;
   const QString naD = s1.md ? b : a;
   const QString pravidloMD = QString::fromUtf8(s1.md ? s1.pravidlo : s2.pravidlo);
@@ -293,7 +293,7 @@ void TestZapisyPravidla::zapisVBehu() {
   TaskModel u = uloha();
   u.SeznamOtazek = {otazka(Polozky[0][0], Polozky[0][1], 3000, -3000),
                     otazka(Polozky[3][0], Polozky[0][0], 500, -500)};
-  beh::Beh b({modDeklarace::CviceniZapisy, test, {}, "u.txt", "U"}, u);
+  beh::Beh b({modDeklarace::Cviceni::Zapisy, test, {}, "u.txt", "U"}, u);
   const auto ucet = [&](const QString& jmeno) {
     const auto p = modDeklarace::najdiPolozku(u, jmeno);
     return beh::Ucet{p->druh, p->index};
@@ -332,7 +332,7 @@ void TestZapisyPravidla::radkyDeniku() {
                     otazka(Polozky[3][0], Polozky[0][0], 500, -500),
                     otazka(Polozky[0][0], Polozky[2][0], 1500, 1500)};
   u.SeznamOtazek[1].Zadani = QStringLiteral("Nákup materiálu");
-  beh::Beh b({modDeklarace::CviceniZapisy, true, {}, "u.txt", "U"}, u);
+  beh::Beh b({modDeklarace::Cviceni::Zapisy, true, {}, "u.txt", "U"}, u);
   const auto ucet = [&](const QString& jmeno) {
     const auto p = modDeklarace::najdiPolozku(u, jmeno);
     return beh::Ucet{p->druh, p->index};

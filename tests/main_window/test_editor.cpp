@@ -281,7 +281,7 @@ class TestEditor : public QObject {
              testsupport::taskBytes(kPostavena));
     QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")),
              scripting::encode1250("Moje úloha\r\n"));
-    QVERIFY(spustBeh({CviceniTucty, false, {}, "Moje úloha.txt", {}}).beh);
+    QVERIFY(spustBeh({Cviceni::Tucty, false, {}, "Moje úloha.txt", {}}).beh);
     QVERIFY(!d.maNeulozeneZmeny());
     QCOMPARE(d.ulozenyNazev(), QStringLiteral("Moje úloha"));
     QVERIFY(d.isVisible());
@@ -696,18 +696,18 @@ class TestEditor : public QObject {
   // selected, unless an exercise runs.
   void fromTheMenu_data() {
     QTest::addColumn<bool>("ulozit");
-    QTest::addColumn<int>("cviceni");
+    QTest::addColumn<modDeklarace::Cviceni>("cviceni");
     QTest::addColumn<bool>("seznam");
-    QTest::newRow("saved") << true << int(ZadneCviceni) << true;
-    QTest::newRow("closed") << false << int(ZadneCviceni) << false;
-    QTest::newRow("saved during an exercise") << true << int(CviceniRozvaha) << false;
+    QTest::newRow("saved") << true << Cviceni::Zadne << true;
+    QTest::newRow("closed") << false << Cviceni::Zadne << false;
+    QTest::newRow("saved during an exercise") << true << Cviceni::Rozvaha << false;
   }
   void fromTheMenu() {
     QFETCH(bool, ulozit);
-    QFETCH(int, cviceni);
+    QFETCH(modDeklarace::Cviceni, cviceni);
     QFETCH(bool, seznam);
     Program p;
-    if (cviceni != ZadneCviceni) {
+    if (cviceni != Cviceni::Zadne) {
       ICviceni* c =
           cviceni::vytvor(p.okno.get(), testsupport::spustBeh("ZmenyVRozvazeA.txt", cviceni));
       QVERIFY(c);
@@ -733,7 +733,7 @@ class TestEditor : public QObject {
     QCOMPARE(p.modals.seen.contains("frmMenu"), seznam);
     if (seznam) QCOMPARE(vybrana, QStringLiteral("Z nabídky"));
     // "Upravit" follows the catalogue when no exercise runs.
-    QCOMPARE(p.okno->miUpravit->isEnabled(), ulozit && cviceni == ZadneCviceni);
+    QCOMPARE(p.okno->miUpravit->isEnabled(), ulozit && cviceni == Cviceni::Zadne);
   }
 
   // "Upravit": a user task chosen from a list, changed and perhaps renamed.
@@ -912,7 +912,7 @@ class TestEditor : public QObject {
     for (QAction* a : {p.okno->miNavrat, p.okno->miRestart, p.okno->miSoubor, p.okno->miVytvorit,
                        p.okno->miUpravit})
       if (a->isEnabled()) menuBehu << a->objectName();
-    QCOMPARE(beh.DruhCviceni(), tucty ? CviceniTucty : CviceniRozvaha);
+    QCOMPARE(beh.DruhCviceni(), tucty ? Cviceni::Tucty : Cviceni::Rozvaha);
     QWidget* form = p.okno->cviceni()->formular();
     QVERIFY(form && form->isVisible());
     QVERIFY(!beh.Zkouseni());
@@ -1014,7 +1014,7 @@ class TestEditor : public QObject {
     };
     p.okno->ukazSeznamUloh();
     QVERIFY(p.okno->cviceni());
-    QCOMPARE(p.okno->cviceni()->beh().DruhCviceni(), CviceniRozvaha);
+    QCOMPARE(p.okno->cviceni()->beh().DruhCviceni(), Cviceni::Rozvaha);
     QVERIFY(p.okno->cviceni()->beh().Zkouseni());
     for (const QObject* o : std::initializer_list<const QObject*>{
              p.okno->miImport, p.okno->miVytvorit, p.okno->miSoubor, p.okno->miUpravit})

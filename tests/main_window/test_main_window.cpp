@@ -303,7 +303,7 @@ class TestMainWindow : public QObject {
       w.ukazSeznamUloh();
     } else if (moment == "board loads") {
       QWidget* board = frmTucty::nacti(
-          &w, testsupport::spustBeh(QStringLiteral("ZmenyVRozvazeB.txt"), CviceniTucty));
+          &w, testsupport::spustBeh(QStringLiteral("ZmenyVRozvazeB.txt"), Cviceni::Tucty));
       QVERIFY(board);
       seen = states(w);
       static_cast<frmTucty*>(board)->zavri();

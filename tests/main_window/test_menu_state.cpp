@@ -93,7 +93,7 @@ class TestMenuState : public QObject {
  private slots:
   void table_data() {
     QTest::addColumn<int>("okamzik");
-    QTest::addColumn<int>("druh");
+    QTest::addColumn<modDeklarace::Cviceni>("druh");
     QTest::addColumn<bool>("zkouseni");
     QTest::addColumn<int>("uloh");
     QTest::addColumn<QString>("zVypnutych");
@@ -102,13 +102,14 @@ class TestMenuState : public QObject {
       const QStringList f = radek.simplified().split(' ');
       QVERIFY(f.size() == 6 && okamziky.contains(f[0]));
       QTest::newRow(qPrintable(radek.simplified()))
-          << int(okamziky.value(f[0])) << f[1].toInt() << (f[2] == "t") << f[3].toInt() << f[4]
-          << f[5];
+          << int(okamziky.value(f[0]))
+          << modDeklarace::cviceniZCisla(f[1].toInt()).value_or(modDeklarace::Cviceni::Zadne)
+          << (f[2] == "t") << f[3].toInt() << f[4] << f[5];
     }
   }
   void table() {
     QFETCH(int, okamzik);
-    QFETCH(int, druh);
+    QFETCH(modDeklarace::Cviceni, druh);
     QFETCH(bool, zkouseni);
     QFETCH(int, uloh);
     QFETCH(QString, zVypnutych);

@@ -9,22 +9,21 @@
 
 Q_DECLARE_METATYPE(Stupnice)
 
-namespace md = modDeklarace;
-
 namespace {
 
 // A test run of four questions "A / B": the first spravne answered right,
 // the next chyb failed; marked by the scale given (a class's).
 beh::Beh behTestu(int spravne, int chyb, const QString& jmeno, const Stupnice& stupnice = {}) {
-  md::TaskModel u;
+  modDeklarace::TaskModel u;
   u.SeznamAktiv = {{"A", "0", {}, 0}, {"B", "0", {}, 0}};
-  md::Otazka o;
+  modDeklarace::Otazka o;
   o.Ucty[1] = "A";
   o.Ucty[2] = "B";
   o.Castka[1] = "1";
   o.Castka[2] = "-1";
   u.SeznamOtazek = {o, o, o, o};
-  beh::Beh b({md::CviceniRozvaha, true, jmeno, "a.txt", "A Změny v rozvaze", stupnice}, u);
+  beh::Beh b({modDeklarace::Cviceni::Rozvaha, true, jmeno, "a.txt", "A Změny v rozvaze", stupnice},
+             u);
   for (int i = 0; i < spravne; ++i) testsupport::odpovezSpravne(b);
   for (int i = 0; i < chyb; ++i) testsupport::odpovezSpatne(b, "C");
   return b;
@@ -82,10 +81,9 @@ void TstKonecTestu::dialog_data() {
   QTest::newRow("1 of 4, named") << 1 << 3 << "25 %"
                                  << "5"
                                  << "Jana Nováková" << Stupnice();
-  QTest::newRow("3 of 4 by a class's stricter scale")
-      << 3 << 1 << "75 %"
-      << "3"
-      << "Jan Novák" << Stupnice{{95, 85, 70, 50}};
+  QTest::newRow("3 of 4 by a class's stricter scale") << 3 << 1 << "75 %"
+                                                      << "3"
+                                                      << "Jan Novák" << Stupnice{{95, 85, 70, 50}};
 }
 
 void TstKonecTestu::dialog() {

@@ -24,8 +24,6 @@
 #include <QTableView>
 #include <QtTest>
 
-namespace md = modDeklarace;
-
 namespace {
 
 const QString Zvlastni = QStringLiteral("Pokladna \"A\"; opakování\nB");
@@ -45,21 +43,21 @@ class TstMojeVysledky : public QObject {
 
  private:
   std::unique_ptr<testsupport::ProgramFolder> slozka_;
-  std::unique_ptr<vysledky::Uloziste> uloziste_;
+  std::unique_ptr<archiv::Uloziste> uloziste_;
   QVector<beh::Beh> behy_;  // as they ended, oldest first
 
   // A run of the task answered by plan ('r' right, 'h' the first posting
   // only, 'w' an account the question does not touch), kept as ended at konec.
   void uloz(bool test, const QString& nazev, const QString& plan, const QDateTime& konec) {
-    beh::Beh b = testsupport::spustBeh(slozka_->userTask("uloha.txt"), md::CviceniTucty, test,
-                                       QStringLiteral("Jana Nováková"), nazev);
+    beh::Beh b = testsupport::spustBeh(slozka_->userTask("uloha.txt"), modDeklarace::Cviceni::Tucty,
+                                       test, QStringLiteral("Jana Nováková"), nazev);
     for (QChar c : plan) {
       if (b.skoncil()) break;
       if (c == u'r') testsupport::odpovezSpravne(b);
       if (c == u'h') testsupport::zauctujSpravne(b, 1);
       if (c == u'w') testsupport::odpovezSpatne(b, testsupport::NetknutyUcet);
     }
-    QVERIFY(uloziste_->uloz(vysledky::zBehu(b, konec)));
+    QVERIFY(uloziste_->uloz(archiv::zBehu(b, konec)));
     behy_.push_back(b);
   }
 
@@ -70,8 +68,8 @@ class TstMojeVysledky : public QObject {
                            testsupport::taskBytes(testsupport::UlohaBanka));
     QString chyba;
     QStringList oznameni;
-    uloziste_ = vysledky::Uloziste::otevri(slozka_->dataHome() + "/Kontira/vysledky.sqlite", chyba,
-                                           oznameni);
+    uloziste_ =
+        archiv::Uloziste::otevri(slozka_->dataHome() + "/Kontira/vysledky.sqlite", chyba, oznameni);
     QVERIFY2(uloziste_, qPrintable(chyba));
     behy_.clear();
     uloz(true, "Banka", "rrr", Den1);                         // 100 %, 1
@@ -276,7 +274,7 @@ class TstMojeVysledky : public QObject {
     uloziste_.reset();
     QString chyba;
     QStringList oznameni;
-    uloziste_ = vysledky::Uloziste::otevri(slozka_->dataHome() + "/jine.sqlite", chyba, oznameni);
+    uloziste_ = archiv::Uloziste::otevri(slozka_->dataHome() + "/jine.sqlite", chyba, oznameni);
     QVERIFY(uloziste_);
     dlgMojeVysledky d(*uloziste_, 100);
     QCOMPARE(d.radky().size(), 0);

@@ -6,18 +6,16 @@
 
 #include <QtTest>
 
-namespace md = modDeklarace;
-
-Q_DECLARE_METATYPE(md::TaskModel)
+Q_DECLARE_METATYPE(modDeklarace::TaskModel)
 
 namespace {
 
-md::PolozkaUlohy polozka(const QString& nazev, int32_t castka) {
+modDeklarace::PolozkaUlohy polozka(const QString& nazev, int32_t castka) {
   return {nazev, QString::number(castka), {}, castka};
 }
 
-md::Otazka otazka(const QString& a, const QString& b, int32_t ca, int32_t cb) {
-  md::Otazka o;
+modDeklarace::Otazka otazka(const QString& a, const QString& b, int32_t ca, int32_t cb) {
+  modDeklarace::Otazka o;
   o.Zadani = a + " / " + b;
   o.Ucty[1] = a;
   o.Ucty[2] = b;
@@ -29,8 +27,9 @@ md::Otazka otazka(const QString& a, const QString& b, int32_t ca, int32_t cb) {
 // Cash 5 000 and a bank account 15 000 (unless given), capital 20 000, a
 // revenue and a cost: cash from the bank, material used paid in cash, a
 // service sold to the bank account.
-md::TaskModel uloha(int32_t banka = 15000, int32_t kapital = 20000, int32_t dodavatele = 0) {
-  md::TaskModel u;
+modDeklarace::TaskModel uloha(int32_t banka = 15000, int32_t kapital = 20000,
+                              int32_t dodavatele = 0) {
+  modDeklarace::TaskModel u;
   u.SeznamAktiv = {polozka("Pokladna", 5000), polozka("Banka", banka)};
   u.SeznamPasiv = {polozka("Kapitál", kapital), polozka("Dodavatelé", dodavatele)};
   u.SeznamVynosu = {polozka("Tržby", 0)};
@@ -54,7 +53,7 @@ class TestPredvaha : public QObject {
 };
 
 void TestPredvaha::predvaha_data() {
-  QTest::addColumn<md::TaskModel>("uloha");
+  QTest::addColumn<modDeklarace::TaskModel>("uloha");
   QTest::addColumn<bool>("test");
   QTest::addColumn<QString>("akce");  // per question: "r" right, "h" half-posted, "-" left open
   QTest::addColumn<Radky>("radky");   // the accounts' rows, then the sum row
@@ -112,12 +111,12 @@ void TestPredvaha::predvaha_data() {
 }
 
 void TestPredvaha::predvaha() {
-  QFETCH(md::TaskModel, uloha);
+  QFETCH(modDeklarace::TaskModel, uloha);
   QFETCH(bool, test);
   QFETCH(QString, akce);
   QFETCH(Radky, radky);
   QFETCH(QString, vyrovnani);
-  beh::Beh b({md::CviceniTucty, test, {}, "u.txt", "U"}, uloha);
+  beh::Beh b({modDeklarace::Cviceni::Tucty, test, {}, "u.txt", "U"}, uloha);
   for (const QChar a : akce) {
     if (a == 'r') {
       testsupport::odpovezSpravne(b);
@@ -138,11 +137,11 @@ void TestPredvaha::predvaha() {
 // The overview's printout ends with the trial balance: the accounts, the
 // sum row in bold and the line under it.
 void TestPredvaha::tisk() {
-  beh::Beh b({md::CviceniZapisy, true, {}, "u.txt", "U"}, uloha());
+  beh::Beh b({modDeklarace::Cviceni::Zapisy, true, {}, "u.txt", "U"}, uloha());
   testsupport::zauctujSpravne(b, 1);
   testsupport::odpovezSpatne(b, "Kapitál");
   const TiskVysledku::Sestava s =
-      TiskVysledku::sestavaPrehledu(vysledek::prehled(b), "U", QDate(2026, 12, 1));
+      TiskVysledku::sestavaPrehledu(prehled::prehled(b), "U", QDate(2026, 12, 1));
   const TiskVysledku::Oddil& o = s.oddily.last();
   QCOMPARE(o.nadpis, QStringLiteral("Obratová předvaha"));
   QCOMPARE(o.tabulky.size(), 1);

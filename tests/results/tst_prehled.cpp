@@ -10,8 +10,6 @@
 #include <QtTest>
 #include <memory>
 
-namespace md = modDeklarace;
-
 namespace {
 
 const QStringList Soubor = {
@@ -74,7 +72,7 @@ beh::Beh TstPrehled::beh(const QStringList& otazky, const QStringList& soubor) {
   testsupport::writeFile(folder_->userTask(QStringLiteral("prehled.txt")),
                          testsupport::taskBytes(soubor + otazky));
   // The task's own exercise: the T accounts where it has revenues or costs.
-  beh::Beh b = testsupport::spustBeh(QStringLiteral("prehled.txt"), md::ZadneCviceni);
+  beh::Beh b = testsupport::spustBeh(QStringLiteral("prehled.txt"), modDeklarace::Cviceni::Zadne);
   while (b.bezi()) testsupport::odpovezSpravne(b);
   return b;
 }
@@ -170,7 +168,7 @@ void TstPrehled::vysledekHospodareni() {
   QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblVykazCelkem"))->parentWidget(), stranka);
   // The printout says the same.
   const QString tisk = TiskVysledku::html(TiskVysledku::sestavaPrehledu(
-      vysledek::prehled(b), QStringLiteral("prehled"), QDate(2026, 1, 2)));
+      prehled::prehled(b), QStringLiteral("prehled"), QDate(2026, 1, 2)));
   QVERIFY(tisk.contains(radekVykazu.toHtmlEscaped()));
   QVERIFY(tisk.contains(QStringLiteral("Součet:")));
   QVERIFY(!tisk.contains(QStringLiteral("Celkem náklady")));
@@ -226,7 +224,8 @@ void TstPrehled::souborNahrazenBehemBehu() {
       cesta,
       testsupport::taskBytes(Soubor + QStringList{"Výběr#Pokladna#Bankovní účet#7000#-7000#-",
                                                   "Tržba#Pokladna#Tržby#500#500#-"}));
-  beh::Beh b = testsupport::spustBeh(QStringLiteral("prehled.txt"), md::CviceniTucty, true);
+  beh::Beh b =
+      testsupport::spustBeh(QStringLiteral("prehled.txt"), modDeklarace::Cviceni::Tucty, true);
   testsupport::odpovezSpravne(b);
   QFile::remove(cesta);
   if (!novy.isEmpty()) testsupport::writeFile(cesta, testsupport::taskBytes(novy));
@@ -250,13 +249,13 @@ void TstPrehled::souborNahrazenBehemBehu() {
   QCOMPARE(vynosy, QStringList{"Tržby|500"});
   // The printout of the same run.
   const QString html = TiskVysledku::html(
-      TiskVysledku::sestavaPrehledu(vysledek::prehled(b), b.NazevUlohy(), QDate(2026, 12, 1)));
+      TiskVysledku::sestavaPrehledu(prehled::prehled(b), b.NazevUlohy(), QDate(2026, 12, 1)));
   QVERIFY(html.contains(QStringLiteral("15.000")));
   QVERIFY(html.contains(QStringLiteral("12.500")));
   QVERIFY(!html.contains(QStringLiteral("90.000")));
   // The next start takes the file as it is now.
-  const md::Spusteni dalsi =
-      md::spustBeh({md::CviceniTucty, false, {}, QStringLiteral("prehled.txt"), {}});
+  const modDeklarace::Spusteni dalsi = modDeklarace::spustBeh(
+      {modDeklarace::Cviceni::Tucty, false, {}, QStringLiteral("prehled.txt"), {}});
   QCOMPARE(dalsi.beh.has_value(), !novy.isEmpty());
   if (dalsi.beh) QCOMPARE(dalsi.beh->uloha().SeznamAktiv[0].Castka, 90000);
 }

@@ -17,7 +17,6 @@
 #include <QtTest>
 #include <deque>
 
-namespace md = modDeklarace;
 using automation::HostedControl;
 
 namespace {
@@ -134,7 +133,7 @@ void TstPrehledBehu::stiskni(const QString& ucet, bool naMD) {
 }
 
 void TstPrehledBehu::stranky_data() {
-  QTest::addColumn<int>("cviceni");
+  QTest::addColumn<modDeklarace::Cviceni>("cviceni");
   QTest::addColumn<bool>("test");
   // Balance sheet: "item:+" or "item:-" answers the add-or-subtract question,
   // "item" alone is an item the question does not touch. T accounts:
@@ -156,7 +155,7 @@ void TstPrehledBehu::stranky_data() {
 
   // Practice: every question ends answered; three mistakes on the way.
   QTest::newRow("balance sheet, practice")
-      << int(md::CviceniRozvaha) << false
+      << modDeklarace::Cviceni::Rozvaha << false
       << QStringList{"Základní kapitál", "Pokladna:-",   "Pokladna:+",
                      "Bankovní účet:-",  "Materiál:+",   "Dodavatelé:-",
                      "Dodavatelé:+",     "Dodavatelé:-", "Bankovní účet:-"}
@@ -182,7 +181,7 @@ void TstPrehledBehu::stranky_data() {
   // Test: question 1 fails on its second posting (half-posted), question 2
   // on an item it does not touch, question 3 is right.
   QTest::newRow("balance sheet, test")
-      << int(md::CviceniRozvaha) << true
+      << modDeklarace::Cviceni::Rozvaha << true
       << QStringList{"Pokladna:+", "Bankovní účet:+", "Pokladna", "Dodavatelé:-", "Bankovní účet:-"}
       << rozvahy
       << QStringList{Q1R +
@@ -199,7 +198,7 @@ void TstPrehledBehu::stranky_data() {
       << "Vaše konečná rozvaha není vyrovnaná: aktiva jsou o 3.000 vyšší než pasiva.";
 
   QTest::newRow("T accounts, practice")
-      << int(md::CviceniTucty) << false
+      << modDeklarace::Cviceni::Tucty << false
       << QStringList{"Bankovní účty (221):MD",     "Pokladna (211):MD",
                      "Bankovní účty (221):D",      "Materiál na skladě (112):MD",
                      "Pokladna (211):MD",          "Tržby z prodeje služeb (602):D",
@@ -228,7 +227,7 @@ void TstPrehledBehu::stranky_data() {
   // Test: question 1 fails on the wrong side, question 2 after its first
   // posting (the revenue never reaches the books: a loss instead of a profit).
   QTest::newRow("T accounts, test")
-      << int(md::CviceniTucty) << true
+      << modDeklarace::Cviceni::Tucty << true
       << QStringList{"Pokladna (211):D", "Pokladna (211):MD", "Tržby z prodeje služeb (602):MD",
                      "Spotřeba materiálu (501):MD", "Materiál na skladě (112):D"}
       << tuctu
@@ -249,7 +248,7 @@ void TstPrehledBehu::stranky_data() {
 }
 
 void TstPrehledBehu::stranky() {
-  QFETCH(int, cviceni);
+  QFETCH(modDeklarace::Cviceni, cviceni);
   QFETCH(bool, test);
   QFETCH(QStringList, kroky);
   QFETCH(QStringList, zalozky);
@@ -259,7 +258,7 @@ void TstPrehledBehu::stranky() {
   QFETCH(QStringList, aktiva);
   QFETCH(QStringList, pasiva);
   QFETCH(QString, vyrovnani);
-  const bool rozvaha = cviceni == md::CviceniRozvaha;
+  const bool rozvaha = cviceni == modDeklarace::Cviceni::Rozvaha;
   const bool pdf = !QStandardPaths::findExecutable("pdftotext").isEmpty();
 
   testsupport::ProgramFolder folder;

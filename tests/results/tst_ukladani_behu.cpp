@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace md = modDeklarace;
 using automation::HostedControl;
 
 class TstUkladaniBehu : public QObject {
@@ -45,8 +44,8 @@ class TstUkladaniBehu : public QObject {
     QWidget* form() const { return window->cviceni() ? window->cviceni()->formular() : nullptr; }
     void spust(bool test) {
       ICviceni* c = cviceni::vytvor(
-          window, testsupport::spustBeh(folder.userTask("uloha.txt"), md::CviceniTucty, test,
-                                        "Jana Nováková", "Banka"));
+          window, testsupport::spustBeh(folder.userTask("uloha.txt"), modDeklarace::Cviceni::Tucty,
+                                        test, "Jana Nováková", "Banka"));
       QVERIFY(c);
       window->umistiCviceni(c);
       c->formular()->show();
@@ -67,15 +66,15 @@ class TstUkladaniBehu : public QObject {
                 testsupport::SpravneStiskyBanky[i].second);
     }
     // What the database holds, read through a connection of its own.
-    QVector<vysledky::UlozenyBeh> ulozene() const {
+    QVector<archiv::UlozenyBeh> ulozene() const {
       QString chyba;
       QStringList oznameni;
-      const auto u = vysledky::Uloziste::otevri(databaze(), chyba, oznameni);
-      QVector<vysledky::UlozenyBeh> behy;
+      const auto u = archiv::Uloziste::otevri(databaze(), chyba, oznameni);
+      QVector<archiv::UlozenyBeh> behy;
       if (!u) return behy;
       const auto radky = u->vysledky();
-      for (const auto& r : radky.value_or(QVector<vysledky::RadekVysledku>()))
-        behy << u->nacti(r.id).value_or(vysledky::UlozenyBeh());
+      for (const auto& r : radky.value_or(QVector<archiv::RadekVysledku>()))
+        behy << u->nacti(r.id).value_or(archiv::UlozenyBeh());
       return behy;
     }
   };
@@ -120,10 +119,10 @@ class TstUkladaniBehu : public QObject {
     if (odchod == "zavreni") p.window->close();
     if (odchod.isEmpty()) QCOMPARE(p.modals.seen.count("frmVysledekRozvahy"), 1);
 
-    const QVector<vysledky::UlozenyBeh> behy = p.ulozene();
+    const QVector<archiv::UlozenyBeh> behy = p.ulozene();
     QCOMPARE(behy.size(), ulozeno);
     if (!ulozeno) return;
-    const vysledky::UlozenyBeh& b = behy[0];
+    const archiv::UlozenyBeh& b = behy[0];
     QCOMPARE(b.nastaveni.zkouseni, test);
     QCOMPARE(b.nastaveni.jmeno, QStringLiteral("Jana Nováková"));
     QCOMPARE(b.nastaveni.nazevUlohy, QStringLiteral("Banka"));
@@ -131,7 +130,7 @@ class TstUkladaniBehu : public QObject {
     QCOMPARE(b.spravne, stisku / 2);
     QCOMPARE(b.odpovedi.size(), stisku);
     QCOMPARE(b.zauctovani.size(), stisku);
-    QCOMPARE(vysledky::textZnamky(b.znamka, b.dokonceno), znamka);
+    QCOMPARE(archiv::textZnamky(b.znamka, b.dokonceno), znamka);
     QVERIFY(b.konec >= b.zacatek);
     // No box told of a failure.
     for (const QString& t : p.messages.texts())

@@ -48,7 +48,7 @@ int odecist(const QDialog& d) { return d.result() == 2 ? 1 : d.result() == 1 ? 0
 // A test run of the built-in task "A Změny v rozvaze" with a wrong answer
 // and a posting recorded.
 beh::Beh behSChybou() {
-  beh::Beh b = testsupport::spustBeh(QStringLiteral("ZmenyVRozvazeA.txt"), CviceniTucty, true);
+  beh::Beh b = testsupport::spustBeh(QStringLiteral("ZmenyVRozvazeA.txt"), Cviceni::Tucty, true);
   testsupport::odpovezSpatne(b, QStringLiteral("Nic"));
   testsupport::zauctujSpravne(b, 1);
   return b;

@@ -357,7 +357,7 @@ void tst_frmMenu::spusteni() {
   QCOMPARE(b.JmenoStudenta(), b.Zkouseni() ? QStringLiteral("Jana") : QString());
   QCOMPARE(b.NazevUlohy(), text);
   QCOMPARE(b.SouborUlohy(), soubor);
-  QCOMPARE(b.DruhCviceni(), druh);
+  QCOMPARE(int(b.DruhCviceni()), druh);
   QCOMPARE(b.CisloOtazky(), 1);
   QCOMPARE(zaklad.windowTitle(), QStringLiteral("Kontira - ") + text);
   QVERIFY(!dlg.isVisible());

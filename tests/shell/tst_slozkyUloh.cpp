@@ -30,14 +30,14 @@ void zavriCviceni(frmZaklad& zaklad) {
 }
 
 // Starts the task of a node with OK from the task list over a main window;
-// returns the exercise that runs (ZadneCviceni when none does).
-int32_t spust(const QString& key) {
+// returns the exercise that runs (Cviceni::Zadne when none does).
+Cviceni spust(const QString& key) {
   frmZaklad zaklad;
   frmMenu dlg(&zaklad);
   dlg.lstSeznam->expandAll();
-  if (!dlg.vyberUzel(key)) return -1;
+  if (!dlg.vyberUzel(key)) qFatal("no node %s in the task list", qPrintable(key));
   dlg.cmdOK->click();
-  const int32_t druh = zaklad.cviceni() ? zaklad.cviceni()->beh().DruhCviceni() : ZadneCviceni;
+  const Cviceni druh = zaklad.cviceni() ? zaklad.cviceni()->beh().DruhCviceni() : Cviceni::Zadne;
   zavriCviceni(zaklad);
   return druh;
 }
@@ -82,27 +82,27 @@ class tst_slozkyUloh : public QObject {
 
 void tst_slozkyUloh::spusteni_data() {
   QTest::addColumn<QString>("key");
-  QTest::addColumn<QStringList>("vProgramu");   // files moved into the program's Otazky
-  QTest::addColumn<QStringList>("uUzivatele");  // files written into the user's folder
-  QTest::addColumn<int>("druh");                // the exercise that runs; 0 none
-  QTest::addColumn<QString>("zprava");          // part of the message when none runs
+  QTest::addColumn<QStringList>("vProgramu");       // files moved into the program's Otazky
+  QTest::addColumn<QStringList>("uUzivatele");      // files written into the user's folder
+  QTest::addColumn<modDeklarace::Cviceni>("druh");  // the exercise that runs; 0 none
+  QTest::addColumn<QString>("zprava");              // part of the message when none runs
 
   QTest::newRow("vestavěná ze složky programu")
-      << "x11" << QStringList{} << QStringList{} << int(CviceniRozvaha) << "";
+      << "x11" << QStringList{} << QStringList{} << Cviceni::Rozvaha << "";
   QTest::newRow("vestavěná jen u uživatele")
-      << "x22" << QStringList{} << QStringList{"ZmenyVRozvazeB.txt"} << int(ZadneCviceni)
+      << "x22" << QStringList{} << QStringList{"ZmenyVRozvazeB.txt"} << Cviceni::Zadne
       << "neexistuje";
   QTest::newRow("uživatelská ze složky uživatele")
-      << "u1" << QStringList{} << QStringList{"Vlastní.txt"} << int(CviceniRozvaha) << "";
+      << "u1" << QStringList{} << QStringList{"Vlastní.txt"} << Cviceni::Rozvaha << "";
   QTest::newRow("uživatelská jen ve složce programu")
-      << "u1" << QStringList{"Vlastní.txt"} << QStringList{} << int(ZadneCviceni) << "neexistuje";
+      << "u1" << QStringList{"Vlastní.txt"} << QStringList{} << Cviceni::Zadne << "neexistuje";
 }
 
 void tst_slozkyUloh::spusteni() {
   QFETCH(QString, key);
   QFETCH(QStringList, vProgramu);
   QFETCH(QStringList, uUzivatele);
-  QFETCH(int, druh);
+  QFETCH(modDeklarace::Cviceni, druh);
   QFETCH(QString, zprava);
 
   ProgramFolder pf;
@@ -229,7 +229,7 @@ void tst_slozkyUloh::slozkuNelzeVytvorit() {
       QVERIFY(dlg.vyberUzel(QStringLiteral("x11")));
       dlg.cmdOK->click();
       QVERIFY(zaklad.cviceni());
-      QCOMPARE(zaklad.cviceni()->beh().DruhCviceni(), CviceniRozvaha);
+      QCOMPARE(zaklad.cviceni()->beh().DruhCviceni(), Cviceni::Rozvaha);
       zavriCviceni(zaklad);
       frmMenu znovu(&zaklad);
       QCOMPARE(znovu.lstSeznam->topLevelItemCount(), int(modDeklarace::vestaveneSkupiny().size()));

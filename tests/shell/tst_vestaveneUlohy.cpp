@@ -44,19 +44,19 @@ class tst_vestaveneUlohy : public QObject {
 
 void tst_vestaveneUlohy::pravidla_data() {
   QTest::addColumn<QString>("soubor");
-  QTest::addColumn<int>("druh");
+  QTest::addColumn<modDeklarace::Cviceni>("druh");
   QTest::addColumn<bool>("uvodni");  // an introduction: every kind of balance-sheet change
   QTest::addColumn<bool>("zisk");    // ends in a profit
   for (const SkupinaUloh& skupina : vestaveneSkupiny())
     for (const VestavenaUloha& u : skupina.ulohy)
       QTest::newRow(qPrintable(u.soubor))
-          << u.soubor << int(u.druh) << (skupina.klic == "x1" || skupina.klic == "x2")
+          << u.soubor << u.druh << (skupina.klic == "x1" || skupina.klic == "x2")
           << (u.soubor == QStringLiteral("RozAVyslA.txt"));
 }
 
 void tst_vestaveneUlohy::pravidla() {
   QFETCH(QString, soubor);
-  QFETCH(int, druh);
+  QFETCH(modDeklarace::Cviceni, druh);
   QFETCH(bool, uvodni);
   QFETCH(bool, zisk);
 
@@ -70,7 +70,7 @@ void tst_vestaveneUlohy::pravidla() {
   const Spusteni s = spustBeh({druh, false, {}, soubor, soubor});
   QVERIFY2(s.beh, qPrintable(s.chyba));
   // Every built-in task runs as journal entries too: each question is one entry.
-  const Spusteni zapisy = spustBeh({CviceniZapisy, false, {}, soubor, soubor});
+  const Spusteni zapisy = spustBeh({Cviceni::Zapisy, false, {}, soubor, soubor});
   QVERIFY2(zapisy.beh, qPrintable(zapisy.chyba));
   const TaskModel& u = s.beh->uloha();
   // The task editor finds nothing to warn of but the items that may stay
@@ -84,12 +84,12 @@ void tst_vestaveneUlohy::pravidla() {
     if (n.zavaznost != Zavaznost::Varovani || !bezOtazky.contains(n.misto)) nalezy << textNalezu(n);
   QCOMPARE(nalezy, QStringList());
   QCOMPARE(u.TypUlohy,
-           druh == CviceniTucty ? QStringLiteral("T účty") : QStringLiteral("Změny v rozvaze"));
+           druh == Cviceni::Tucty ? QStringLiteral("T účty") : QStringLiteral("Změny v rozvaze"));
   QCOMPARE(druhUlohy(u), druh);
   QVERIFY(u.SeznamOtazek.size() >= 8 && u.SeznamOtazek.size() <= 15);
-  if (druh == CviceniTucty) QVERIFY(u.itemCount() <= 26);
+  if (druh == Cviceni::Tucty) QVERIFY(u.itemCount() <= 26);
   // The balance sheet shows no revenues or costs: such a task has none.
-  if (druh == CviceniRozvaha) QVERIFY(u.SeznamVynosu.isEmpty() && u.SeznamNakladu.isEmpty());
+  if (druh == Cviceni::Rozvaha) QVERIFY(u.SeznamVynosu.isEmpty() && u.SeznamNakladu.isEmpty());
 
   // Kind of every item: A asset, P liability, V revenue, N cost; names unique.
   QMap<QString, QChar> druhPolozky;
@@ -181,19 +181,18 @@ void tst_vestaveneUlohy::pravidla() {
 // whose two sides are equal.
 void tst_vestaveneUlohy::behy_data() {
   QTest::addColumn<QString>("soubor");
-  QTest::addColumn<int>("druh");
+  QTest::addColumn<modDeklarace::Cviceni>("druh");
   for (const SkupinaUloh& skupina : vestaveneSkupiny())
     for (const VestavenaUloha& u : skupina.ulohy) {
-      QTest::addRow("%s T účty", qPrintable(u.soubor)) << u.soubor << int(CviceniTucty);
-      if (u.druh == CviceniRozvaha)
-        QTest::addRow("%s Změny v rozvaze", qPrintable(u.soubor))
-            << u.soubor << int(CviceniRozvaha);
+      QTest::addRow("%s T účty", qPrintable(u.soubor)) << u.soubor << Cviceni::Tucty;
+      if (u.druh == Cviceni::Rozvaha)
+        QTest::addRow("%s Změny v rozvaze", qPrintable(u.soubor)) << u.soubor << Cviceni::Rozvaha;
     }
 }
 
 void tst_vestaveneUlohy::behy() {
   QFETCH(QString, soubor);
-  QFETCH(int, druh);
+  QFETCH(modDeklarace::Cviceni, druh);
   testsupport::ProgramFolder pf;
   testsupport::Messages zpravy;  // the end-of-run questions answered Cancel
   testsupport::Modals modaly;
@@ -212,7 +211,7 @@ void tst_vestaveneUlohy::behy() {
     return int(QDialog::Accepted);
   };
   beh::Beh b = testsupport::spustBeh(soubor, druh);
-  QPointer<QWidget> form = druh == CviceniRozvaha
+  QPointer<QWidget> form = druh == Cviceni::Rozvaha
                                ? static_cast<QWidget*>(frmZmenyVRozvaze::nacti(&okno, b))
                                : static_cast<QWidget*>(frmTucty::nacti(&okno, b));
   QVERIFY(form);
@@ -233,7 +232,7 @@ void tst_vestaveneUlohy::behy() {
              qPrintable(QStringLiteral("otázka %1").arg(q)));
     for (int k = 1; k <= 2; ++k) {
       const int32_t c = *castkaOtazky(o, k);
-      if (druh == CviceniRozvaha) {
+      if (druh == Cviceni::Rozvaha) {
         // The item row of the account: a double-click, then add or subtract.
         odecist.push_back(c < 0);
         bool nalezen = false;

@@ -17,7 +17,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-namespace md = modDeklarace;
 namespace ucet = Project1::usrAnalitickyUcet;
 using automation::HostedControl;
 
@@ -144,7 +143,7 @@ class TestFrmTucty : public QObject {
   bool test_ = false;  // the next run opened is a test
   // The run the board shows.
   const beh::Beh& b() const { return form_->beh(); }
-  int64_t zustatek(md::DruhUctu druh, int i) const { return b().zustatek({druh, i}); }
+  int64_t zustatek(modDeklarace::DruhUctu druh, int i) const { return b().zustatek({druh, i}); }
 };
 
 void TestFrmTucty::init() {
@@ -171,7 +170,8 @@ void TestFrmTucty::cleanup() {
 
 frmTucty* TestFrmTucty::otevri(const QString& soubor) {
   // As the task list starts a run: a task that cannot run is reported.
-  md::Spusteni s = md::spustBeh({md::CviceniTucty, test_, {}, soubor, "Zkušební T účty"});
+  modDeklarace::Spusteni s =
+      modDeklarace::spustBeh({modDeklarace::Cviceni::Tucty, test_, {}, soubor, "Zkušební T účty"});
   if (!s.beh) {
     ui::zprava(s.chyba, ui::Icon::Critical);
     return nullptr;
@@ -364,7 +364,7 @@ void TestFrmTucty::chybaNaPosledniOtazceTestu() {
   QStringList poradi;
   int zustatekBanky = 0;
   modals_->handlers["frmVysledekRozvahy"] = [&](QDialog&) {
-    zustatekBanky = int(zustatek(md::DruhUctu::Aktivum, 1));
+    zustatekBanky = int(zustatek(modDeklarace::DruhUctu::Aktivum, 1));
     poradi << "overview";
     return int(QDialog::Accepted);
   };
@@ -397,8 +397,8 @@ void TestFrmTucty::zapisNeuspesneOtazkyZustava() {
   for (int q = 2; q <= 4; ++q) odpovezSpravne(q);
   QCOMPARE(b().PocetChyb(), 1);
   QCOMPARE(b().PocetZodpovezenych(), 3);
-  QCOMPARE(zustatek(md::DruhUctu::Aktivum, 2), 4000);
-  QCOMPARE(zustatek(md::DruhUctu::Pasivum, 1),
+  QCOMPARE(zustatek(modDeklarace::DruhUctu::Aktivum, 2), 4000);
+  QCOMPARE(zustatek(modDeklarace::DruhUctu::Pasivum, 1),
            -3000);  // the failed posting to Dodavatelé is missing
 }
 
@@ -421,8 +421,9 @@ void TestFrmTucty::konecneZustatky() {
   QFETCH(int, zustatek);
   QVERIFY(otevri());
   for (int q = 1; q <= 4; ++q) odpovezSpravne(q);
-  const md::DruhUctu druhy[] = {md::DruhUctu::Aktivum, md::DruhUctu::Pasivum, md::DruhUctu::Vynos,
-                                md::DruhUctu::Naklad};
+  const modDeklarace::DruhUctu druhy[] = {
+      modDeklarace::DruhUctu::Aktivum, modDeklarace::DruhUctu::Pasivum,
+      modDeklarace::DruhUctu::Vynos, modDeklarace::DruhUctu::Naklad};
   QCOMPARE(this->zustatek(druhy[seznam], index), zustatek);
   QCOMPARE(b().PocetZodpovezenych(), 4);
 }
@@ -917,8 +918,8 @@ void TestFrmTucty::zaporneZustatkyDrziZnamenko() {
   QCOMPARE(strana(2, "txtMD"), QStringList{"16.000"});
   stiskni(1, true);
   stiskni(4, false);  // 4.000 of the loss covered: the liability grows
-  QCOMPARE(zustatek(md::DruhUctu::Aktivum, 1), 12000);  // not 20.000
-  QCOMPARE(zustatek(md::DruhUctu::Pasivum, 1), -6000);
+  QCOMPARE(zustatek(modDeklarace::DruhUctu::Aktivum, 1), 12000);  // not 20.000
+  QCOMPARE(zustatek(modDeklarace::DruhUctu::Pasivum, 1), -6000);
   QCOMPARE(prehled.value("Bankovní účty (221)"), QString("12.000"));
   QCOMPARE(prehled.value("Neuhrazená ztráta minulých let (429)"), QString(" - 6.000"));
   QCOMPARE(prehled.value("lblCelkemAktivNovy"), QString("22.000"));

@@ -22,7 +22,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-namespace md = modDeklarace;
 using automation::HostedControl;
 
 namespace {
@@ -40,7 +39,7 @@ QPushButton* tlacitko(frmTucty* form, int n, bool naMD) {
 
 // Board index and right side of posting k of the run's current question.
 std::pair<int, bool> spravnyStisk(const beh::Beh& b, int k) {
-  const md::Otazka& o = *b.otazka();
+  const modDeklarace::Otazka& o = *b.otazka();
   const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(b.uloha());
   for (int i = 0; i < poradi.size(); ++i) {
     if (tucty::polozka(b.uloha(), poradi[i]).Nazev != o.Ucty[k]) continue;
@@ -158,7 +157,7 @@ void TestTuctyBehy::celyBeh() {
   QPointer<frmTucty> form = qobject_cast<frmTucty*>(zaklad.cviceni()->formular());
   QVERIFY(form);
   QVERIFY(form->isVisible());
-  QCOMPARE(form->beh().DruhCviceni(), int32_t(md::CviceniTucty));
+  QCOMPARE(form->beh().DruhCviceni(), modDeklarace::Cviceni::Tucty);
   QCOMPARE(zaklad.miRestart->isEnabled(), !test);
   QCOMPARE(zaklad.miNavrat->isEnabled(), !test);
   QCOMPARE(zaklad.miKonec->isEnabled(), !test);
@@ -233,16 +232,16 @@ void TestTuctyBehy::tiskPoProcviceni() {
   QVERIFY(zaklad.cviceni());
   auto* form = qobject_cast<frmTucty*>(zaklad.cviceni()->formular());
   QVERIFY(form);
-  const md::TaskModel uloha = form->beh().uloha();
+  const modDeklarace::TaskModel uloha = form->beh().uloha();
   QMap<QString, std::pair<qint64, qint64>> obraty;
   QMap<QString, qint64> pocatky;
   const QVector<tucty::PolozkaTabule> poradi = tucty::poradiTabule(uloha);
   for (const tucty::PolozkaTabule& p : poradi) {
-    const md::PolozkaUlohy& polozka = tucty::polozka(uloha, p);
+    const modDeklarace::PolozkaUlohy& polozka = tucty::polozka(uloha, p);
     obraty[polozka.Nazev] = {0, 0};
     pocatky[polozka.Nazev] = polozka.Castka;
   }
-  for (const md::Otazka& q : uloha.SeznamOtazek) {
+  for (const modDeklarace::Otazka& q : uloha.SeznamOtazek) {
     for (int k = 1; k <= 2; ++k) {
       const tucty::DruhUctu druh = *tucty::druhUctu(uloha, q.Ucty[k]);
       const qint64 c = q.Castka[k].toLongLong();
@@ -263,7 +262,7 @@ void TestTuctyBehy::tiskPoProcviceni() {
   QVERIFY(text.contains("Změny v rozvaze na T účty"));
   int od = 0;
   for (int i = 0; i < poradi.size(); ++i) {
-    const md::PolozkaUlohy& polozka = tucty::polozka(uloha, poradi[i]);
+    const modDeklarace::PolozkaUlohy& polozka = tucty::polozka(uloha, poradi[i]);
     const int u = int(text.indexOf(polozka.Nazev, od));
     QVERIFY2(u >= 0, qPrintable(polozka.Nazev));
     const int dalsi = i + 1 < poradi.size()
@@ -347,7 +346,8 @@ void TestTuctyBehy::tabuleVOkne() {
   zaklad.resize(okno);
   zaklad.show();
   frmTucty* form = frmTucty::nacti(
-      &zaklad, testsupport::spustBeh("Plna.txt", md::CviceniTucty, false, {}, "Plná tabule"));
+      &zaklad,
+      testsupport::spustBeh("Plna.txt", modDeklarace::Cviceni::Tucty, false, {}, "Plná tabule"));
   QVERIFY(form);
   zaklad.umistiCviceni(form);
   form->show();
@@ -387,8 +387,8 @@ void TestTuctyBehy::hlavniOknoZanikneSTabuli() {
     testsupport::Messages messages;
     auto zaklad = std::make_unique<frmZaklad>();
     zaklad->show();
-    QPointer<frmTucty> form =
-        frmTucty::nacti(zaklad.get(), testsupport::spustBeh("RozAVyslA.txt", md::CviceniTucty));
+    QPointer<frmTucty> form = frmTucty::nacti(
+        zaklad.get(), testsupport::spustBeh("RozAVyslA.txt", modDeklarace::Cviceni::Tucty));
     QVERIFY(form);
     zaklad->umistiCviceni(form);
     form->show();

@@ -40,7 +40,7 @@ Otazka otazka(const QString& ucet1, const QString& ucet2, const QString& castka1
 beh::Beh behOtazky(const Otazka& o) {
   TaskModel u = uloha();
   u.SeznamOtazek = {o, o};
-  return beh::Beh({modDeklarace::CviceniTucty, false, {}, "u.txt", "U"}, u);
+  return beh::Beh({modDeklarace::Cviceni::Tucty, false, {}, "u.txt", "U"}, u);
 }
 
 // A press "name:MD" or "name:D" on the T account of that name.

@@ -6,19 +6,18 @@
 #include <QtTest>
 #include <limits>
 
-namespace md = modDeklarace;
 using beh::Beh;
 using beh::Prechod;
-using md::DruhUctu;
+using modDeklarace::DruhUctu;
 
 namespace {
 
-md::PolozkaUlohy polozka(const QString& nazev, int32_t castka) {
+modDeklarace::PolozkaUlohy polozka(const QString& nazev, int32_t castka) {
   return {nazev, QString::number(castka), {}, castka};
 }
 
-md::Otazka otazka(const QString& a, const QString& b, int32_t ca, int32_t cb) {
-  md::Otazka o;
+modDeklarace::Otazka otazka(const QString& a, const QString& b, int32_t ca, int32_t cb) {
+  modDeklarace::Otazka o;
   o.Zadani = a + QStringLiteral(" / ") + b;
   o.Ucty[1] = a;
   o.Ucty[2] = b;
@@ -30,8 +29,8 @@ md::Otazka otazka(const QString& a, const QString& b, int32_t ca, int32_t cb) {
 
 // Assets Pokladna 5 000, Banka 15 000 (an overdraft below zero would be
 // negative); liabilities Kapitál 20 000; a cost and a revenue; three questions.
-md::TaskModel uloha() {
-  md::TaskModel u;
+modDeklarace::TaskModel uloha() {
+  modDeklarace::TaskModel u;
   u.SeznamAktiv = {polozka("Pokladna", 5000), polozka("Banka", 15000)};
   u.SeznamPasiv = {polozka("Kapitál", 20000)};
   u.SeznamVynosu = {polozka("Tržby", 0)};
@@ -43,7 +42,7 @@ md::TaskModel uloha() {
 }
 
 beh::Nastaveni nastaveni(bool test) {
-  return {md::CviceniTucty, test, QStringLiteral("Jana"), QStringLiteral("u.txt"),
+  return {modDeklarace::Cviceni::Tucty, test, QStringLiteral("Jana"), QStringLiteral("u.txt"),
           QStringLiteral("Úloha")};
 }
 
@@ -138,7 +137,7 @@ void TestBeh::start() {
            QStringLiteral("Pokladna=5000 Banka=15000 Kapitál=20000 Tržby=0 Spotřeba=0"));
   QCOMPARE(b.soucet(DruhUctu::Aktivum), 20000);
 
-  md::TaskModel bezOtazek = uloha();
+  modDeklarace::TaskModel bezOtazek = uloha();
   bezOtazek.SeznamOtazek.clear();
   const Beh prazdny(nastaveni(false), bezOtazek);
   QVERIFY(!prazdny.bezi());
@@ -253,7 +252,7 @@ void TestBeh::zaznamOdpovedi() {
 
 // Each account's sides as a T account shows them, opening balance included.
 void TestBeh::knihyAStrany() {
-  md::TaskModel u = uloha();
+  modDeklarace::TaskModel u = uloha();
   u.SeznamAktiv[1].Castka = -4000;  // an overdrawn bank account
   Beh b(nastaveni(false), u);
   proved(b, "12");
@@ -271,12 +270,12 @@ void TestBeh::knihyAStrany() {
 }
 
 void TestBeh::rozsah_data() {
-  QTest::addColumn<int>("cviceni");
+  QTest::addColumn<modDeklarace::Cviceni>("cviceni");
   QTest::addColumn<int>("pokladna");
   QTest::addColumn<int>("castka");
   QTest::addColumn<bool>("prijato");
   constexpr int kMax = std::numeric_limits<int32_t>::max();
-  const int r = md::CviceniRozvaha, t = md::CviceniTucty;
+  const modDeklarace::Cviceni r = modDeklarace::Cviceni::Rozvaha, t = modDeklarace::Cviceni::Tucty;
   QTest::newRow("in range") << r << 5000 << 3000 << true;
   QTest::newRow("the list's total beyond the range") << r << kMax - 3000 << 3000 << false;
   QTest::newRow("just below") << r << kMax - 23000 << 3000 << true;
@@ -293,11 +292,11 @@ void TestBeh::rozsah_data() {
 // changes nothing: the side total, the balance and (where the exercise
 // shows it) the list's total.
 void TestBeh::rozsah() {
-  QFETCH(int, cviceni);
+  QFETCH(modDeklarace::Cviceni, cviceni);
   QFETCH(int, pokladna);
   QFETCH(int, castka);
   QFETCH(bool, prijato);
-  md::TaskModel u = uloha();
+  modDeklarace::TaskModel u = uloha();
   u.SeznamAktiv[0].Castka = pokladna;
   u.SeznamOtazek[0] = otazka("Pokladna", "Banka", castka, -castka);
   beh::Nastaveni n = nastaveni(false);
@@ -317,7 +316,7 @@ void TestBeh::rozsah() {
 // question but posts nothing.
 void TestBeh::zapisMimoRozsah() {
   constexpr int kMax = std::numeric_limits<int32_t>::max();
-  md::TaskModel u = uloha();
+  modDeklarace::TaskModel u = uloha();
   // The cash's MD side would pass the range; the bank's D side would not.
   u.SeznamAktiv[0].Castka = kMax - 1000;
   u.SeznamAktiv[1].Castka = 0;

@@ -587,7 +587,7 @@ class TestEditorChecks : public QObject {
   // ---- Explanations ----
 
   void explanation_data() {
-    QTest::addColumn<int>("druhCviceni");
+    QTest::addColumn<modDeklarace::Cviceni>("druhCviceni");
     QTest::addColumn<int>("druh");
     QTest::addColumn<bool>("ubytek");
     QTest::addColumn<QString>("veta");
@@ -617,13 +617,13 @@ class TestEditorChecks : public QObject {
     for (const auto& r : radky) {
       const QString nazev = QStringLiteral("%1 %2").arg(int(r.druh)).arg(r.ubytek ? '-' : '+');
       QTest::newRow(qPrintable("T " + nazev))
-          << int(CviceniTucty) << int(r.druh) << r.ubytek << QString::fromUtf8(r.tucty);
+          << Cviceni::Tucty << int(r.druh) << r.ubytek << QString::fromUtf8(r.tucty);
       QTest::newRow(qPrintable("R " + nazev))
-          << int(CviceniRozvaha) << int(r.druh) << r.ubytek << QString::fromUtf8(r.rozvaha);
+          << Cviceni::Rozvaha << int(r.druh) << r.ubytek << QString::fromUtf8(r.rozvaha);
     }
   }
   void explanation() {
-    QFETCH(int, druhCviceni);
+    QFETCH(modDeklarace::Cviceni, druhCviceni);
     QFETCH(int, druh);
     QFETCH(bool, ubytek);
     QFETCH(QString, veta);
@@ -631,18 +631,18 @@ class TestEditorChecks : public QObject {
   }
 
   void explanationOfAQuestion_data() {
-    QTest::addColumn<int>("druhCviceni");
+    QTest::addColumn<modDeklarace::Cviceni>("druhCviceni");
     QTest::addColumn<QString>("text");
-    QTest::newRow("T") << int(CviceniTucty)
+    QTest::newRow("T") << Cviceni::Tucty
                        << "Přírůstek aktiva se zapisuje na stranu MD účtu Pokladna (211). Úbytek "
                           "aktiva se zapisuje na stranu D účtu Bankovní účty (221).";
     QTest::newRow("balance sheet")
-        << int(CviceniRozvaha)
+        << Cviceni::Rozvaha
         << "Aktiv přibývá, proto k položce Pokladna (211) částku přičtěte. Aktiv ubývá, proto od "
            "položky Bankovní účty (221) částku odečtěte.";
   }
   void explanationOfAQuestion() {
-    QFETCH(int, druhCviceni);
+    QFETCH(modDeklarace::Cviceni, druhCviceni);
     QFETCH(QString, text);
     const auto z = zmenyOtazky(rozvaha(), 0);
     QVERIFY(z);

@@ -52,7 +52,7 @@ QByteArray fileBytes(const QStringList& lines, Form form) {
 // The task a load fills, and why the last load was refused.
 TaskModel Uloha;
 QString posledniChyba;
-QString NactiUlohu(const QString& cesta) {
+VysledekNacteni NactiUlohu(const QString& cesta) {
   const Nacteni n = nactiUlohu(cesta, Uloha);
   posledniChyba = n.duvod;
   return n.vysledek;
@@ -126,7 +126,7 @@ class TestTaskLoader : public QObject {
   }
   void loadsTheMinimalTask() {
     QFETCH(Form, form);
-    QCOMPARE(NactiUlohu(writeTask("a.txt", minimalTask(), form)), VysledekOK);
+    QCOMPARE(NactiUlohu(writeTask("a.txt", minimalTask(), form)), VysledekNacteni::OK);
     QCOMPARE(counts(), (Counts{2, 1, 0, 0, 1}));
     QCOMPARE(Uloha.TypUlohy, QString());
     const PolozkaUlohy& ucet = Uloha.SeznamAktiv[1];
@@ -149,20 +149,23 @@ class TestTaskLoader : public QObject {
 
   void results_data() {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<VysledekNacteni>("result");
     QTest::addColumn<Counts>("expected");
     const QStringList t = minimalTask();
     const Counts ok{2, 1, 0, 0, 1};
     const QString q2 = QStringLiteral("Druhá#Pokladna#Bankovní účet#1#-1#x");
-    const QString error = VysledekChyba;
+    const VysledekNacteni error = VysledekNacteni::Chyba;
     // After a failure, _ marks the section being read: its content is not defined.
     constexpr int _ = -1;
     const Counts inAssets{_, 0, 0, 0, 0};
 
-    QTest::newRow("first line in other case") << edited(t, 0, "typ") << "" << Counts{};
-    QTest::newRow("blank before Typ") << edited(t, 0, " Typ") << "" << Counts{};
-    QTest::newRow("empty first line") << edited(t, 0, "") << "" << Counts{};
-    QTest::newRow("type line then Aktiva") << inserted(t, 1, "Rozvaha") << "OK" << ok;
+    QTest::newRow("first line in other case")
+        << edited(t, 0, "typ") << VysledekNacteni::NeniUloha << Counts{};
+    QTest::newRow("blank before Typ")
+        << edited(t, 0, " Typ") << VysledekNacteni::NeniUloha << Counts{};
+    QTest::newRow("empty first line") << edited(t, 0, "") << VysledekNacteni::NeniUloha << Counts{};
+    QTest::newRow("type line then Aktiva")
+        << inserted(t, 1, "Rozvaha") << VysledekNacteni::OK << ok;
     // The line after a type line must be "Aktiva": an item there would be lost.
     QTest::newRow("type line then an item: refused")
         << edited(t, 1, "Rozvaha") << error << Counts{};
@@ -172,26 +175,30 @@ class TestTaskLoader : public QObject {
                                                            QStringLiteral("Výnosy"),
                                                            QStringLiteral("Náklady"),
                                                            QStringLiteral("Otázky")}
-                                            << "OK" << Counts{};
+                                            << VysledekNacteni::OK << Counts{};
     QTest::newRow("revenues and costs")
         << inserted(inserted(t, 8, QStringLiteral("Spotřeba#0#")), 7, QStringLiteral("Tržby#0#"))
-        << "OK" << Counts{2, 1, 1, 1, 1};
+        << VysledekNacteni::OK << Counts{2, 1, 1, 1, 1};
     // Blank lines among the questions are skipped: nothing after them is lost.
-    QTest::newRow("empty line right after Otázky") << inserted(t, 9, "") << "OK" << ok;
+    QTest::newRow("empty line right after Otázky")
+        << inserted(t, 9, "") << VysledekNacteni::OK << ok;
     QTest::newRow("empty line between questions")
-        << appended(t, {"", q2}) << "OK" << Counts{2, 1, 0, 0, 2};
+        << appended(t, {"", q2}) << VysledekNacteni::OK << Counts{2, 1, 0, 0, 2};
     QTest::newRow("blanks between questions, empty lines at the end")
-        << appended(t, {" \t", q2, "", ""}) << "OK" << Counts{2, 1, 0, 0, 2};
+        << appended(t, {" \t", q2, "", ""}) << VysledekNacteni::OK << Counts{2, 1, 0, 0, 2};
     QTest::newRow("a line after an empty line is a question")
         << appended(t, {"", q2, "anything#at all"}) << error << Counts{2, 1, 0, 0, _};
-    QTest::newRow("two questions") << appended(t, {q2}) << "OK" << Counts{2, 1, 0, 0, 2};
+    QTest::newRow("two questions")
+        << appended(t, {q2}) << VysledekNacteni::OK << Counts{2, 1, 0, 0, 2};
     QTest::newRow("empty line in an item section")
         << inserted(t, 3, "") << error << Counts{_, 0, 0, 0, 0};
     QTest::newRow("blank line in an item section")
         << inserted(t, 3, "  ") << error << Counts{_, 0, 0, 0, 0};
-    QTest::newRow("amount with blanks") << edited(t, 2, "Pokladna# 5000 #") << "OK" << ok;
-    QTest::newRow("negative amount") << edited(t, 2, "Pokladna#-300#") << "OK" << ok;
-    QTest::newRow("smallest amount") << edited(t, 2, "Pokladna#-2147483648#") << "OK" << ok;
+    QTest::newRow("amount with blanks")
+        << edited(t, 2, "Pokladna# 5000 #") << VysledekNacteni::OK << ok;
+    QTest::newRow("negative amount") << edited(t, 2, "Pokladna#-300#") << VysledekNacteni::OK << ok;
+    QTest::newRow("smallest amount")
+        << edited(t, 2, "Pokladna#-2147483648#") << VysledekNacteni::OK << ok;
     QTest::newRow("thousands dot") << edited(t, 2, "Pokladna#20.000#") << error << inAssets;
     QTest::newRow("letters") << edited(t, 2, "Pokladna#pět#") << error << inAssets;
     QTest::newRow("empty amount") << edited(t, 2, "Pokladna##") << error << inAssets;
@@ -213,18 +220,19 @@ class TestTaskLoader : public QObject {
     QTest::newRow("item line over 32767 characters")
         << edited(t, 2, "Pokladna#5000#" + QString(32767 - 13, u'x')) << error << inAssets;
     QTest::newRow("question line of 32767 characters")
-        << appended(t, {q2 + QString(32767 - q2.size(), u'x')}) << "OK" << Counts{2, 1, 0, 0, 2};
+        << appended(t, {q2 + QString(32767 - q2.size(), u'x')}) << VysledekNacteni::OK
+        << Counts{2, 1, 0, 0, 2};
     QTest::newRow("question line over 32767 characters")
         << appended(t, {q2 + QString(32768 - q2.size(), u'x')}) << error << Counts{2, 1, 0, 0, _};
     QTest::newRow("long type line is not split")
-        << inserted(t, 1, QString(40000, u't')) << "OK" << ok;
+        << inserted(t, 1, QString(40000, u't')) << VysledekNacteni::OK << ok;
   }
   void results() {
     QFETCH(QStringList, lines);
-    QFETCH(QString, result);
+    QFETCH(VysledekNacteni, result);
     QFETCH(Counts, expected);
     QCOMPARE(NactiUlohu(writeTask("r.txt", lines)), result);
-    if (result != VysledekOK) QVERIFY(!lastLoadError().isEmpty());
+    if (result != VysledekNacteni::OK) QVERIFY(!lastLoadError().isEmpty());
     Counts c = counts();
     for (auto field :
          {&Counts::aktiva, &Counts::pasiva, &Counts::vynosy, &Counts::naklady, &Counts::otazky})
@@ -310,32 +318,31 @@ class TestTaskLoader : public QObject {
   // The checks a loaded task must pass to run as an exercise.
   void exerciseChecks_data() {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<Cviceni>("kind");
     QTest::addColumn<QString>("problem");
     const QStringList t = minimalTask();
     const QStringList withRevenue =
         appended(inserted(t, 7, "Tržby#0#"), {"Tržba#Pokladna#Tržby#500#500#Výnos."});
-    QTest::newRow("runs") << t << int(CviceniRozvaha) << "";
-    QTest::newRow("revenue on the board") << withRevenue << int(CviceniTucty) << "";
+    QTest::newRow("runs") << t << Cviceni::Rozvaha << "";
+    QTest::newRow("revenue on the board") << withRevenue << Cviceni::Tucty << "";
     QTest::newRow("revenue in the balance sheet")
-        << withRevenue << int(CviceniRozvaha)
+        << withRevenue << Cviceni::Rozvaha
         << "Řádek 12: účet „Tržby“ je mezi výnosy, cvičení „Změny v rozvaze“ ukazuje jen aktiva a "
            "pasiva. Vyberte jiný účet, nebo zvolte druh cvičení „T účty“.";
     QTest::newRow("revenue in the balance sheet, after an empty line")
         << appended(inserted(t, 7, "Tržby#0#"), {"", "Tržba#Pokladna#Tržby#500#500#Výnos."})
-        << int(CviceniRozvaha)
+        << Cviceni::Rozvaha
         << "Řádek 13: účet „Tržby“ je mezi výnosy, cvičení „Změny v rozvaze“ ukazuje jen aktiva a "
            "pasiva. Vyberte jiný účet, nebo zvolte druh cvičení „T účty“.";
-    QTest::newRow("no questions") << t.mid(0, 9) << int(CviceniTucty)
-                                  << "Úloha nemá žádnou otázku.";
+    QTest::newRow("no questions") << t.mid(0, 9) << Cviceni::Tucty << "Úloha nemá žádnou otázku.";
     QTest::newRow("assets beyond the range")
-        << edited(t, 3, "Bankovní účet#2147483647#") << int(CviceniRozvaha)
+        << edited(t, 3, "Bankovní účet#2147483647#") << Cviceni::Rozvaha
         << "Součet počátečních stavů aktiv (2147488647) přesahuje rozsah částek (od "
            "-2147483648 do 2147483647). Zmenšete počáteční stavy.";
   }
   void exerciseChecks() {
     QFETCH(QStringList, lines);
-    QFETCH(int, kind);
+    QFETCH(Cviceni, kind);
     QFETCH(QString, problem);
     TaskModel model;
     QVERIFY(nactiUlohu(writeTask("checked.txt", lines), model).ok());
@@ -349,28 +356,28 @@ class TestTaskLoader : public QObject {
     TaskModel model;
     QVERIFY(nactiUlohu(writeTask("long.txt", lines), model).ok());
     QCOMPARE(model.SeznamOtazek.size(), NejvicOtazek + 1);
-    QCOMPARE(zkontrolujProCviceni(model, CviceniRozvaha),
+    QCOMPARE(zkontrolujProCviceni(model, Cviceni::Rozvaha),
              QStringLiteral("Úloha má 32768 otázek, cvičení jich umí položit nejvýše 32767."));
-    QCOMPARE(zkontrolujProCviceni(model, CviceniTucty),
+    QCOMPARE(zkontrolujProCviceni(model, Cviceni::Tucty),
              QStringLiteral("Úloha má 32768 otázek, cvičení jich umí položit nejvýše 32767."));
     model.SeznamOtazek.removeLast();
-    QCOMPARE(zkontrolujProCviceni(model, CviceniTucty), QString());
+    QCOMPARE(zkontrolujProCviceni(model, Cviceni::Tucty), QString());
   }
 
   // Which exercise a task without a known type line runs.
   void exerciseKind_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("revenues");
-    QTest::addColumn<int>("kind");
-    QTest::newRow("T účty") << "T účty" << false << int(CviceniTucty);
-    QTest::newRow("Změny v rozvaze") << "Změny v rozvaze" << true << int(CviceniRozvaha);
-    QTest::newRow("other, balance sheet only") << "Jiný" << false << int(CviceniRozvaha);
-    QTest::newRow("none, with revenues") << "" << true << int(CviceniTucty);
+    QTest::addColumn<Cviceni>("kind");
+    QTest::newRow("T účty") << "T účty" << false << Cviceni::Tucty;
+    QTest::newRow("Změny v rozvaze") << "Změny v rozvaze" << true << Cviceni::Rozvaha;
+    QTest::newRow("other, balance sheet only") << "Jiný" << false << Cviceni::Rozvaha;
+    QTest::newRow("none, with revenues") << "" << true << Cviceni::Tucty;
   }
   void exerciseKind() {
     QFETCH(QString, type);
     QFETCH(bool, revenues);
-    QFETCH(int, kind);
+    QFETCH(Cviceni, kind);
     TaskModel model;
     model.TypUlohy = type;
     if (revenues) model.SeznamVynosu.resize(1);
@@ -384,7 +391,7 @@ class TestTaskLoader : public QObject {
     const QStringList lines = appended(
         minimalTask(),
         {"Druhá#Pokladna#Bankovní účet#1#-1#" + longText, "Třetí#Bankovní účet#Pokladna#2#-2#"});
-    QCOMPARE(NactiUlohu(writeTask("f.txt", lines)), VysledekOK);
+    QCOMPARE(NactiUlohu(writeTask("f.txt", lines)), VysledekNacteni::OK);
     QCOMPARE(Uloha.SeznamOtazek.size(), 3);
     for (const Otazka& q : Uloha.SeznamOtazek)
       for (const QString* field :
@@ -403,7 +410,7 @@ class TestTaskLoader : public QObject {
     QVERIFY(q.Zadani.startsWith(QStringLiteral("Xýběr")));
     QCOMPARE(q.Castka[1], QStringLiteral("3000"));
 
-    QCOMPARE(NactiUlohu(writeTask("g.txt", minimalTask())), VysledekOK);
+    QCOMPARE(NactiUlohu(writeTask("g.txt", minimalTask())), VysledekNacteni::OK);
     resetState();
     QCOMPARE(kept, QStringLiteral("Bankovní účet"));  // outlives the model it came from
   }
@@ -471,63 +478,64 @@ class TestTaskLoader : public QObject {
   void keepsBlanksAndSign() {
     QCOMPARE(NactiUlohu(writeTask("b.txt", edited(edited(minimalTask(), 2, "Pokladna# 5000 #"), 3,
                                                   "Bankovní účet#-300#"))),
-             VysledekOK);
+             VysledekNacteni::OK);
     QCOMPARE(Uloha.SeznamAktiv[0].CastkaText, QStringLiteral(" 5000 "));
     QCOMPARE(Uloha.SeznamAktiv[0].Castka, 5000);
     QCOMPARE(Uloha.SeznamAktiv[1].Castka, -300);
   }
 
   void typeLine() {
-    QCOMPARE(NactiUlohu(writeTask("t.txt", inserted(minimalTask(), 1, "Rozvaha"))), VysledekOK);
+    QCOMPARE(NactiUlohu(writeTask("t.txt", inserted(minimalTask(), 1, "Rozvaha"))),
+             VysledekNacteni::OK);
     QCOMPARE(Uloha.TypUlohy, QStringLiteral("Rozvaha"));
     QCOMPARE(Uloha.SeznamAktiv[0].Nazev, QStringLiteral("Pokladna"));
     // A later file without a type line leaves no type behind.
-    QCOMPARE(NactiUlohu(writeTask("u.txt", minimalTask())), VysledekOK);
+    QCOMPARE(NactiUlohu(writeTask("u.txt", minimalTask())), VysledekNacteni::OK);
     QCOMPARE(Uloha.TypUlohy, QString());
   }
 
   void sectionsReplacedInFileOrder() {
     const QString big = writeTask(
         "big.txt", appended(inserted(minimalTask(), 4, "Zboží#7#"), {"Q2#Pokladna#Zboží#1#-1#x"}));
-    QCOMPARE(NactiUlohu(big), VysledekOK);
+    QCOMPARE(NactiUlohu(big), VysledekNacteni::OK);
     QCOMPARE(counts(), (Counts{3, 1, 0, 0, 2}));
     // Fails in the liabilities: the assets are the new ones, the questions the old ones.
     const QStringList failing = edited(edited(minimalTask(), 2, "Nová#1#"), 5, "Kapitál#x#");
-    QCOMPARE(NactiUlohu(writeTask("fail.txt", failing)), VysledekChyba);
+    QCOMPARE(NactiUlohu(writeTask("fail.txt", failing)), VysledekNacteni::Chyba);
     QCOMPARE(Uloha.SeznamAktiv.size(), 2);
     QCOMPARE(Uloha.SeznamAktiv[0].Nazev, QStringLiteral("Nová"));
     QCOMPARE(Uloha.SeznamOtazek.size(), 2);
     // A smaller task after a bigger one keeps nothing of it.
-    QCOMPARE(NactiUlohu(big), VysledekOK);
-    QCOMPARE(NactiUlohu(writeTask("small.txt", minimalTask())), VysledekOK);
+    QCOMPARE(NactiUlohu(big), VysledekNacteni::OK);
+    QCOMPARE(NactiUlohu(writeTask("small.txt", minimalTask())), VysledekNacteni::OK);
     QCOMPARE(counts(), (Counts{2, 1, 0, 0, 1}));
     QCOMPARE(Uloha.SeznamAktiv[1].Nazev, QStringLiteral("Bankovní účet"));
   }
 
   void sameFileTwiceGivesTheSameModel() {
     const QString path = writeTask("twice.txt", minimalTask());
-    QCOMPARE(NactiUlohu(path), VysledekOK);
+    QCOMPARE(NactiUlohu(path), VysledekNacteni::OK);
     Uloha.SeznamAktiv[0].Castka = 1;  // an exercise posted something
-    QCOMPARE(NactiUlohu(path), VysledekOK);
+    QCOMPARE(NactiUlohu(path), VysledekNacteni::OK);
     QCOMPARE(Uloha.SeznamAktiv[0].Castka, 5000);
     QCOMPARE(counts(), (Counts{2, 1, 0, 0, 1}));
   }
 
   void leavesTheModelAlone_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("missing file") << "missing.txt" << VysledekChyba;
-    QTest::newRow("a folder") << "folder" << VysledekChyba;
-    QTest::newRow("empty file") << "empty.txt" << VysledekChyba;
-    QTest::newRow("not a task") << "letter.txt" << QString();
+    QTest::addColumn<VysledekNacteni>("result");
+    QTest::newRow("missing file") << "missing.txt" << VysledekNacteni::Chyba;
+    QTest::newRow("a folder") << "folder" << VysledekNacteni::Chyba;
+    QTest::newRow("empty file") << "empty.txt" << VysledekNacteni::Chyba;
+    QTest::newRow("not a task") << "letter.txt" << VysledekNacteni::NeniUloha;
   }
   void leavesTheModelAlone() {
     QFETCH(QString, name);
-    QFETCH(QString, result);
+    QFETCH(VysledekNacteni, result);
     QDir(dir_.path()).mkpath(QStringLiteral("Otazky/folder"));
     write("empty.txt", {});
     write("letter.txt", "Dear Sir\r\nAktiva\r\n");
-    QCOMPARE(NactiUlohu(writeTask("m.txt", minimalTask())), VysledekOK);
+    QCOMPARE(NactiUlohu(writeTask("m.txt", minimalTask())), VysledekNacteni::OK);
     QCOMPARE(NactiUlohu(CestaUlohy(name)), result);
     QCOMPARE(counts(), (Counts{2, 1, 0, 0, 1}));
   }
@@ -642,7 +650,7 @@ class TestTaskLoader : public QObject {
   // does not start, and the message names the item or the question.
   void amountsAtTheLimit_data() {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<Cviceni>("kind");
     QTest::addColumn<QString>("problem");  // empty: it runs
     const auto task = [](const QString& typ, const QStringList& aktiva, const QStringList& pasiva,
                          const QStringList& otazky) {
@@ -651,7 +659,7 @@ class TestTaskLoader : public QObject {
     };
     const QString max = QStringLiteral("2147483647");
     const QString min = QStringLiteral("-2147483648");
-    const int T = CviceniTucty, R = CviceniRozvaha;
+    const Cviceni T = Cviceni::Tucty, R = Cviceni::Rozvaha;
     QTest::newRow("T: an opening of the smallest amount")
         << task("T účty", {"Banka#" + min + "#", "Pokladna#0#"}, {},
                 {"Výběr#Pokladna#Banka#1#-1#x"})
@@ -700,7 +708,7 @@ class TestTaskLoader : public QObject {
   }
   void amountsAtTheLimit() {
     QFETCH(QStringList, lines);
-    QFETCH(int, kind);
+    QFETCH(Cviceni, kind);
     QFETCH(QString, problem);
     TaskModel model;
     const Nacteni n = nactiUlohu(writeTask("limit.txt", lines), model);
@@ -728,26 +736,26 @@ class TestTaskLoader : public QObject {
 
   void checksBeforeAnExercise_data() {
     QTest::addColumn<QStringList>("lines");  // empty: no file
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<Cviceni>("kind");
     QTest::addColumn<QString>("problem");  // part of the message; empty: it runs
     QStringList many = minimalTask();
     for (int i = 0; i < 24; ++i) many.insert(3, QStringLiteral("Účet %1#1#").arg(i));  // 27 items
-    QTest::newRow("runs") << minimalTask() << int(CviceniRozvaha) << "";
-    QTest::newRow("runs on the board") << minimalTask() << int(CviceniTucty) << "";
-    QTest::newRow("missing") << QStringList{} << int(CviceniRozvaha) << "neexistuje";
-    QTest::newRow("not a task") << QStringList{"Dopis"} << int(CviceniTucty) << "Typ";
+    QTest::newRow("runs") << minimalTask() << Cviceni::Rozvaha << "";
+    QTest::newRow("runs on the board") << minimalTask() << Cviceni::Tucty << "";
+    QTest::newRow("missing") << QStringList{} << Cviceni::Rozvaha << "neexistuje";
+    QTest::newRow("not a task") << QStringList{"Dopis"} << Cviceni::Tucty << "Typ";
     QTest::newRow("does not load")
-        << edited(minimalTask(), 2, "Pokladna#20.000#") << int(CviceniRozvaha)
+        << edited(minimalTask(), 2, "Pokladna#20.000#") << Cviceni::Rozvaha
         << "Soubor neobsahuje správný formát textu\nŘádek 3: počáteční stav „20.000“ není celé "
            "číslo.";
-    QTest::newRow("no questions") << minimalTask().mid(0, 9) << int(CviceniRozvaha)
+    QTest::newRow("no questions") << minimalTask().mid(0, 9) << Cviceni::Rozvaha
                                   << "Úloha nemá žádnou otázku.";
-    QTest::newRow("27 items on the board") << many << int(CviceniTucty) << "26";
-    QTest::newRow("27 items in the balance sheet") << many << int(CviceniRozvaha) << "";
+    QTest::newRow("27 items on the board") << many << Cviceni::Tucty << "26";
+    QTest::newRow("27 items in the balance sheet") << many << Cviceni::Rozvaha << "";
   }
   void checksBeforeAnExercise() {
     QFETCH(QStringList, lines);
-    QFETCH(int, kind);
+    QFETCH(Cviceni, kind);
     QFETCH(QString, problem);
     QFile::remove(CestaUlohy("ex.txt"));
     if (!lines.isEmpty()) writeTask("ex.txt", lines);

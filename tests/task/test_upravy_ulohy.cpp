@@ -133,7 +133,7 @@ const QVector<PripadUpravy>& pripadyUprav() {
        s(mala(),
          [](UlohaEditoru& u) {
            u.otazky[1].vysvetleni =
-               navrhniVysvetleni(CviceniTucty, {DruhUctu::Aktivum, false, "Banka"},
+               navrhniVysvetleni(Cviceni::Tucty, {DruhUctu::Aktivum, false, "Banka"},
                                  {DruhUctu::Pasivum, false, "Kapitál"});
          }),
        "Navrhnout vysvětlení"},

@@ -125,12 +125,12 @@ void TestZaznamBehu::pravidla() {
 }
 
 void TestZaznamBehu::spravneOdpovedi_data() {
-  QTest::addColumn<int>("cviceni");
+  QTest::addColumn<modDeklarace::Cviceni>("cviceni");
   QTest::addColumn<int>("otazka");  // 0-based
   QTest::addColumn<bool>("prvniHotova");
   QTest::addColumn<QString>("spravne");
-  const int r = modDeklarace::CviceniRozvaha;
-  const int t = modDeklarace::CviceniTucty;
+  const modDeklarace::Cviceni r = modDeklarace::Cviceni::Rozvaha;
+  const modDeklarace::Cviceni t = modDeklarace::Cviceni::Tucty;
   QTest::newRow("balance sheet, both open")
       << r << 0 << false << "Pokladna (211): Přičíst; Bankovní účty (221): Odečíst";
   QTest::newRow("balance sheet, second open") << r << 1 << true << "Bankovní účty (221): Odečíst";
@@ -144,7 +144,7 @@ void TestZaznamBehu::spravneOdpovedi_data() {
 }
 
 void TestZaznamBehu::spravneOdpovedi() {
-  QFETCH(int, cviceni);
+  QFETCH(modDeklarace::Cviceni, cviceni);
   QFETCH(int, otazka);
   QFETCH(bool, prvniHotova);
   QFETCH(QString, spravne);
@@ -172,7 +172,7 @@ void TestZaznamBehu::chybyPodlePravidel() {
 
 void TestZaznamBehu::zaznamBehu() {
   ZaznamBehu z;
-  z.zacni(modDeklarace::CviceniTucty, true, uloha());
+  z.zacni(modDeklarace::Cviceni::Tucty, true, uloha());
   OdpovedStudenta o;
   o.ucet = "Tržby (602)";
   o.odpoved = Odpoved::PlusMD;
@@ -189,9 +189,9 @@ void TestZaznamBehu::zaznamBehu() {
   o.odpoved = Odpoved::Vyber;
   QCOMPARE(o.vaseOdpoved(), QStringLiteral("Tržby (602)"));
   // A new run forgets the old one.
-  z.zacni(modDeklarace::CviceniRozvaha, false, uloha());
+  z.zacni(modDeklarace::Cviceni::Rozvaha, false, uloha());
   QVERIFY(z.odpovedi.isEmpty() && z.zauctovani.isEmpty());
-  QCOMPARE(z.cviceni, modDeklarace::CviceniRozvaha);
+  QCOMPARE(z.cviceni, modDeklarace::Cviceni::Rozvaha);
   QVERIFY(!z.zkouseni);
 }
 
@@ -234,7 +234,7 @@ void TestZaznamBehu::denik() {
   QFETCH(QStringList, zapisy);
   QFETCH(QStringList, zmeny);
   ZaznamBehu z;
-  z.zacni(modDeklarace::CviceniRozvaha, true, uloha());
+  z.zacni(modDeklarace::Cviceni::Rozvaha, true, uloha());
   for (const QString& s : zauctovani) {
     const QStringList p = s.split(':');
     Zauctovani x;

@@ -26,7 +26,7 @@ class TestKlientTridy : public QObject {
   Q_OBJECT
 
   QTemporaryDir slozka_;
-  std::unique_ptr<vysledky::Uloziste> uloziste_;
+  std::unique_ptr<archiv::Uloziste> uloziste_;
   TestTrida trida_;
   Clen student_;
 
@@ -39,9 +39,9 @@ class TestKlientTridy : public QObject {
     if (sHeslem) n.heslo = student_.heslo;
     return n;
   }
-  vysledky::UlozenyBeh uloz(const trida::NastaveniSpojeni& n, const QString& uloha,
-                            const QDateTime& konec = QDateTime::currentDateTime()) {
-    vysledky::UlozenyBeh b = umelyBeh(9, uloha, konec);
+  archiv::UlozenyBeh uloz(const trida::NastaveniSpojeni& n, const QString& uloha,
+                          const QDateTime& konec = QDateTime::currentDateTime()) {
+    archiv::UlozenyBeh b = umelyBeh(9, uloha, konec);
     b.nastaveni.jmeno = QStringLiteral("Jan Novák");
     b.trida = trida::klicTridy(n);
     if (!uloziste_->uloz(b)) qFatal("%s", qPrintable(uloziste_->chyba()));
@@ -66,7 +66,7 @@ class TestKlientTridy : public QObject {
   void init() {
     QString chyba;
     QStringList oznameni;
-    uloziste_ = vysledky::Uloziste::otevri(
+    uloziste_ = archiv::Uloziste::otevri(
         slozka_.filePath(QUuid::createUuid().toString()) + QStringLiteral(".sqlite"), chyba,
         oznameni);
     QVERIFY2(uloziste_, qPrintable(chyba));
@@ -120,7 +120,7 @@ class TestKlientTridy : public QObject {
   // A kept run as the server takes it: what the server reads back is what
   // the history holds.
   void behTridy() {
-    vysledky::UlozenyBeh u = umelyBeh(12, QStringLiteral("Banka"), QDateTime::currentDateTime());
+    archiv::UlozenyBeh u = umelyBeh(12, QStringLiteral("Banka"), QDateTime::currentDateTime());
     u.stupnice = {{95, 80, 60, 40}};
     const trida::BehTridy b = trida::behTridy(u);
     QCOMPARE(QUuid::fromString(b.id), u.id);
@@ -148,7 +148,7 @@ class TestKlientTridy : public QObject {
     trida::NastaveniSpojeni jina = n;
     jina.databaze = QStringLiteral("jina");
     const auto c = uloz(jina, QStringLiteral("C"));
-    vysledky::UlozenyBeh zadna = umelyBeh(9, QStringLiteral("D"), QDateTime::currentDateTime());
+    archiv::UlozenyBeh zadna = umelyBeh(9, QStringLiteral("D"), QDateTime::currentDateTime());
     QVERIFY(uloziste_->uloz(zadna));
 
     trida::KlientTridy k([this] { return uloziste_.get(); });

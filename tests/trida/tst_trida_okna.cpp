@@ -79,7 +79,7 @@ class TstTridaOkna : public QObject {
     QFile::setPermissions(pgpass_, QFile::ReadOwner | QFile::WriteOwner);
   }
   beh::Beh dokoncenyTest(const IHlavniOkno::TridaTestu& t, int chyb) {
-    beh::Nastaveni n{modDeklarace::CviceniTucty, true, t.jmeno, slozka_->userTask("uloha.txt"),
+    beh::Nastaveni n{modDeklarace::Cviceni::Tucty, true, t.jmeno, slozka_->userTask("uloha.txt"),
                      QStringLiteral("Banka")};
     n.stupnice = t.stupnice;
     modDeklarace::Spusteni s = modDeklarace::spustBeh(n);
@@ -101,7 +101,7 @@ class TstTridaOkna : public QObject {
   int cekajicich(const Clen& c) {
     QString chyba;
     QStringList oznameni;
-    auto u = vysledky::Uloziste::otevri(databaze(), chyba, oznameni);
+    auto u = archiv::Uloziste::otevri(databaze(), chyba, oznameni);
     trida::NastaveniSpojeni n;
     n.databaze = trida_.db;
     n.login = c.login;

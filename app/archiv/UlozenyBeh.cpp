@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 
-namespace vysledky {
+namespace archiv {
 
 UlozenyBeh zBehu(const beh::Beh& b, const QDateTime& konec) {
   const Stupnice& stupnice = b.nastaveni().stupnice;
@@ -35,10 +35,12 @@ modDeklarace::Nacteni ulohaZTextu(const QString& text, modDeklarace::TaskModel& 
   // mark holds every letter the text may have.
   QTemporaryFile soubor(QDir::tempPath() + QStringLiteral("/kontira-uloha-XXXXXX.txt"));
   if (!soubor.open())
-    return {modDeklarace::VysledekChyba, QStringLiteral("Dočasný soubor úlohy nelze zapsat.")};
+    return {modDeklarace::VysledekNacteni::Chyba,
+            QStringLiteral("Dočasný soubor úlohy nelze zapsat.")};
   const QByteArray bajty = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
   if (soubor.write(bajty) != bajty.size() || !soubor.flush())
-    return {modDeklarace::VysledekChyba, QStringLiteral("Dočasný soubor úlohy nelze zapsat.")};
+    return {modDeklarace::VysledekNacteni::Chyba,
+            QStringLiteral("Dočasný soubor úlohy nelze zapsat.")};
   soubor.close();
   return modDeklarace::nactiUlohu(soubor.fileName(), model);
 }
@@ -125,4 +127,4 @@ QString cestaDatabaze(const QString& slozkaUzivatelskychUloh) {
   return QDir::cleanPath(slozkaUzivatelskychUloh + QStringLiteral("/../vysledky.sqlite"));
 }
 
-}  // namespace vysledky
+}  // namespace archiv

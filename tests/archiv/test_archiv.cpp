@@ -18,9 +18,8 @@
 #include <QtTest>
 #include <csignal>
 
-namespace md = modDeklarace;
-using vysledky::UlozenyBeh;
-using vysledky::Uloziste;
+using archiv::UlozenyBeh;
+using archiv::Uloziste;
 
 namespace {
 
@@ -31,7 +30,7 @@ struct Otevrene {
   QString chyba;
   QStringList oznameni;
 };
-Otevrene otevri(const QString& cesta, int verze = vysledky::VERZE_DATABAZE) {
+Otevrene otevri(const QString& cesta, int verze = archiv::VERZE_DATABAZE) {
   Otevrene o;
   o.u = Uloziste::otevri(cesta, o.chyba, o.oznameni, verze);
   return o;
@@ -78,7 +77,8 @@ void porovnejBehy(const beh::Beh& a, const beh::Beh& b) {
     QCOMPARE(a.zustatek(u), b.zustatek(u));
     QCOMPARE(a.stavUctu(u).zapisy, b.stavUctu(u).zapisy);
   }
-  QCOMPARE(md::textUlohy(md::ulohaEditoru(a.uloha())), md::textUlohy(md::ulohaEditoru(b.uloha())));
+  QCOMPARE(modDeklarace::textUlohy(modDeklarace::ulohaEditoru(a.uloha())),
+           modDeklarace::textUlohy(modDeklarace::ulohaEditoru(b.uloha())));
 }
 
 }  // namespace
@@ -92,7 +92,8 @@ class TestVysledky : public QObject {
   QString databaze() const {
     return slozka_->dataHome() + QStringLiteral("/Kontira/vysledky.sqlite");
   }
-  beh::Beh novyBeh(int32_t druh, bool test, const QString& jmeno, const QString& nazev) {
+  beh::Beh novyBeh(modDeklarace::Cviceni druh, bool test, const QString& jmeno,
+                   const QString& nazev) {
     return testsupport::spustBeh(souborUlohy_, druh, test, jmeno, nazev);
   }
 
@@ -105,14 +106,14 @@ class TestVysledky : public QObject {
   void cleanup() { slozka_.reset(); }
 
   void cestaDatabaze() {
-    QCOMPARE(vysledky::cestaDatabaze(QStringLiteral("/home/jana/.local/share/Kontira/Otazky")),
+    QCOMPARE(archiv::cestaDatabaze(QStringLiteral("/home/jana/.local/share/Kontira/Otazky")),
              QStringLiteral("/home/jana/.local/share/Kontira/vysledky.sqlite"));
   }
 
   // Every field of a run goes in and comes out as it was, and the run
   // rebuilt from it is the run that ended.
   void ulozeniACteni_data() {
-    QTest::addColumn<int>("druh");
+    QTest::addColumn<modDeklarace::Cviceni>("druh");
     QTest::addColumn<bool>("test");
     QTest::addColumn<QString>("jmeno");
     QTest::addColumn<QString>("nazev");
@@ -121,31 +122,31 @@ class TestVysledky : public QObject {
     QTest::addColumn<int>("znamka");
     QTest::addColumn<QStringList>("radek");
     QTest::newRow("practice, every answer right")
-        << int(md::CviceniTucty) << false << "Petr"
+        << modDeklarace::Cviceni::Tucty << false << "Petr"
         << "Tržby"
         << "rrr" << true << 0
         << QStringList{"Petr", "Tržby", "T účty", "Procvičování", "3 z 3 (100 %)", ""};
     QTest::newRow("practice with wrong answers")
-        << int(md::CviceniRozvaha) << false << ""
+        << modDeklarace::Cviceni::Rozvaha << false << ""
         << "Tržby"
         << "wrwwrr" << true << 0
         << QStringList{"", "Tržby", "Změny v rozvaze", "Procvičování", "3 z 3 (100 %)", ""};
     QTest::newRow("test with a mistake and a half-posted question")
-        << int(md::CviceniTucty) << true << "Jana"
+        << modDeklarace::Cviceni::Tucty << true << "Jana"
         << "Tržby"
         << "rhwr" << true << 3
         << QStringList{"Jana", "Tržby", "T účty", "Test", "2 z 3 (66,6 %)", "3"};
     QTest::newRow("test left before its end")
-        << int(md::CviceniRozvaha) << true << "Jana"
+        << modDeklarace::Cviceni::Rozvaha << true << "Jana"
         << "Tržby"
         << "rh" << false << 0
         << QStringList{"Jana", "Tržby", "Změny v rozvaze", "Test", "1 z 3 (33,3 %)", "Nedokončeno"};
     QTest::newRow("name and title with quotes, a semicolon and a line break")
-        << int(md::CviceniTucty) << true << Zvlastni << Zvlastni << "rrr" << true << 1
+        << modDeklarace::Cviceni::Tucty << true << Zvlastni << Zvlastni << "rrr" << true << 1
         << QStringList{Zvlastni, Zvlastni, "T účty", "Test", "3 z 3 (100 %)", "1"};
   }
   void ulozeniACteni() {
-    QFETCH(int, druh);
+    QFETCH(modDeklarace::Cviceni, druh);
     QFETCH(bool, test);
     QFETCH(QString, jmeno);
     QFETCH(QString, nazev);
@@ -158,7 +159,7 @@ class TestVysledky : public QObject {
     odpovez(b, plan);
     QCOMPARE(b.skoncil(), dokonceno);
     const QDateTime konec = b.zacatek().addSecs(95);
-    const UlozenyBeh u = vysledky::zBehu(b, konec);
+    const UlozenyBeh u = archiv::zBehu(b, konec);
     QCOMPARE(u.dokonceno, dokonceno);
     QCOMPARE(u.znamka, znamka);
 
@@ -183,12 +184,12 @@ class TestVysledky : public QObject {
     const auto radky = o.u->vysledky();
     QVERIFY(radky);
     QCOMPARE(radky->size(), 1);
-    QCOMPARE(radky->front(), vysledky::radek(u));
-    const QStringList tabulka = vysledky::radekTabulky(radky->front());
+    QCOMPARE(radky->front(), archiv::radek(u));
+    const QStringList tabulka = archiv::radekTabulky(radky->front());
     QCOMPARE(tabulka.mid(1), radek);
-    QCOMPARE(tabulka.front(), vysledky::textCasu(konec));
+    QCOMPARE(tabulka.front(), archiv::textCasu(konec));
 
-    const vysledky::Obnoveni obnoveny = vysledky::obnovBeh(*zpet);
+    const archiv::Obnoveni obnoveny = archiv::obnovBeh(*zpet);
     QVERIFY2(obnoveny.beh, qPrintable(obnoveny.chyba));
     porovnejBehy(*obnoveny.beh, b);
   }
@@ -237,7 +238,7 @@ class TestVysledky : public QObject {
     const auto vse = o.u->vysledky();
     QVERIFY(vse);
     QCOMPARE(vse->size(), 14);
-    for (int i = 0; i < behy.size(); ++i) QCOMPARE((*vse)[i], vysledky::radek(behy[i]));
+    for (int i = 0; i < behy.size(); ++i) QCOMPARE((*vse)[i], archiv::radek(behy[i]));
 
     const auto banka = o.u->vysledky(QStringLiteral("Banka 9"));
     QVERIFY(banka);
@@ -249,7 +250,7 @@ class TestVysledky : public QObject {
 
     const auto body = o.u->uspesnostTestu();
     QVERIFY(body);
-    QVector<vysledky::BodUspesnosti> ocekavane;
+    QVector<archiv::BodUspesnosti> ocekavane;
     for (auto it = behy.crbegin(); it != behy.crend(); ++it)
       if (it->nastaveni.zkouseni && it->dokonceno) ocekavane.push_back({it->konec, it->procenta});
     QCOMPARE(*body, ocekavane);
@@ -297,7 +298,7 @@ class TestVysledky : public QObject {
       auto o = otevri(databaze());
       QVERIFY2(o.u, qPrintable(o.chyba));
       QVERIFY(o.oznameni.isEmpty());
-      QCOMPARE(o.u->verze(), vysledky::VERZE_DATABAZE);
+      QCOMPARE(o.u->verze(), archiv::VERZE_DATABAZE);
       QCOMPARE(*o.u->nacti(b.id), b);
     }
   }
@@ -504,9 +505,9 @@ class TestVysledky : public QObject {
 
  private:
   static QString zapisovac() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/vysledky_zapisovac");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/archiv_zapisovac");
   }
 };
 
 QTEST_GUILESS_MAIN(TestVysledky)
-#include "test_vysledky.moc"
+#include "test_archiv.moc"

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace vysledek {
+namespace prehled {
 
 // One row of an overview list: the name and the amount as shown.
 struct Radek {
@@ -124,4 +124,4 @@ struct Prehled {
 // student's books stand.
 Prehled prehled(const beh::Beh& beh);
 
-}  // namespace vysledek
+}  // namespace prehled

@@ -10,7 +10,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-namespace vysledky {
+namespace archiv {
 
 namespace {
 
@@ -396,7 +396,7 @@ std::optional<Uloziste::Ulozeni> Uloziste::ulozJednou(const UlozenyBeh& b) {
     const beh::Nastaveni& n = b.nastaveni;
     for (const QVariant& v :
          {QVariant(id), QVariant(ms(b.zacatek)), QVariant(ms(b.konec)), QVariant(text(n.jmeno)),
-          QVariant(text(n.nazevUlohy)), QVariant(text(n.soubor)), QVariant(n.cviceni),
+          QVariant(text(n.nazevUlohy)), QVariant(text(n.soubor)), QVariant(int(n.cviceni)),
           QVariant(n.zkouseni), QVariant(b.dokonceno), QVariant(b.pocetOtazek), QVariant(b.spravne),
           QVariant(b.chybne), QVariant(b.cisloOtazky), QVariant(b.procenta), QVariant(b.znamka),
           QVariant(mezeStupnice(b.stupnice)), QVariant(textUlohy)})
@@ -531,7 +531,8 @@ std::optional<UlozenyBeh> Uloziste::nactiJednou(const QUuid& id) {
     b.nastaveni.jmeno = q.value(3).toString();
     b.nastaveni.nazevUlohy = q.value(4).toString();
     b.nastaveni.soubor = q.value(5).toString();
-    b.nastaveni.cviceni = q.value(6).toInt();
+    b.nastaveni.cviceni =
+        modDeklarace::cviceniZCisla(q.value(6).toInt()).value_or(modDeklarace::Cviceni::Zadne);
     b.nastaveni.zkouseni = q.value(7).toBool();
     b.dokonceno = q.value(8).toBool();
     b.pocetOtazek = q.value(9).toInt();
@@ -615,10 +616,12 @@ std::optional<QVector<RadekVysledku>> Uloziste::vysledky(const QString& uloha) {
     if (!proved(q, co)) return std::nullopt;
     QVector<RadekVysledku> r;
     while (q.next())
-      r.push_back({QUuid::fromString(q.value(0).toString()), zMsUtc(q.value(1)),
-                   q.value(2).toString(), q.value(3).toString(), q.value(4).toInt(),
-                   q.value(5).toBool(), q.value(6).toBool(), q.value(7).toInt(), q.value(8).toInt(),
-                   q.value(9).toDouble(), q.value(10).toInt()});
+      r.push_back(
+          {QUuid::fromString(q.value(0).toString()), zMsUtc(q.value(1)), q.value(2).toString(),
+           q.value(3).toString(),
+           modDeklarace::cviceniZCisla(q.value(4).toInt()).value_or(modDeklarace::Cviceni::Zadne),
+           q.value(5).toBool(), q.value(6).toBool(), q.value(7).toInt(), q.value(8).toInt(),
+           q.value(9).toDouble(), q.value(10).toInt()});
     return r;
   });
 }
@@ -741,4 +744,4 @@ std::optional<ChybyPodlePravidel> Uloziste::chybyPodlePravidel(const QString& ul
   });
 }
 
-}  // namespace vysledky
+}  // namespace archiv

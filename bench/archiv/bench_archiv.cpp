@@ -7,7 +7,7 @@
 // - opening the database file itself over those runs, with its check.
 // The figures are printed; nothing is asserted.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_vysledky
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_archiv
 
 #include "Uloziste.h"
 #include "UmeleBehy.h"
@@ -27,21 +27,21 @@ QTemporaryDir& slozka() {
   return d;
 }
 
-std::unique_ptr<vysledky::Uloziste> otevri(const QString& jmeno) {
+std::unique_ptr<archiv::Uloziste> otevri(const QString& jmeno) {
   QString chyba;
   QStringList oznameni;
-  auto u = vysledky::Uloziste::otevri(slozka().filePath(jmeno), chyba, oznameni);
+  auto u = archiv::Uloziste::otevri(slozka().filePath(jmeno), chyba, oznameni);
   if (!u) std::fprintf(stderr, "%s\n", qPrintable(chyba));
   return u;
 }
 
 // 10 000 runs made once; each kept as the program keeps a run.
-vysledky::Uloziste& plna() {
-  static const std::unique_ptr<vysledky::Uloziste> u = [] {
+archiv::Uloziste& plna() {
+  static const std::unique_ptr<archiv::Uloziste> u = [] {
     auto u = otevri(QStringLiteral("plna.sqlite"));
     const QDateTime od(QDate(2024, 9, 2), QTime(8, 0));
     for (int i = 0; i < kBehu; ++i) {
-      vysledky::UlozenyBeh b =
+      archiv::UlozenyBeh b =
           testsupport::umelyBeh(24 + i % 13, QStringLiteral("Úloha %1").arg(i % 20),
                                 od.addSecs(qint64(i) * 9000), i % 3 != 0, i % 17 != 0);
       if (!u->uloz(b)) std::fprintf(stderr, "%s\n", qPrintable(u->chyba()));
@@ -53,7 +53,7 @@ vysledky::Uloziste& plna() {
 
 void BM_UlozeniBehu500Odpovedi(benchmark::State& state) {
   const auto u = otevri(QStringLiteral("ukladani.sqlite"));
-  vysledky::UlozenyBeh b =
+  archiv::UlozenyBeh b =
       testsupport::umelyBeh(500, QStringLiteral("Velká úloha"), QDateTime::currentDateTime());
   for (auto _ : state) {
     b.id = QUuid::createUuid();
@@ -62,7 +62,7 @@ void BM_UlozeniBehu500Odpovedi(benchmark::State& state) {
 }
 
 void BM_OtevreniMychVysledku(benchmark::State& state) {
-  vysledky::Uloziste& u = plna();
+  archiv::Uloziste& u = plna();
   for (auto _ : state) {
     dlgMojeVysledky d(u, 100);
     d.show();

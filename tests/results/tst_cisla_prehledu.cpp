@@ -1,10 +1,10 @@
 // The figures of the results overview, without widgets.
 #include "Castka.h"
-#include "Vysledek.h"
+#include "CislaPrehledu.h"
 
 #include <QtTest>
 
-using namespace vysledek;
+using namespace prehled;
 
 class TstVysledek : public QObject {
   Q_OBJECT
@@ -91,7 +91,7 @@ void TstVysledek::bunkyDeniku() {
   const QStringList sloupce = sloupceDeniku(rozvaha);
   QCOMPARE(sloupce.mid(0, 4), (QStringList{"Otázka", "MD", "D", "Částka"}));
   QCOMPARE(sloupce.size(), rozvaha ? 5 : 4);
-  QCOMPARE(vysledek::bunkyDeniku(z, rozvaha).join(u'|'), nezalomene(bunky));
+  QCOMPARE(prehled::bunkyDeniku(z, rozvaha).join(u'|'), nezalomene(bunky));
 }
 
 void TstVysledek::bunkyChyby() {
@@ -103,7 +103,7 @@ void TstVysledek::bunkyChyby() {
   c.spravnaOdpoved = "Pokladna: Odečíst";
   c.pravidlo = "Úbytek aktiva se od položky odečítá";
   QCOMPARE(sloupceChyb(), (QStringList{"Otázka", "Vaše odpověď", "Správně", "Pravidlo"}));
-  QCOMPARE(vysledek::bunkyChyby(c).join(u'|'),
+  QCOMPARE(prehled::bunkyChyby(c).join(u'|'),
            nezalomene("2. Vklad hotovosti 5~000 Kč na účet|Pokladna: Přičíst|Pokladna: Odečíst|"
                       "Úbytek aktiva se od položky odečítá"));
 }
@@ -176,7 +176,7 @@ void TstVysledek::textVykazu() {
   QFETCH(qint64, vynosy);
   QFETCH(qint64, naklady);
   QFETCH(QString, text);
-  QCOMPARE(vysledek::textVykazu(vynosy, naklady), text);
+  QCOMPARE(prehled::textVykazu(vynosy, naklady), text);
 }
 
 void TstVysledek::polozkySNulouChybi() {
@@ -282,7 +282,7 @@ void TstVysledek::konecnaRozvaha() {
     modDeklarace::seznam(beh, nalez->druh)[nalez->index].Castka += p[1].toInt();
   }
   const zaznam::Zustatky spravne = zaznam::spravneZustatky(pocatek);
-  const KonecnaRozvaha k = vysledek::konecnaRozvaha(beh, &spravne);
+  const KonecnaRozvaha k = prehled::konecnaRozvaha(beh, &spravne);
   QCOMPARE(radkyKonce(k.aktiva), aktiva);
   QCOMPARE(radkyKonce(k.pasiva), pasiva);
   QVERIFY(k.pasiva.last().vysledek);
@@ -292,7 +292,7 @@ void TstVysledek::konecnaRozvaha() {
   QCOMPARE(k.spravneAktiv, 25000);
 
   // Without the correct books (practice) the student's own stand beside them.
-  const KonecnaRozvaha bez = vysledek::konecnaRozvaha(beh);
+  const KonecnaRozvaha bez = prehled::konecnaRozvaha(beh);
   for (const RadekKonce& r : bez.aktiva + bez.pasiva) {
     QVERIFY(!r.lisiSe());
     QVERIFY(r.vase != 0);
@@ -300,4 +300,4 @@ void TstVysledek::konecnaRozvaha() {
 }
 
 QTEST_APPLESS_MAIN(TstVysledek)
-#include "tst_vysledek.moc"
+#include "tst_cisla_prehledu.moc"

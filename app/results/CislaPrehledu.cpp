@@ -1,8 +1,8 @@
-#include "Vysledek.h"
+#include "CislaPrehledu.h"
 
 #include "Castka.h"
 
-namespace vysledek {
+namespace prehled {
 
 void Seznam::pridej(const Radek& r) {
   radky.push_back(r);
@@ -198,9 +198,9 @@ Prehled prehled(const beh::Beh& b) {
   p.chyby = zaznam.chyby();
   p.chybyPodlePravidel = zaznam::chybyPodlePravidel(p.chyby);
   p.denik = zaznam::denik(zaznam);
-  p.zmenyVRozvaze = zaznam.cviceni == modDeklarace::CviceniRozvaha;
+  p.zmenyVRozvaze = zaznam.cviceni == modDeklarace::Cviceni::Rozvaha;
   p.predvaha = predvaha::predvaha(b);
   return p;
 }
 
-}  // namespace vysledek
+}  // namespace prehled

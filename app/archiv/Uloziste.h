@@ -30,7 +30,7 @@
 class QSqlError;
 class QSqlQuery;
 
-namespace vysledky {
+namespace archiv {
 
 // The schema this program reads and writes:
 //   1  runs, their answers and postings, the task texts they were run on;
@@ -141,4 +141,4 @@ class Uloziste {
   bool poskozena_ = false;  // the last failure came from a damaged file
 };
 
-}  // namespace vysledky
+}  // namespace archiv

@@ -23,11 +23,11 @@ inline QStringList umelaPravidla() {
 // right one, ended at konec. Between a tenth and a half of the questions
 // (by the time it ended) have their third answer wrong, breaking the rules
 // above in turn.
-inline vysledky::UlozenyBeh umelyBeh(int odpovedi, const QString& uloha, const QDateTime& konec,
-                                     bool test = true, bool dokonceno = true) {
-  vysledky::UlozenyBeh b;
+inline archiv::UlozenyBeh umelyBeh(int odpovedi, const QString& uloha, const QDateTime& konec,
+                                   bool test = true, bool dokonceno = true) {
+  archiv::UlozenyBeh b;
   b.id = QUuid::createUuid();
-  b.nastaveni = {modDeklarace::CviceniTucty, test, QStringLiteral("Jana Nováková"),
+  b.nastaveni = {modDeklarace::Cviceni::Tucty, test, QStringLiteral("Jana Nováková"),
                  QStringLiteral("Sbirka01.txt"), uloha};
   b.zacatek = konec.addSecs(-600);
   b.konec = konec;

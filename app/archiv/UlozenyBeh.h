@@ -16,7 +16,7 @@
 #include <QVector>
 #include <optional>
 
-namespace vysledky {
+namespace archiv {
 
 struct UlozenyBeh {
   QUuid id;
@@ -61,7 +61,7 @@ struct RadekVysledku {
   QDateTime konec;
   QString jmeno;
   QString uloha;
-  int32_t cviceni = 0;
+  modDeklarace::Cviceni cviceni = modDeklarace::Cviceni::Zadne;
   bool test = false;
   bool dokonceno = true;
   int spravne = 0;
@@ -97,4 +97,4 @@ QCollator ceskeRazeni();
 // ($XDG_DATA_HOME/Kontira/Otazky), as $XDG_DATA_HOME/Kontira/vysledky.sqlite.
 QString cestaDatabaze(const QString& slozkaUzivatelskychUloh);
 
-}  // namespace vysledky
+}  // namespace archiv
