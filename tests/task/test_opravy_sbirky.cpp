@@ -3,6 +3,7 @@
 // what its text, accounts or explanation must say; and the wording the
 // whole collection shares.
 
+#include "ZaznamBehu.h"
 #include "modDeklarace.h"
 
 #include <QtTest>
@@ -29,6 +30,8 @@ class TestOpravySbirky : public QObject {
   void otazky();
   void polozky_data();
   void polozky();
+  void zapisyNovychUloh_data();
+  void zapisyNovychUloh();
   void celaSbirka_data();
   void celaSbirka();
 };
@@ -424,6 +427,65 @@ void TestOpravySbirky::polozky() {
     QCOMPARE(p->druh, DruhUctu::Aktivum);
     QCOMPARE(p->index + 1, poradi);
   }
+}
+
+// The new tasks hold the entries of their topics: some question books
+// MD on the first account number and D on the second.
+void TestOpravySbirky::zapisyNovychUloh_data() {
+  QTest::addColumn<QString>("soubor");
+  QTest::addColumn<QString>("md");
+  QTest::addColumn<QString>("d");
+  const QList<std::pair<const char*, QList<std::pair<const char*, const char*>>>> temata{
+      // own production: stock of own making, its change, capitalisation
+      {"Sbirka22VlastniVyroba.txt",
+       {{"123", "583"},
+        {"583", "123"},
+        {"122", "582"},
+        {"582", "122"},
+        {"121", "581"},
+        {"042", "588"},
+        {"112", "585"}}},
+      // receivables: penalties, allowances, write-offs
+      {"Sbirka23Pohledavky.txt",
+       {{"311", "644"}, {"544", "321"}, {"558", "391"}, {"391", "558"}, {"546", "311"}}},
+      // stocktaking surpluses and shortages
+      {"Sbirka24Inventura.txt", {{"112", "501"}, {"132", "504"}, {"549", "132"}, {"335", "648"}}},
+      // estimated items and provisions
+      {"Sbirka25DohadneRezervy.txt",
+       {{"502", "389"},
+        {"389", "321"},
+        {"388", "648"},
+        {"221", "388"},
+        {"552", "451"},
+        {"451", "552"}}},
+      // a foreign-currency account and exchange differences
+      {"Sbirka26Devizy.txt", {{"221", "663"}, {"563", "221"}, {"311", "663"}, {"221", "221"}}},
+      // the year's last transactions before the closing
+      {"Sbirka27Uzaverka.txt",
+       {{"551", "082"}, {"381", "221"}, {"562", "383"}, {"501", "112"}, {"591", "341"}}},
+  };
+  for (const auto& [soubor, zapisy] : temata)
+    for (const auto& [md, d] : zapisy)
+      QTest::addRow("%s MD %s D %s", soubor, md, d)
+          << QString::fromLatin1(soubor) << QString::fromLatin1(md) << QString::fromLatin1(d);
+}
+
+void TestOpravySbirky::zapisyNovychUloh() {
+  QFETCH(QString, soubor);
+  QFETCH(QString, md);
+  QFETCH(QString, d);
+  TaskModel u;
+  QVERIFY(nactiUlohu(cesta(soubor), u).ok());
+  // The synthetic account of an item: "(221)" and "(221.2)" are both 221.
+  static const QRegularExpression cislo(QStringLiteral("\\((\\d{3})(?:\\.\\d+)?\\)$"));
+  const auto ucet = [](const QString& nazev) { return cislo.match(nazev).captured(1); };
+  bool nalezen = false;
+  for (const Otazka& o : u.SeznamOtazek) {
+    const zaznam::StranyZapisu s = zaznam::stranyZapisu(u, o);
+    QVERIFY2(s.platne(), qPrintable(o.Zadani));
+    nalezen |= ucet(o.Ucty[s.md]) == md && ucet(o.Ucty[s.d]) == d;
+  }
+  QVERIFY(nalezen);
 }
 
 // What every task of the collection says the same way.
