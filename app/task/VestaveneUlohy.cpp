@@ -64,6 +64,19 @@ const QVector<SkupinaUloh>& vestaveneSkupiny() {
             QStringLiteral("Sbirka20NehmotnyMajetek.txt"), Cviceni::Tucty},
            {QStringLiteral("x421"), QStringLiteral("21 Daň z příjmů a rozdělení zisku"),
             QStringLiteral("Sbirka21DanZPrijmu.txt"), Cviceni::Tucty},
+           {QStringLiteral("x422"), QStringLiteral("22 Vlastní výroba a aktivace"),
+            QStringLiteral("Sbirka22VlastniVyroba.txt"), Cviceni::Tucty},
+           {QStringLiteral("x423"), QStringLiteral("23 Odpis pohledávek, opravné položky a sankce"),
+            QStringLiteral("Sbirka23Pohledavky.txt"), Cviceni::Tucty},
+           {QStringLiteral("x424"), QStringLiteral("24 Inventarizační rozdíly zásob"),
+            QStringLiteral("Sbirka24Inventura.txt"), Cviceni::Tucty},
+           {QStringLiteral("x425"), QStringLiteral("25 Dohadné položky a rezervy"),
+            QStringLiteral("Sbirka25DohadneRezervy.txt"), Cviceni::Tucty},
+           {QStringLiteral("x426"), QStringLiteral("26 Devizový účet a kurzové rozdíly"),
+            QStringLiteral("Sbirka26Devizy.txt"), Cviceni::Tucty},
+           // The year's last transactions; the closing of the books follows them.
+           {QStringLiteral("x427"), QStringLiteral("27 Poslední případy roku a uzávěrka"),
+            QStringLiteral("Sbirka27Uzaverka.txt"), Cviceni::Tucty},
        }},
   };
   return skupiny;

@@ -102,12 +102,13 @@ void tst_frmMenu::stromVestavenychUloh() {
       {"x401", "1 Pokladna a ceniny", "x4"},
       {"x414", "14 Časové rozlišení nákladů a výnosů", "x4"},
       {"x421", "21 Daň z příjmů a rozdělení zisku", "x4"},
+      {"x427", "27 Poslední případy roku a uzávěrka", "x4"},
   };
   QStringList poradi;
   for (QTreeWidgetItemIterator it(dlg.lstSeznam); *it; ++it)
     poradi << (*it)->data(0, Qt::UserRole).toString();
   QStringList ocekavanePoradi{"x1", "x11", "x2", "x22", "x3", "x31", "x4"};
-  for (int i = 1; i <= 21; ++i)
+  for (int i = 1; i <= 27; ++i)
     ocekavanePoradi << QStringLiteral("x4%1").arg(i, 2, 10, QChar(u'0'));
   QCOMPARE(poradi, ocekavanePoradi);
   for (const auto& [key, text, rodic] : ocekavane) {

@@ -31,6 +31,27 @@ bool smiZustatBezOtazky(const QString& nazev) {
 // are paid and back when the year's tax is booked.
 bool smiZmenitZnamenko(const QString& nazev) { return nazev.endsWith(QStringLiteral("(341)")); }
 
+// Accumulated depreciation (07x, 08x) and allowances (09x, 19x, 29x, 391)
+// correct an asset: they stand among the assets at zero or below.
+bool jeOpravnyUcet(const QString& nazev) {
+  static const QRegularExpression cislo(QStringLiteral("\\((0[789]\\d|[12]9\\d|391)\\)$"));
+  return cislo.match(nazev).hasMatch();
+}
+
+// A change in the stock of own production and the capitalisation of own
+// work (58x) correct the costs: their balance may stand on either side.
+bool stojiNaObouStranach(const QString& nazev) {
+  static const QRegularExpression cislo(QStringLiteral("\\(58\\d\\)$"));
+  return cislo.match(nazev).hasMatch();
+}
+
+// Whether a balance stands where its account allows.
+bool naSpravneStrane(const QString& nazev, qint64 pocatek, qint64 zustatek) {
+  if (stojiNaObouStranach(nazev)) return true;
+  if (jeOpravnyUcet(nazev)) return zustatek <= 0;
+  return pocatek < 0 ? zustatek <= 0 : zustatek >= 0;
+}
+
 }  // namespace
 
 class tst_vestaveneUlohy : public QObject {
@@ -103,13 +124,13 @@ void tst_vestaveneUlohy::pravidla() {
   for (const auto& [k, seznam] : seznamy) {
     for (const PolozkaUlohy& p : *seznam) {
       QVERIFY2(!druhPolozky.contains(p.Nazev), qPrintable(p.Nazev));
-      QVERIFY2(p.Nazev.contains(QRegularExpression(QStringLiteral(" \\(\\d{3}\\)$"))),
+      // The account's number, of an analytical account too: "(221.2)".
+      QVERIFY2(p.Nazev.contains(QRegularExpression(QStringLiteral(" \\(\\d{3}(\\.\\d+)?\\)$"))),
                qPrintable(p.Nazev));
       QCOMPARE(p.CastkaText, QString::number(p.Castka));
-      // Only accumulated depreciation and an uncovered loss stand below zero.
+      // Only correction accounts and an uncovered loss stand below zero.
       if (p.Castka < 0)
-        QVERIFY2(p.Nazev.startsWith(QStringLiteral("Oprávky")) ||
-                     p.Nazev.endsWith(QStringLiteral("(429)")),
+        QVERIFY2(jeOpravnyUcet(p.Nazev) || p.Nazev.endsWith(QStringLiteral("(429)")),
                  qPrintable(p.Nazev));
       druhPolozky[p.Nazev] = k;
       zustatek[p.Nazev] = pocatek[p.Nazev] = p.Castka;
@@ -137,9 +158,9 @@ void tst_vestaveneUlohy::pravidla() {
       zmena[druhPolozky[o.Ucty[k]]] += c;
       zustatek[o.Ucty[k]] += c;
       pouzite << o.Ucty[k];
-      // A balance never changes its sign during the task.
+      // A balance never leaves the side its account allows during the task.
       if (!smiZmenitZnamenko(o.Ucty[k]))
-        QVERIFY2(pocatek[o.Ucty[k]] < 0 ? zustatek[o.Ucty[k]] <= 0 : zustatek[o.Ucty[k]] >= 0,
+        QVERIFY2(naSpravneStrane(o.Ucty[k], pocatek[o.Ucty[k]], zustatek[o.Ucty[k]]),
                  qPrintable(kde + ": " + o.Ucty[k]));
       smery << QString(druhPolozky[o.Ucty[k]]) + (c > 0 ? '+' : '-');
       // The explanation names both accounts.
@@ -152,9 +173,9 @@ void tst_vestaveneUlohy::pravidla() {
     zmenyRozvahy << smery.join(' ');
   }
   for (const QString& nazev : druhPolozky.keys()) {
-    // Every item is used by a question, and ends on the side it began.
+    // Every item is used by a question, and ends on the side its account allows.
     QVERIFY2(pouzite.contains(nazev) || smiZustatBezOtazky(nazev), qPrintable(nazev));
-    QVERIFY2(pocatek[nazev] < 0 ? zustatek[nazev] <= 0 : zustatek[nazev] >= 0, qPrintable(nazev));
+    QVERIFY2(naSpravneStrane(nazev, pocatek[nazev], zustatek[nazev]), qPrintable(nazev));
   }
   if (uvodni) {
     // Asset up and asset down, liability up and down, both up, both down.

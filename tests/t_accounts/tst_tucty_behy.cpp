@@ -103,9 +103,9 @@ void TestTuctyBehy::celyBeh_data() {
   QTest::addColumn<QString>("zisk");      // "" when the task has no revenues
   QTest::newRow("B Změny v rozvaze na T účty") << "x22" << false << 0 << "105.000"
                                                << "";
-  QTest::newRow("A Využití účtu Výsledek hospodaření") << "x31" << false << 0 << "320.000"
+  QTest::newRow("A Využití účtu Výsledek hospodaření") << "x31" << false << 0 << "345.000"
                                                        << "73.000";
-  // Question 5 fails: the wages are never paid out, the bank keeps 45.000 more.
+  // Question 5 fails: last month's wages are never paid out, the bank keeps 20.000 more.
   QTest::newRow("A as a test, one wrong answer") << "x31" << true << 5 << "365.000"
                                                  << "73.000";
 }
