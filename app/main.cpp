@@ -1,18 +1,18 @@
-// Start-up: the file-system object, the splash for three seconds while the
-// main window loads, then the maximized main window and the task list.
+// Start-up: the services built once (the task folders, the results
+// database, the class's client, the result windows, the exercises' views, the
+// file choosers), the splash for three seconds while the main window loads,
+// then the maximized main window and the task list.
 
+#include "KlientTridy.h"
+#include "OknaVysledku.h"
 #include "Panel.h"
-#include "TiskZadani.h"
-#include "dlgMojeVysledky.h"
-#include "dlgVysledkyTridy.h"
-#include "frmTucty.h"
+#include "TovarnaPohledu.h"
+#include "Uloziste.h"
+#include "VyberSouboru.h"
 #include "frmUvod.h"
 #include "frmZaklad.h"
-#include "frmZapisy.h"
-#include "frmZmenyVRozvaze.h"
 #include "host.h"
 #include "modDeklarace.h"
-#include "scripting.h"
 #include "ui.h"
 
 #include <QApplication>
@@ -28,8 +28,7 @@ constexpr int kSplashMs = 3000;
 
 // What keeps the program from running without its tasks; empty when the
 // built-in folder Otazky is there and readable.
-QString missingTaskFolder() {
-  const QString folder = modDeklarace::slozkyUloh().vestavene;
+QString missingTaskFolder(const QString& folder) {
   const QDir dir(folder);
   if (!dir.exists())
     return QStringLiteral(
@@ -71,23 +70,12 @@ int main(int argc, char** argv) {
   // The toolkit's own texts in Czech too ("Ano", "Ne").
   ui::nactiCestinu();
 
-  static scripting::FileSystemObject fileSystem;
-  modDeklarace::fso = &fileSystem;
   // The program's own files beside it (build tree) or under its prefix
   // (installed); the user's tasks in the user's data folder.
   const modDeklarace::UmisteniProgramu umisteni = modDeklarace::umisteniTohotoProgramu();
-  modDeklarace::setSlozkyUloh(umisteni.ulohy);
   automation::setLibraryFolder(umisteni.knihovny);
-  // The task list starts the exercises by their kind.
-  frmZmenyVRozvaze::registruj();
-  frmTucty::registruj();
-  // "Moje výsledky" reopens the results overview, which the shell cannot reach.
-  historie::registruj(&dlgMojeVysledky::ukaz);
-  vysledkyTridy::registruj(&dlgVysledkyTridy::ukaz);
-  tiskUlohy::registruj(&TiskZadani::ukazNahled);
-  frmZapisy::registruj();
 
-  if (const QString problem = missingTaskFolder(); !problem.isEmpty()) {
+  if (const QString problem = missingTaskFolder(umisteni.ulohy.vestavene); !problem.isEmpty()) {
     ui::zprava(problem, ui::Icon::Critical);
     return 1;
   }
@@ -99,10 +87,27 @@ int main(int argc, char** argv) {
   splash.show();
   ui::doEvents();
 
-  frmZaklad mainWindow;  // loads without showing
   // The results database opens (and is checked) while the splash stands,
   // not when the first run ends.
-  mainWindow.uloziste();
+  Sluzby sluzby;
+  sluzby.katalog = modDeklarace::Katalog(umisteni.ulohy);
+  QStringList oznameni;
+  const std::unique_ptr<archiv::Uloziste> uloziste = archiv::Uloziste::otevri(
+      archiv::cestaDatabaze(umisteni.ulohy.uzivatelske), sluzby.chybaUloziste, oznameni);
+  for (const QString& o : oznameni) ui::zprava(o, ui::Icon::Exclamation);
+  sluzby.uloziste = uloziste.get();
+  // The client waits for its worker when it goes, before the database does.
+  trida::KlientTridy klient([&uloziste] { return uloziste.get(); });
+  sluzby.trida = &klient;
+  OknaVysledku okna;
+  sluzby.okna = &okna;
+  TovarnaPohledu pohledy;
+  sluzby.pohledy = &pohledy;
+  VyberSouboru soubory;
+  sluzby.soubory = &soubory;
+  sluzby.ukonci = [](int kod) { QCoreApplication::exit(kod); };
+
+  frmZaklad mainWindow(sluzby);  // loads without showing
   const QString libraryProblem = controlLibraryProblem();
   if (!libraryProblem.isEmpty()) {
     splash.close();
@@ -123,6 +128,6 @@ int main(int argc, char** argv) {
   // background.
   mainWindow.odesliCekajiciVysledky();
   mainWindow.ukazSeznamUloh();
-  if (frmZaklad::konciProgram()) return frmZaklad::kodUkonceni();
+  if (mainWindow.konciProgram()) return mainWindow.kodUkonceni();
   return app.exec();
 }

@@ -1,9 +1,8 @@
 #include "UlozenyBeh.h"
 
-#include "KontrolaEditoru.h"
+#include "TextUlohy.h"
 
 #include <QDir>
-#include <QTemporaryFile>
 
 namespace archiv {
 
@@ -31,18 +30,8 @@ UlozenyBeh zBehu(const beh::Beh& b, const QDateTime& konec) {
 }
 
 modDeklarace::Nacteni ulohaZTextu(const QString& text, modDeklarace::TaskModel& model) {
-  // Through a file until the loader reads text: UTF-8 with its byte-order
-  // mark holds every letter the text may have.
-  QTemporaryFile soubor(QDir::tempPath() + QStringLiteral("/kontira-uloha-XXXXXX.txt"));
-  if (!soubor.open())
-    return {modDeklarace::VysledekNacteni::Chyba,
-            QStringLiteral("Dočasný soubor úlohy nelze zapsat.")};
-  const QByteArray bajty = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-  if (soubor.write(bajty) != bajty.size() || !soubor.flush())
-    return {modDeklarace::VysledekNacteni::Chyba,
-            QStringLiteral("Dočasný soubor úlohy nelze zapsat.")};
-  soubor.close();
-  return modDeklarace::nactiUlohu(soubor.fileName(), model);
+  // UTF-8 with its byte-order mark holds every letter the text may have.
+  return modDeklarace::nactiUlohu(QByteArray("\xEF\xBB\xBF") + text.toUtf8(), model);
 }
 
 Obnoveni obnovBeh(const UlozenyBeh& u) {

@@ -7,14 +7,11 @@
 #include "Panel.h"
 #include "SeznamVykazu.h"
 #include "Zvetseni.h"
-#include "dlgKonecTestu.h"
 #include "frmChyba.h"
 #include "frmRubLic.h"
-#include "frmVysledekRozvahy.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -84,8 +81,8 @@ void umisti(QWidget* w, const rozvaha::Obdelnik& r) {
 
 }  // namespace
 
-frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno, beh::Beh beh)
-    : okno_(okno), beh_(std::move(beh)) {
+frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno, RizeniBehu& rizeni)
+    : okno_(okno), rizeni_(rizeni), beh_(rizeni.beh()) {
   if (okno_) {
     procent_ = zvetseni::platne(okno_->zvetseni());
     meritko_ = zvetseni::meritko(procent_);
@@ -205,10 +202,10 @@ void frmZmenyVRozvaze::nastavPisma() {
 
 frmZmenyVRozvaze::~frmZmenyVRozvaze() = default;
 
-frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(IHlavniOkno* okno, beh::Beh beh) {
+frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(IHlavniOkno* okno, RizeniBehu& rizeni) {
   frmZmenyVRozvaze* form = nullptr;
   try {
-    form = new frmZmenyVRozvaze(okno, std::move(beh));
+    form = new frmZmenyVRozvaze(okno, rizeni);
   } catch (const automation::AutomationError& e) {
     ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(ui::veta(e.message())),
                ui::Icon::Critical);
@@ -217,12 +214,6 @@ frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(IHlavniOkno* okno, beh::Beh beh) {
   form->setWindowTitle(form->beh_.NazevUlohy());
   form->NactiRozvahu();
   return form;
-}
-
-void frmZmenyVRozvaze::registruj() {
-  cviceni::registruj(
-      modDeklarace::Cviceni::Rozvaha,
-      [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* { return nacti(okno, std::move(beh)); });
 }
 
 QWidget* frmZmenyVRozvaze::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
@@ -306,8 +297,7 @@ void frmZmenyVRozvaze::VymazRozvahu() {
   lstViewPasiva->clear();
 }
 
-void frmZmenyVRozvaze::restart() {
-  beh_ = beh_.znovu();
+void frmZmenyVRozvaze::nakresli() {
   VymazRozvahu();
   NactiRozvahu();
 }
@@ -323,7 +313,7 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
 
   const rozvaha::Volba volba = rozvaha::vyber(beh_, ucet);
   if (!volba.zeptat) {
-    proved(volba.prechod, false);
+    proved(volba.prechod);
     return;
   }
   const modDeklarace::Otazka otazka = *beh_.otazka();
@@ -339,7 +329,7 @@ void frmZmenyVRozvaze::odpovez(QTreeWidget* seznam, bool aktiva) {
   if (v == frmRubLic::Volba::Odecist) odpoved = zaznam::Odpoved::Odecist;
   const rozvaha::Odpoved r = rozvaha::odpovez(beh_, ucet, volba.krok, odpoved);
   if (r.zauctovani) ukazZauctovani(seznam, aktiva, *r.zauctovani);
-  proved(r.prechod, r.zauctovani.has_value());
+  proved(r.prechod);
 }
 
 void frmZmenyVRozvaze::ukazZauctovani(QTreeWidget* seznam, bool aktiva,
@@ -361,56 +351,19 @@ void frmZmenyVRozvaze::ukazZauctovani(QTreeWidget* seznam, bool aktiva,
   ukazCelkem(aktiva);
 }
 
-void frmZmenyVRozvaze::proved(beh::Prechod prechod, bool zauctovano) {
+void frmZmenyVRozvaze::proved(beh::Prechod prechod) {
   switch (prechod) {
     case beh::Prechod::Nic:
     case beh::Prechod::Zauctovano: return;
     case beh::Prechod::Vysvetlit: vysvetli(); return;
     case beh::Prechod::DalsiOtazka: ukazOtazku(); return;
-    case beh::Prechod::Konec: konecBehu(zauctovano); return;
+    case beh::Prechod::Konec: rizeni_.skoncil(); return;
     case beh::Prechod::MimoRozsah:
       ui::zprava(QStringLiteral(
                      "Částku nelze zaúčtovat: zůstatek účtu nebo součet by přesáhl rozsah částek."),
                  ui::Icon::Critical);
       return;
   }
-}
-
-void frmZmenyVRozvaze::konecBehu(bool dokonceno) {
-  QPointer<frmZmenyVRozvaze> self(this);
-  if (okno_) okno_->behSkoncil(beh_);
-  if (!self || zavreno_) return;
-  frmVysledekRozvahy::ukazModalne(beh_, rodicDialogu(), procent_);
-  if (!self || zavreno_) return;
-  if (beh_.Zkouseni()) {
-    IHlavniOkno* okno = okno_;
-    QWidget* rodic = rodicDialogu();
-    const int procent = procent_;
-    if (dokonceno) {
-      dlgKonecTestu::ukazModalne(beh_, rodic, procent);
-      ui::zprava(QStringLiteral("Zkoušení bylo dokončeno"), ui::Icon::Information, ui::Buttons::Ok);
-      zavri();
-    } else {
-      // A wrong answer to the last question: the form goes before the score.
-      const beh::Beh konecny = beh_;
-      zavri();
-      dlgKonecTestu::ukazModalne(konecny, rodic, procent);
-    }
-    if (okno) okno->otevriSeznamUloh();
-    return;
-  }
-  const ui::Answer a =
-      ui::zprava(QStringLiteral("Test ") + beh_.NazevUlohy() +
-                     QStringLiteral(" byl dokončen. Chcete procvičování opakovat?"),
-                 ui::Icon::Exclamation, ui::Buttons::OkCancel);
-  if (a == ui::Answer::Ok) {
-    restart();
-    vratFokus();
-    return;
-  }
-  IHlavniOkno* okno = okno_;
-  zavri();
-  if (okno) okno->otevriSeznamUloh();
 }
 
 void frmZmenyVRozvaze::vysvetli() {
@@ -420,20 +373,9 @@ void frmZmenyVRozvaze::vysvetli() {
   if (self && !zavreno_) vratFokus();
 }
 
-void frmZmenyVRozvaze::vykonejPriZavreni() {
-  if (zavreno_) return;
+void frmZmenyVRozvaze::zahod() {
   zavreno_ = true;
-  if (okno_) okno_->cviceniZavreno(this);
-}
-
-void frmZmenyVRozvaze::zavri() {
-  vykonejPriZavreni();
   dialogy::zahodFormular(this);
-}
-
-void frmZmenyVRozvaze::closeEvent(QCloseEvent* event) {
-  vykonejPriZavreni();
-  QWidget::closeEvent(event);
 }
 
 void frmZmenyVRozvaze::prizpusob(const QRect& klient) { dialogy::prizpusobFormular(this, klient); }

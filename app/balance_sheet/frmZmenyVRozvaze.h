@@ -1,7 +1,7 @@
 #pragma once
 // The balance-sheet changes exercise.
 
-#include "Rozhrani.h"
+#include "RizeniBehu.h"
 #include "RozvahaLayout.h"
 #include "RozvahaPravidla.h"
 
@@ -18,47 +18,40 @@ class HostedControl;
 class frmZmenyVRozvaze : public QWidget, public ICviceni {
   Q_OBJECT
  public:
-  // The form showing run beh (caption: the task's title) for the main window
-  // okno (none in tests of the form alone); nullptr, after a "Kontira"
-  // message, when its controls cannot be created.
-  static frmZmenyVRozvaze* nacti(IHlavniOkno* okno, beh::Beh beh);
-  // Makes the exercise startable by its kind (Cviceni::Rozvaha).
-  static void registruj();
+  // The view of the controller's run (caption: the task's title) in the
+  // main window okno; nullptr, after a "Kontira" message, when its controls
+  // cannot be created.
+  static frmZmenyVRozvaze* nacti(IHlavniOkno* okno, RizeniBehu& rizeni);
   ~frmZmenyVRozvaze() override;
 
   // Fills both lists from the run: its items with their balances and postings.
   void NactiRozvahu();
   void VymazRozvahu();
-  // Closes the form with its unload handling.
-  void zavri() override;
 
   QWidget* formular() override { return this; }
   const beh::Beh& beh() const override { return beh_; }
-  void restart() override;
+  void nakresli() override;
   void prizpusob(const QRect& klient) override;
   void nastavZvetseni(int procent) override;
   void vratFokus() override;
+  void fokusNaZacatek() override { vratFokus(); }
+  void zahod() override;
 
   // The question last announced to a screen reader.
   QString ohlaseni() const;
 
  protected:
-  frmZmenyVRozvaze(IHlavniOkno* okno, beh::Beh beh);
+  frmZmenyVRozvaze(IHlavniOkno* okno, RizeniBehu& rizeni);
   void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void naplnSeznam(QTreeWidget* seznam, bool aktiva);
   void ukazOtazku();
   void odpovez(QTreeWidget* seznam, bool aktiva);
-  // Shows what a transition of the run did; zauctovano: whether it came
-  // with an accepted posting.
-  void proved(beh::Prechod prechod, bool zauctovano);
+  // Shows what a transition of the run did.
+  void proved(beh::Prechod prechod);
   void ukazZauctovani(QTreeWidget* seznam, bool aktiva, const zaznam::Zauctovani& z);
   void ukazCelkem(bool aktiva);
-  // The run has ended: after the last posting (dokonceno), or on a wrong
-  // answer to the last question of a test.
-  void konecBehu(bool dokonceno);
   void vysvetli();
   void rozvrhni();
   // Every control where the layout (or the design, at the zoom) puts it.
@@ -68,10 +61,11 @@ class frmZmenyVRozvaze : public QWidget, public ICviceni {
   // What each row of a list says to a screen reader: the item's name and
   // the amount of the row.
   void popisRadky(QTreeWidget* seznam);
-  void vykonejPriZavreni();
   QWidget* rodicDialogu() const;
 
   IHlavniOkno* okno_ = nullptr;
+  RizeniBehu& rizeni_;
+  beh::Beh& beh_;         // the controller's run
   int procent_ = 100;     // the zoom asked for (the dialogs are shown at it)
   double meritko_ = 1.0;  // the form's own: as asked, or what the window holds
   Ohlaseni* ohlaseni_ = nullptr;
@@ -93,6 +87,5 @@ class frmZmenyVRozvaze : public QWidget, public ICviceni {
   QTreeWidget* lstViewAktiva = nullptr;
   QTreeWidget* lstViewPasiva = nullptr;
   rozvaha::Rozvrzeni rozvrzeni_;
-  beh::Beh beh_;
   bool zavreno_ = false;
 };

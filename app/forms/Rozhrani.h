@@ -1,19 +1,24 @@
 #pragma once
-// How the forms know each other: the main window through IHlavniOkno, the
-// running exercise through ICviceni, and the exercises through a factory by
-// exercise kind that the program fills at start-up. The task list thus starts
-// an exercise without knowing its form, and no form reaches a higher one.
+// How the parts of the program know each other. The main window is an
+// IHlavniOkno; a run's view (an exercise form) is an ICviceni; the services
+// the program builds once in main.cpp (the result windows and printouts, the
+// exercises' views, the file choosers, the class) are handed to whoever needs
+// them as the interfaces below. Nothing is registered or found globally.
 
 #include "Beh.h"
+#include "Katalog.h"
 #include "StavMenu.h"
 
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QUuid>
 #include <functional>
 
 class QWidget;
 class ICviceni;
+class RizeniBehu;
+struct Sluzby;
 namespace archiv {
 class Uloziste;
 }
@@ -36,9 +41,9 @@ class IHlavniOkno {
   // selected when one is given.
   virtual void otevriSeznamUloh(const QString& uloha = QString()) = 0;
   virtual void nastavTitulek(const QString& titulek) = 0;
-  // Takes a started exercise into the client area (the caller shows it).
+  // Takes a run's view into the client area (the caller shows it).
   virtual void umistiCviceni(ICviceni* cviceni) = 0;
-  // An exercise closes: the window forgets it and the menu follows.
+  // A run's view closes: the window forgets it and the menu follows.
   virtual void cviceniZavreno(ICviceni* cviceni) = 0;
   // The zoom the exercises and their dialogs are shown at, in per cent (one
   // of zvetseni::Kroky).
@@ -51,9 +56,6 @@ class IHlavniOkno {
   };
   virtual Volba posledniVolba() const = 0;
   virtual void nastavPosledniVolbu(const Volba& volba) = 0;
-  // A run has ended: it is kept among the student's results (a box says
-  // so when it cannot be). Called before its overview shows.
-  virtual void behSkoncil(const beh::Beh& beh) = 0;
   // The class tests are sent to, when one is set: the name its server gives
   // the student (shown, not to be changed, before a test) and the scale a
   // test is marked by.
@@ -63,18 +65,23 @@ class IHlavniOkno {
     Stupnice stupnice{};
   };
   virtual TridaTestu tridaTestu() const { return {}; }
+  // The services the window was given, and the controller of its runs.
+  virtual const Sluzby& sluzby() const = 0;
+  virtual RizeniBehu& rizeni() = 0;
 };
 
+// A view of the run the controller holds (an exercise form): it draws the
+// run, passes the student's answers into it and shows what the run answers;
+// what happens when the run ends is the controller's.
 class ICviceni {
  public:
   virtual ~ICviceni() = default;
   virtual QWidget* formular() = 0;
-  // The run the form shows.
+  // The run the view shows.
   virtual const beh::Beh& beh() const = 0;
-  // Restart's share: a new run of the same task, from its first question.
-  virtual void restart() = 0;
-  // Closes the form with its unload handling.
-  virtual void zavri() = 0;
+  // Draws the run anew from its first question: a start, a restart, a
+  // repeated practice.
+  virtual void nakresli() = 0;
   // Fits the form to the client area (pixels) and lays it out.
   virtual void prizpusob(const QRect& klient) = 0;
   // Shows the form at another zoom (per cent), laid out anew.
@@ -82,50 +89,73 @@ class ICviceni {
   // Gives the keyboard focus back to the exercise: where it stood, or to the
   // exercise's first control (after a dialog, when the exercise starts).
   virtual void vratFokus() = 0;
+  // The keyboard on the exercise's first control: a new run starts there.
+  virtual void fokusNaZacatek() = 0;
+  // Discards the view once control is back in the event loop (it may be
+  // closing from one of its own handlers).
+  virtual void zahod() = 0;
 };
 
-namespace cviceni {
+// The result windows and the printouts (app/results).
+class IOknaVysledku {
+ public:
+  virtual ~IOknaVysledku() = default;
+  // The results overview of a run, modal.
+  virtual void prehled(const beh::Beh& beh, QWidget* rodic, int procent) = 0;
+  // The end-of-test dialog, modal.
+  virtual void konecTestu(const beh::Beh& beh, QWidget* rodic, int procent) = 0;
+  // The print preview of a run's T accounts.
+  virtual void tiskTuctu(const beh::Beh& beh, QWidget* rodic) = 0;
+  // "Tisk zadání" and "Tisk řešení": the print preview of the worksheet of
+  // the task a run was started with, or of its key (reseni).
+  virtual void tiskUlohy(QWidget* rodic, const beh::Beh& beh, bool reseni) = 0;
+  // "Moje výsledky" over the results database; otevri shows a kept run's
+  // overview.
+  virtual void mojeVysledky(QWidget* rodic, int procent, archiv::Uloziste& uloziste,
+                            std::function<void(const beh::Beh&, QWidget*)> otevri) = 0;
+  // The teacher's "Výsledky třídy" over the class the client is set to.
+  virtual void vysledkyTridy(QWidget* rodic, int procent, trida::KlientTridy& klient) = 0;
+};
 
-// Builds the form of an exercise kind showing a started run; nullptr when
-// the form cannot be built (it has said why).
-using Tovarna = std::function<ICviceni*(IHlavniOkno* okno, beh::Beh beh)>;
+// The exercises' views, built for the run's exercise kind.
+class ITovarnaPohledu {
+ public:
+  virtual ~ITovarnaPohledu() = default;
+  // The view of the controller's run for the window okno; nullptr when it
+  // cannot be built (it has said why).
+  virtual ICviceni* vytvor(IHlavniOkno* okno, RizeniBehu& rizeni) = 0;
+};
 
-void registruj(modDeklarace::Cviceni druh, Tovarna tovarna);
-// The form of the run's exercise kind; nullptr when none is registered or
-// the form cannot be built.
-ICviceni* vytvor(IHlavniOkno* okno, beh::Beh beh);
+// The file choosers (the real dialogs, or a test's answers).
+class IVyberSouboru {
+ public:
+  virtual ~IVyberSouboru() = default;
+  // A task file to import, starting in slozka: its full path, or empty when
+  // the user cancels.
+  virtual QString souborKImportu(QWidget* rodic, const QString& slozka) = 0;
+  // Where to export a task, proposing the file name navrh: the full path, or
+  // empty when the user cancels.
+  virtual QString souborExportu(QWidget* rodic, const QString& navrh) = 0;
+};
 
-}  // namespace cviceni
+// The class, as a run's end sees it.
+class ITridaBehu {
+ public:
+  virtual ~ITridaBehu() = default;
+  // The key of the class a test is kept for while one is set; empty otherwise.
+  virtual QString klicTridy() const = 0;
+  // A test kept for the class: it goes now, in the background.
+  virtual void predej(const QUuid& beh) = 0;
+};
 
-namespace historie {
-
-// The window "Moje výsledky" over the results database, at a zoom in per
-// cent; the program fills it in at start-up (the shell cannot link the
-// results overview it reopens).
-using Okno = std::function<void(QWidget* rodic, int procent, archiv::Uloziste& uloziste)>;
-void registruj(Okno okno);
-// Shows it; false when none is registered.
-bool ukaz(QWidget* rodic, int procent, archiv::Uloziste& uloziste);
-
-}  // namespace historie
-
-namespace vysledkyTridy {
-
-// The teacher's window "Výsledky třídy" over the class the client is set
-// to; the program fills it in at start-up, as the history's.
-using Okno = std::function<void(QWidget* rodic, int procent, trida::KlientTridy& klient)>;
-void registruj(Okno okno);
-bool ukaz(QWidget* rodic, int procent, trida::KlientTridy& klient);
-
-}  // namespace vysledkyTridy
-
-namespace tiskUlohy {
-
-// "Tisk zadání" and "Tisk řešení" of the task list: the print preview of the
-// worksheet of the task a run was started with, or of its key (reseni). The
-// program fills it in at start-up, as the history's.
-using Tisk = std::function<void(QWidget* rodic, const beh::Beh& beh, bool reseni)>;
-void registruj(Tisk tisk);
-bool ukaz(QWidget* rodic, const beh::Beh& beh, bool reseni);
-
-}  // namespace tiskUlohy
+// What main.cpp builds once and hands in.
+struct Sluzby {
+  modDeklarace::Katalog katalog{{}};     // the task folders
+  IOknaVysledku* okna = nullptr;         // the result windows and printouts
+  ITovarnaPohledu* pohledy = nullptr;    // the exercises' views
+  IVyberSouboru* soubory = nullptr;      // the file choosers
+  archiv::Uloziste* uloziste = nullptr;  // the student's results; none when it could not open
+  QString chybaUloziste;                 // why it could not
+  trida::KlientTridy* trida = nullptr;   // the class's client
+  std::function<void(int)> ukonci;       // leaves the program's event loop with this code
+};

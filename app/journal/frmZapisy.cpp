@@ -6,13 +6,10 @@
 #include "Ohlaseni.h"
 #include "Panel.h"
 #include "Zvetseni.h"
-#include "dlgKonecTestu.h"
 #include "frmChyba.h"
-#include "frmVysledekRozvahy.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QHeaderView>
@@ -44,7 +41,8 @@ bool jeEnter(const QKeyEvent* k) {
 
 }  // namespace
 
-frmZapisy::frmZapisy(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::move(beh)) {
+frmZapisy::frmZapisy(IHlavniOkno* okno, RizeniBehu& rizeni)
+    : okno_(okno), rizeni_(rizeni), beh_(rizeni.beh()) {
   if (okno_) {
     procent_ = zvetseni::platne(okno_->zvetseni());
     meritko_ = zvetseni::meritko(procent_);
@@ -156,10 +154,10 @@ frmZapisy::frmZapisy(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::m
 
 frmZapisy::~frmZapisy() = default;
 
-frmZapisy* frmZapisy::nacti(IHlavniOkno* okno, beh::Beh beh) {
+frmZapisy* frmZapisy::nacti(IHlavniOkno* okno, RizeniBehu& rizeni) {
   frmZapisy* form = nullptr;
   try {
-    form = new frmZapisy(okno, std::move(beh));
+    form = new frmZapisy(okno, rizeni);
   } catch (const automation::AutomationError& e) {
     ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(ui::veta(e.message())),
                ui::Icon::Critical);
@@ -168,12 +166,6 @@ frmZapisy* frmZapisy::nacti(IHlavniOkno* okno, beh::Beh beh) {
   form->setWindowTitle(form->beh_.NazevUlohy());
   form->NactiRozvahu();
   return form;
-}
-
-void frmZapisy::registruj() {
-  cviceni::registruj(
-      modDeklarace::Cviceni::Zapisy,
-      [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* { return nacti(okno, std::move(beh)); });
 }
 
 QWidget* frmZapisy::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
@@ -260,7 +252,7 @@ void frmZapisy::zauctuj() {
       ukazOtazku(uvod);
       cboMD->setFocus(Qt::OtherFocusReason);
       return;
-    case beh::Prechod::Konec: konecBehu(); return;
+    case beh::Prechod::Konec: rizeni_.skoncil(); return;
     case beh::Prechod::MimoRozsah:
       ui::zprava(QStringLiteral(
                      "Zápis nelze zaúčtovat: zůstatek účtu nebo součet by přesáhl rozsah částek."),
@@ -280,38 +272,7 @@ void frmZapisy::vysvetli(const QStringList& pravidla) {
   cboMD->lineEdit()->selectAll();
 }
 
-void frmZapisy::konecBehu() {
-  QPointer<frmZapisy> self(this);
-  frmVysledekRozvahy::ukazModalne(beh_, rodicDialogu(), procent_);
-  if (!self || zavreno_) return;
-  IHlavniOkno* okno = okno_;
-  if (beh_.Zkouseni()) {
-    dlgKonecTestu::ukazModalne(beh_, rodicDialogu(), procent_);
-    if (!self || zavreno_) return;
-    zavri();
-    if (okno) okno->otevriSeznamUloh();
-    return;
-  }
-  const ui::Answer a =
-      ui::zprava(QStringLiteral("Test ") + beh_.NazevUlohy() +
-                     QStringLiteral(" byl dokončen. Chcete procvičování opakovat?"),
-                 ui::Icon::Exclamation, ui::Buttons::OkCancel);
-  if (!self || zavreno_) return;
-  if (a == ui::Answer::Ok) {
-    restart();
-    // A new run starts at its first control, not where the last one ended.
-    vratFokus();
-    cboMD->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  zavri();
-  if (okno) okno->otevriSeznamUloh();
-}
-
-void frmZapisy::restart() {
-  beh_ = beh_.znovu();
-  NactiRozvahu();
-}
+void frmZapisy::nakresli() { NactiRozvahu(); }
 
 bool frmZapisy::eventFilter(QObject* watched, QEvent* event) {
   // Events may come while the controls are still being made.
@@ -421,18 +382,12 @@ void frmZapisy::vratFokus() {
 
 void frmZapisy::prizpusob(const QRect& klient) { dialogy::prizpusobFormular(this, klient); }
 
-void frmZapisy::vykonejPriZavreni() {
-  if (zavreno_) return;
+void frmZapisy::fokusNaZacatek() {
+  vratFokus();
+  cboMD->setFocus(Qt::OtherFocusReason);
+}
+
+void frmZapisy::zahod() {
   zavreno_ = true;
-  if (okno_) okno_->cviceniZavreno(this);
-}
-
-void frmZapisy::zavri() {
-  vykonejPriZavreni();
   dialogy::zahodFormular(this);
-}
-
-void frmZapisy::closeEvent(QCloseEvent* event) {
-  vykonejPriZavreni();
-  QWidget::closeEvent(event);
 }

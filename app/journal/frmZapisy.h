@@ -2,7 +2,7 @@
 // The journal-entry exercise: each transaction written as one entry, the
 // account debited (MD) and the account credited (D), into the journal.
 
-#include "Rozhrani.h"
+#include "RizeniBehu.h"
 #include "ZapisyLayout.h"
 #include "ZapisyPravidla.h"
 
@@ -25,24 +25,23 @@ class ModelDeniku;
 class frmZapisy : public QWidget, public ICviceni {
   Q_OBJECT
  public:
-  // The form showing run beh (caption: the task's title) for the main window
-  // okno (none in tests of the form alone); nullptr, after a "Kontira"
-  // message, when its controls cannot be created.
-  static frmZapisy* nacti(IHlavniOkno* okno, beh::Beh beh);
-  // Makes the exercise startable by its kind (Cviceni::Zapisy).
-  static void registruj();
+  // The view of the controller's run (caption: the task's title) in the
+  // main window okno; nullptr, after a "Kontira" message, when its controls
+  // cannot be created.
+  static frmZapisy* nacti(IHlavniOkno* okno, RizeniBehu& rizeni);
   ~frmZapisy() override;
 
   // Shows the run: the journal of the entries posted and the open question.
   void NactiRozvahu();
-  void zavri() override;
 
   QWidget* formular() override { return this; }
   const beh::Beh& beh() const override { return beh_; }
-  void restart() override;
+  void nakresli() override;
   void prizpusob(const QRect& klient) override;
   void nastavZvetseni(int procent) override;
   void vratFokus() override;
+  void fokusNaZacatek() override;
+  void zahod() override;
 
   // "Zaúčtovat": judges the entry line's accounts against the open question.
   void zauctuj();
@@ -58,9 +57,8 @@ class frmZapisy : public QWidget, public ICviceni {
   QTableView* lstDenik = nullptr;
 
  protected:
-  frmZapisy(IHlavniOkno* okno, beh::Beh beh);
+  frmZapisy(IHlavniOkno* okno, RizeniBehu& rizeni);
   void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -71,14 +69,14 @@ class frmZapisy : public QWidget, public ICviceni {
   // Says what is missing on a side and puts the keyboard there.
   void chybiUcet(QComboBox* cbo, const QString& strana);
   void vysvetli(const QStringList& pravidla);
-  void konecBehu();
   void rozloz();
   void umistiVse();
   void nastavPisma();
-  void vykonejPriZavreni();
   QWidget* rodicDialogu() const;
 
   IHlavniOkno* okno_ = nullptr;
+  RizeniBehu& rizeni_;
+  beh::Beh& beh_;         // the controller's run
   int procent_ = 100;     // the zoom asked for (the dialogs are shown at it)
   double meritko_ = 1.0;  // the form's own: as asked, or what the window holds
   zapisy::Rozvrzeni rozvrzeni_;
@@ -96,6 +94,5 @@ class frmZapisy : public QWidget, public ICviceni {
   QLabel* lblD = nullptr;
   QLabel* lblCastka = nullptr;
   QLabel* lblDenik = nullptr;
-  beh::Beh beh_;
   bool zavreno_ = false;
 };

@@ -77,8 +77,9 @@ class ModelVysledku : public QAbstractTableModel {
   }
 };
 
-dlgMojeVysledky::dlgMojeVysledky(archiv::Uloziste& uloziste, int procent, QWidget* parent)
-    : QDialog(parent), uloziste_(uloziste), procent_(procent) {
+dlgMojeVysledky::dlgMojeVysledky(archiv::Uloziste& uloziste, int procent, QWidget* parent,
+                                 Otevreni otevri)
+    : QDialog(parent), uloziste_(uloziste), procent_(procent), otevri_(std::move(otevri)) {
   setObjectName(QStringLiteral("dlgMojeVysledky"));
   setWindowTitle(QStringLiteral("Moje výsledky"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -168,8 +169,9 @@ dlgMojeVysledky::dlgMojeVysledky(archiv::Uloziste& uloziste, int procent, QWidge
 
 dlgMojeVysledky::~dlgMojeVysledky() = default;
 
-void dlgMojeVysledky::ukaz(QWidget* rodic, int procent, archiv::Uloziste& uloziste) {
-  dlgMojeVysledky d(uloziste, procent, rodic);
+void dlgMojeVysledky::ukaz(QWidget* rodic, int procent, archiv::Uloziste& uloziste,
+                           Otevreni otevri) {
+  dlgMojeVysledky d(uloziste, procent, rodic, std::move(otevri));
   dialogy::zvetsiDialog(&d, procent / 100.0);
   ui::execModal(d);
 }
@@ -371,7 +373,10 @@ void dlgMojeVysledky::otevriPrehled() {
                ui::Icon::Critical);
     return;
   }
-  frmVysledekRozvahy::ukazModalne(*o.beh, this, procent_);
+  if (otevri_)
+    otevri_(*o.beh, this);
+  else
+    frmVysledekRozvahy::ukazModalne(*o.beh, this, procent_);
 }
 
 QVector<QStringList> dlgMojeVysledky::radkyCsv() const {

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QVector>
+#include <functional>
 
 class QChart;
 class QChartView;
@@ -26,11 +27,15 @@ QString popisPravidla(const QString& pravidlo);
 class dlgMojeVysledky : public QDialog {
   Q_OBJECT
  public:
+  // Shows a kept run's overview over the window given.
+  using Otevreni = std::function<void(const beh::Beh&, QWidget*)>;
   // Reads the runs at once; procent is the zoom the overview opens at.
-  dlgMojeVysledky(archiv::Uloziste& uloziste, int procent, QWidget* parent = nullptr);
+  // otevri shows a chosen run's overview (none: the overview itself).
+  dlgMojeVysledky(archiv::Uloziste& uloziste, int procent, QWidget* parent = nullptr,
+                  Otevreni otevri = {});
   ~dlgMojeVysledky() override;
   // Shown modally at a zoom, in per cent.
-  static void ukaz(QWidget* rodic, int procent, archiv::Uloziste& uloziste);
+  static void ukaz(QWidget* rodic, int procent, archiv::Uloziste& uloziste, Otevreni otevri = {});
 
   QComboBox* cboUloha = nullptr;
   QTableView* tblVysledky = nullptr;
@@ -67,6 +72,7 @@ class dlgMojeVysledky : public QDialog {
 
   archiv::Uloziste& uloziste_;
   int procent_ = 100;
+  Otevreni otevri_;
   ModelVysledku* model_ = nullptr;
   QVector<archiv::BodUspesnosti> body_;
   archiv::ChybyPodlePravidel chyby_;

@@ -10,17 +10,6 @@
 
 namespace {
 
-VyberSouboru& vyberSouboruHook() {
-  static VyberSouboru hook;
-  return hook;
-}
-
-QString otevriSoubor(QWidget* rodic, const QString& slozka) {
-  if (vyberSouboruHook()) return vyberSouboruHook()();
-  return dialogy::vyberSouborUlohy(rodic, QStringLiteral("CommonDialog1"),
-                                   QStringLiteral("Otevřít"), QFileDialog::AcceptOpen, slozka);
-}
-
 bool stejnySoubor(const QString& a, const QString& b) {
   if (a == b) return true;
   const QString ka = QFileInfo(a).canonicalFilePath();
@@ -29,21 +18,19 @@ bool stejnySoubor(const QString& a, const QString& b) {
 
 }  // namespace
 
-void nastavVyberSouboru(VyberSouboru vyber) { vyberSouboruHook() = std::move(vyber); }
-
-std::optional<QString> importZeSouboru(QWidget* rodic) {
+std::optional<QString> importZeSouboru(QWidget* rodic, const modDeklarace::Katalog& katalog,
+                                       IVyberSouboru& soubory) {
   using namespace modDeklarace;
-  const scripting::FileSystemObject& fs = souborovySystem();
-  const Katalog katalog = modDeklarace::katalog();
+  const scripting::FileSystemObject fs;
   QString slozka;
   for (;;) {
-    const QString vybrany = otevriSoubor(rodic, slozka);
+    const QString vybrany = soubory.souborKImportu(rodic, slozka);
     if (vybrany.isEmpty()) return std::nullopt;
     slozka = QFileInfo(vybrany).absolutePath();
 
     // Checked as the exercise will load it, without touching the running task.
     TaskModel uloha;
-    const Nacteni nacteni = nactiUlohu(vybrany, uloha, [] { ui::doEvents(); });
+    const Nacteni nacteni = nactiSouborUlohy(vybrany, uloha, [] { ui::doEvents(); });
     QString problem = nacteni.ok() ? QString() : nacteni.zprava();
     if (problem.isEmpty()) {
       if (const QString p = zkontrolujProCviceni(uloha, druhUlohy(uloha)); !p.isEmpty())
@@ -78,9 +65,19 @@ std::optional<QString> importZeSouboru(QWidget* rodic) {
     }
 
     try {
+      // File names compare without regard to letter case: never over the
+      // file of another listed task.
+      if (const QString jiny = katalog.jinyVlastnik(nazev); !jiny.isEmpty()) {
+        ui::zprava(QStringLiteral("Soubor %1 nelze přidat do seznamu úloh: úloha „%2“ už v něm je "
+                                  "a soubory úloh se velikostí písmen nerozlišují. Přejmenujte "
+                                  "prosím soubor.")
+                       .arg(titulek, jiny),
+                   ui::Icon::Critical);
+        continue;
+      }
       katalog.zajisti();
       // Always the file the listed name starts, "ULOHA.TXT" as "ULOHA.txt".
-      const QString cil = katalog.cestaUzivatelskeUlohy(nazev + QStringLiteral(".txt"));
+      const QString cil = katalog.cilUlohy(nazev);
       if (fs.FileExists(cil)) {
         const ui::Answer odpoved =
             ui::zprava(QStringLiteral("Soubor ") + QFileInfo(cil).fileName() +

@@ -2,6 +2,7 @@
 
 #include "Dialogy.h"
 #include "TabulkyUlohy.h"
+#include "TextUlohy.h"
 
 #include "Katalog.h"
 #include "modDeklarace.h"
@@ -27,7 +28,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -40,19 +40,6 @@ constexpr int kIndexNalezu = Qt::UserRole;
 
 // The pages, in their order.
 enum Stranka { StrankaRozvahy, StrankaOtazek, StrankaTextu };
-
-dlgUloha::VyberSouboru& vyberSouboruHook() {
-  static dlgUloha::VyberSouboru hook;
-  return hook;
-}
-
-QString vyberSouborExportu(QWidget* rodic, const QString& navrh) {
-  if (vyberSouboruHook()) return vyberSouboruHook()(navrh);
-  return dialogy::vyberSouborUlohy(
-      rodic, QStringLiteral("dlgExport"), QStringLiteral("Exportovat úlohu"),
-      QFileDialog::AcceptSave, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-      navrh);
-}
 
 QPushButton* tlacitko(QWidget* parent, const QString& name, const QString& text,
                       const QString& popis = QString()) {
@@ -105,7 +92,8 @@ class PrikazEditoru : public QUndoCommand {
 
 // ---- Building the dialog ------------------------------------------------------------
 
-dlgUloha::dlgUloha(QWidget* parent, bool jinyBeh) : QDialog(parent), jinyBeh_(jinyBeh) {
+dlgUloha::dlgUloha(const Sluzby& sluzby, QWidget* parent, bool jinyBeh)
+    : QDialog(parent), katalog_(sluzby.katalog), soubory_(sluzby.soubory), jinyBeh_(jinyBeh) {
   setObjectName(QStringLiteral("dlgUloha"));
   setWindowTitle(QStringLiteral("Úloha"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -606,9 +594,7 @@ bool dlgUloha::uloz() {
                ui::Icon::Critical);
     return false;
   }
-  const Katalog k = katalog();
-  const scripting::FileSystemObject& fs = souborovySystem();
-  const PlanUlozeni plan = naplanujUlozeni(k, fs, puvodniNazev_, nazev());
+  const PlanUlozeni plan = naplanujUlozeni(katalog_, puvodniNazev_, nazev());
   switch (plan.krok) {
     case Ulozeni::Prepsat:
       if (ui::zprava(plan.zprava, ui::Icon::Critical, ui::Buttons::YesNo) != ui::Answer::Yes)
@@ -619,7 +605,7 @@ bool dlgUloha::uloz() {
     case Ulozeni::Prejmenovat: break;
   }
   try {
-    ulozUlohu(k, fs, plan, radkyUlohy(stav_.uloha));
+    ulozUlohu(katalog_, plan, bajtyUlohy(stav_.uloha));
   } catch (const scripting::FileError& e) {
     ui::zprava(QStringLiteral("Úlohu se nepodařilo uložit: %1")
                    .arg(ui::veta(QString::fromStdString(e.what()))),
@@ -633,35 +619,23 @@ bool dlgUloha::uloz() {
 }
 
 void dlgUloha::vyzkousej() {
+  // The task runs from the editor's own text: nothing is written.
   if (maChybuUlohy(nalezy_)) return;
-  try {
-    if (!slozkaZkousky_) slozkaZkousky_ = std::make_unique<QTemporaryDir>();
-    if (!slozkaZkousky_->isValid())
-      throw scripting::FileError(QStringLiteral("Dočasnou složku nelze vytvořit."));
-    const QString cesta = slozkaZkousky_->filePath(QStringLiteral("zkouska.txt"));
-    souborovySystem().WriteAllLines(cesta, radkyUlohy(stav_.uloha));
-    souborZkousky_ = cesta;
-  } catch (const scripting::FileError& e) {
-    ui::zprava(
-        QStringLiteral("Úlohu nelze vyzkoušet: %1").arg(ui::veta(QString::fromStdString(e.what()))),
-        ui::Icon::Critical);
-    return;
-  }
   done(Vyzkouset);
 }
 
 void dlgUloha::exportuj() {
   if (maChybuUlohy(nalezy_)) return;
-  const QString cesta = vyberSouborExportu(this, navrhExportu(stav_));
+  const QString cesta = soubory_ ? soubory_->souborExportu(this, navrhExportu(stav_)) : QString();
   if (cesta.isEmpty()) return;
-  const scripting::FileSystemObject& fs = souborovySystem();
+  const scripting::FileSystemObject fs;
   if (QFileInfo::exists(cesta) &&
       ui::zprava(QStringLiteral("Soubor %1 již existuje.\r\nChcete jej přepsat?")
                      .arg(QDir::toNativeSeparators(cesta)),
                  ui::Icon::Critical, ui::Buttons::OkCancel) != ui::Answer::Ok)
     return;
   try {
-    fs.WriteAllLines(cesta, radkyUlohy(stav_.uloha));
+    fs.WriteAllBytes(cesta, bajtyUlohy(stav_.uloha));
   } catch (const scripting::FileError& e) {
     ui::zprava(QStringLiteral("Úlohu se nepodařilo exportovat: %1")
                    .arg(ui::veta(QString::fromStdString(e.what()))),
@@ -673,8 +647,6 @@ void dlgUloha::exportuj() {
                  .arg(QDir::toNativeSeparators(cesta)),
              ui::Icon::Information);
 }
-
-void dlgUloha::nastavVyberSouboru(VyberSouboru vyber) { vyberSouboruHook() = std::move(vyber); }
 
 void dlgUloha::reject() {
   if (maNeulozeneZmeny()) {

@@ -8,6 +8,7 @@
 // tables and the text page follow a state through TabulkyUlohy; the dialog
 // builds the window and wires its keys and buttons to them.
 
+#include "Rozhrani.h"
 #include "UpravyUlohy.h"
 
 #include <QDialog>
@@ -23,7 +24,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class QTemporaryDir;
 class QUndoStack;
 class TabulkyUlohy;
 
@@ -31,12 +31,14 @@ class dlgUloha : public QDialog {
   Q_OBJECT
  public:
   // The result when "Vyzkoušet" closes the dialog for a practice run of
-  // souborZkousky(); the caller shows the same dialog again after the run.
+  // uloha(); the caller shows the same dialog again after the run.
   static constexpr int Vyzkouset = 2;
 
-  // A new task: no name yet, the small example in the tables.
-  // jinyBeh: an exercise runs in the main window, so no trial run can start.
-  explicit dlgUloha(QWidget* parent = nullptr, bool jinyBeh = false);
+  // A new task: no name yet, the small example in the tables. It is saved
+  // among the tasks of the services' catalogue, and exported through their
+  // file chooser. jinyBeh: an exercise runs in the main window, so no trial
+  // run can start.
+  explicit dlgUloha(const Sluzby& sluzby, QWidget* parent = nullptr, bool jinyBeh = false);
   ~dlgUloha() override;
 
   // Opens the user task nazev as the tables hold it.
@@ -54,8 +56,6 @@ class dlgUloha : public QDialog {
   // The name the task was last saved under while the dialog was open; empty
   // when it has not been saved.
   QString ulozenyNazev() const { return ulozenyNazev_; }
-  // The temporary file of the last "Vyzkoušet".
-  QString souborZkousky() const { return souborZkousky_; }
   // A title for the practice run.
   QString nazevZkousky() const;
   bool maNeulozeneZmeny() const;
@@ -63,12 +63,6 @@ class dlgUloha : public QDialog {
 
   // "Uložit": true when the task was saved.
   bool uloz();
-
-  // The file dialog of "Exportovat": gets the suggested file name, returns
-  // the chosen path or an empty text. Tests replace it; an empty function
-  // restores the real dialog.
-  using VyberSouboru = std::function<QString(const QString& navrh)>;
-  static void nastavVyberSouboru(VyberSouboru vyber);
 
  public slots:
   void reject() override;  // Esc, the close box and "Zavřít": unsaved changes are asked about
@@ -113,8 +107,8 @@ class dlgUloha : public QDialog {
   QPointer<QTableWidget> posledniRozvahy_;  // the last item table that had the focus
   QString puvodniNazev_;                    // the user task being edited; empty for a new one
   QString ulozenyNazev_;
-  QString souborZkousky_;
-  std::unique_ptr<QTemporaryDir> slozkaZkousky_;
+  modDeklarace::Katalog katalog_;
+  IVyberSouboru* soubory_ = nullptr;
   bool aktualizuji_ = false;  // the name and the kind are being set from a state
   bool zanika_ = false;       // being destroyed: the widgets go one by one
   bool jinyBeh_ = false;      // an exercise runs: no trial run

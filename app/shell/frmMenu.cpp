@@ -31,7 +31,12 @@ QString klic(const QTreeWidgetItem* uzel) { return uzel->data(0, KeyRole).toStri
 
 QString frmMenu::textUzivatelskychPrikladu() { return QStringLiteral("Uživatelské příklady"); }
 
-frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : nullptr), okno_(okno) {
+frmMenu::frmMenu(IHlavniOkno* okno) : frmMenu(okno, okno->sluzby().katalog) {}
+
+frmMenu::frmMenu(const modDeklarace::Katalog& katalog) : frmMenu(nullptr, katalog) {}
+
+frmMenu::frmMenu(IHlavniOkno* okno, const modDeklarace::Katalog& katalog)
+    : QDialog(okno ? okno->rodicDialogu() : nullptr), okno_(okno), katalog_(katalog) {
   setObjectName(QStringLiteral("frmMenu"));
   setWindowTitle(QStringLiteral("Seznam úkolů"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -178,7 +183,7 @@ void frmMenu::pridejVestaveneUlohy() {
 
 void frmMenu::pridejUzivatelskeUlohy() {
   QStringList nazvy;
-  const modDeklarace::Katalog katalog = modDeklarace::katalog();
+  const modDeklarace::Katalog& katalog = katalog_;
   try {
     katalog.zajisti();
     nazvy = katalog.nazvy();
@@ -299,12 +304,12 @@ void frmMenu::tiskniUlohu(bool reseni) {
   beh::Nastaveni nastaveni;
   nastaveni.nazevUlohy = uzel ? uzel->text(0) : QString();
   if (!uzel || uzel->childCount() > 0 || !vyplnUlohu(uzel, nastaveni)) return;
-  const modDeklarace::Spusteni nactena = modDeklarace::spustBeh(nastaveni);
+  const modDeklarace::Spusteni nactena = modDeklarace::spustBeh(nastaveni, katalog_);
   if (!nactena.beh) {
     ui::zprava(nactena.chyba, ui::Icon::Critical);
     return;
   }
-  tiskUlohy::ukaz(this, *nactena.beh, reseni);
+  if (okno_ && okno_->sluzby().okna) okno_->sluzby().okna->tiskUlohy(this, *nactena.beh, reseni);
 }
 
 void frmMenu::spustUlohu() {
@@ -328,7 +333,7 @@ void frmMenu::spustUlohu() {
   lstSeznam->setEnabled(false);
   nastavOK(false);
   // The loader lets events run: the tree is already disabled by then.
-  Spusteni spusteni = spustBeh(nastaveni, [] { ui::doEvents(); });
+  Spusteni spusteni = spustBeh(nastaveni, katalog_, [] { ui::doEvents(); });
   ICviceni* cviceni = nullptr;
   if (spusteni.beh && !spusteni.nevyrovnana.isEmpty()) {
     // Told once a session for each task: a teacher may use it on purpose.
@@ -338,10 +343,13 @@ void frmMenu::spustUlohu() {
       ui::zprava(spusteni.nevyrovnana, ui::Icon::Exclamation);
     }
   }
-  if (spusteni.beh)
-    cviceni = cviceni::vytvor(okno_, std::move(*spusteni.beh));
-  else
+  if (spusteni.beh && okno_) {
+    IHlavniOkno* okno = okno_;
+    // The run's end and "Návrat do menu" come back to a new task list.
+    cviceni = okno_->rizeni().spust(std::move(*spusteni.beh), [okno] { okno->otevriSeznamUloh(); });
+  } else if (!spusteni.beh) {
     ui::zprava(spusteni.chyba, ui::Icon::Critical);
+  }
   if (!cviceni) {
     // The student has been told why the task cannot run: stay here.
     if (okno_) okno_->nastavTitulek(QStringLiteral("Kontira"));
@@ -350,7 +358,6 @@ void frmMenu::spustUlohu() {
     klikNaUzel();
     return;
   }
-  if (okno_) okno_->umistiCviceni(cviceni);
   // The third built-in task lets events run around the closing of the list.
   const bool dvojiUdalosti = key == QStringLiteral("x31");
   if (dvojiUdalosti) ui::doEvents();
@@ -394,7 +401,7 @@ void frmMenu::cmdVymazat_Click() {
     return;
 
   using modDeklarace::Katalog;
-  switch (modDeklarace::katalog().smaz(nazev)) {
+  switch (katalog_.smaz(nazev)) {
     case Katalog::VysledekMazani::Smazano: {
       // Every node of that name goes; the group only with its last task.
       QTreeWidgetItem* skupina = uzel->parent();

@@ -3,7 +3,7 @@
 // exercise starts, and the deletion of user tasks.
 
 #include <QDialog>
-#include "Rozhrani.h"
+#include "RizeniBehu.h"
 
 #include <QIcon>
 
@@ -16,14 +16,17 @@ class QLabel;
 class frmMenu : public QDialog {
   Q_OBJECT
  public:
-  // The load handler; okno is the main window the list starts exercises in
-  // (none in tests of the list alone).
-  explicit frmMenu(IHlavniOkno* okno = nullptr);
+  // The load handler; okno is the main window the list starts exercises in,
+  // through its run controller.
+  explicit frmMenu(IHlavniOkno* okno);
+  // A list over the tasks of katalog alone: it lists and deletes them, and
+  // starts nothing.
+  explicit frmMenu(const modDeklarace::Katalog& katalog);
   ~frmMenu() override;
 
   // Shows a new task list as a modal dialog (through ui::execModal), with
   // the user task of that name selected when one is given.
-  static void ukazModalne(IHlavniOkno* okno = nullptr, const QString& uloha = QString());
+  static void ukazModalne(IHlavniOkno* okno, const QString& uloha = QString());
 
   QTreeWidget* lstSeznam = nullptr;
   // "Účetní zápisy": the selected task runs as the journal-entry exercise,
@@ -49,6 +52,7 @@ class frmMenu : public QDialog {
   void done(int result) override;  // every way of closing runs the closing rules
 
  private:
+  frmMenu(IHlavniOkno* okno, const modDeklarace::Katalog& katalog);
   void pridejVestaveneUlohy();
   void pridejUzivatelskeUlohy();
   // The groups the user left open and the last task started, across restarts.
@@ -76,6 +80,7 @@ class frmMenu : public QDialog {
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   IHlavniOkno* okno_ = nullptr;
+  modDeklarace::Katalog katalog_;
   IHlavniOkno::Volba volba_;  // the mode and name of the start, as last chosen
   QIcon imgList1[2];          // 0: group, 1: task
   bool zavreno_ = false;

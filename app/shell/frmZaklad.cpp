@@ -4,6 +4,7 @@
 #include "Dialogy.h"
 #include "ImportUlohy.h"
 #include "KlientTridy.h"
+#include "TextUlohy.h"
 #include "Uloziste.h"
 #include "UzivatelskaNastaveni.h"
 #include "Zvetseni.h"
@@ -36,13 +37,6 @@ using namespace modDeklarace;
 
 namespace {
 
-bool ending = false;
-int exitCode = 0;
-std::function<void(int)>& exitHook() {
-  static std::function<void(int)> hook;
-  return hook;
-}
-
 const QString kTitle = QStringLiteral("Kontira");
 const QString kEndTestQuestion = QStringLiteral("Chcete ukončit právě probíhající test?");
 
@@ -51,7 +45,8 @@ const QString kKlicZvetseni = QStringLiteral("Zobrazeni/Zvetseni");
 
 }  // namespace
 
-frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
+frmZaklad::frmZaklad(const Sluzby& sluzby, QWidget* parent)
+    : QMainWindow(parent), sluzby_(sluzby), rizeni_(*this, sluzby_, this), trida_(sluzby.trida) {
   setObjectName(QStringLiteral("frmZaklad"));
   setWindowTitle(kTitle);
   setWindowIcon(QIcon(QStringLiteral(":/app/kontira.svg")));
@@ -80,9 +75,7 @@ frmZaklad::frmZaklad(QWidget* parent) : QMainWindow(parent) {
   okamzikMenu(menu::Okamzik::UlohyZmeneny);
 }
 
-// The worker may still be sending: the client waits for it before the
-// results database goes.
-frmZaklad::~frmZaklad() { trida_.reset(); }
+frmZaklad::~frmZaklad() = default;
 
 void frmZaklad::createMenu() {
   auto action = [this](QMenu* menu, const QString& name, const QString& caption,
@@ -196,8 +189,6 @@ void frmZaklad::vratFokusCviceni() {
 
 void frmZaklad::umistiCviceni(ICviceni* cviceni) {
   QWidget* form = cviceni->formular();
-  cviceni_ = cviceni;
-  formular_ = form;
   auto* sub = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
   sub->setObjectName(QStringLiteral("podokno_") + form->objectName());
   sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -214,16 +205,12 @@ void frmZaklad::umistiCviceni(ICviceni* cviceni) {
   });
 }
 
-void frmZaklad::cviceniZavreno(ICviceni* cviceni) {
-  if (cviceni == cviceni_) {
-    cviceni_ = nullptr;
-    formular_ = nullptr;
-  }
+void frmZaklad::cviceniZavreno(ICviceni*) {
   setWindowTitle(kTitle);
   okamzikMenu(menu::Okamzik::CviceniZavreno);
 }
 
-ICviceni* frmZaklad::cviceni() const { return formular_ ? cviceni_ : nullptr; }
+ICviceni* frmZaklad::cviceni() const { return rizeni_.pohled(); }
 
 void frmZaklad::fitExerciseForm() {
   if (ICviceni* c = cviceni()) c->prizpusob(QRect(QPoint(0, 0), mdi_->viewport()->size()));
@@ -252,16 +239,16 @@ void frmZaklad::okamzikMenu(menu::Okamzik okamzik, const beh::Nastaveni* spouste
   // The catalogue is read afresh: it is small, and so never out of date.
   int uloh = 0;
   try {
-    uloh = int(katalog().nazvy().size());
+    uloh = int(sluzby_.katalog.nazvy().size());
   } catch (const scripting::FileError&) {
   }
   menu::Kontext k{Cviceni::Zadne, false, uloh};
   if (spousteny) {
     k.druh = spousteny->cviceni;
     k.zkouseni = spousteny->zkouseni;
-  } else if (const ICviceni* c = cviceni()) {
-    k.druh = c->beh().DruhCviceni();
-    k.zkouseni = c->beh().Zkouseni();
+  } else if (cviceni()) {
+    k.druh = rizeni_.beh().DruhCviceni();
+    k.zkouseni = rizeni_.beh().Zkouseni();
   }
   ukazStavMenu(menu::dalsi(stavMenu(), okamzik, k));
 }
@@ -310,22 +297,21 @@ void frmZaklad::Restart() {
   if (ui::zprava(QStringLiteral("Chcete test restartovat?"), ui::Icon::Critical,
                  ui::Buttons::YesNo) != ui::Answer::Yes)
     return;
-  ulozNedokonceny();
-  if (ICviceni* c = cviceni()) c->restart();
+  rizeni_.restart();
 }
 
 void frmZaklad::NavratDoMenu() {
-  if (ICviceni* c = cviceni()) {
+  if (cviceni()) {
     if (ui::zprava(kEndTestQuestion, ui::Icon::Critical, ui::Buttons::YesNo) != ui::Answer::Yes)
       return;
-    ulozNedokonceny();
     setWindowTitle(kTitle);
     okamzikMenu(menu::Okamzik::NavratProveden);
-    c->zavri();
-  } else {
-    okamzikMenu(menu::Okamzik::NavratProveden);
-    setWindowTitle(kTitle);
+    // Back where the run was started from: the task list, or the editor.
+    rizeni_.navrat();
+    return;
   }
+  okamzikMenu(menu::Okamzik::NavratProveden);
+  setWindowTitle(kTitle);
   otevriSeznamUloh();
 }
 
@@ -333,13 +319,14 @@ void frmZaklad::Konec() {
   if (cviceni() &&
       ui::zprava(kEndTestQuestion, ui::Icon::Critical, ui::Buttons::OkCancel) != ui::Answer::Ok)
     return;
-  ulozNedokonceny();
+  rizeni_.ukonci();
   OProgramu();
   ukonciProgram(0);
 }
 
 void frmZaklad::ImportZeSouboru() {
-  if (const std::optional<QString> nazev = importZeSouboru(this)) {
+  if (const std::optional<QString> nazev =
+          importZeSouboru(this, sluzby_.katalog, *sluzby_.soubory)) {
     okamzikMenu(menu::Okamzik::UlohyZmeneny);
     otevriSeznamUloh(*nazev);
   }
@@ -356,7 +343,7 @@ void frmZaklad::CelaObrazovka() {
 }
 
 void frmZaklad::VytvoritUlohu() {
-  auto editor = std::make_unique<dlgUloha>(this, cviceni() != nullptr);
+  auto editor = std::make_unique<dlgUloha>(sluzby_, this, cviceni() != nullptr);
   // Once, as it is made: a tried task comes back to the same editor.
   dialogy::zvetsiDialog(editor.get(), zvetseni_ / 100.0);
   otevriEditor(std::move(editor));
@@ -364,7 +351,7 @@ void frmZaklad::VytvoritUlohu() {
 
 void frmZaklad::UpravitUlohu() {
   if (cviceni()) return;
-  const Katalog k = katalog();
+  const Katalog& k = sluzby_.katalog;
   QStringList nazvy;
   try {
     nazvy = k.nazvy();
@@ -386,28 +373,33 @@ void frmZaklad::UpravitUlohu() {
                ui::Icon::Critical);
     return;
   }
-  const QString cesta = k.cestaUzivatelskeUlohy(nazev + QStringLiteral(".txt"));
-  if (!souborovySystem().FileExists(cesta)) {
-    ui::zprava(QStringLiteral("Úlohu „%1“ nelze upravit: soubor úlohy neexistuje.").arg(nazev),
+  QByteArray bajty;
+  try {
+    const QString cesta = k.souborUlohy(nazev);
+    if (cesta.isEmpty()) {
+      ui::zprava(QStringLiteral("Úlohu „%1“ nelze upravit: soubor úlohy neexistuje.").arg(nazev),
+                 ui::Icon::Critical);
+      return;
+    }
+    bajty = scripting::FileSystemObject().ReadAllBytes(cesta);
+  } catch (const scripting::FileError& e) {
+    ui::zprava(QStringLiteral("Soubor úlohy „%1“ nelze přečíst: %2")
+                   .arg(nazev, ui::veta(QString::fromStdString(e.what()))),
                ui::Icon::Critical);
     return;
   }
-  // Loaded into a model of its own: the running program's task stays.
+  // Read into a model of its own: a running task stays as it is.
   TaskModel uloha;
-  const Nacteni nacteni = nactiUlohu(cesta, uloha, [] { ui::doEvents(); });
-  auto editor = std::make_unique<dlgUloha>(this);
+  const Nacteni nacteni = nactiUlohu(bajty, uloha, [] { ui::doEvents(); });
+  auto editor = std::make_unique<dlgUloha>(sluzby_, this);
   dialogy::zvetsiDialog(editor.get(), zvetseni_ / 100.0);
   if (nacteni.ok()) {
     editor->otevriUlohu(nazev, ulohaEditoru(uloha));
   } else {
-    // The teacher mends the file on the text page.
+    // The teacher mends the file on the text page, which shows the lines
+    // the loader read.
     ui::zprava(nacteni.zprava(), ui::Icon::Critical);
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly)) {
-      ui::zprava(QStringLiteral("Soubor úlohy „%1“ nelze přečíst.").arg(nazev), ui::Icon::Critical);
-      return;
-    }
-    editor->otevriText(nazev, scripting::decodeFileText(soubor.readAll()));
+    editor->otevriText(nazev, textSouboru(bajty));
   }
   otevriEditor(std::move(editor));
 }
@@ -415,10 +407,9 @@ void frmZaklad::UpravitUlohu() {
 void frmZaklad::otevriEditor(std::unique_ptr<dlgUloha> editor) {
   for (;;) {
     if (ui::execModal(*editor) != dlgUloha::Vyzkouset) break;
-    if (spustZkousku(*editor)) {
-      editor_ = std::move(editor);
-      return;
-    }
+    editor_ = std::move(editor);
+    if (spustZkousku()) return;
+    editor = std::move(editor_);
   }
   okamzikMenu(menu::Okamzik::UlohyZmeneny);
   // A running exercise keeps the window; the task shows in the list the next
@@ -426,20 +417,27 @@ void frmZaklad::otevriEditor(std::unique_ptr<dlgUloha> editor) {
   if (!editor->ulozenyNazev().isEmpty() && !cviceni()) ukazSeznamUloh(editor->ulozenyNazev());
 }
 
-// A practice run of the task in the editor, from its temporary file: the
-// task list's start routine, with the editor in place of the list.
-bool frmZaklad::spustZkousku(dlgUloha& editor) {
-  if (cviceni()) return false;
+// A practice run of the task in the editor (editor_), from its text in
+// memory: the task list's start, with the editor in place of the list.
+bool frmZaklad::spustZkousku() {
+  if (cviceni() || !editor_) return false;
   beh::Nastaveni nastaveni;
-  nastaveni.cviceni = druhCviceni(editor.uloha());
-  nastaveni.soubor = editor.souborZkousky();
-  nastaveni.nazevUlohy = editor.nazevZkousky();
+  nastaveni.cviceni = druhCviceni(editor_->uloha());
+  nastaveni.nazevUlohy = editor_->nazevZkousky();
   okamzikMenu(menu::Okamzik::UlohaSpustena, &nastaveni);
   nastavTitulek(kTitle + QStringLiteral(" - ") + nastaveni.nazevUlohy);
-  Spusteni spusteni = spustBeh(nastaveni, [] { ui::doEvents(); });
+  // The bytes the editor would save, read as a saved file is read.
+  TaskModel uloha;
+  const Nacteni nacteni = nactiUlohu(bajtyUlohy(editor_->uloha()), uloha, [] { ui::doEvents(); });
+  Spusteni spusteni =
+      nacteni.ok() ? spustBeh(nastaveni, uloha) : Spusteni{std::nullopt, nacteni.zprava(), {}};
   ICviceni* c = nullptr;
   if (spusteni.beh)
-    c = cviceni::vytvor(this, std::move(*spusteni.beh));
+    c = rizeni_.spust(std::move(*spusteni.beh), [this] {
+      // The run is over: back to the editor it was tried from.
+      ukonciZkousku();
+      if (editor_) otevriEditor(std::move(editor_));
+    });
   else
     ui::zprava(spusteni.chyba, ui::Icon::Critical);
   if (!c) {
@@ -447,9 +445,8 @@ bool frmZaklad::spustZkousku(dlgUloha& editor) {
     ukonciZkousku();
     return false;
   }
-  umistiCviceni(c);
   okamzikMenu(menu::Okamzik::SeznamZavren);
-  c->formular()->show();
+  rizeni_.ukaz();
   return true;
 }
 
@@ -458,14 +455,7 @@ void frmZaklad::ukonciZkousku() {
   okamzikMenu(menu::Okamzik::ZkouskaSkoncena);
 }
 
-void frmZaklad::otevriSeznamUloh(const QString& uloha) {
-  if (editor_) {
-    ukonciZkousku();
-    otevriEditor(std::move(editor_));
-    return;
-  }
-  ukazSeznamUloh(uloha);
-}
+void frmZaklad::otevriSeznamUloh(const QString& uloha) { ukazSeznamUloh(uloha); }
 
 void frmZaklad::ukazSeznamUloh(const QString& uloha) {
   frmMenu::ukazModalne(this, uloha);
@@ -476,88 +466,35 @@ void frmZaklad::ukazSeznamUloh(const QString& uloha) {
 void frmZaklad::closeEvent(QCloseEvent* event) {
   // Never refused. After "Konec" the window is only being discarded.
   event->accept();
-  if (ending) return;
-  dialogy::chranene([this] {
-    ulozNedokonceny();
-    if (ICviceni* c = cviceni()) c->zavri();
-  });
+  if (konci_) return;
+  dialogy::chranene([this] { rizeni_.ukonci(); });
   dialogy::chranene([this] { OProgramu(); });
   ukonciProgram(0);
 }
 
 // ---- Results -----------------------------------------------------------------------
 
-void frmZaklad::nastavDatabaziVysledku(const QString& cesta) {
-  uloziste_.reset();
-  databazeVysledku_ = cesta;
-}
-
-archiv::Uloziste* frmZaklad::uloziste() {
-  if (uloziste_) return uloziste_.get();
-  const QString cesta = databazeVysledku_.isEmpty()
-                            ? archiv::cestaDatabaze(slozkyUloh().uzivatelske)
-                            : databazeVysledku_;
-  QStringList oznameni;
-  uloziste_ = archiv::Uloziste::otevri(cesta, chybaUloziste_, oznameni);
-  for (const QString& o : oznameni) ui::zprava(o, ui::Icon::Exclamation);
-  return uloziste_.get();
-}
-
-void frmZaklad::behSkoncil(const beh::Beh& beh) { ulozBeh(beh); }
-
-void frmZaklad::ulozBeh(const beh::Beh& beh) {
-  QString chyba;
-  if (archiv::Uloziste* u = uloziste()) {
-    archiv::UlozenyBeh ulozeny = archiv::zBehu(beh, QDateTime::currentDateTime());
-    // A test waits in the history until the class has it.
-    const bool proTridu = trida_->nastavena() && beh.Zkouseni();
-    if (proTridu) ulozeny.trida = trida::klicTridy(trida_->spojeni());
-    const bool ulozen = u->uloz(ulozeny).has_value();
-    for (const QString& o : u->vezmiOznameni()) ui::zprava(o, ui::Icon::Exclamation);
-    if (ulozen && proTridu) odesliCekajiciVysledky();
-    if (ulozen) return;
-    chyba = u->chyba();
-  } else {
-    chyba = chybaUloziste_;
-  }
-  // The run goes on to its overview all the same.
-  ui::zprava(
-      QStringLiteral("Výsledek se nepodařilo uložit do Mých výsledků.\n%1").arg(ui::veta(chyba)),
-      ui::Icon::Critical);
-}
-
-void frmZaklad::ulozNedokonceny() {
-  const ICviceni* c = cviceni();
-  if (c && c->beh().Zkouseni() && c->beh().bezi()) ulozBeh(c->beh());
-}
-
 void frmZaklad::MojeVysledky() {
-  archiv::Uloziste* u = uloziste();
+  archiv::Uloziste* u = sluzby_.uloziste;
   if (!u) {
-    ui::zprava(QStringLiteral("Moje výsledky nelze otevřít.\n%1").arg(ui::veta(chybaUloziste_)),
-               ui::Icon::Critical);
+    ui::zprava(
+        QStringLiteral("Moje výsledky nelze otevřít.\n%1").arg(ui::veta(sluzby_.chybaUloziste)),
+        ui::Icon::Critical);
     return;
   }
-  historie::ukaz(this, zvetseni_, *u);
+  sluzby_.okna->mojeVysledky(this, zvetseni_, *u, [this](const beh::Beh& beh, QWidget* rodic) {
+    rizeni_.ukazUlozeny(beh, rodic);
+  });
 }
 
 // ---- Ending ------------------------------------------------------------------------
 
 void frmZaklad::ukonciProgram(int code) {
-  if (ending) return;
-  ending = true;
-  exitCode = code;
-  fso = nullptr;  // released: nothing reads or writes files from here on
-  if (exitHook())
-    exitHook()(code);
+  if (konci_) return;
+  konci_ = true;
+  kodUkonceni_ = code;
+  if (sluzby_.ukonci)
+    sluzby_.ukonci(code);
   else
     QCoreApplication::exit(code);
-}
-
-bool frmZaklad::konciProgram() { return ending; }
-int frmZaklad::kodUkonceni() { return exitCode; }
-void frmZaklad::setExitHook(std::function<void(int)> hook) { exitHook() = std::move(hook); }
-void frmZaklad::resetEnding() {
-  ending = false;
-  exitCode = 0;
 }

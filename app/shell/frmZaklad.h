@@ -1,8 +1,10 @@
 #pragma once
 // The main window: a multiple-document frame with the menu, the fitting on
-// resize and the commands that end or repeat an exercise. The forms reach it
-// through IHlavniOkno only.
+// resize and the commands that end or repeat an exercise. It is built with
+// the services of main.cpp and holds the controller of its runs; the forms
+// reach it through IHlavniOkno only.
 
+#include "RizeniBehu.h"
 #include "Rozhrani.h"
 #include "StavMenu.h"
 
@@ -16,19 +18,17 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMenu;
-namespace archiv {
-class Uloziste;
-}
 namespace trida {
 class KlientTridy;
 struct Prihlaseni;
 struct VysledekOdeslani;
 }  // namespace trida
 
-class frmZaklad : public QMainWindow, public IHlavniOkno {
+class frmZaklad : public QMainWindow, public IHlavniOkno, public ITridaBehu {
   Q_OBJECT
  public:
-  explicit frmZaklad(QWidget* parent = nullptr);
+  // sluzby: what main.cpp built (the class client among them).
+  explicit frmZaklad(const Sluzby& sluzby, QWidget* parent = nullptr);
   ~frmZaklad() override;
 
   QMenu* mnuSoubor = nullptr;
@@ -63,7 +63,6 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   QSize klientTwips() const override;
   int vnejsiSirkaTwips() const override;
   QWidget* rodicDialogu() override { return this; }
-  // After a trial run from the task editor, the editor comes back instead.
   void otevriSeznamUloh(const QString& uloha = QString()) override;
   void nastavTitulek(const QString& titulek) override;
   void umistiCviceni(ICviceni* cviceni) override;
@@ -72,15 +71,13 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   int zvetseni() const override { return zvetseni_; }
   Volba posledniVolba() const override { return volba_; }
   void nastavPosledniVolbu(const Volba& volba) override { volba_ = volba; }
-  // Keeps the run in the results database.
-  void behSkoncil(const beh::Beh& beh) override;
   TridaTestu tridaTestu() const override;
+  const Sluzby& sluzby() const override { return sluzby_; }
+  RizeniBehu& rizeni() override { return rizeni_; }
 
-  // The results database: $XDG_DATA_HOME/Kontira/vysledky.sqlite beside the
-  // user's tasks unless set. Opened at first use and kept open; nothing when
-  // it cannot be opened (a box has said why).
-  void nastavDatabaziVysledku(const QString& cesta);
-  archiv::Uloziste* uloziste();
+  // ITridaBehu
+  QString klicTridy() const override;
+  void predej(const QUuid& beh) override;
 
   // The zoom of the exercises and their dialogs (per cent, the nearest of
   // zvetseni::Kroky): the running exercise follows, the menu items at the
@@ -117,22 +114,16 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   // Shows the task list as a modal dialog, with that user task selected.
   void ukazSeznamUloh(const QString& uloha = QString());
   // Shows the task editor modally until it is closed; "Vyzkoušet" leaves it
-  // waiting for the end of the practice run (see zkousenyEditor).
+  // waiting for the end of the practice run, which comes back to it.
   void otevriEditor(std::unique_ptr<dlgUloha> editor);
-  // The editor whose task is being tried, while its run lasts.
-  dlgUloha* zkousenyEditor() const { return editor_.get(); }
 
-  // Ends the program with this exit code: releases the file-system object and
-  // leaves the event loops, without the main window's close handling.
-  static void ukonciProgram(int exitCode = 0);
+  // Ends the program with this exit code (the services' ukonci), without the
+  // main window's close handling.
+  void ukonciProgram(int exitCode = 0);
   // Whether the program is ending, and with which code (start-up checks this
   // before it enters the event loop).
-  static bool konciProgram();
-  static int kodUkonceni();
-  // Tests replace what ending does (default: QCoreApplication::exit) and
-  // clear the ending state.
-  static void setExitHook(std::function<void(int)> hook);
-  static void resetEnding();
+  bool konciProgram() const { return konci_; }
+  int kodUkonceni() const { return kodUkonceni_; }
 
   // Minimum outer size, in twips.
   static constexpr int MinSirka = 9400;
@@ -153,27 +144,23 @@ class frmZaklad : public QMainWindow, public IHlavniOkno {
   void vratFokusCviceni();
   void ukazStavMenu(const menu::Stav& stav);
   menu::Stav stavMenu() const;
-  bool spustZkousku(dlgUloha& editor);
+  bool spustZkousku();
   void ukonciZkousku();
-  void ulozBeh(const beh::Beh& beh);
-  // A test the student leaves before its end is kept as unfinished.
-  void ulozNedokonceny();
+  Sluzby sluzby_;
+  RizeniBehu rizeni_;
   QMdiArea* mdi_ = nullptr;
-  ICviceni* cviceni_ = nullptr;
-  QPointer<QWidget> formular_;        // the running exercise's form, while it lives
   std::unique_ptr<dlgUloha> editor_;  // waits for its trial run to end
   int zvetseni_ = 100;
   Volba volba_;
-  QString databazeVysledku_;
-  std::unique_ptr<archiv::Uloziste> uloziste_;
-  QString chybaUloziste_;  // why it could not be opened
+  bool konci_ = false;
+  int kodUkonceni_ = 0;
 
   void pripravTridu();
   void ukazStavTridy(const QString& text);
   void prihlaseniTridy(const trida::Prihlaseni& p);
   void odeslaniDoTridy(bool odeslano, const trida::VysledekOdeslani& v);
   void zeptejSeNaHeslo();
-  std::unique_ptr<trida::KlientTridy> trida_;
+  trida::KlientTridy* trida_ = nullptr;  // the services'; never none
   QLabel* lblStavTridy_ = nullptr;
   TridaTestu tridaTestu_;  // as the settings remember it, or as the server said
 };

@@ -15,10 +15,9 @@
 #include <QStatusBar>
 
 void frmZaklad::pripravTridu() {
-  trida_ = std::make_unique<trida::KlientTridy>([this] { return uloziste(); });
-  connect(trida_.get(), &trida::KlientTridy::prihlaseniZjisteno, this, &frmZaklad::prihlaseniTridy);
-  connect(trida_.get(), &trida::KlientTridy::odeslani, this, &frmZaklad::odeslaniDoTridy);
-  connect(trida_.get(), &trida::KlientTridy::potrebaHesla, this,
+  connect(trida_, &trida::KlientTridy::prihlaseniZjisteno, this, &frmZaklad::prihlaseniTridy);
+  connect(trida_, &trida::KlientTridy::odeslani, this, &frmZaklad::odeslaniDoTridy);
+  connect(trida_, &trida::KlientTridy::potrebaHesla, this,
           [this] { dialogy::chranene([this] { zeptejSeNaHeslo(); }); });
   QSettings s = uzivatelskaNastaveni();
   const trida::NastaveniTridy t = trida::nactiNastaveniTridy(s);
@@ -28,6 +27,15 @@ void frmZaklad::pripravTridu() {
 }
 
 IHlavniOkno::TridaTestu frmZaklad::tridaTestu() const { return tridaTestu_; }
+
+QString frmZaklad::klicTridy() const {
+  return trida_->nastavena() ? trida::klicTridy(trida_->spojeni()) : QString();
+}
+
+void frmZaklad::predej(const QUuid&) {
+  // The client sends every test that waits for its class.
+  odesliCekajiciVysledky();
+}
 
 void frmZaklad::odesliCekajiciVysledky() {
   if (!trida_->nastavena()) return;
@@ -106,5 +114,5 @@ void frmZaklad::NastavTridu() {
 
 void frmZaklad::VysledkyTridy() {
   if (!trida_->prihlaseni() || !trida_->prihlaseni()->ucitel) return;
-  vysledkyTridy::ukaz(this, zvetseni_, *trida_);
+  sluzby_.okna->vysledkyTridy(this, zvetseni_, *trida_);
 }

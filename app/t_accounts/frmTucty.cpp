@@ -7,13 +7,10 @@
 #include "Panel.h"
 #include "Project1_tlb.h"
 #include "TUcet.h"
-#include "TiskTuctu.h"
 #include "TuctyLayout.h"
 #include "TuctyPravidla.h"
 #include "Zvetseni.h"
-#include "dlgKonecTestu.h"
 #include "frmChyba.h"
-#include "frmVysledekRozvahy.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
@@ -60,8 +57,8 @@ std::optional<tucty::Smer> smerKlavesy(const QKeyEvent* k) {
 
 }  // namespace
 
-frmTucty* frmTucty::nacti(IHlavniOkno* okno, beh::Beh beh) {
-  auto* form = new frmTucty(okno, std::move(beh));
+frmTucty* frmTucty::nacti(IHlavniOkno* okno, RizeniBehu& rizeni) {
+  auto* form = new frmTucty(okno, rizeni);
   if (const QString chyba = form->sestavOvladace(); !chyba.isEmpty()) {
     ui::zprava(chyba, ui::Icon::Critical);
     delete form;
@@ -74,15 +71,10 @@ frmTucty* frmTucty::nacti(IHlavniOkno* okno, beh::Beh beh) {
   return form;
 }
 
-void frmTucty::registruj() {
-  cviceni::registruj(
-      modDeklarace::Cviceni::Tucty,
-      [](IHlavniOkno* okno, beh::Beh beh) -> ICviceni* { return nacti(okno, std::move(beh)); });
-}
-
 QWidget* frmTucty::rodicDialogu() const { return okno_ ? okno_->rodicDialogu() : nullptr; }
 
-frmTucty::frmTucty(IHlavniOkno* okno, beh::Beh beh) : okno_(okno), beh_(std::move(beh)) {
+frmTucty::frmTucty(IHlavniOkno* okno, RizeniBehu& rizeni)
+    : okno_(okno), rizeni_(rizeni), beh_(rizeni.beh()) {
   if (okno_) {
     procent_ = zvetseni::platne(okno_->zvetseni());
     meritko_ = zvetseni::meritko(procent_);
@@ -321,7 +313,7 @@ void frmTucty::stisk(int index, bool stranaMD) {
     case beh::Prechod::Zauctovano: return;
     case beh::Prechod::Vysvetlit: vysvetli(); return;
     case beh::Prechod::DalsiOtazka: ukazOtazku(); return;
-    case beh::Prechod::Konec: konecBehu(); return;
+    case beh::Prechod::Konec: rizeni_.skoncil(); return;
     case beh::Prechod::MimoRozsah:
       ui::zprava(QStringLiteral("Částku nelze připsat na účet %1: součet strany by přesáhl "
                                 "rozsah částek.")
@@ -338,41 +330,13 @@ void frmTucty::vysvetli() {
   if (self) vratFokus();
 }
 
-void frmTucty::konecBehu() {
-  QPointer<frmTucty> self(this);
-  if (okno_) okno_->behSkoncil(beh_);
-  ui::doEvents();
-  if (!self) return;
-  frmVysledekRozvahy::ukazModalne(beh_, rodicDialogu(), procent_);
-  ui::doEvents();
-  if (!self) return;
-
-  if (beh_.Zkouseni()) {
-    dlgKonecTestu::ukazModalne(beh_, rodicDialogu(), procent_);
-  } else {
-    const ui::Answer a =
-        ui::zprava(QStringLiteral("Test %1 byl dokončen. Chcete vytisknout výsledek T účtů?")
-                       .arg(beh_.NazevUlohy()),
-                   ui::Icon::Exclamation, ui::Buttons::OkCancel);
-    if (a == ui::Answer::Ok)
-      TiskTuctu::ukazNahled(TiskTuctu::sestava(beh_, QDate::currentDate()), this);
-  }
-  // Both kinds of run leave the board for the task list: after a test the
-  // student would otherwise face a finished board with every way out off.
-  IHlavniOkno* okno = okno_;
-  zavri();
-  if (okno) okno->otevriSeznamUloh();
-}
-
 void frmTucty::VymazUcty() {
   for (int n = 1; n <= tucty::PocetUctu; ++n) {
     if (Ucet[n]) TUcet(Ucet[n]).vymaz();
   }
 }
 
-void frmTucty::restart() {
-  // New T accounts rather than emptied ones: an emptied side would show no
-  // total where the first load shows "0".
+void frmTucty::nakresli() {
   try {
     vytvorUcty();
   } catch (const AutomationError& e) {
@@ -380,7 +344,6 @@ void frmTucty::restart() {
                ui::Icon::Critical);
     return;
   }
-  beh_ = beh_.znovu();
   NactiRozvahu();
   posunNahoru();
   // New T accounts in a form already shown.
@@ -395,11 +358,9 @@ void frmTucty::posunNahoru() {
   vscScroll->setValue(0);
 }
 
-void frmTucty::zavri() {
+void frmTucty::zahod() {
   zavreno_ = true;
-  IHlavniOkno* okno = okno_;
   okno_ = nullptr;
-  if (okno) okno->cviceniZavreno(this);
   // Deferred: this may run inside a T account's own button press.
   dialogy::zahodFormular(this);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The T-account exercise: a board of 26 T-account controls.
 
-#include "Rozhrani.h"
-#include "TiskTuctu.h"
+#include "RizeniBehu.h"
 #include "TuctyLayout.h"
 #include "TuctyNavigace.h"
 #include "host.h"
@@ -21,12 +20,10 @@ class QScrollBar;
 class frmTucty : public QWidget, public ICviceni {
   Q_OBJECT
  public:
-  // The form showing run beh (menu items off) for the main window okno
-  // (none in tests of the form alone); nullptr, after a "Kontira" message,
-  // when its controls cannot be created.
-  static frmTucty* nacti(IHlavniOkno* okno, beh::Beh beh);
-  // Makes the exercise startable by its kind (Cviceni::Tucty).
-  static void registruj();
+  // The view of the controller's run (menu items off) in the main window
+  // okno; nullptr, after a "Kontira" message, when its controls cannot be
+  // created.
+  static frmTucty* nacti(IHlavniOkno* okno, RizeniBehu& rizeni);
   ~frmTucty() override;
 
   // Shows the run on the board: every account with its opening balance and
@@ -36,14 +33,17 @@ class frmTucty : public QWidget, public ICviceni {
   void VymazUcty();
   // Board and scroll bar back to the top.
   void posunNahoru();
-  void zavri() override;
 
   QWidget* formular() override { return this; }
   const beh::Beh& beh() const override { return beh_; }
-  void restart() override;
+  // New T accounts rather than emptied ones: an emptied side would show no
+  // total where the first load shows "0".
+  void nakresli() override;
   void prizpusob(const QRect& klient) override;
   void nastavZvetseni(int procent) override;
   void vratFokus() override;
+  void fokusNaZacatek() override { vratFokus(); }
+  void zahod() override;
 
   // The "+ MD" or "+ D" button of Ucet(n), or nullptr.
   QAbstractButton* tlacitko(int n, bool md) const;
@@ -51,7 +51,7 @@ class frmTucty : public QWidget, public ICviceni {
   QString ohlaseni() const;
 
  protected:
-  frmTucty(IHlavniOkno* okno, beh::Beh beh);
+  frmTucty(IHlavniOkno* okno, RizeniBehu& rizeni);
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +69,6 @@ class frmTucty : public QWidget, public ICviceni {
   void ukazOtazku();
   void stisk(int index, bool stranaMD);
   void vysvetli();
-  void konecBehu();
   // Writes an entry on T account index (from 1); false when it refuses it.
   bool zapis(int index, bool naMD, int64_t castka);
   void rozloz();
@@ -77,6 +76,8 @@ class frmTucty : public QWidget, public ICviceni {
   QWidget* rodicDialogu() const;
 
   IHlavniOkno* okno_ = nullptr;
+  RizeniBehu& rizeni_;
+  beh::Beh& beh_;               // the controller's run
   int procent_ = 100;           // the zoom asked for (the dialogs are shown at it)
   double meritko_ = 1.0;        // the board's own: as asked, or what the window holds
   tucty::Rozlozeni rozlozeni_;  // the last layout: columns, places, scroll step
@@ -94,6 +95,5 @@ class frmTucty : public QWidget, public ICviceni {
   QScrollBar* vscScroll = nullptr;
   automation::ControlArray Ucet;
 
-  beh::Beh beh_;
   bool zavreno_ = false;
 };

@@ -28,15 +28,11 @@ bool cestaBlokovanaSouborem(const QString& slozka) {
 
 }  // namespace
 
-Katalog::Katalog(const scripting::FileSystemObject& fs, SlozkyUloh slozky)
-    : fs_(fs), slozky_(std::move(slozky)) {}
+Katalog::Katalog(SlozkyUloh slozky) : slozky_(std::move(slozky)) {}
 
 QString Katalog::cesta() const { return vSlozce(slozky_.uzivatelske, NazevKatalogu); }
 
 QString Katalog::cestaUlohy(const QString& soubor) const {
-  // A full path is a file of our own (the editor's trial run), never a name
-  // from the catalogue: those are plain names.
-  if (QDir::isAbsolutePath(soubor)) return soubor;
   return jeVestavenySoubor(soubor) ? vSlozce(slozky_.vestavene, soubor)
                                    : cestaUzivatelskeUlohy(soubor);
 }
@@ -46,14 +42,25 @@ QString Katalog::cestaUzivatelskeUlohy(const QString& soubor) const {
 }
 
 QString Katalog::souborUlohy(const QString& nazev) const {
+  if (!jinyVlastnik(nazev).isEmpty()) return QString();
   const QString nalezena = cestaUzivatelskeUlohy(nazev + Pripona);
   const QFileInfo info(nalezena);
   if (!info.exists() || info.isDir()) return QString();
+  return nalezena;
+}
+
+QString Katalog::jinyVlastnik(const QString& nazev) const {
+  const QFileInfo info(cestaUzivatelskeUlohy(nazev + Pripona));
+  if (!info.exists()) return QString();
   // Found in other letter case: another task's file when the catalogue
   // lists exactly its name.
   const QString vlastnik = nazevZTitulku(info.fileName());
-  if (vlastnik != nazev && radky().contains(vlastnik)) return QString();
-  return nalezena;
+  return vlastnik != nazev && radky().contains(vlastnik) ? vlastnik : QString();
+}
+
+QString Katalog::cilUlohy(const QString& nazev) const {
+  const QString vlastni = souborUlohy(nazev);
+  return vlastni.isEmpty() ? QDir(slozky_.uzivatelske).filePath(nazev + Pripona) : vlastni;
 }
 
 void Katalog::zajisti() const {

@@ -7,9 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace scripting {
-class FileSystemObject;
-}
+#include "scripting.h"
 
 namespace modDeklarace {
 
@@ -20,13 +18,13 @@ struct SlozkyUloh {
 
 class Katalog {
  public:
-  Katalog(const scripting::FileSystemObject& fs, SlozkyUloh slozky);
+  explicit Katalog(SlozkyUloh slozky);
 
   const SlozkyUloh& slozky() const { return slozky_; }
   // The catalogue <user folder>/Ukoly.cfg, found whatever its letter case.
   QString cesta() const;
   // A task file by its name: the built-in ones from their folder, every
-  // other from the user folder; a full path stays as it is.
+  // other from the user folder.
   QString cestaUlohy(const QString& soubor) const;
   // Where a user task's file goes.
   QString cestaUzivatelskeUlohy(const QString& soubor) const;
@@ -45,6 +43,17 @@ class Katalog {
   // Renames a task in place: its file and every catalogue line equal to the
   // old name; every other line stays where it is.
   void prejmenuj(const QString& stary, const QString& novy) const;
+
+  // The file of user task nazev: "nazev.txt", found whatever its letter case,
+  // but not when another listed name owns the file found (the catalogue lists
+  // exactly the found file's name). Empty when there is none. Throws FileError.
+  QString souborUlohy(const QString& nazev) const;
+  // The listed task, other than nazev, whose file nazev's file would be
+  // (file names compare without regard to letter case); empty when none.
+  QString jinyVlastnik(const QString& nazev) const;
+  // Where the file of a new user task nazev is written: its own file when it
+  // has one, else the name exactly; never another listed task's file.
+  QString cilUlohy(const QString& nazev) const;
 
   enum class VysledekMazani {
     Smazano,         // task file deleted, its catalogue lines removed
@@ -73,13 +82,9 @@ class Katalog {
 
  private:
   QStringList radky() const;  // every line, empty ones included
-  // The file of user task nazev: "nazev.txt", found whatever its letter case,
-  // but not when the catalogue lists exactly the found file's name: that
-  // file is another task's. Empty when there is none. Throws FileError.
-  QString souborUlohy(const QString& nazev) const;
   void zapis(const QStringList& radky) const;
 
-  const scripting::FileSystemObject& fs_;
+  scripting::FileSystemObject fs_;
   SlozkyUloh slozky_;
 };
 

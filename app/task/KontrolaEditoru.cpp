@@ -2,8 +2,8 @@
 
 #include "Castka.h"
 #include "Katalog.h"
-#include "ZaznamBehu.h"
-#include "scripting.h"
+#include "NavrhVysvetleni.h"
+#include "TextUlohy.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -361,83 +361,7 @@ class Kontrola {
   bool castkyPlatne_ = true;  // every opening amount is a number
 };
 
-// The lines of the "Text" page for the grammar of FormatUlohy.
-class RadkyTextu {
- public:
-  explicit RadkyTextu(const QString& text) : radky_(scripting::splitLines(text)) {}
-  bool konec() const { return i_ >= radky_.size(); }
-  const QString& dalsi() { return radky_[i_++]; }
-  bool je(const QString& radek, Klic klic) const { return radek == klicoveSlovo(klic); }
-  int pole(const QString& radek, int pocet, qsizetype* at) const {
-    int n = 0;
-    for (qsizetype i = radek.indexOf(Oddelovac); i >= 0; i = radek.indexOf(Oddelovac, i + 1))
-      if (++n < pocet) at[n - 1] = i;
-    return n + 1;
-  }
-
- private:
-  QStringList radky_;
-  qsizetype i_ = 0;
-};
-
-// The fields of a line of count fields, separators at at.
-QStringList poleRadku(const QString& radek, const qsizetype* at, int count) {
-  QStringList f;
-  qsizetype from = 0;
-  for (int i = 0; i < count; ++i) {
-    const qsizetype end = i + 1 < count ? at[i] : radek.size();
-    f << radek.mid(from, end - from);
-    from = end + 1;
-  }
-  return f;
-}
-
-// Takes the rows as they stand: the checks judge them.
-class RadkyEditoru {
- public:
-  UlohaEditoru u;
-  void typ(const QString& radek) { u.typ = radek; }
-  void bezTypu() {}
-  void oddil(DruhUctu) {}
-  void polozka(DruhUctu druh, const QString& radek, const qsizetype* at, int) {
-    const QStringList f = poleRadku(radek, at, PoliPolozky);
-    u.seznam(druh).push_back({f[0], f[1], f[2]});
-  }
-  void otazky(int) {}
-  void prazdnyRadek() {}
-  void otazka(const QString& radek, const qsizetype* at, int) {
-    const QStringList f = poleRadku(radek, at, PoliOtazky);
-    u.otazky.push_back({f[0], {f[1], f[2]}, {f[3], f[4]}, f[5]});
-  }
-};
-
 }  // namespace
-
-int UlohaEditoru::pocetPolozek() const {
-  int n = 0;
-  for (const QVector<RadekPolozky>& s : polozky) n += int(s.size());
-  return n;
-}
-
-Oddil oddilPolozek(DruhUctu druh) {
-  switch (druh) {
-    case DruhUctu::Aktivum: return Oddil::Aktiva;
-    case DruhUctu::Pasivum: return Oddil::Pasiva;
-    case DruhUctu::Vynos: return Oddil::Vynosy;
-    case DruhUctu::Naklad: break;
-  }
-  return Oddil::Naklady;
-}
-
-std::optional<DruhUctu> druhOddilu(Oddil oddil) {
-  switch (oddil) {
-    case Oddil::Aktiva: return DruhUctu::Aktivum;
-    case Oddil::Pasiva: return DruhUctu::Pasivum;
-    case Oddil::Vynosy: return DruhUctu::Vynos;
-    case Oddil::Naklady: return DruhUctu::Naklad;
-    default: return std::nullopt;
-  }
-}
 
 QString popisMista(const Misto& m) {
   const QString oddil = nazevOddilu(m.oddil);
@@ -467,106 +391,6 @@ QVector<Nalez> zkontrolujUlohu(const UlohaEditoru& uloha) { return Kontrola(uloh
 
 QVector<Nalez> zkontrolujUlohu(const TaskModel& uloha) {
   return zkontrolujUlohu(ulohaEditoru(uloha));
-}
-
-Cviceni druhCviceni(const UlohaEditoru& uloha) {
-  return druhCviceni(uloha.typ, !uloha.seznam(DruhUctu::Vynos).isEmpty() ||
-                                    !uloha.seznam(DruhUctu::Naklad).isEmpty());
-}
-
-QStringList radkyUlohy(const UlohaEditoru& u) {
-  QStringList radky;
-  radky.reserve(u.pocetPolozek() + u.otazky.size() + 7);
-  radky << klicoveSlovo(Klic::Typ);
-  if (!u.typ.isEmpty()) radky << u.typ;
-  for (const DruhUctu druh : OddilyPolozek) {
-    radky << klicoveSlovo(klicOddilu(druh));
-    for (const RadekPolozky& p : u.seznam(druh))
-      radky << p.nazev + Oddelovac + p.castka + Oddelovac + p.poznamka;
-  }
-  radky << klicoveSlovo(Klic::Otazky);
-  for (const RadekOtazky& q : u.otazky)
-    radky << QStringList{q.zadani, q.ucty[0], q.ucty[1], q.zmeny[0], q.zmeny[1], q.vysvetleni}.join(
-        Oddelovac);
-  return radky;
-}
-
-QString textUlohy(const UlohaEditoru& uloha) { return radkyUlohy(uloha).join(u'\n'); }
-
-UlohaEditoru ulohaEditoru(const TaskModel& m) {
-  UlohaEditoru u;
-  u.typ = m.TypUlohy;
-  for (const DruhUctu druh : OddilyPolozek)
-    for (const PolozkaUlohy& p : seznam(m, druh))
-      u.seznam(druh).push_back({p.Nazev, p.CastkaText, p.Doplnek});
-  u.otazky.reserve(m.SeznamOtazek.size());
-  for (const Otazka& q : m.SeznamOtazek)
-    u.otazky.push_back(
-        {q.Zadani, {q.Ucty[1], q.Ucty[2]}, {q.Castka[1], q.Castka[2]}, q.PopisChyby});
-  return u;
-}
-
-int radekVTextu(const UlohaEditoru& u, const Misto& m) {
-  if (m.oddil == Oddil::Text) return std::max(0, m.radek);
-  int radek = u.typ.isEmpty() ? 1 : 2;  // the keyword "Aktiva"
-  for (const DruhUctu druh : OddilyPolozek) {
-    if (m.oddil == oddilPolozek(druh)) return radek + 1 + std::max(0, m.radek);
-    radek += 1 + int(u.seznam(druh).size());
-  }
-  if (m.oddil == Oddil::Otazky) return radek + 1 + std::max(0, m.radek);
-  if (m.oddil == Oddil::Druh && !u.typ.isEmpty()) return 1;
-  return 0;
-}
-
-RozborTextu rozeberText(const QString& text) {
-  RozborTextu vysledek;
-  RadkyTextu radky(text);
-  RadkyEditoru cil;
-  try {
-    ctiUlohu(radky, cil);
-  } catch (const ChybaCteni& chyba) {
-    vysledek.radek = chyba.radek;
-    vysledek.duvod = chyba.duvod;
-    return vysledek;
-  }
-  vysledek.uloha = std::move(cil.u);
-  return vysledek;
-}
-
-// ---- Explanations --------------------------------------------------------------
-
-QString vetaVysvetleni(Cviceni druhCviceni, const ZmenaUctu& z) {
-  if (druhCviceni != Cviceni::Tucty) {
-    static const QString kdo[] = {QStringLiteral("Aktiv"), QStringLiteral("Pasiv"),
-                                  QStringLiteral("Výnosů"), QStringLiteral("Nákladů")};
-    const QString& k = kdo[int(z.druh)];
-    return z.ubytek
-               ? QStringLiteral("%1 ubývá, proto od položky %2 částku odečtěte.").arg(k, z.ucet)
-               : QStringLiteral("%1 přibývá, proto k položce %2 částku přičtěte.").arg(k, z.ucet);
-  }
-  return QStringLiteral("%1 účtu %2.").arg(zaznam::pravidloTuctu(z.druh, !z.ubytek), z.ucet);
-}
-
-QString navrhniVysvetleni(Cviceni druhCviceni, const ZmenaUctu& prvni, const ZmenaUctu& druha) {
-  return vetaVysvetleni(druhCviceni, prvni) + u' ' + vetaVysvetleni(druhCviceni, druha);
-}
-
-std::optional<std::pair<ZmenaUctu, ZmenaUctu>> zmenyOtazky(const UlohaEditoru& u, int i) {
-  if (i < 0 || i >= u.otazky.size()) return std::nullopt;
-  const RadekOtazky& q = u.otazky[i];
-  ZmenaUctu z[2];
-  for (int k = 0; k < 2; ++k) {
-    std::optional<DruhUctu> druh;
-    for (const DruhUctu d : OddilyPolozek) {
-      for (const RadekPolozky& p : u.seznam(d))
-        if (p.nazev == q.ucty[k]) druh = d;
-      if (druh) break;
-    }
-    const castka::Precteno c = castka::cti(q.zmeny[k]);
-    if (!druh || !c.ok()) return std::nullopt;
-    z[k] = {*druh, c.hodnota < 0, q.ucty[k]};
-  }
-  return std::pair{z[0], z[1]};
 }
 
 }  // namespace modDeklarace

@@ -408,11 +408,11 @@ class ModelBuilder {
 
 }  // namespace
 
-Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh,
+Nacteni nactiUlohu(const QByteArray& bajty, TaskModel& model, const Prubeh& prubeh,
                    std::chrono::milliseconds krok) {
   Nacteni n;
   try {
-    scripting::ByteLineReader file(cesta);
+    scripting::ByteLineReader file(bajty);
     SharedText shared;
     FileLines lines(file, shared, prubeh, krok);
     ModelBuilder builder(lines, shared, model);
@@ -421,13 +421,20 @@ Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh,
     n.vysledek = chyba.neniUloha ? VysledekNacteni::NeniUloha : VysledekNacteni::Chyba;
     n.duvod = chyba.duvod;
     return n;
-  } catch (const scripting::FileError& e) {
-    n.vysledek = VysledekNacteni::Chyba;
-    n.duvod = QString::fromStdString(e.what());
-    return n;
   }
   n.vysledek = VysledekNacteni::OK;
   return n;
+}
+
+Nacteni nactiSouborUlohy(const QString& cesta, TaskModel& model, const Prubeh& prubeh,
+                         std::chrono::milliseconds krok) {
+  QByteArray bajty;
+  try {
+    bajty = scripting::FileSystemObject().ReadAllBytes(cesta);
+  } catch (const scripting::FileError& e) {
+    return {VysledekNacteni::Chyba, QString::fromStdString(e.what())};
+  }
+  return nactiUlohu(bajty, model, prubeh, krok);
 }
 
 }  // namespace modDeklarace

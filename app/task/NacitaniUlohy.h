@@ -33,15 +33,20 @@ struct Nacteni {
 using Prubeh = std::function<void()>;
 constexpr std::chrono::milliseconds KrokPrubehu{20};
 
-// Loads the task file at cesta into model, by the grammar of FormatUlohy.
-// Lines are read as bytes; the fields of the questions share blocks of text,
-// so large files load fast. The sections are replaced in file order, each
-// while it is read, so a load that fails leaves the sections before the
-// failing line replaced. A file loads only when every item's opening amount
-// is a whole number in the 32-bit range, and each question's accounts are
-// items of the task and both its changes whole numbers in the range of a
-// question's change.
-Nacteni nactiUlohu(const QString& cesta, TaskModel& model, const Prubeh& prubeh = {},
+// Loads a task file's bytes into model, by the grammar of FormatUlohy: the
+// one reader of the format (a file, a task kept with a run, the editor's
+// trial all come as bytes). Only the fields kept become text, and the fields
+// of the questions share blocks of text, so large files load fast. The
+// sections are replaced in file order, each while it is read, so a load that
+// fails leaves the sections before the failing line replaced. A file loads
+// only when every item's opening amount is a whole number in the 32-bit
+// range, and each question's accounts are items of the task and both its
+// changes whole numbers in the range of a question's change.
+Nacteni nactiUlohu(const QByteArray& bajty, TaskModel& model, const Prubeh& prubeh = {},
                    std::chrono::milliseconds krok = KrokPrubehu);
+// The same for the file at cesta (its name found whatever its letter case);
+// a file that cannot be read is refused with the reason.
+Nacteni nactiSouborUlohy(const QString& cesta, TaskModel& model, const Prubeh& prubeh = {},
+                         std::chrono::milliseconds krok = KrokPrubehu);
 
 }  // namespace modDeklarace

@@ -1,6 +1,8 @@
 #include "UpravyUlohy.h"
 
 #include "Katalog.h"
+#include "NavrhVysvetleni.h"
+#include "TextUlohy.h"
 #include "scripting.h"
 
 #include <QFileInfo>
@@ -82,8 +84,9 @@ StavEditoru stavUlohy(const QString& nazev, const UlohaEditoru& uloha) {
 }
 
 StavEditoru stavTextu(const QString& nazev, const QString& text) {
-  QString t = text;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // The lines as the loader reads them (a CR alone ends a line there too),
+  // so that the editor finds what the loader would refuse.
+  QString t = scripting::splitLines(text).join(u'\n');
   while (t.endsWith(u'\n')) t.chop(1);
   const RozborTextu r = rozeberText(t);
   return {nazev, r.uloha ? *r.uloha : UlohaEditoru{}, t, r.uloha.has_value()};
@@ -263,24 +266,26 @@ std::optional<Uprava> doplnVysvetleni(const StavEditoru& stav, int otazka) {
 
 // ---- Saving --------------------------------------------------------------------------------
 
-namespace {
-
-QString souborUlohy(const Katalog& katalog, const QString& nazev) {
-  return katalog.cestaUzivatelskeUlohy(nazev + QStringLiteral(".txt"));
-}
-
-}  // namespace
-
-PlanUlozeni naplanujUlozeni(const Katalog& katalog, const scripting::FileSystemObject& fs,
-                            const QString& puvodni, const QString& nazev) {
-  const QString cil = souborUlohy(katalog, nazev);
-  const QString zdroj = puvodni.isEmpty() ? QString() : souborUlohy(katalog, puvodni);
+PlanUlozeni naplanujUlozeni(const Katalog& katalog, const QString& puvodni, const QString& nazev) {
+  PlanUlozeni plan{Ulozeni::Zapsat, puvodni, nazev, QString()};
+  // The file the name would take is another listed task's (file names
+  // compare without regard to letter case): never written into.
+  if (const QString jiny = katalog.jinyVlastnik(nazev); !jiny.isEmpty() && jiny != puvodni) {
+    plan.krok = Ulozeni::Odmitnout;
+    plan.zprava = QStringLiteral(
+                      "Úloha „%1“ už v seznamu úloh je a soubory úloh se velikostí písmen "
+                      "nerozlišují. Zvolte jiný název.")
+                      .arg(jiny);
+    return plan;
+  }
+  const QString cil = katalog.souborUlohy(nazev);
+  const QString zdroj = puvodni.isEmpty() ? QString() : katalog.souborUlohy(puvodni);
   // File names match whatever their letter case: a rename in case only is
   // the same file.
-  const bool tenSamySoubor = !zdroj.isEmpty() && QFileInfo(zdroj).canonicalFilePath() ==
-                                                     QFileInfo(cil).canonicalFilePath();
-  const bool cilExistuje = fs.FileExists(cil) || katalog.jeUveden(nazev);
-  PlanUlozeni plan{Ulozeni::Zapsat, puvodni, nazev, QString()};
+  const bool tenSamySoubor =
+      !zdroj.isEmpty() && !cil.isEmpty() &&
+      QFileInfo(zdroj).canonicalFilePath() == QFileInfo(cil).canonicalFilePath();
+  const bool cilExistuje = !cil.isEmpty() || katalog.jeUveden(nazev);
   if (puvodni.isEmpty()) {
     if (cilExistuje) {
       plan.krok = Ulozeni::Prepsat;
@@ -299,18 +304,17 @@ PlanUlozeni naplanujUlozeni(const Katalog& katalog, const scripting::FileSystemO
   return plan;
 }
 
-void ulozUlohu(const Katalog& katalog, const scripting::FileSystemObject& fs,
-               const PlanUlozeni& plan, const QStringList& radky) {
+void ulozUlohu(const Katalog& katalog, const PlanUlozeni& plan, const QByteArray& bajty) {
   if (plan.krok == Ulozeni::Odmitnout) return;
   katalog.zajisti();
-  const QString cil = souborUlohy(katalog, plan.nazev);
+  const scripting::FileSystemObject fs;
   if (plan.krok == Ulozeni::Prejmenovat) {
     // The old file takes the new content, then moves with its catalogue line.
-    const QString zdroj = souborUlohy(katalog, plan.puvodni);
-    fs.WriteAllLines(fs.FileExists(zdroj) ? zdroj : cil, radky);
+    const QString zdroj = katalog.souborUlohy(plan.puvodni);
+    fs.WriteAllBytes(zdroj.isEmpty() ? katalog.cilUlohy(plan.nazev) : zdroj, bajty);
     katalog.prejmenuj(plan.puvodni, plan.nazev);
   } else {
-    fs.WriteAllLines(cil, radky);
+    fs.WriteAllBytes(katalog.cilUlohy(plan.nazev), bajty);
     katalog.pripis(plan.nazev);
   }
 }

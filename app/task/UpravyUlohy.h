@@ -106,7 +106,8 @@ enum class Ulozeni {
   Zapsat,       // a free name or the task's own: written and listed
   Prepsat,      // a new task named as one that exists: replaced if the teacher agrees
   Prejmenovat,  // the task under a free name, or its own in other letters: file and line move
-  Odmitnout,    // the task renamed onto another one: nothing is written
+  Odmitnout,    // onto another listed task (renamed, or its file in other letters): nothing is
+                // written
 };
 struct PlanUlozeni {
   Ulozeni krok = Ulozeni::Zapsat;
@@ -116,13 +117,12 @@ struct PlanUlozeni {
 };
 // puvodni: the user task being edited (empty for a new one); nazev: the name
 // to save it under, as nazevUlohy gives it.
-PlanUlozeni naplanujUlozeni(const Katalog& katalog, const scripting::FileSystemObject& fs,
-                            const QString& puvodni, const QString& nazev);
-// Writes the lines of the task as planned (Zapsat, Prepsat or Prejmenovat):
+PlanUlozeni naplanujUlozeni(const Katalog& katalog, const QString& puvodni, const QString& nazev);
+// Writes the task's file bytes as planned (Zapsat, Prepsat or Prejmenovat):
 // the user folder and the catalogue made when missing, the file, then its
-// catalogue line. Throws scripting::FileError; each write is atomic, so a
-// failed one leaves its file whole.
-void ulozUlohu(const Katalog& katalog, const scripting::FileSystemObject& fs,
-               const PlanUlozeni& plan, const QStringList& radky);
+// catalogue line. Never into a file that another listed task owns. Throws
+// scripting::FileError; each write is atomic, so a failed one leaves its
+// file whole.
+void ulozUlohu(const Katalog& katalog, const PlanUlozeni& plan, const QByteArray& bajty);
 
 }  // namespace modDeklarace

@@ -5,6 +5,8 @@
 // the mean and the slowest answer against one frame (16 ms).
 
 #include "ModelDeniku.h"
+#include "TestOkno.h"
+#include "TestSluzby.h"
 #include "frmZapisy.h"
 #include "host.h"
 #include "modDeklarace.h"
@@ -23,6 +25,10 @@
 #include <cstdio>
 
 namespace {
+
+// The window and the services the views run in, built in main.
+testsupport::TestOkno* okno = nullptr;
+modDeklarace::SlozkyUloh slozky;
 
 constexpr int Otazek = modDeklarace::NejvicOtazek;
 constexpr int Predem = 32000;  // answered before the timing starts
@@ -70,7 +76,8 @@ beh::Ucet ucet(const beh::Beh& b, const QString& jmeno) {
 
 void Odpoved(benchmark::State& state) {
   modDeklarace::Spusteni s = modDeklarace::spustBeh(
-      {modDeklarace::Cviceni::Zapisy, false, {}, "Dlouha.txt", "Dlouhá úloha"});
+      {modDeklarace::Cviceni::Zapisy, false, {}, "Dlouha.txt", "Dlouhá úloha"},
+      modDeklarace::Katalog(slozky));
   if (!s.beh) qFatal("the task does not start: %s", qPrintable(s.chyba));
   beh::Beh b = std::move(*s.beh);
   for (int q = 0; q < Predem; ++q) {
@@ -78,10 +85,9 @@ void Odpoved(benchmark::State& state) {
     zapisy::zauctuj(b, ucet(b, naMD), ucet(b, naD));
   }
   const auto zacatek = std::chrono::steady_clock::now();
-  frmZapisy* form = frmZapisy::nacti(nullptr, std::move(b));
+  auto* form = static_cast<frmZapisy*>(okno->spust(std::move(b)));
   if (!form) qFatal("the form did not open");
   form->resize(1024, 700);
-  form->show();
   form->grab();
   msOtevreni =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count();
@@ -110,7 +116,7 @@ void Odpoved(benchmark::State& state) {
   msPrumer = celkem / double(state.iterations());
   state.counters["ms_per_answer"] = msPrumer;
   state.counters["ms_slowest"] = msNejdele;
-  form->zavri();
+  okno->rizeni().ukonci();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 // Within the questions left, whose run never ends here.
@@ -121,15 +127,15 @@ BENCHMARK(Odpoved)->Unit(benchmark::kMillisecond)->Iterations(600);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  frmZapisy::registruj();
   QTemporaryDir slozka;
   QDir().mkpath(slozka.filePath("Otazky"));
   QFile f(slozka.filePath("Otazky/Dlouha.txt"));
   if (!f.open(QIODevice::WriteOnly) || f.write(dlouhaUloha()) < 0) qFatal("cannot write the task");
   f.close();
-  scripting::FileSystemObject fso;
-  modDeklarace::fso = &fso;
-  modDeklarace::setSlozkaProgramu(slozka.path());
+  slozky = {slozka.filePath("Otazky"), slozka.filePath("Otazky")};
+  testsupport::SluzbyTestu sluzby(slozky, false);
+  testsupport::TestOkno hlavni(sluzby.sluzby);
+  okno = &hlavni;
   automation::setLibraryFolder(qEnvironmentVariableIsSet("KONTIRA_BIN_DIR")
                                    ? qEnvironmentVariable("KONTIRA_BIN_DIR")
                                    : QString::fromUtf8(KONTIRA_BIN_DIR));

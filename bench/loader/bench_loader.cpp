@@ -57,7 +57,7 @@ void BM_NactiUlohu(benchmark::State& state) {
   modDeklarace::TaskModel model;
   const modDeklarace::Prubeh prubeh = [] { QCoreApplication::processEvents(); };
   for (auto _ : state) {
-    if (!modDeklarace::nactiUlohu(path, model, prubeh).ok() ||
+    if (!modDeklarace::nactiSouborUlohy(path, model, prubeh).ok() ||
         model.SeznamOtazek.size() != kQuestions)
       state.SkipWithError("the task did not load");
     benchmark::DoNotOptimize(model.SeznamOtazek.data());
@@ -71,7 +71,7 @@ void BM_NactiUlohuDoNoveho(benchmark::State& state) {
   const modDeklarace::Prubeh prubeh = [] { QCoreApplication::processEvents(); };
   for (auto _ : state) {
     modDeklarace::TaskModel model;
-    if (!modDeklarace::nactiUlohu(path, model, prubeh).ok() ||
+    if (!modDeklarace::nactiSouborUlohy(path, model, prubeh).ok() ||
         model.SeznamOtazek.size() != kQuestions)
       state.SkipWithError("the task did not load");
     benchmark::DoNotOptimize(model.SeznamOtazek.data());

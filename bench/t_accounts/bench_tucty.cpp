@@ -1,6 +1,8 @@
 // Opening the T-account board for a task of 26 items (load, layout and first
 // paint) and one posting on it, each timed; prints both.
 
+#include "TestOkno.h"
+#include "TestSluzby.h"
 #include "frmTucty.h"
 #include "host.h"
 #include "modDeklarace.h"
@@ -16,6 +18,10 @@
 #include <cstdio>
 
 namespace {
+
+// The window and the services the views run in, built in main.
+testsupport::TestOkno* okno = nullptr;
+modDeklarace::SlozkyUloh slozky;
 
 double msOpening = 0;
 double usPosting = 0;
@@ -44,17 +50,17 @@ QByteArray ulohaSe26Polozkami(int otazek) {
 
 frmTucty* otevriTabuli(const QString& soubor = "Tucty26.txt") {
   modDeklarace::Spusteni s =
-      modDeklarace::spustBeh({modDeklarace::Cviceni::Tucty, false, {}, soubor, "Tabule 26 účtů"});
+      modDeklarace::spustBeh({modDeklarace::Cviceni::Tucty, false, {}, soubor, "Tabule 26 účtů"},
+                             modDeklarace::Katalog(slozky));
   if (!s.beh) qFatal("the task does not start: %s", qPrintable(s.chyba));
-  frmTucty* form = frmTucty::nacti(nullptr, std::move(*s.beh));
+  auto* form = static_cast<frmTucty*>(okno->spust(std::move(*s.beh)));
   if (!form) qFatal("the board did not open");
   form->resize(1024, 700);
-  form->show();
   return form;
 }
 
-void zavriTabuli(frmTucty* form) {
-  form->zavri();
+void zavriTabuli(frmTucty*) {
+  okno->rizeni().ukonci();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -128,9 +134,10 @@ int main(int argc, char** argv) {
     if (!f.open(QIODevice::WriteOnly) || f.write(ulohaSe26Polozkami(otazek)) < 0)
       qFatal("cannot write the task");
   }
-  scripting::FileSystemObject fso;
-  modDeklarace::fso = &fso;
-  modDeklarace::setSlozkaProgramu(slozka.path());
+  slozky = {slozka.filePath("Otazky"), slozka.filePath("Otazky")};
+  testsupport::SluzbyTestu sluzby(slozky, false);
+  testsupport::TestOkno hlavni(sluzby.sluzby);
+  okno = &hlavni;
   automation::setLibraryFolder(qEnvironmentVariableIsSet("KONTIRA_BIN_DIR")
                                    ? qEnvironmentVariable("KONTIRA_BIN_DIR")
                                    : QString::fromUtf8(KONTIRA_BIN_DIR));

@@ -221,8 +221,7 @@ QByteArray encode1250(const QString& text) {
 }
 
 QString decodeFileText(const QByteArray& bytes, Encoding encoding) {
-  const bool utf8 = encoding == Encoding::Detect ? isUtf8File(bytes) : hasUtf8Bom(bytes);
-  if (!utf8) return decode1250(bytes);
+  if (encoding == Encoding::Windows1250 || !isUtf8File(bytes)) return decode1250(bytes);
   return fromUtf8Text(hasUtf8Bom(bytes) ? QByteArrayView(bytes).sliced(kUtf8Bom.size())
                                         : QByteArrayView(bytes));
 }
@@ -243,70 +242,14 @@ QStringList splitLines(QStringView text) {
 
 // ---- ByteLineReader ---------------------------------------------------------
 
-struct ByteLineReader::Private {
-  QFile file;
-};
-
-namespace {
-constexpr qsizetype kBlock = 1 << 20;
+ByteLineReader::ByteLineReader(QByteArray bytes) : bytes_(std::move(bytes)) {
+  utf8_ = isUtf8File(bytes_);
+  if (utf8_ && hasUtf8Bom(bytes_)) begin_ = kUtf8Bom.size();
 }
 
-ByteLineReader::ByteLineReader(const QString& path) : d_(std::make_unique<Private>()) {
-  const QString resolved = resolvePath(path);
-  const QFileInfo info(resolved);
-  if (!info.exists()) throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(path)));
-  if (info.isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
-  d_->file.setFileName(resolved);
-  if (!d_->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    throw FileError(
-        QStringLiteral("Soubor %1 nelze otevřít: %2").arg(quoted(path), d_->file.errorString()));
-  // The encoding is settled before the first line: the loader compares lines
-  // with keywords in it. The blocks read for that stay in the buffer; only a
-  // file that may still be UTF-8 is read on, to its end if it is.
-  const bool mark = d_->file.peek(kUtf8Bom.size()) == kUtf8Bom;
-  EncodingScan scan(mark);
-  qsizetype scanned = mark ? kUtf8Bom.size() : 0;
-  while (!scan.settled() && fill()) {
-    if (end_ > scanned) scan.feed(QByteArrayView(buffer_).sliced(scanned, end_ - scanned));
-    scanned = std::max(scanned, end_);
-  }
-  utf8_ = scan.isUtf8();
-  if (utf8_ && mark) begin_ = kUtf8Bom.size();
-}
-
-ByteLineReader::~ByteLineReader() = default;
-
-bool ByteLineReader::fill() {
-  if (eof_) return false;
-  if (begin_ > 0) {
-    // Keep the unread part at the front of the block.
-    std::memmove(buffer_.data(), buffer_.constData() + begin_, size_t(end_ - begin_));
-    end_ -= begin_;
-    begin_ = 0;
-  }
-  if (buffer_.size() - end_ < kBlock / 2) buffer_.resize(std::max(buffer_.size() * 2, kBlock));
-  const qint64 got = d_->file.read(buffer_.data() + end_, buffer_.size() - end_);
-  if (got < 0)
-    throw FileError(QStringLiteral("Soubor %1 nelze přečíst: %2")
-                        .arg(quoted(d_->file.fileName()), d_->file.errorString()));
-  if (got == 0) {
-    eof_ = true;
-    return false;
-  }
-  end_ += got;
-  return true;
-}
-
-bool ByteLineReader::AtEndOfStream() {
-  while (begin_ >= end_) {
-    if (!fill()) return true;
-  }
-  return false;
-}
-
-bool ByteLineReader::AtEndOfLine() {
+bool ByteLineReader::AtEndOfLine() const {
   if (AtEndOfStream()) return true;
-  const char c = buffer_.at(begin_);
+  const char c = bytes_.at(begin_);
   return c == '\n' || c == '\r';
 }
 
@@ -333,34 +276,13 @@ const char* findLineEnd(const char* p, const char* const end) {
 
 QByteArrayView ByteLineReader::ReadLine() {
   if (AtEndOfStream()) throw FileError(QStringLiteral("Čtení za koncem souboru."));
-  qsizetype searched = 0;  // bytes of the line searched, from begin_
-  for (;;) {
-    const char* const base = buffer_.constData();
-    const qsizetype at = findLineEnd(base + begin_ + searched, base + end_) - base;
-    if (at < end_) {
-      if (base[at] == '\r' && at + 1 == end_ && !eof_) {
-        // The last byte read: an LF after it belongs to the same line end.
-        searched = at - begin_;
-        fill();
-        continue;
-      }
-      const QByteArrayView line(base + begin_, at - begin_);
-      begin_ = at + 1;
-      if (base[at] == '\r' && begin_ < end_ && base[begin_] == '\n') ++begin_;
-      return line;
-    }
-    searched = end_ - begin_;
-    if (!fill()) {
-      const QByteArrayView line(buffer_.constData() + begin_, end_ - begin_);
-      begin_ = end_;
-      return line;
-    }
-  }
-}
-
-qint64 ByteLineReader::bytesLeft() const {
-  const qint64 unread = eof_ ? 0 : std::max<qint64>(0, d_->file.size() - d_->file.pos());
-  return unread + (end_ - begin_);
+  const char* const base = bytes_.constData();
+  const qsizetype end = bytes_.size();
+  const qsizetype at = findLineEnd(base + begin_, base + end) - base;
+  const QByteArrayView line(base + begin_, at - begin_);
+  begin_ = std::min(at + 1, end);
+  if (at < end && base[at] == '\r' && begin_ < end && base[begin_] == '\n') ++begin_;
+  return line;
 }
 
 QString ByteLineReader::decode(QByteArrayView bytes) const {
@@ -459,23 +381,31 @@ void FileSystemObject::DeleteFile(const QString& path) const {
         QStringLiteral("Soubor %1 nelze smazat: %2").arg(quoted(path), file.errorString()));
 }
 
-QStringList FileSystemObject::ReadAllLines(const QString& path, Encoding encoding) const {
+QByteArray FileSystemObject::ReadAllBytes(const QString& path) const {
   const QString resolved = resolvePath(path);
   if (!QFileInfo::exists(resolved))
     throw FileError(QStringLiteral("Soubor %1 neexistuje.").arg(quoted(path)));
-  return splitLines(decodeFileText(readWholeFile(resolved), encoding));
+  return readWholeFile(resolved);
 }
 
-void FileSystemObject::WriteAllLines(const QString& path, const QStringList& lines) const {
+QStringList FileSystemObject::ReadAllLines(const QString& path, Encoding encoding) const {
+  return splitLines(decodeFileText(ReadAllBytes(path), encoding));
+}
+
+void FileSystemObject::WriteAllBytes(const QString& path, const QByteArray& bytes) const {
   const QString resolved = resolvePath(path);
   if (QFileInfo(resolved).isDir())
     throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
+  saveWholeFile(resolved, bytes);
+}
+
+void FileSystemObject::WriteAllLines(const QString& path, const QStringList& lines) const {
   QByteArray bytes;
   for (const QString& line : lines) {
     bytes += encode1250(line);
     bytes += kLineEnd;
   }
-  saveWholeFile(resolved, bytes);
+  WriteAllBytes(path, bytes);
 }
 
 void FileSystemObject::RewriteAllLines(const QString& path, const QStringList& lines,
@@ -484,8 +414,7 @@ void FileSystemObject::RewriteAllLines(const QString& path, const QStringList& l
   const QFileInfo info(resolved);
   if (info.isDir()) throw FileError(QStringLiteral("%1 je složka, ne soubor.").arg(quoted(path)));
   const QByteArray existing = info.exists() ? readWholeFile(resolved) : QByteArray();
-  const bool utf8 = encoding == Encoding::Detect ? isUtf8File(existing) : hasUtf8Bom(existing);
-  if (!utf8) {
+  if (encoding == Encoding::Windows1250 || !isUtf8File(existing)) {
     WriteAllLines(path, lines);
     return;
   }

@@ -31,8 +31,8 @@ QByteArray encode1250(const QString& text);
 // byte-order mark) when the whole file is valid UTF-8 and either starts with
 // the mark or holds a multi-byte character; everything else as
 // Windows-1250. Windows1250: a file the program writes in that code page
-// (the catalogue), read so whatever its bytes look like; UTF-8 only when it
-// starts with the mark.
+// (the catalogue), read so whatever its bytes look like, its first three
+// bytes too: a name of "ď»ż…" written first is the bytes of a UTF-8 mark.
 enum class Encoding { Detect, Windows1250 };
 QString decodeFileText(const QByteArray& bytes, Encoding encoding = Encoding::Detect);
 
@@ -47,8 +47,12 @@ class FileSystemObject {
   // Throws FileError; with overwrite the target is replaced atomically.
   void CopyFile(const QString& source, const QString& destination, bool overwrite = true) const;
   void DeleteFile(const QString& path) const;  // throws FileError
+  // The bytes of a whole file; throws FileError (missing, a folder, unreadable).
+  QByteArray ReadAllBytes(const QString& path) const;
   // The lines of a whole text file (as splitLines); throws FileError.
   QStringList ReadAllLines(const QString& path, Encoding encoding = Encoding::Detect) const;
+  // Atomic rewrite of a whole file with these bytes; throws FileError.
+  void WriteAllBytes(const QString& path, const QByteArray& bytes) const;
   // Atomic rewrite of a whole text file (Windows-1250, CR LF); throws FileError.
   void WriteAllLines(const QString& path, const QStringList& lines) const;
   // The same for a file that is rewritten after it was read: it keeps the
@@ -58,42 +62,33 @@ class FileSystemObject {
                        Encoding encoding = Encoding::Detect) const;
 };
 
-// Reads a text file's lines as bytes, a block at a time, for loaders of large
-// files: only the fields they keep become text (decode). Line ends and the
-// choice of encoding as for ReadAllLines. The encoding is known once the reader
-// is made: it reads on until the first byte sequence that is not UTF-8, so a
-// Windows-1250 file costs one block, and a UTF-8 file is read whole.
+// The lines of a text file's bytes, for loaders of large files: only the
+// fields they keep become text (decode). Line ends and the choice of encoding
+// as for splitLines and decodeFileText; the encoding is known once the reader
+// is made.
 class ByteLineReader {
  public:
-  explicit ByteLineReader(const QString& path);  // throws FileError
-  ~ByteLineReader();
-  ByteLineReader(const ByteLineReader&) = delete;
-  ByteLineReader& operator=(const ByteLineReader&) = delete;
+  explicit ByteLineReader(QByteArray bytes);
 
-  bool AtEndOfStream();
-  bool AtEndOfLine();  // true at a line end or at the end of the stream
-  // The next line without its line end; valid until the next call. Throws
-  // FileError at the end of the stream or when reading fails.
+  bool AtEndOfStream() const { return begin_ >= bytes_.size(); }
+  bool AtEndOfLine() const;  // true at a line end or at the end of the stream
+  // The next line without its line end; valid while the reader lives.
+  // Throws FileError at the end of the stream.
   QByteArrayView ReadLine();
 
   bool isUtf8() const { return utf8_; }
   // Bytes not read yet (an estimate of what is to come).
-  qint64 bytesLeft() const;
-  // Bytes of the file (a line or part of one) as text.
+  qint64 bytesLeft() const { return bytes_.size() - begin_; }
+  // Bytes of the text (a line or part of one) as text.
   QString decode(QByteArrayView bytes) const;
   // The length of decoded bytes in UTF-16 units, without decoding them.
   qsizetype textLength(QByteArrayView bytes) const;
-  // Text in the file's encoding, for comparing lines with keywords.
+  // Text in the bytes' encoding, for comparing lines with keywords.
   QByteArray encode(const QString& text) const;
 
  private:
-  bool fill();  // reads more; false at the end of the file
-  struct Private;
-  std::unique_ptr<Private> d_;
-  QByteArray buffer_;
+  QByteArray bytes_;
   qsizetype begin_ = 0;  // first unread byte
-  qsizetype end_ = 0;    // end of the bytes read
-  bool eof_ = false;
   bool utf8_ = false;
 };
 

@@ -5,7 +5,9 @@
 // fails halfway, a writer killed while it writes.
 #include "BehTest.h"
 #include "KontrolaEditoru.h"
+#include "NavrhVysvetleni.h"
 #include "TestSupport.h"
+#include "TextUlohy.h"
 #include "UlohaBanka.h"
 #include "Uloziste.h"
 #include "UmeleBehy.h"

@@ -1,6 +1,7 @@
 // A whole practice run of the built-in task "A Změny v rozvaze", from the
 // task list through every question to the results overview and back.
 #include "Castka.h"
+#include "TestSluzby.h"
 #include "TestSupport.h"
 #include "frmMenu.h"
 #include "frmZaklad.h"
@@ -15,7 +16,6 @@
 class TstRozvahaCelaUloha : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { frmZmenyVRozvaze::registruj(); }
   void procvicovaniOdSeznamuUlohKPrehledu();
 };
 
@@ -46,7 +46,8 @@ void TstRozvahaCelaUloha::procvicovaniOdSeznamuUlohKPrehledu() {
   QVERIFY2(QFile::exists(folder.task(QStringLiteral("ZmenyVRozvazeA.txt"))),
            "the built-in task is missing");
 
-  frmZaklad hlavni;
+  testsupport::SluzbyTestu sluzby_hlavni(folder);
+  frmZaklad hlavni(sluzby_hlavni.sluzby);
   hlavni.resize(1024, 740);
   hlavni.show();
   QVERIFY(QTest::qWaitForWindowExposed(&hlavni));

@@ -2,6 +2,7 @@
 #include "Castka.h"
 #include "SeznamVykazu.h"
 #include "TestOkno.h"
+#include "TestSluzby.h"
 #include "TestSupport.h"
 #include "frmZmenyVRozvaze.h"
 
@@ -121,14 +122,16 @@ class TstZmenyVRozvaze : public QObject {
   std::deque<bool> odpovedi_;  // answers to the add-or-subtract question: true subtracts
   bool chybiOdpoved_ = false;
   QPointer<frmZmenyVRozvaze> form_;
-  testsupport::TestOkno okno_;
+  std::unique_ptr<testsupport::SluzbyTestu> sluzby_;
+  std::unique_ptr<testsupport::TestOkno> okno_;
 };
 
 void TstZmenyVRozvaze::init() {
   folder_ = std::make_unique<ProgramFolder>();
+  sluzby_ = std::make_unique<testsupport::SluzbyTestu>(*folder_);
+  okno_ = std::make_unique<testsupport::TestOkno>(sluzby_->sluzby);
   messages_ = std::make_unique<Messages>();
   modals_ = std::make_unique<Modals>();
-  okno_.zavrenaCviceni = 0;
   odpovedi_.clear();
   chybiOdpoved_ = false;
   modals_->handlers[QStringLiteral("frmRubLic")] = [this](QDialog& d) {
@@ -151,18 +154,18 @@ void TstZmenyVRozvaze::cleanup() {
   delete form_.data();
   modals_.reset();
   messages_.reset();
+  okno_.reset();
+  sluzby_.reset();
   folder_.reset();
 }
 
 void TstZmenyVRozvaze::nactiFormular(const QStringList& uloha, bool test) {
   testsupport::writeFile(folder_->userTask(QStringLiteral("uloha.txt")),
                          testsupport::taskBytes(uloha));
-  form_ = frmZmenyVRozvaze::nacti(
-      &okno_, testsupport::spustBeh(QStringLiteral("uloha.txt"), modDeklarace::Cviceni::Rozvaha,
-                                    test, QString(), QStringLiteral("Cvičná úloha")));
+  form_ = static_cast<frmZmenyVRozvaze*>(okno_->spust(
+      testsupport::spustBeh(QStringLiteral("uloha.txt"), modDeklarace::Cviceni::Rozvaha, test,
+                            QString(), QStringLiteral("Cvičná úloha"))));
   QVERIFY(form_);
-  okno_.formular = form_;
-  form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_));
 }
 
@@ -470,7 +473,7 @@ void TstZmenyVRozvaze::konecProcvicovani() {
     QCOMPARE(modals_->seen.filter(QStringLiteral("frmVysledekRozvahy")).size(), 1);
     QVERIFY(!modals_->seen.contains(QStringLiteral("frmMenu")));
     QVERIFY(form_);
-    QCOMPARE(okno_.zavrenaCviceni, 0);
+    QCOMPARE(okno_->zavrenaCviceni, 0);
     QCOMPARE(radky(seznam(true)), AktivaNaZacatku);
     QCOMPARE(radky(seznam(false)), PasivaNaZacatku);
     QCOMPARE(text("lblCelkemAktiv"), QStringLiteral("22.000"));
@@ -482,7 +485,7 @@ void TstZmenyVRozvaze::konecProcvicovani() {
   }
   QCOMPARE(modals_->seen.mid(modals_->seen.size() - 2),
            (QStringList{QStringLiteral("frmVysledekRozvahy"), QStringLiteral("frmMenu")}));
-  QCOMPARE(okno_.zavrenaCviceni, 1);
+  QCOMPARE(okno_->zavrenaCviceni, 1);
   zavritOdlozene();
   QVERIFY(!form_);
 }
@@ -520,7 +523,7 @@ void TstZmenyVRozvaze::konecTestu() {
                         QStringLiteral("frmMenu")}));
   QCOMPARE(messages_->texts(), zpravy);
   if (!posledniSpatne) QCOMPARE(messages_->seen[0].icon, ui::Icon::Information);
-  QCOMPARE(okno_.zavrenaCviceni, 1);
+  QCOMPARE(okno_->zavrenaCviceni, 1);
   zavritOdlozene();
   QVERIFY(!form_);
 }
@@ -532,7 +535,7 @@ void TstZmenyVRozvaze::zkouseniNulujePocitadla() {
   odpovezSpravne();
   QCOMPARE(b().PocetChyb(), 1);
   QCOMPARE(b().PocetZodpovezenych(), 1);
-  form_->restart();
+  okno_->rizeni().restart();
   QCOMPARE(b().PocetChyb(), 0);
   QCOMPARE(b().PocetZodpovezenych(), 0);
   QCOMPARE(radky(seznam(true)), AktivaNaZacatku);
@@ -549,7 +552,8 @@ void TstZmenyVRozvaze::zauctovaniMimoRozsahSeOdmitne() {
                          testsupport::taskBytes(uloha));
   const modDeklarace::Spusteni s =
       modDeklarace::spustBeh({modDeklarace::Cviceni::Rozvaha, false, QString(),
-                              QStringLiteral("uloha.txt"), QStringLiteral("Velká úloha")});
+                              QStringLiteral("uloha.txt"), QStringLiteral("Velká úloha")},
+                             folder_->katalog());
   QVERIFY(!s.beh);
   QVERIFY2(
       s.chyba.contains(QStringLiteral("Řádek 12: touto změnou může zůstatek položky „Pokladna“")),
@@ -599,7 +603,8 @@ void TstZmenyVRozvaze::ulohaKteraNejdeNacist() {
   // Such a task never becomes a run, so no form shows it.
   const modDeklarace::Spusteni s =
       modDeklarace::spustBeh({modDeklarace::Cviceni::Rozvaha, false, QString(),
-                              QStringLiteral("uloha.txt"), QStringLiteral("Vadná úloha")});
+                              QStringLiteral("uloha.txt"), QStringLiteral("Vadná úloha")},
+                             folder_->katalog());
   QVERIFY(!s.beh);
   QVERIFY(s.chyba.contains(QStringLiteral("uloha.txt")));
 }

@@ -1,8 +1,10 @@
 #pragma once
-// A main window for testing an exercise form without the real one: the
+// A main window for testing an exercise's view without the real one: the
 // client area is the form's own size, the menu moments and closings are
-// recorded, and the task list opens as the program opens it.
+// recorded, the task list opens as the program opens it, and the run
+// controller is the program's own over the services given.
 
+#include "RizeniBehu.h"
 #include "Rozhrani.h"
 #include "frmMenu.h"
 #include "ui.h"
@@ -15,11 +17,22 @@ namespace testsupport {
 
 class TestOkno : public IHlavniOkno {
  public:
+  explicit TestOkno(const Sluzby& sluzby, ITridaBehu* trida = nullptr)
+      : sluzby_(sluzby), rizeni_(*this, sluzby_, trida) {}
+
   QPointer<QWidget> formular;  // whose size stands for the client area
   QVector<menu::Okamzik> okamziky;
   int zavrenaCviceni = 0;
+  int otevrenychSeznamu = 0;
   QString titulek;
   int procentZvetseni = 100;
+
+  // Starts run b in its view, shown; its end comes back to the task list.
+  ICviceni* spust(beh::Beh b) {
+    ICviceni* c = rizeni_.spust(std::move(b), [this] { otevriSeznamUloh(); });
+    rizeni_.ukaz();
+    return c;
+  }
 
   QVector<beh::Nastaveni> spoustene;  // every run set up, as the menu heard of it
   void okamzikMenu(menu::Okamzik okamzik, const beh::Nastaveni* spousteny = nullptr) override {
@@ -32,6 +45,7 @@ class TestOkno : public IHlavniOkno {
   int vnejsiSirkaTwips() const override { return klientTwips().width(); }
   QWidget* rodicDialogu() override { return nullptr; }
   void otevriSeznamUloh(const QString& uloha = QString()) override {
+    ++otevrenychSeznamu;
     frmMenu::ukazModalne(this, uloha);
   }
   void nastavTitulek(const QString& t) override { titulek = t; }
@@ -41,10 +55,14 @@ class TestOkno : public IHlavniOkno {
   Volba volba;
   Volba posledniVolba() const override { return volba; }
   void nastavPosledniVolbu(const Volba& v) override { volba = v; }
-  QVector<beh::Beh> skonceneBehy;  // every run the form said has ended
-  void behSkoncil(const beh::Beh& b) override { skonceneBehy << b; }
   TridaTestu trida;  // the class set, if any
   TridaTestu tridaTestu() const override { return trida; }
+  const Sluzby& sluzby() const override { return sluzby_; }
+  RizeniBehu& rizeni() override { return rizeni_; }
+
+ private:
+  Sluzby sluzby_;
+  RizeniBehu rizeni_;
 };
 
 }  // namespace testsupport

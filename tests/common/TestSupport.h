@@ -50,10 +50,17 @@ inline QByteArray taskBytes(const QStringList& lines) {
   return scripting::encode1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// The task folders of the latest ProgramFolder, for runs a test starts
+// (spustBeh); the program itself is handed its folders.
+inline modDeklarace::SlozkyUloh& slozkyTestu() {
+  static modDeklarace::SlozkyUloh slozky;
+  return slozky;
+}
+
 // A temporary program folder with its Otazky (the built-in tasks copied
 // from the build tree) and, beside it, the user's data folder with the user
-// tasks and the catalogue, as the installed program has them; the program
-// state reset and the control library taken from the build tree.
+// tasks and the catalogue, as the installed program has them; the control
+// library taken from the build tree.
 //   <temp>/program/Otazky            built-in tasks (the program only reads)
 //   <temp>/data/Kontira/Otazky       user tasks and Ukoly.cfg
 class ProgramFolder {
@@ -63,10 +70,7 @@ class ProgramFolder {
     Missing,  // not there yet, nor the data folder above it
   };
   explicit ProgramFolder(UserFolder user = UserFolder::Ready) {
-    static scripting::FileSystemObject fsoInstance;
-    modDeklarace::fso = &fsoInstance;
-    modDeklarace::setSlozkaProgramu(path());
-    modDeklarace::setSlozkyUloh({otazky(), userFolder()});
+    slozkyTestu() = slozky();
     automation::setLibraryFolder(binDir());
     QDir().mkpath(otazky());
     const QDir built(binDir() + QStringLiteral("/Otazky"));
@@ -78,6 +82,9 @@ class ProgramFolder {
   QString path() const { return dir_.path() + QStringLiteral("/program"); }
   QString otazky() const { return path() + QStringLiteral("/Otazky"); }
   QString task(const QString& name) const { return otazky() + QLatin1Char('/') + name; }
+  // The folders as the program is given them, and their catalogue.
+  modDeklarace::SlozkyUloh slozky() const { return {otazky(), userFolder()}; }
+  modDeklarace::Katalog katalog() const { return modDeklarace::Katalog(slozky()); }
   // The user's data folder (XDG_DATA_HOME) and the user tasks in it.
   QString dataHome() const { return dir_.path() + QStringLiteral("/data"); }
   QString userFolder() const { return dataHome() + QStringLiteral("/Kontira/Otazky"); }
@@ -105,7 +112,8 @@ class ProgramFolder {
 inline beh::Beh spustBeh(const QString& soubor, modDeklarace::Cviceni druh, bool test = false,
                          const QString& jmeno = QString(), const QString& nazev = QString()) {
   modDeklarace::Spusteni s =
-      modDeklarace::spustBeh({druh, test, jmeno, soubor, nazev.isEmpty() ? soubor : nazev});
+      modDeklarace::spustBeh({druh, test, jmeno, soubor, nazev.isEmpty() ? soubor : nazev},
+                             modDeklarace::Katalog(slozkyTestu()));
   if (!s.beh) qFatal("the run cannot start: %s", qPrintable(s.chyba));
   return std::move(*s.beh);
 }

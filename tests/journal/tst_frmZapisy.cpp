@@ -5,6 +5,7 @@
 #include "BehTest.h"
 #include "ModelDeniku.h"
 #include "TestOkno.h"
+#include "TestSluzby.h"
 #include "TestSupport.h"
 #include "dlgKonecTestu.h"
 #include "frmChyba.h"
@@ -102,17 +103,18 @@ class TestFrmZapisy : public QObject {
   std::unique_ptr<Messages> messages_;
   std::unique_ptr<Modals> modals_;
   QPointer<frmZapisy> form_;
-  testsupport::TestOkno okno_;
+  std::unique_ptr<testsupport::SluzbyTestu> sluzby_;
+  std::unique_ptr<testsupport::TestOkno> okno_;
   QStringList pravidlaVysvetleni_;  // of every explanation shown
   QStringList popisyVysvetleni_;
 };
 
 void TestFrmZapisy::init() {
-  frmZapisy::registruj();
   folder_ = std::make_unique<ProgramFolder>();
+  sluzby_ = std::make_unique<testsupport::SluzbyTestu>(*folder_);
+  okno_ = std::make_unique<testsupport::TestOkno>(sluzby_->sluzby);
   messages_ = std::make_unique<Messages>();
   modals_ = std::make_unique<Modals>();
-  okno_.zavrenaCviceni = 0;
   pravidlaVysvetleni_.clear();
   popisyVysvetleni_.clear();
   modals_->handlers["frmChyba"] = [this](QDialog& d) {
@@ -128,18 +130,17 @@ void TestFrmZapisy::cleanup() {
   delete form_.data();
   modals_.reset();
   messages_.reset();
+  okno_.reset();
+  sluzby_.reset();
   folder_.reset();
 }
 
 void TestFrmZapisy::otevri(bool test) {
   testsupport::writeFile(folder_->userTask("zapisy.txt"), testsupport::taskBytes(Uloha));
-  form_ =
-      frmZapisy::nacti(&okno_, testsupport::spustBeh("zapisy.txt", modDeklarace::Cviceni::Zapisy,
-                                                     test, test ? "Jana" : QString(), "Zápisy"));
+  form_ = static_cast<frmZapisy*>(okno_->spust(testsupport::spustBeh(
+      "zapisy.txt", modDeklarace::Cviceni::Zapisy, test, test ? "Jana" : QString(), "Zápisy")));
   QVERIFY(form_);
-  okno_.formular = form_;
   form_->resize(1024, 700);
-  form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_));
   form_->vratFokus();
 }
@@ -337,7 +338,7 @@ void TestFrmZapisy::procvicovaniDoKonce() {
   QCOMPARE(messages_->texts(),
            QStringList{"Test Zápisy byl dokončen. Chcete procvičování opakovat?"});
   // Not repeated: the form goes and the task list would open.
-  QCOMPARE(okno_.zavrenaCviceni, 1);
+  QCOMPARE(okno_->zavrenaCviceni, 1);
 }
 
 // A test: the swapped entry is counted, posted as written and the next
@@ -389,7 +390,7 @@ void TestFrmZapisy::testDoKonce() {
   QCOMPARE(skore["lblChyby"], QStringLiteral("1"));
   QCOMPARE(skore["lblUspesnost"], QStringLiteral("75 %"));
   QVERIFY(messages_->seen.isEmpty());
-  QCOMPARE(okno_.zavrenaCviceni, 1);
+  QCOMPARE(okno_->zavrenaCviceni, 1);
 }
 
 void TestFrmZapisy::restartAZvetseni() {
@@ -407,7 +408,7 @@ void TestFrmZapisy::restartAZvetseni() {
     const QRect r(w->mapTo(form_, QPoint(0, 0)), w->size());
     QVERIFY2(form_->rect().contains(r), qPrintable(w->objectName()));
   }
-  form_->restart();
+  okno_->rizeni().restart();
   QCOMPARE(b().CisloOtazky(), 1);
   QCOMPARE(form_->lstDenik->model()->rowCount(), 0);
   QCOMPARE(form_->txtCastka->text(), QStringLiteral("10.000"));
@@ -421,15 +422,16 @@ void TestFrmZapisy::stejnaStranaSeOdmitne() {
       "Nákup materiálu v hotovosti, chybně#Materiál na skladě (112)#Pokladna (211)#"
       "3000#3000#Chyba v úloze.";
   testsupport::writeFile(folder_->userTask("spatna.txt"), testsupport::taskBytes(uloha));
-  const modDeklarace::Spusteni s =
-      modDeklarace::spustBeh({modDeklarace::Cviceni::Zapisy, false, {}, "spatna.txt", "Špatná"});
+  const modDeklarace::Spusteni s = modDeklarace::spustBeh(
+      {modDeklarace::Cviceni::Zapisy, false, {}, "spatna.txt", "Špatná"}, folder_->katalog());
   QVERIFY(!s.beh);
   QCOMPARE(s.chyba, QStringLiteral("Úlohu „spatna.txt“ nelze spustit.\n\nŘádek 16: otázka „Nákup "
                                    "materiálu v hotovosti, chybně“ zapisuje obě změny na stranu "
                                    "MD; cvičení Účetní zápisy ji jako jeden zápis (MD a D) "
                                    "položit nemůže."));
   // As T accounts it runs.
-  QVERIFY(modDeklarace::spustBeh({modDeklarace::Cviceni::Tucty, false, {}, "spatna.txt", "Špatná"})
+  QVERIFY(modDeklarace::spustBeh({modDeklarace::Cviceni::Tucty, false, {}, "spatna.txt", "Špatná"},
+                                 folder_->katalog())
               .beh);
 }
 

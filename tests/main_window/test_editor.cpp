@@ -4,7 +4,9 @@
 // and the menu around it.
 
 #include "ImportUlohy.h"
+#include "TestSluzby.h"
 #include "TestSupport.h"
+#include "TextUlohy.h"
 #include "dlgUloha.h"
 #include "dlgVyberUlohy.h"
 #include "frmMenu.h"
@@ -151,6 +153,7 @@ class TestEditor : public QObject {
 
   struct Fixture {
     testsupport::ProgramFolder folder;
+    testsupport::SluzbyTestu sluzby{folder};
     testsupport::Messages messages;
     testsupport::Modals modals;
     QStringList souboryPred;
@@ -168,14 +171,10 @@ class TestEditor : public QObject {
 
   // The main window with its exercises, as the program wires it.
   struct Program : Fixture {
-    QList<int> konce;
+    const QList<int>& konce = sluzby.konce;
     std::unique_ptr<frmZaklad> okno;
     Program() {
-      frmZaklad::resetEnding();
-      frmZaklad::setExitHook([this](int code) { konce << code; });
-      frmZmenyVRozvaze::registruj();
-      frmTucty::registruj();
-      okno = std::make_unique<frmZaklad>();
+      okno = std::make_unique<frmZaklad>(sluzby.sluzby);
       okno->resize(1024, 740);
       okno->show();
     }
@@ -183,8 +182,6 @@ class TestEditor : public QObject {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       okno.reset();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      frmZaklad::setExitHook(nullptr);
-      frmZaklad::resetEnding();
     }
   };
 
@@ -195,11 +192,9 @@ class TestEditor : public QObject {
   }
 
  private slots:
-  void cleanup() { dlgUloha::nastavVyberSouboru({}); }
-
   void opensWithACleanExample() {
     Fixture f;
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     QCOMPARE(d.windowTitle(), QStringLiteral("Úloha"));
     QCOMPARE(d.objectName(), QStringLiteral("dlgUloha"));
@@ -233,7 +228,7 @@ class TestEditor : public QObject {
   // A task built from empty tables with the keys and buttons, then saved.
   void buildsATaskInTheTablesAndSavesIt() {
     Fixture f;
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     for (QTableWidget* t : {w.tblAktiva, w.tblPasiva, w.tblVynosy, w.tblNaklady, w.tblOtazky})
@@ -281,7 +276,7 @@ class TestEditor : public QObject {
              testsupport::taskBytes(kPostavena));
     QCOMPARE(testsupport::readFile(f.folder.userTask("Ukoly.cfg")),
              scripting::encode1250("Moje úloha\r\n"));
-    QVERIFY(spustBeh({Cviceni::Tucty, false, {}, "Moje úloha.txt", {}}).beh);
+    QVERIFY(spustBeh({Cviceni::Tucty, false, {}, "Moje úloha.txt", {}}, f.folder.katalog()).beh);
     QVERIFY(!d.maNeulozeneZmeny());
     QCOMPARE(d.ulozenyNazev(), QStringLiteral("Moje úloha"));
     QVERIFY(d.isVisible());
@@ -292,7 +287,7 @@ class TestEditor : public QObject {
 
   void rowKeysAndButtons() {
     Fixture f;
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     const auto nazvy = [&] {
@@ -331,7 +326,7 @@ class TestEditor : public QObject {
   // the text in the tables; an unreadable text leaves the tables alone.
   void textAndTablesInStep() {
     Fixture f;
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     pis(w.tblAktiva, 0, sloupec::Castka, "25000");
@@ -393,7 +388,7 @@ class TestEditor : public QObject {
   // Every kind of edit is a step back and forth; typing a name is one step.
   void undoAndRedo() {
     Fixture f;
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     const UlohaEditoru vzor = vzorovaUloha();
@@ -462,7 +457,7 @@ class TestEditor : public QObject {
   // field never saves.
   void enterPressesTheFocusedButton() {
     Fixture f;
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     napis(w.txtNazev, QStringLiteral("Klávesnice"));
@@ -486,7 +481,7 @@ class TestEditor : public QObject {
     Fixture f;
     QDir().mkpath(f.folder.userTask("Složka.txt"));
     f.snimek();
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     napis(w.txtNazev, QStringLiteral("Složka"));
@@ -527,7 +522,7 @@ class TestEditor : public QObject {
     QFETCH(QString, nazev);
     QFETCH(QString, zprava);
     Fixture f;
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     w.txtNazev->setFocus();
@@ -545,7 +540,7 @@ class TestEditor : public QObject {
 
   void nameWithoutBlanksAndExtension() {
     Fixture f;
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     w.txtNazev->setFocus();
@@ -569,7 +564,7 @@ class TestEditor : public QObject {
     testsupport::writeFile(f.folder.userTask("Ukoly.cfg"), scripting::encode1250("A\r\nStará\r\n"));
     f.snimek();
     f.messages.answers = {prepsat ? ui::Answer::Yes : ui::Answer::No};
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     napis(w.txtNazev, QStringLiteral("Stará"));
@@ -602,7 +597,7 @@ class TestEditor : public QObject {
       QFile::remove(f.folder.userTask("Ukoly.cfg"));
     else
       testsupport::writeFile(f.folder.userTask("Ukoly.cfg"), pred);
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     napis(w.txtNazev, QStringLiteral("Nová"));
@@ -630,7 +625,7 @@ class TestEditor : public QObject {
     QFETCH(int, zprav);
     for (const char* jak : {"Zavřít", "Esc"}) {
       Fixture f;
-      dlgUloha d;
+      dlgUloha d(f.sluzby.sluzby);
       const Okno w(d);
       ukaz(d);
       napis(w.txtNazev, nazev);
@@ -647,7 +642,7 @@ class TestEditor : public QObject {
     }
     // Without changes, or with every change undone, nothing is asked.
     Fixture f;
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     napis(w.txtNazev, "x");
@@ -662,11 +657,11 @@ class TestEditor : public QObject {
     QTemporaryDir kam;
     const QString cesta = kam.filePath("sdílená.txt");
     QString navrh;
-    dlgUloha::nastavVyberSouboru([&](const QString& n) {
+    f.sluzby.soubory.exportu = [&](const QString& n) {
       navrh = n;
       return cesta;
-    });
-    dlgUloha d;
+    };
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     ukaz(d);
     napis(w.txtNazev, QStringLiteral("Moje"));
@@ -708,10 +703,7 @@ class TestEditor : public QObject {
     QFETCH(bool, seznam);
     Program p;
     if (cviceni != Cviceni::Zadne) {
-      ICviceni* c =
-          cviceni::vytvor(p.okno.get(), testsupport::spustBeh("ZmenyVRozvazeA.txt", cviceni));
-      QVERIFY(c);
-      p.okno->umistiCviceni(c);
+      QVERIFY(p.okno->rizeni().spust(testsupport::spustBeh("ZmenyVRozvazeA.txt", cviceni), {}));
     }
     p.modals.handlers["dlgUloha"] = [ulozit](QDialog& dlg) {
       auto& d = static_cast<dlgUloha&>(dlg);
@@ -916,7 +908,8 @@ class TestEditor : public QObject {
     QWidget* form = p.okno->cviceni()->formular();
     QVERIFY(form && form->isVisible());
     QVERIFY(!beh.Zkouseni());
-    QCOMPARE(p.okno->zkousenyEditor(), editor.data());
+    // The editor waits, hidden, for the run to end.
+    QVERIFY(editor && !editor->isVisible());
     if (doKonce) {
       for (int k = 1; k <= 2; ++k) {
         const QString ucet = beh.uloha().SeznamOtazek[0].Ucty[k];
@@ -934,9 +927,8 @@ class TestEditor : public QObject {
       p.okno->miNavrat->trigger();
     }
     QCOMPARE(otevreni, 2);
-    // The run was on the editor's temporary file.
-    QVERIFY(QDir::isAbsolutePath(souborBehu));
-    QVERIFY(!souborBehu.startsWith(p.folder.path()));
+    // The run was on the editor's own text: no file of any name.
+    QVERIFY(souborBehu.isEmpty());
     QCOMPARE(titulekBehu, QStringLiteral("Kontira - Zkouška"));
     QCOMPARE(menuBehu, (QStringList{"miNavrat", "miRestart", "miVytvorit"}));
     QVERIFY(p.modals.seen.contains("frmVysledekRozvahy") == doKonce);
@@ -946,7 +938,6 @@ class TestEditor : public QObject {
     QVERIFY(!p.okno->cviceni());
     QVERIFY(p.okno->posledniVolba().zkouseni);  // the task list's last choice is kept
     QCOMPARE(p.okno->windowTitle(), QStringLiteral("Kontira"));
-    QVERIFY(!p.okno->zkousenyEditor());
     QVERIFY(p.okno->miNavrat->isEnabled() && !p.okno->miRestart->isEnabled() &&
             p.okno->miKonec->isEnabled() && p.okno->miSoubor->isEnabled() &&
             p.okno->miVytvorit->isEnabled() && !p.okno->miUpravit->isEnabled());
@@ -958,7 +949,7 @@ class TestEditor : public QObject {
     QTemporaryDir zdroj;
     const QString soubor = zdroj.filePath("Dovezená.txt");
     testsupport::writeFile(soubor, testsupport::taskBytes(kPostavena));
-    nastavVyberSouboru([&] { return soubor; });
+    p.sluzby.soubory.kImportu = [&] { return soubor; };
     QString vybrana;
     p.modals.handlers["frmMenu"] = [&](QDialog& d) {
       vybrana = static_cast<frmMenu&>(d).lstSeznam->currentItem()->text(0);
@@ -966,7 +957,6 @@ class TestEditor : public QObject {
     };
     QVERIFY(!p.okno->miUpravit->isEnabled());
     p.okno->miSoubor->trigger();
-    nastavVyberSouboru({});
     QCOMPARE(vybrana, QStringLiteral("Dovezená"));
     QVERIFY(p.okno->miUpravit->isEnabled());
   }
@@ -1034,7 +1024,7 @@ class TestEditor : public QObject {
     if (slozka.isEmpty()) QSKIP("KONTIRA_SCREENSHOTS is not set");
     QDir().mkpath(slozka);
     Fixture f;
-    dlgUloha d;
+    dlgUloha d(f.sluzby.sluzby);
     const Okno w(d);
     d.resize(1024, 768);
     ukaz(d);

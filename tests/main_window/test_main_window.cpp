@@ -1,6 +1,7 @@
 // The main window: its menu, the enabled states through an exercise's life,
 // the fitting on resize, and the commands Restart, Návrat do menu and Konec.
 
+#include "TestSluzby.h"
 #include "TestSupport.h"
 #include "dlgPredTestem.h"
 #include "frmMenu.h"
@@ -53,21 +54,14 @@ class TestMainWindow : public QObject {
     testsupport::ProgramFolder folder;
     testsupport::Messages messages;
     testsupport::Modals modals;
-    QList<int> exits;
+    testsupport::SluzbyTestu sluzby{folder};
+    const QList<int>& exits = sluzby.konce;
     frmZaklad* window = nullptr;
-    Program() {
-      frmZaklad::resetEnding();
-      frmZaklad::setExitHook([this](int code) { exits << code; });
-      frmZmenyVRozvaze::registruj();
-      frmTucty::registruj();
-      window = new frmZaklad;
-    }
+    Program() { window = new frmZaklad(sluzby.sluzby); }
     ~Program() {
       deferredDeletes();
       delete window;
       deferredDeletes();
-      frmZaklad::setExitHook(nullptr);
-      frmZaklad::resetEnding();
     }
     int count(const QString& dialog) const { return int(modals.seen.count(dialog)); }
 
@@ -212,7 +206,7 @@ class TestMainWindow : public QObject {
 
   void loads() {
     Program p;
-    frmZaklad other;
+    frmZaklad other(p.sluzby.sluzby);
     QVERIFY(!other.cviceni());
     QCOMPARE(other.windowTitle(), QStringLiteral("Kontira"));
     QVERIFY(!other.windowIcon().isNull());
@@ -302,11 +296,10 @@ class TestMainWindow : public QObject {
       };
       w.ukazSeznamUloh();
     } else if (moment == "board loads") {
-      QWidget* board = frmTucty::nacti(
-          &w, testsupport::spustBeh(QStringLiteral("ZmenyVRozvazeB.txt"), Cviceni::Tucty));
-      QVERIFY(board);
+      QVERIFY(w.rizeni().spust(
+          testsupport::spustBeh(QStringLiteral("ZmenyVRozvazeB.txt"), Cviceni::Tucty), {}));
       seen = states(w);
-      static_cast<frmTucty*>(board)->zavri();
+      w.rizeni().ukonci();
     } else if (moment == "list cancelled") {
       p.answerTaskList({}, "cmdStorno");
       w.ukazSeznamUloh();
@@ -321,9 +314,8 @@ class TestMainWindow : public QObject {
     } else if (moment == "form closes") {
       p.start("x11", false);
       setStates(w, before);
-      QWidget* form = p.form();
-      QVERIFY(form);
-      static_cast<frmZmenyVRozvaze*>(form)->zavri();
+      QVERIFY(p.form());
+      w.rizeni().ukonci();
       seen = states(w);
     } else if (moment == "return") {
       observeList([](frmMenu&) {});
@@ -490,7 +482,7 @@ class TestMainWindow : public QObject {
     }
     QCOMPARE(p.count("frmAplikace"), ends ? 1 : 0);
     QCOMPARE(p.exits, ends ? QList<int>{0} : QList<int>{});
-    QCOMPARE(frmZaklad::konciProgram(), ends);
+    QCOMPARE(p.window->konciProgram(), ends);
     if (!ends) QVERIFY(p.form());
     // After "Konec" the window is only discarded: no second about box.
     p.window->close();
@@ -522,7 +514,6 @@ class TestMainWindow : public QObject {
     QCOMPARE(p.count("frmAplikace"), 1);
     QCOMPARE(formsAtAbout, 0);
     QCOMPARE(p.exits, QList<int>{0});
-    QVERIFY(!fso);  // released
   }
 
   // The zoom from its keys and its menu: the running exercise follows, each

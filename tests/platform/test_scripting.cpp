@@ -131,15 +131,14 @@ class TestScripting : public QObject {
     writeBytes(path("f.txt"), bytes);
     QCOMPARE(scripting::splitLines(scripting::decodeFileText(bytes)), lines);
     QCOMPARE(fso_.ReadAllLines(path("f.txt")), lines);
-    scripting::ByteLineReader reader(path("f.txt"));
+    scripting::ByteLineReader reader(fso_.ReadAllBytes(path("f.txt")));
     QStringList read;
     while (!reader.AtEndOfStream()) read << reader.decode(reader.ReadLine());
     QCOMPARE(read, lines);
     QVERIFY_THROWS_EXCEPTION(FileError, reader.ReadLine());
   }
 
-  // The block-wise byte reader sees the same lines as the whole text split,
-  // also where a line or its CR LF straddles the blocks it reads.
+  // The byte reader sees the same lines as the whole text split.
   void byteReaderMatchesSplitLines_data() {
     QTest::addColumn<QByteArray>("bytes");
     QByteArray big;
@@ -165,7 +164,7 @@ class TestScripting : public QObject {
     QFETCH(QByteArray, bytes);
     writeBytes(path("f.txt"), bytes);
     const QStringList expected = scripting::splitLines(scripting::decodeFileText(bytes));
-    scripting::ByteLineReader reader(path("f.txt"));
+    scripting::ByteLineReader reader(fso_.ReadAllBytes(path("f.txt")));
     QStringList read;
     while (!reader.AtEndOfStream()) {
       QVERIFY(!reader.AtEndOfLine() || read.size() < expected.size());
@@ -241,7 +240,7 @@ class TestScripting : public QObject {
     writeBytes(path("f.txt"), bytes);
     QCOMPARE(fso_.ReadAllLines(path("f.txt")), linesOf(text));
 
-    scripting::ByteLineReader reader(path("f.txt"));
+    scripting::ByteLineReader reader(fso_.ReadAllBytes(path("f.txt")));
     QCOMPARE(reader.isUtf8(), utf8);
     QStringList lines;
     while (!reader.AtEndOfStream()) lines << reader.decode(reader.ReadLine());
@@ -250,7 +249,7 @@ class TestScripting : public QObject {
 
   void atEndOfLine() {
     writeBytes(path("f.txt"), "a\r\n\r\n\n\rb");
-    scripting::ByteLineReader r(path("f.txt"));
+    scripting::ByteLineReader r(fso_.ReadAllBytes(path("f.txt")));
     QVERIFY(!r.AtEndOfLine());
     QCOMPARE(r.decode(r.ReadLine()), QString("a"));
     QVERIFY(r.AtEndOfLine());  // CR LF
@@ -266,8 +265,7 @@ class TestScripting : public QObject {
   }
 
   // A file the program writes in Windows-1250 (the catalogue) reads so,
-  // whatever its bytes look like, and is rewritten so; only a file with
-  // the UTF-8 mark is UTF-8, and stays so.
+  // whatever its bytes look like, and is rewritten so.
   void windows1250Files_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
@@ -281,9 +279,10 @@ class TestScripting : public QObject {
                                          "et\r\nNov\xE1\r\n");
     QTest::newRow("valid UTF-8 bytes") << QByteArray("V\xDD\x8A\x45\r\n") << QStringList{"VÝŠE"}
                                        << QByteArray("V\xDD\x8A\x45\r\nNov\xE1\r\n");
-    QTest::newRow("UTF-8 with the mark")
-        << QByteArray("\xEF\xBB\xBF\xC3\x9A\r\n") << QStringList{"Ú"}
-        << QByteArray("\xEF\xBB\xBF\xC3\x9A\r\nNov\xC3\xA1\r\n");
+    // The bytes of a UTF-8 byte-order mark are the letters "ď»ż" here.
+    QTest::newRow("a name that starts with ď»ż")
+        << QByteArray("\xEF\xBB\xBF\xC3\x9A\r\n") << QStringList{"ď»żĂš"}
+        << QByteArray("\xEF\xBB\xBF\xC3\x9A\r\nNov\xE1\r\n");
   }
   void windows1250Files() {
     QFETCH(QByteArray, bytes);
@@ -305,7 +304,7 @@ class TestScripting : public QObject {
     QFETCH(QString, name);
     QDir(dir_.path()).mkpath("sub");
     QVERIFY_THROWS_EXCEPTION(FileError, fso_.ReadAllLines(path(name)));
-    QVERIFY_THROWS_EXCEPTION(FileError, scripting::ByteLineReader(path(name)));
+    QVERIFY_THROWS_EXCEPTION(FileError, fso_.ReadAllBytes(path(name)));
     QDir(dir_.path()).rmdir("sub");
     QVERIFY(!QFile::exists(path("missing.txt")));
   }

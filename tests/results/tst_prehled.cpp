@@ -255,7 +255,8 @@ void TstPrehled::souborNahrazenBehemBehu() {
   QVERIFY(!html.contains(QStringLiteral("90.000")));
   // The next start takes the file as it is now.
   const modDeklarace::Spusteni dalsi = modDeklarace::spustBeh(
-      {modDeklarace::Cviceni::Tucty, false, {}, QStringLiteral("prehled.txt"), {}});
+      {modDeklarace::Cviceni::Tucty, false, {}, QStringLiteral("prehled.txt"), {}},
+      modDeklarace::Katalog(testsupport::slozkyTestu()));
   QCOMPARE(dalsi.beh.has_value(), !novy.isEmpty());
   if (dalsi.beh) QCOMPARE(dalsi.beh->uloha().SeznamAktiv[0].Castka, 90000);
 }

@@ -3,6 +3,7 @@
 // practice run and a test run of each exercise in the main window; and the
 // printouts of the overview and of a test's result, written to PDF.
 #include "PrehledVysledku.h"
+#include "TestSluzby.h"
 #include "TestSupport.h"
 #include "frmTucty.h"
 #include "frmZaklad.h"
@@ -95,10 +96,7 @@ class TstPrehledBehu : public QObject {
   QPointer<QWidget> form_;  // the exercise being answered
 };
 
-void TstPrehledBehu::initTestCase() {
-  frmZmenyVRozvaze::registruj();
-  frmTucty::registruj();
-}
+void TstPrehledBehu::initTestCase() {}
 
 // Double-clicks an item row of the balance sheet (pressing it first).
 void TstPrehledBehu::zvolPolozku(const QString& nazev) {
@@ -279,7 +277,8 @@ void TstPrehledBehu::stranky() {
     return int(QDialog::Accepted);
   };
 
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(folder);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   zaklad.resize(1024, 768);
   zaklad.show();
   QVERIFY(QTest::qWaitForWindowExposed(&zaklad));
@@ -326,12 +325,12 @@ void TstPrehledBehu::stranky() {
   };
 
   ICviceni* beh =
-      cviceni::vytvor(&zaklad, testsupport::spustBeh("uloha.txt", cviceni, test, "Jana Nováková",
-                                                     rozvaha ? "Cvičná rozvaha" : "Cvičné T účty"));
+      zaklad.rizeni().spust(testsupport::spustBeh("uloha.txt", cviceni, test, "Jana Nováková",
+                                                  rozvaha ? "Cvičná rozvaha" : "Cvičné T účty"),
+                            [&zaklad] { zaklad.otevriSeznamUloh(); });
   QVERIFY(beh);
-  zaklad.umistiCviceni(beh);
   form_ = beh->formular();
-  form_->show();
+  zaklad.rizeni().ukaz();
 
   for (const QString& krok : kroky) {
     const QStringList k = krok.split(':');

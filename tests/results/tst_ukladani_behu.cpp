@@ -4,6 +4,7 @@
 // far. A database that cannot be written, or a damaged one, is told in a
 // box and the program works on; "Zobrazení" → "Moje výsledky" opens the
 // window over the same database.
+#include "TestSluzby.h"
 #include "TestSupport.h"
 #include "UlohaBanka.h"
 #include "Uloziste.h"
@@ -21,34 +22,38 @@ using automation::HostedControl;
 class TstUkladaniBehu : public QObject {
   Q_OBJECT
 
+  // The program over its folder; its results database opens as the
+  // program opens it at start, at databaze when given.
   struct Program {
     testsupport::ProgramFolder folder;
     testsupport::Messages messages;
     testsupport::Modals modals;
-    QList<int> exits;
+    std::unique_ptr<testsupport::SluzbyTestu> sluzby;
     frmZaklad* window = nullptr;
-    Program() {
-      frmZaklad::resetEnding();
-      frmZaklad::setExitHook([this](int code) { exits << code; });
+    QString cestaDatabaze;
+    explicit Program(const QString& databaze = QString()) : cestaDatabaze(databaze) {
       testsupport::writeFile(folder.userTask("uloha.txt"),
                              testsupport::taskBytes(testsupport::UlohaBanka));
-      window = new frmZaklad;
+      sluzby = std::make_unique<testsupport::SluzbyTestu>(folder, true, databaze);
+      window = new frmZaklad(sluzby->sluzby);
     }
     ~Program() {
       delete window;
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      frmZaklad::setExitHook(nullptr);
-      frmZaklad::resetEnding();
     }
-    QString databaze() const { return folder.dataHome() + "/Kontira/vysledky.sqlite"; }
+    const QList<int>& exits() const { return sluzby->konce; }
+    QString databaze() const {
+      return cestaDatabaze.isEmpty() ? folder.dataHome() + "/Kontira/vysledky.sqlite"
+                                     : cestaDatabaze;
+    }
     QWidget* form() const { return window->cviceni() ? window->cviceni()->formular() : nullptr; }
     void spust(bool test) {
-      ICviceni* c = cviceni::vytvor(
-          window, testsupport::spustBeh(folder.userTask("uloha.txt"), modDeklarace::Cviceni::Tucty,
-                                        test, "Jana Nováková", "Banka"));
+      ICviceni* c =
+          window->rizeni().spust(testsupport::spustBeh("uloha.txt", modDeklarace::Cviceni::Tucty,
+                                                       test, "Jana Nováková", "Banka"),
+                                 [this] { window->otevriSeznamUloh(); });
       QVERIFY(c);
-      window->umistiCviceni(c);
-      c->formular()->show();
+      window->rizeni().ukaz();
     }
     // Presses "+ MD" or "+ D" of a T account.
     void stiskni(const QString& ucet, bool naMD) {
@@ -80,11 +85,6 @@ class TstUkladaniBehu : public QObject {
   };
 
  private slots:
-  void initTestCase() {
-    frmZmenyVRozvaze::registruj();
-    frmTucty::registruj();
-    historie::registruj(&dlgMojeVysledky::ukaz);
-  }
 
   void ulozeni_data() {
     QTest::addColumn<bool>("test");
@@ -148,9 +148,9 @@ class TstUkladaniBehu : public QObject {
   // writes into any folder whatever its permissions: a regular file standing
   // where the folder should be stops root too.)
   void nelzeUlozit() {
-    Program p;
-    testsupport::writeFile(p.folder.dataHome() + "/soubor", "není složka");
-    p.window->nastavDatabaziVysledku(p.folder.dataHome() + "/soubor/Kontira/vysledky.sqlite");
+    QTemporaryDir jinde;
+    testsupport::writeFile(jinde.filePath("soubor"), "není složka");
+    Program p(jinde.filePath("soubor/Kontira/vysledky.sqlite"));
     p.spust(true);
     p.odpovez(6);
     QCOMPARE(p.modals.seen.count("frmVysledekRozvahy"), 1);
@@ -158,7 +158,7 @@ class TstUkladaniBehu : public QObject {
     const QStringList texty = p.messages.texts();
     QCOMPARE(texty.filter("Výsledek se nepodařilo uložit").size(), 1);
     QVERIFY(!p.form());
-    QVERIFY(p.exits.isEmpty());
+    QVERIFY(p.exits().isEmpty());
     // The next run ends the same way, and the window opens no history.
     p.spust(false);
     p.odpovez(6);
@@ -171,8 +171,10 @@ class TstUkladaniBehu : public QObject {
   // A damaged file is moved aside (a box says so) and the run goes into a
   // new database; "Moje výsledky" then lists it.
   void poskozenaDatabaze() {
-    Program p;
-    testsupport::writeFile(p.databaze(), "SQLite format 3 – ale ne doopravdy");
+    QTemporaryDir jinde;
+    const QString databaze = jinde.filePath("Kontira/vysledky.sqlite");
+    testsupport::writeFile(databaze, "SQLite format 3 – ale ne doopravdy");
+    Program p(databaze);
     p.spust(false);
     p.odpovez(6);
     const auto upozorneni = [&] {

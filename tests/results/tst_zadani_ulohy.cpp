@@ -34,7 +34,7 @@ const QStringList Uloha = {
 
 TaskModel nacti(const QString& cesta) {
   TaskModel u;
-  const Nacteni n = nactiUlohu(cesta, u);
+  const Nacteni n = nactiSouborUlohy(cesta, u);
   if (!n.ok()) qFatal("%s: %s", qPrintable(cesta), qPrintable(n.zprava()));
   return u;
 }

@@ -51,13 +51,13 @@ int main(int argc, char** argv) {
   testsupport::writeFile(pf.userTask("Ukoly.cfg"),
                          shelltest::katalogBajty({"Moje účetní úloha", "Zásoby a sklad"}));
   {
-    frmMenu dlg;
+    frmMenu dlg(pf.katalog());
     dlg.lstSeznam->expandAll();
     dlg.vyberUzel("u1");
     uloz(dlg, "frmMenu");
   }
   {
-    frmMenu dlg;
+    frmMenu dlg(pf.katalog());
     dlg.lstSeznam->expandAll();
     dlg.vyberUzel("u1");
     dialogy::zvetsiDialog(&dlg, 2.0);
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     uloz(dlg, "dlgTrida");
   }
   TaskModel uloha;
-  if (!nactiUlohu(CestaUlohy("RozAVyslA.txt"), uloha).ok()) {
+  if (!nactiSouborUlohy(pf.katalog().cestaUlohy("RozAVyslA.txt"), uloha).ok()) {
     std::fprintf(stderr, "RozAVyslA.txt does not load\n");
     return 1;
   }

@@ -2,6 +2,7 @@
 
 #include "BehTest.h"
 #include "ShellTestSupport.h"
+#include "TestSluzby.h"
 #include "Zvetseni.h"
 #include "dlgKonecTestu.h"
 #include "dlgPredTestem.h"
@@ -264,13 +265,15 @@ void tst_dialogy::zvetseneDialogy() {
 void tst_dialogy::klavesyTlacitek_data() {
   using Tovarna = TovarnaDialogu;
   QTest::addColumn<Tovarna>("tovarna");
-  QTest::newRow("frmMenu") << Tovarna([] { return new frmMenu; });
+  static const testsupport::ProgramFolder pf;
+  static testsupport::SluzbyTestu sluzby(pf, false);
+  QTest::newRow("frmMenu") << Tovarna([] { return new frmMenu(pf.katalog()); });
   QTest::newRow("dlgPredTestem") << Tovarna([] { return new dlgPredTestem(QString()); });
   QTest::newRow("frmAplikace") << Tovarna([] { return new frmAplikace; });
   QTest::newRow("frmChyba") << Tovarna([] { return new frmChyba(QStringLiteral("Popis")); });
   QTest::newRow("frmRubLic") << Tovarna([] { return new frmRubLic(QStringLiteral("X"), 100); });
   QTest::newRow("dlgVyberUlohy") << Tovarna([] { return new dlgVyberUlohy({"Úloha"}); });
-  QTest::newRow("dlgUloha") << Tovarna([] { return new dlgUloha; });
+  QTest::newRow("dlgUloha") << Tovarna([] { return new dlgUloha(sluzby.sluzby); });
   // The results dialogs keep a reference to their run.
   static beh::Beh beh;
   QTest::newRow("frmVysledekRozvahy") << Tovarna([] { return new frmVysledekRozvahy(beh); });

@@ -3,6 +3,7 @@
 
 #include "ShellTestSupport.h"
 #include "TestOkno.h"
+#include "TestSluzby.h"
 #include "TiskZadani.h"
 #include "dlgPredTestem.h"
 #include "frmMenu.h"
@@ -51,12 +52,6 @@ void zavriCviceni() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 class tst_frmMenu : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() {
-    frmZmenyVRozvaze::registruj();
-    frmTucty::registruj();
-    frmZapisy::registruj();
-    tiskUlohy::registruj(&TiskZadani::ukazNahled);
-  }
   void init() { QSettings(QStringLiteral("Kontira"), QStringLiteral("Kontira")).clear(); }
   void cleanup() { zavriCviceni(); }
 
@@ -86,7 +81,7 @@ class tst_frmMenu : public QObject {
 
 void tst_frmMenu::stromVestavenychUloh() {
   testsupport::ProgramFolder pf;
-  frmMenu dlg;
+  frmMenu dlg(pf.katalog());
   QCOMPARE(dlg.windowTitle(), QStringLiteral("Seznam úkolů"));
   QCOMPARE(dlg.lstSeznam->accessibleName(), QStringLiteral("Seznam úkolů"));
   QCOMPARE(dlg.lstSeznam->topLevelItemCount(), 4);  // no user tasks: no user group
@@ -147,7 +142,7 @@ void tst_frmMenu::uzivatelskeUlohy() {
   QFETCH(QStringList, uzly);
   testsupport::ProgramFolder pf;
   testsupport::writeFile(pf.userTask("Ukoly.cfg"), katalog);
-  frmMenu dlg;
+  frmMenu dlg(pf.katalog());
   QTreeWidgetItem* skupina = uzel(dlg.lstSeznam, "u");
   if (uzly.isEmpty()) {
     QVERIFY(!skupina);
@@ -169,7 +164,7 @@ void tst_frmMenu::chybejiciKatalogSeVytvori() {
   testsupport::ProgramFolder pf;
   QFile::remove(pf.userTask("Ukoly.cfg"));
   testsupport::Messages zpravy;
-  frmMenu dlg;
+  frmMenu dlg(pf.katalog());
   QVERIFY(QFile::exists(pf.userTask("Ukoly.cfg")));
   QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), QByteArray());
   QVERIFY(zpravy.seen.isEmpty());
@@ -194,7 +189,7 @@ void tst_frmMenu::klikNaUzel() {
   QFETCH(bool, vymazat);
   testsupport::ProgramFolder pf;
   testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Jedna", "Dva"}));
-  frmMenu dlg;
+  frmMenu dlg(pf.katalog());
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   dlg.lstSeznam->expandAll();
@@ -211,7 +206,7 @@ void tst_frmMenu::klikNaUzel() {
 
 void tst_frmMenu::klikMimoUzelNicNemeni() {
   testsupport::ProgramFolder pf;
-  frmMenu dlg;
+  frmMenu dlg(pf.katalog());
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   shelltest::klikni(dlg.lstSeznam, uzel(dlg.lstSeznam, "x11"));
@@ -224,7 +219,8 @@ void tst_frmMenu::klikMimoUzelNicNemeni() {
 
 void tst_frmMenu::enterSeSkupinouNicNedela() {
   testsupport::ProgramFolder pf;
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(pf);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -239,7 +235,8 @@ void tst_frmMenu::enterSeSkupinouNicNedela() {
 
 void tst_frmMenu::dvojklikNaSkupinu() {
   testsupport::ProgramFolder pf;
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(pf);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -330,7 +327,8 @@ void tst_frmMenu::spusteni() {
     static_cast<dlgPredTestem&>(d).cmdSpustit->click();
     return int(QDialog::Accepted);
   };
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(pf);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   zaklad.nastavPosledniVolbu({predtim == -1, QStringLiteral("Jana")});
 
   frmMenu dlg(&zaklad);
@@ -383,7 +381,7 @@ void tst_frmMenu::spusteni() {
 void tst_frmMenu::ucetniZapisySeZapamatuji() {
   testsupport::ProgramFolder pf;
   {
-    frmMenu dlg;
+    frmMenu dlg(pf.katalog());
     QCOMPARE(dlg.chkZapisy->accessibleName(), QStringLiteral("Účetní zápisy"));
     QCOMPARE(dlg.chkZapisy->text(), QStringLiteral("Účetní zá&pisy"));
     QVERIFY(!dlg.chkZapisy->isChecked());
@@ -396,11 +394,11 @@ void tst_frmMenu::ucetniZapisySeZapamatuji() {
     QTRY_VERIFY(dlg.chkZapisy->isChecked());  // an access key clicks a moment later
   }
   {
-    frmMenu dlg;
+    frmMenu dlg(pf.katalog());
     QVERIFY(dlg.chkZapisy->isChecked());
     dlg.chkZapisy->click();
   }
-  frmMenu dlg;
+  frmMenu dlg(pf.katalog());
   QVERIFY(!dlg.chkZapisy->isChecked());
 }
 
@@ -409,7 +407,8 @@ void tst_frmMenu::uloha_kterou_nelze_spustit() {
   testsupport::ProgramFolder pf;
   testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Ztracená"}));
   testsupport::Messages zpravy;
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(pf);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -469,7 +468,8 @@ void tst_frmMenu::tiskZadaniAReseni() {
     dokument = static_cast<QPrintPreviewDialog&>(d).printer()->docName();
     return int(QDialog::Rejected);
   };
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(pf);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   frmMenu dlg(&zaklad);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -520,7 +520,8 @@ void tst_frmMenu::predTestemVeTride() {
     p.cmdSpustit->click();
     return int(QDialog::Accepted);
   };
-  testsupport::TestOkno okno;
+  testsupport::SluzbyTestu sluzby(pf);
+  testsupport::TestOkno okno(sluzby.sluzby);
   okno.trida = {true, QStringLiteral("Jan Novák"), {{95, 85, 70, 50}}};
   frmMenu dlg(&okno);
   dlg.show();
@@ -547,7 +548,8 @@ void tst_frmMenu::nevyrovnanaUlohaVarujeJednou() {
   testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Nevyr"}));
   testsupport::Messages zpravy;
   for (int i = 0; i < 2; ++i) {
-    frmZaklad zaklad;
+    testsupport::SluzbyTestu sluzby_zaklad(pf);
+    frmZaklad zaklad(sluzby_zaklad.sluzby);
     frmMenu dlg(&zaklad);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -585,7 +587,7 @@ void tst_frmMenu::stavSeznamuSeZapamatuje() {
     return o;
   };
   {
-    frmMenu dlg;
+    frmMenu dlg(pf.katalog());
     // The first time, the first group shows its first task.
     QCOMPARE(otevrene(dlg), QStringList{"x1"});
     QVERIFY(!dlg.cmdOK->isEnabled());
@@ -595,7 +597,8 @@ void tst_frmMenu::stavSeznamuSeZapamatuje() {
     uzel(dlg.lstSeznam, "x3")->setExpanded(false);
   }
   {
-    frmZaklad zaklad;
+    testsupport::SluzbyTestu sluzby_zaklad(pf);
+    frmZaklad zaklad(sluzby_zaklad.sluzby);
     frmMenu dlg(&zaklad);
     QCOMPARE(otevrene(dlg), QStringList{"x2"});
     dlg.show();
@@ -609,7 +612,7 @@ void tst_frmMenu::stavSeznamuSeZapamatuje() {
   testsupport::writeFile(pf.userTask("Ukoly.cfg"),
                          shelltest::katalogBajty({"Nova", "Jedna", "Dva"}));
   testsupport::writeFile(pf.userTask("Nova.txt"), uloha);
-  frmMenu dlg;
+  frmMenu dlg(pf.katalog());
   QCOMPARE(otevrene(dlg), (QStringList{"x2", "u"}));
   QTreeWidgetItem* vybrany = dlg.lstSeznam->currentItem();
   QVERIFY(vybrany && vybrany->isSelected());
@@ -620,7 +623,8 @@ void tst_frmMenu::stavSeznamuSeZapamatuje() {
 void tst_frmMenu::predTestemZpet() {
   testsupport::ProgramFolder pf;
   testsupport::Modals modaly;  // no handler: the pre-test dialog is cancelled
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(pf);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   zaklad.nastavPosledniVolbu({true, QStringLiteral("Jana")});
   frmMenu dlg(&zaklad);
   dlg.show();
@@ -659,7 +663,8 @@ void tst_frmMenu::zavreni() {
   testsupport::ProgramFolder pf;
   testsupport::Modals modaly;
   modaly.handlers["dlgPredTestem"] = [](QDialog&) { return int(QDialog::Accepted); };
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(pf);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   // Every item the opposite of what the closing should leave.
   nastavMenu(zaklad, {!navrat, !restart, !konec, !soubor});
 
@@ -701,7 +706,9 @@ void tst_frmMenu::ukazModalneJdeKrozExecModal() {
     menu.cmdStorno->click();
     return int(QDialog::Rejected);
   };
-  frmMenu::ukazModalne();
+  testsupport::SluzbyTestu sluzby(pf);
+  testsupport::TestOkno okno(sluzby.sluzby);
+  frmMenu::ukazModalne(&okno);
   QVERIFY(videno);
   QVERIFY(okPoVyberu);
 }

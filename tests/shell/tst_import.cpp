@@ -3,6 +3,7 @@
 
 #include "ImportUlohy.h"
 #include "ShellTestSupport.h"
+#include "TestSluzby.h"
 #include "frmMenu.h"
 #include "frmZaklad.h"
 #include "frmZmenyVRozvaze.h"
@@ -21,7 +22,6 @@ const QByteArray Neplatny = "Toto není úloha\r\n";
 class tst_import : public QObject {
   Q_OBJECT
  private slots:
-  void cleanup() { nastavVyberSouboru({}); }
   void importovat_data();
   void importovat();
   void utf8BezZnackySeNacteABezi();
@@ -208,15 +208,16 @@ void tst_import::importovat() {
   QStringList fronta;
   for (const QString& v : vybery) fronta << cesta(v);
   int dialogu = 0;
-  nastavVyberSouboru([&]() -> QString {
+  testsupport::TestVyberSouboru vyber;
+  vyber.kImportu = [&]() -> QString {
     ++dialogu;
     return fronta.isEmpty() ? QString() : fronta.takeFirst();
-  });
+  };
   testsupport::Messages zpravyBox;
   const ui::Answer odpoved[] = {ui::Answer::Ok, ui::Answer::Cancel, ui::Answer::Yes,
                                 ui::Answer::No};
   for (int o : odpovedi) zpravyBox.answers.push_back(odpoved[o]);
-  const std::optional<QString> nazev = importZeSouboru();
+  const std::optional<QString> nazev = importZeSouboru(nullptr, pf.katalog(), vyber);
 
   QCOMPARE(dialogu, vybery.size());
   QCOMPARE(zpravyBox.texts(), zpravy);
@@ -248,10 +249,8 @@ void tst_import::importovat() {
 void tst_import::utf8BezZnackySeNacteABezi() {
   testsupport::ProgramFolder pf;
   QTemporaryDir zdroj;
-  const QString soubor = zdroj.path() + QStringLiteral("/Účetní úloha.txt");
+  QString soubor = zdroj.path() + QStringLiteral("/Účetní úloha.txt");
   testsupport::writeFile(soubor, scripting::decode1250(shelltest::uloha("")).toUtf8());
-  nastavVyberSouboru([&] { return soubor; });
-  frmZmenyVRozvaze::registruj();
   testsupport::Messages zpravy;
   testsupport::Modals modaly;
   modaly.handlers["frmMenu"] = [](QDialog& d) {
@@ -259,7 +258,9 @@ void tst_import::utf8BezZnackySeNacteABezi() {
     if (seznam.vyberUzel(QStringLiteral("u1"))) seznam.cmdOK->click();
     return d.result();
   };
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(pf);
+  sluzby_zaklad.soubory.kImportu = [&] { return std::exchange(soubor, QString()); };
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   zaklad.ImportZeSouboru();
   QVERIFY2(zpravy.seen.isEmpty(), qPrintable(zpravy.texts().join('|')));
   QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), katalogBajty({"Účetní úloha"}));
@@ -271,7 +272,7 @@ void tst_import::utf8BezZnackySeNacteABezi() {
   QCOMPARE(aktiva->topLevelItem(2)->text(0), QStringLiteral("Bankovní účty (221)"));
   QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblUkol"))->text(),
            QStringLiteral("Výběr z bankovního účtu do pokladny"));
-  form->zavri();
+  zaklad.rizeni().ukonci();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -115,7 +115,7 @@ void tst_mazani::vymazat() {
 
   testsupport::Messages zpravy;
   zpravy.answers.push_back(odpoved == 0 ? ui::Answer::Ok : ui::Answer::Cancel);
-  frmMenu dlg;
+  frmMenu dlg(pf.katalog());
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   dlg.lstSeznam->expandAll();
@@ -162,7 +162,7 @@ void tst_mazani::nazevKteryNeniVKatalogu() {
   testsupport::ProgramFolder pf;
   testsupport::writeFile(pf.userTask("Ukoly.cfg"), "Alfa\r\nBeta");
   testsupport::writeFile(pf.userTask("Jiná.txt"), shelltest::uloha(""));
-  QCOMPARE(modDeklarace::katalog().smaz(QStringLiteral("Jiná")),
+  QCOMPARE(pf.katalog().smaz(QStringLiteral("Jiná")),
            modDeklarace::Katalog::VysledekMazani::Smazano);
   QVERIFY(!QFile::exists(pf.userTask("Jiná.txt")));
   QCOMPARE(testsupport::readFile(pf.userTask("Ukoly.cfg")), katalogBajty({"Alfa", "Beta"}));
@@ -175,7 +175,7 @@ void tst_mazani::katalogNelzeZapsat() {
   testsupport::writeFile(pf.userTask("Alfa.txt"), shelltest::uloha(""));
   testsupport::Messages zpravy;
   zpravy.answers.push_back(ui::Answer::Ok);
-  frmMenu dlg;
+  frmMenu dlg(pf.katalog());
   QVERIFY(dlg.vyberUzel("u1"));
   {
     LimitVelikostiSouboru limit(4);

@@ -6,6 +6,8 @@
 
 #include "ImportUlohy.h"
 #include "ShellTestSupport.h"
+#include "TestSluzby.h"
+#include "TextUlohy.h"
 #include "dlgUloha.h"
 #include "frmMenu.h"
 #include "frmTucty.h"
@@ -25,14 +27,15 @@ namespace {
 
 // The exercise running in a main window, closed.
 void zavriCviceni(frmZaklad& zaklad) {
-  if (ICviceni* c = zaklad.cviceni()) c->zavri();
+  zaklad.rizeni().ukonci();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Starts the task of a node with OK from the task list over a main window;
 // returns the exercise that runs (Cviceni::Zadne when none does).
 Cviceni spust(const QString& key) {
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(testsupport::slozkyTestu());
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   frmMenu dlg(&zaklad);
   dlg.lstSeznam->expandAll();
   if (!dlg.vyberUzel(key)) qFatal("no node %s in the task list", qPrintable(key));
@@ -44,7 +47,7 @@ Cviceni spust(const QString& key) {
 
 // Names of the tasks the list offers under "Uživatelské příklady".
 QStringList uzivatelskeUzly() {
-  frmMenu dlg;
+  frmMenu dlg(modDeklarace::Katalog(testsupport::slozkyTestu()));
   QStringList nazvy;
   if (QTreeWidgetItem* skupina = uzel(dlg.lstSeznam, QStringLiteral("u")))
     for (int i = 0; i < skupina->childCount(); ++i) nazvy << skupina->child(i)->text(0);
@@ -62,14 +65,7 @@ Q_DECLARE_METATYPE(Akce)
 class tst_slozkyUloh : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() {
-    frmZmenyVRozvaze::registruj();
-    frmTucty::registruj();
-  }
-  void cleanup() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    nastavVyberSouboru({});
-  }
+  void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   void spusteni_data();
   void spusteni();
@@ -133,7 +129,7 @@ void tst_slozkyUloh::katalogJenZeSlozkyUzivatele() {
   testsupport::writeFile(pf.task("Cizí.txt"), shelltest::uloha("Změny v rozvaze"));
   testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Moje"}));
   QCOMPARE(uzivatelskeUzly(), QStringList{"Moje"});
-  QCOMPARE(CestaKatalogu(), pf.userTask("Ukoly.cfg"));
+  QCOMPARE(pf.katalog().cesta(), pf.userTask("Ukoly.cfg"));
 }
 
 void tst_slozkyUloh::chybejiciSlozkaSeVytvori_data() {
@@ -161,17 +157,19 @@ void tst_slozkyUloh::chybejiciSlozkaSeVytvori() {
 
   switch (akce) {
     case Akce::Seznam: {
-      frmMenu dlg;
+      frmMenu dlg(pf.katalog());
       break;
     }
     case Akce::Import: {
       QString vyber = dovoz;
-      nastavVyberSouboru([&] { return std::exchange(vyber, QString()); });
-      importZeSouboru();
+      testsupport::TestVyberSouboru soubory;
+      soubory.kImportu = [&] { return std::exchange(vyber, QString()); };
+      importZeSouboru(nullptr, pf.katalog(), soubory);
       break;
     }
     case Akce::NovaUloha: {
-      dlgUloha dialog;
+      testsupport::SluzbyTestu sluzby(pf, false);
+      dlgUloha dialog(sluzby.sluzby);
       testsupport::napis(dialog.findChild<QLineEdit*>(QStringLiteral("txtNazev")),
                          QStringLiteral("Nová"));
       QVERIFY(dialog.uloz());
@@ -222,7 +220,8 @@ void tst_slozkyUloh::slozkuNelzeVytvorit() {
   switch (akce) {
     case Akce::Seznam: {
       // The built-in tasks are all there and run; the message comes once.
-      frmZaklad zaklad;
+      testsupport::SluzbyTestu sluzby_zaklad(pf);
+      frmZaklad zaklad(sluzby_zaklad.sluzby);
       frmMenu dlg(&zaklad);
       QCOMPARE(dlg.lstSeznam->topLevelItemCount(), int(modDeklarace::vestaveneSkupiny().size()));
       QVERIFY(!uzel(dlg.lstSeznam, QStringLiteral("u")));
@@ -237,13 +236,15 @@ void tst_slozkyUloh::slozkuNelzeVytvorit() {
     }
     case Akce::Import: {
       QString vyber = dovoz;
-      nastavVyberSouboru([&] { return std::exchange(vyber, QString()); });
-      QVERIFY(!importZeSouboru());
+      testsupport::TestVyberSouboru soubory;
+      soubory.kImportu = [&] { return std::exchange(vyber, QString()); };
+      QVERIFY(!importZeSouboru(nullptr, pf.katalog(), soubory));
       break;
     }
     case Akce::NovaUloha: {
       // The editor stays open with what was written.
-      dlgUloha dialog;
+      testsupport::SluzbyTestu sluzby(pf, false);
+      dlgUloha dialog(sluzby.sluzby);
       dialog.show();
       testsupport::napis(dialog.findChild<QLineEdit*>(QStringLiteral("txtNazev")),
                          QStringLiteral("Nová"));

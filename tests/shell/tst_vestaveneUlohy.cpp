@@ -2,8 +2,11 @@
 // answering every question right in the exercises it suits.
 
 #include "KontrolaEditoru.h"
+#include "NavrhVysvetleni.h"
 #include "ShellTestSupport.h"
 #include "TestOkno.h"
+#include "TestSluzby.h"
+#include "TextUlohy.h"
 #include "TuctyPravidla.h"
 #include "frmChyba.h"
 #include "frmTucty.h"
@@ -88,10 +91,10 @@ void tst_vestaveneUlohy::pravidla() {
   QVERIFY(bajty.endsWith("\r\n"));
   QCOMPARE(scripting::encode1250(scripting::decode1250(bajty)), bajty);
 
-  const Spusteni s = spustBeh({druh, false, {}, soubor, soubor});
+  const Spusteni s = spustBeh({druh, false, {}, soubor, soubor}, pf.katalog());
   QVERIFY2(s.beh, qPrintable(s.chyba));
   // Every built-in task runs as journal entries too: each question is one entry.
-  const Spusteni zapisy = spustBeh({Cviceni::Zapisy, false, {}, soubor, soubor});
+  const Spusteni zapisy = spustBeh({Cviceni::Zapisy, false, {}, soubor, soubor}, pf.katalog());
   QVERIFY2(zapisy.beh, qPrintable(zapisy.chyba));
   const TaskModel& u = s.beh->uloha();
   // The task editor finds nothing to warn of but the items that may stay
@@ -217,7 +220,8 @@ void tst_vestaveneUlohy::behy() {
   testsupport::ProgramFolder pf;
   testsupport::Messages zpravy;  // the end-of-run questions answered Cancel
   testsupport::Modals modaly;
-  testsupport::TestOkno okno;
+  testsupport::SluzbyTestu sluzby(pf);
+  testsupport::TestOkno okno(sluzby.sluzby);
   std::deque<bool> odecist;
   modaly.handlers["frmRubLic"] = [&](QDialog& d) {
     const bool minus = !odecist.empty() && odecist.front();
@@ -232,13 +236,10 @@ void tst_vestaveneUlohy::behy() {
     return int(QDialog::Accepted);
   };
   beh::Beh b = testsupport::spustBeh(soubor, druh);
-  QPointer<QWidget> form = druh == Cviceni::Rozvaha
-                               ? static_cast<QWidget*>(frmZmenyVRozvaze::nacti(&okno, b))
-                               : static_cast<QWidget*>(frmTucty::nacti(&okno, b));
-  QVERIFY(form);
-  okno.formular = form;
+  ICviceni* c = okno.spust(b);
+  QVERIFY(c);
+  QPointer<QWidget> form = c->formular();
   form->resize(1024, 740);
-  form->show();
   const int pocet = b.PocetOtazek();
   const TaskModel uloha = b.uloha();
   for (int q = 1; q <= pocet; ++q) {

@@ -2,6 +2,7 @@
 // end of a run, restart, failures.
 #include "Project1_tlb.h"
 #include "TestOkno.h"
+#include "TestSluzby.h"
 #include "TestSupport.h"
 #include "Zvetseni.h"
 #include "frmTucty.h"
@@ -139,7 +140,8 @@ class TestFrmTucty : public QObject {
   std::unique_ptr<testsupport::Messages> messages_;
   std::unique_ptr<testsupport::Modals> modals_;
   QPointer<frmTucty> form_;
-  testsupport::TestOkno okno_;
+  std::unique_ptr<testsupport::SluzbyTestu> sluzby_;
+  std::unique_ptr<testsupport::TestOkno> okno_;
   bool test_ = false;  // the next run opened is a test
   // The run the board shows.
   const beh::Beh& b() const { return form_->beh(); }
@@ -148,15 +150,16 @@ class TestFrmTucty : public QObject {
 
 void TestFrmTucty::init() {
   folder_ = std::make_unique<testsupport::ProgramFolder>();
+  sluzby_ = std::make_unique<testsupport::SluzbyTestu>(*folder_);
+  okno_ = std::make_unique<testsupport::TestOkno>(sluzby_->sluzby);
   messages_ = std::make_unique<testsupport::Messages>();
   modals_ = std::make_unique<testsupport::Modals>();
   testsupport::writeFile(folder_->userTask("tucty.txt"), testsupport::taskBytes(kUloha));
   test_ = false;
-  okno_.zavrenaCviceni = 0;
 }
 
 void TestFrmTucty::uklid() {
-  if (form_ && okno_.zavrenaCviceni == 0) form_->zavri();
+  if (form_ && okno_->zavrenaCviceni == 0) okno_->rizeni().ukonci();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   form_ = nullptr;
 }
@@ -165,23 +168,21 @@ void TestFrmTucty::cleanup() {
   uklid();
   modals_.reset();
   messages_.reset();
+  okno_.reset();
+  sluzby_.reset();
   folder_.reset();
 }
 
 frmTucty* TestFrmTucty::otevri(const QString& soubor) {
   // As the task list starts a run: a task that cannot run is reported.
-  modDeklarace::Spusteni s =
-      modDeklarace::spustBeh({modDeklarace::Cviceni::Tucty, test_, {}, soubor, "Zkušební T účty"});
+  modDeklarace::Spusteni s = modDeklarace::spustBeh(
+      {modDeklarace::Cviceni::Tucty, test_, {}, soubor, "Zkušební T účty"}, folder_->katalog());
   if (!s.beh) {
     ui::zprava(s.chyba, ui::Icon::Critical);
     return nullptr;
   }
-  form_ = frmTucty::nacti(&okno_, std::move(*s.beh));
-  okno_.formular = form_;
-  if (form_) {
-    form_->resize(ui::px(11610), ui::px(11055));
-    form_->show();
-  }
+  form_ = static_cast<frmTucty*>(okno_->spust(std::move(*s.beh)));
+  if (form_) form_->resize(ui::px(11610), ui::px(11055));
   return form_;
 }
 
@@ -370,11 +371,11 @@ void TestFrmTucty::chybaNaPosledniOtazceTestu() {
   };
   modals_->handlers["dlgKonecTestu"] = [&](QDialog&) {
     // The board is still there behind the dialog.
-    poradi << (okno_.zavrenaCviceni == 0 ? "end of test" : "end of test without board");
+    poradi << (okno_->zavrenaCviceni == 0 ? "end of test" : "end of test without board");
     return int(QDialog::Accepted);
   };
   modals_->handlers["frmMenu"] = [&](QDialog&) {
-    poradi << (okno_.zavrenaCviceni == 1 ? "task list" : "task list over the board");
+    poradi << (okno_->zavrenaCviceni == 1 ? "task list" : "task list over the board");
     return int(QDialog::Rejected);
   };
   stiskni(Pokladna, true);  // not an account of the last question
@@ -450,7 +451,7 @@ void TestFrmTucty::konecProcviceni() {
            QString("Test Zkušební T účty byl dokončen. Chcete vytisknout výsledek T účtů?"));
   QCOMPARE(m.icon, ui::Icon::Exclamation);
   QCOMPARE(m.buttons, ui::Buttons::OkCancel);
-  QCOMPARE(okno_.zavrenaCviceni, 1);
+  QCOMPARE(okno_->zavrenaCviceni, 1);
   QVERIFY(!b().stav().Zauctovano[1]);
 }
 
@@ -465,7 +466,7 @@ void TestFrmTucty::restart() {
   QVERIFY(form_->findChild<QWidget*>("picPozadi")->y() < 0);
 
   // What the main window's Restart does.
-  form_->restart();
+  okno_->rizeni().restart();
   QCOMPARE(b().CisloOtazky(), 1);
   QCOMPARE(b().stav().PocetKroku, 0);
   QCOMPARE(text("lblOtazkaC"), QString("Otázka číslo 1/4"));
@@ -658,7 +659,7 @@ void TestFrmTucty::zvetseni() {
   // Abutting, no gaps: Ucet(2) starts where Ucet(1) ends.
   QCOMPARE(ucetN(2)->widget()->x(), ucetN(1)->widget()->geometry().right() + 1);
   // A new account made at this zoom (a restart) is as large.
-  form_->restart();
+  okno_->rizeni().restart();
   QCOMPARE(ucetN(1)->get(ucet::Meritko).toDouble(), m);
   QCOMPARE(ucetN(1)->widget()->size(), QSize(188, 150) * m);
 

@@ -1,6 +1,7 @@
 // Whole runs of the built-in T-account tasks, from the task list in the main
 // window to the results overview, answered on the T accounts' own buttons.
 #include "Castka.h"
+#include "TestSluzby.h"
 #include "TestSupport.h"
 #include "TuctyPravidla.h"
 #include "dlgPredTestem.h"
@@ -63,7 +64,6 @@ QString radekPrehledu(QDialog& d, const char* seznam, const QString& nazev) {
 class TestTuctyBehy : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { frmTucty::registruj(); }
   void celyBeh_data();
   void celyBeh();
   void tiskPoProcviceni();
@@ -120,7 +120,8 @@ void TestTuctyBehy::celyBeh() {
   testsupport::ProgramFolder folder;
   testsupport::Messages messages;
   testsupport::Modals modals;
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(folder);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   zaklad.resize(1024, 768);
   zaklad.show();
 
@@ -197,7 +198,8 @@ void TestTuctyBehy::tiskPoProcviceni() {
   testsupport::Messages messages;
   messages.answers.push_back(ui::Answer::Ok);
   testsupport::Modals modals;
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(folder);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   zaklad.show();
   const QString pdf = folder.path() + "/tucty.pdf";
 
@@ -342,15 +344,15 @@ void TestTuctyBehy::tabuleVOkne() {
       << "Úroky z úvěru 1 500 Kč.#Nákladové úroky (562)#Bankovní účty (221)#1500#-1500#-";
   testsupport::writeFile(folder.userTask("Plna.txt"), testsupport::taskBytes(radky));
 
-  frmZaklad zaklad;
+  testsupport::SluzbyTestu sluzby_zaklad(folder);
+  frmZaklad zaklad(sluzby_zaklad.sluzby);
   zaklad.resize(okno);
   zaklad.show();
-  frmTucty* form = frmTucty::nacti(
-      &zaklad,
-      testsupport::spustBeh("Plna.txt", modDeklarace::Cviceni::Tucty, false, {}, "Plná tabule"));
+  auto* form = static_cast<frmTucty*>(zaklad.rizeni().spust(
+      testsupport::spustBeh("Plna.txt", modDeklarace::Cviceni::Tucty, false, {}, "Plná tabule"),
+      {}));
   QVERIFY(form);
-  zaklad.umistiCviceni(form);
-  form->show();
+  zaklad.rizeni().ukaz();
   QCOMPARE(form->size(), zaklad.mdiArea()->viewport()->size());
   odpovezVse(form, 4);  // three questions answered, the fourth one open
   QCOMPARE(form->beh().CisloOtazky(), 4);
@@ -375,7 +377,7 @@ void TestTuctyBehy::tabuleVOkne() {
   QVERIFY(dole(26) <= plocha->height() + 2);
   // Scrolled down, the last row sits at the bottom of the viewport.
   if (posuvnik) QVERIFY(dole(26) >= plocha->height() - 8);
-  form->zavri();
+  zaklad.rizeni().ukonci();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -385,14 +387,16 @@ void TestTuctyBehy::hlavniOknoZanikneSTabuli() {
   for (bool zavrit : {false, true}) {
     testsupport::ProgramFolder folder;
     testsupport::Messages messages;
-    auto zaklad = std::make_unique<frmZaklad>();
+    testsupport::SluzbyTestu sluzby_zaklad(folder);
+    auto zaklad = std::make_unique<frmZaklad>(sluzby_zaklad.sluzby);
     zaklad->show();
-    QPointer<frmTucty> form = frmTucty::nacti(
-        zaklad.get(), testsupport::spustBeh("RozAVyslA.txt", modDeklarace::Cviceni::Tucty));
+    QPointer<QWidget> form =
+        zaklad->rizeni()
+            .spust(testsupport::spustBeh("RozAVyslA.txt", modDeklarace::Cviceni::Tucty), {})
+            ->formular();
     QVERIFY(form);
-    zaklad->umistiCviceni(form);
-    form->show();
-    if (zavrit) form->zavri();
+    zaklad->rizeni().ukaz();
+    if (zavrit) zaklad->rizeni().ukonci();
     zaklad.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(form.isNull());

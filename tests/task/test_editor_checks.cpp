@@ -2,6 +2,8 @@
 // cases, the file text both ways, and the explanations it suggests.
 
 #include "KontrolaEditoru.h"
+#include "NavrhVysvetleni.h"
+#include "TextUlohy.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 
@@ -348,7 +350,7 @@ bool nacteSeABezi(const UlohaEditoru& u, TaskModel* nactena = nullptr) {
   const QString cesta = dir.filePath(QStringLiteral("uloha.txt"));
   scripting::FileSystemObject().WriteAllLines(cesta, radkyUlohy(u));
   TaskModel m;
-  if (!nactiUlohu(cesta, m).ok()) return false;
+  if (!nactiSouborUlohy(cesta, m).ok()) return false;
   if (nactena) *nactena = m;
   return zkontrolujProCviceni(m, druhUlohy(m)).isEmpty();
 }
@@ -476,7 +478,7 @@ class TestEditorChecks : public QObject {
     QFETCH(QString, soubor);
     TaskModel m;
     const QString cesta = qEnvironmentVariable("KONTIRA_SOURCE_DIR") + "/app/Otazky/" + soubor;
-    QVERIFY2(nactiUlohu(cesta, m).ok(), qPrintable(cesta));
+    QVERIFY2(nactiSouborUlohy(cesta, m).ok(), qPrintable(cesta));
     QStringList texty;
     for (const Nalez& n : zkontrolujUlohu(m)) texty << textNalezu(n);
     QVERIFY2(texty.isEmpty(), qPrintable(texty.join('\n')));

@@ -33,7 +33,7 @@ class TestKatalog : public QObject {
   scripting::FileSystemObject fs_;
   QString vestavene() const { return dir_.filePath(QStringLiteral("program/Otazky")); }
   QString uzivatelske() const { return dir_.filePath(QStringLiteral("data/Kontira/Otazky")); }
-  Katalog katalog() const { return Katalog(fs_, {vestavene(), uzivatelske()}); }
+  Katalog katalog() const { return Katalog({vestavene(), uzivatelske()}); }
 
  private slots:
   void init() {
@@ -67,10 +67,10 @@ class TestKatalog : public QObject {
     // "ÝŠ" is DD 8A, a valid UTF-8 sequence: the catalogue is still Windows-1250.
     QTest::newRow("Windows-1250 that looks like UTF-8")
         << cp1250("VÝŠE DPH\r\n") << QStringList{"VÝŠE DPH"};
-    QTest::newRow("UTF-8 with a mark") << QByteArray(
-                                              "\xef\xbb\xbf\xc3\x9a\xc4\x8d"
-                                              "et\r\n")
-                                       << QStringList{"Účet"};
+    // The bytes of a UTF-8 byte-order mark are the letters "ď»ż" here: a
+    // task so named, written first, reads back whole.
+    QTest::newRow("a name that starts with ď»ż")
+        << cp1250("ď»żÚčet\r\nDruhá\r\n") << QStringList{"ď»żÚčet", "Druhá"};
   }
   void names() {
     QFETCH(QByteArray, bytes);
@@ -226,7 +226,7 @@ class TestKatalog : public QObject {
 
   // The built-in tasks are never deleted, also when both kinds share a folder.
   void builtInTasksStay() {
-    const Katalog k(fs_, {vestavene(), vestavene()});
+    const Katalog k({vestavene(), vestavene()});
     zapis(k.cesta(), "RozAVyslA\r\n");
     QCOMPARE(k.smaz(QStringLiteral("RozAVyslA")), Katalog::VysledekMazani::Chyba);
     QCOMPARE(k.smaz(QStringLiteral("rozavysla")), Katalog::VysledekMazani::Chyba);

@@ -341,7 +341,7 @@ void TestOpravySbirky::otazky() {
   QFETCH(QStringList, nikde);
 
   TaskModel u;
-  QVERIFY(nactiUlohu(cesta(soubor), u).ok());
+  QVERIFY(nactiSouborUlohy(cesta(soubor), u).ok());
   QVERIFY(otazka >= 1 && otazka <= u.SeznamOtazek.size());
   const Otazka& o = u.SeznamOtazek[otazka - 1];
   if (!ucty.isEmpty()) QCOMPARE((QStringList{o.Ucty[1], o.Ucty[2]}), ucty);
@@ -415,7 +415,7 @@ void TestOpravySbirky::polozky() {
   QFETCH(QString, castka);
   QFETCH(int, poradi);
   TaskModel u;
-  QVERIFY(nactiUlohu(cesta(soubor), u).ok());
+  QVERIFY(nactiSouborUlohy(cesta(soubor), u).ok());
   const std::optional<NalezenaPolozka> p = najdiPolozku(u, nazev);
   if (castka.isEmpty()) {
     QVERIFY2(!p, qPrintable(nazev));
@@ -475,7 +475,7 @@ void TestOpravySbirky::zapisyNovychUloh() {
   QFETCH(QString, md);
   QFETCH(QString, d);
   TaskModel u;
-  QVERIFY(nactiUlohu(cesta(soubor), u).ok());
+  QVERIFY(nactiSouborUlohy(cesta(soubor), u).ok());
   // The synthetic account of an item: "(221)" and "(221.2)" are both 221.
   static const QRegularExpression cislo(QStringLiteral("\\((\\d{3})(?:\\.\\d+)?\\)$"));
   const auto ucet = [](const QString& nazev) { return cislo.match(nazev).captured(1); };
@@ -498,7 +498,7 @@ void TestOpravySbirky::celaSbirka_data() {
 void TestOpravySbirky::celaSbirka() {
   QFETCH(QString, soubor);
   TaskModel u;
-  QVERIFY(nactiUlohu(cesta(soubor), u).ok());
+  QVERIFY(nactiSouborUlohy(cesta(soubor), u).ok());
   for (const DruhUctu d : {DruhUctu::Aktivum, DruhUctu::Pasivum, DruhUctu::Vynos, DruhUctu::Naklad})
     for (const PolozkaUlohy& p : seznam(u, d))
       if (p.Nazev.endsWith(QStringLiteral("(562)")))

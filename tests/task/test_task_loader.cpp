@@ -1,6 +1,8 @@
 // The task loader and the checks before an exercise runs.
 
 #include "KontrolaEditoru.h"
+#include "NavrhVysvetleni.h"
+#include "TextUlohy.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 
@@ -53,7 +55,7 @@ QByteArray fileBytes(const QStringList& lines, Form form) {
 TaskModel Uloha;
 QString posledniChyba;
 VysledekNacteni NactiUlohu(const QString& cesta) {
-  const Nacteni n = nactiUlohu(cesta, Uloha);
+  const Nacteni n = nactiSouborUlohy(cesta, Uloha);
   posledniChyba = n.duvod;
   return n.vysledek;
 }
@@ -103,19 +105,18 @@ class TestTaskLoader : public QObject {
     f.write(bytes);
     return path;
   }
+  // One folder for the built-in and the user tasks.
+  Katalog katalog() const {
+    const QString otazky = dir_.filePath(QStringLiteral("Otazky"));
+    return Katalog({otazky, otazky});
+  }
   QString writeTask(const QString& name, const QStringList& lines, Form form = Form::Cp1250CrLf) {
     return write(name, fileBytes(lines, form));
   }
 
  private slots:
-  void initTestCase() {
-    QDir(dir_.path()).mkpath(QStringLiteral("Otazky"));
-    setSlozkaProgramu(dir_.path());
-  }
-  void init() {
-    resetState();
-    fso = &fso_;
-  }
+  void initTestCase() { QDir(dir_.path()).mkpath(QStringLiteral("Otazky")); }
+  void init() { resetState(); }
 
   void loadsTheMinimalTask_data() {
     QTest::addColumn<Form>("form");
@@ -309,7 +310,7 @@ class TestTaskLoader : public QObject {
     QFETCH(QStringList, lines);
     QFETCH(QString, reason);
     TaskModel model;
-    const Nacteni n = nactiUlohu(writeTask("refused.txt", lines), model);
+    const Nacteni n = nactiSouborUlohy(writeTask("refused.txt", lines), model);
     QVERIFY(!n.ok());
     QCOMPARE(n.duvod, reason);
     QCOMPARE(n.zprava(), QStringLiteral("Soubor neobsahuje správný formát textu\n") + reason);
@@ -345,7 +346,7 @@ class TestTaskLoader : public QObject {
     QFETCH(Cviceni, kind);
     QFETCH(QString, problem);
     TaskModel model;
-    QVERIFY(nactiUlohu(writeTask("checked.txt", lines), model).ok());
+    QVERIFY(nactiSouborUlohy(writeTask("checked.txt", lines), model).ok());
     QCOMPARE(zkontrolujProCviceni(model, kind), problem);
   }
 
@@ -354,7 +355,7 @@ class TestTaskLoader : public QObject {
     QStringList lines = minimalTask();
     for (int i = 1; i < NejvicOtazek + 1; ++i) lines << lines.last();
     TaskModel model;
-    QVERIFY(nactiUlohu(writeTask("long.txt", lines), model).ok());
+    QVERIFY(nactiSouborUlohy(writeTask("long.txt", lines), model).ok());
     QCOMPARE(model.SeznamOtazek.size(), NejvicOtazek + 1);
     QCOMPARE(zkontrolujProCviceni(model, Cviceni::Rozvaha),
              QStringLiteral("Úloha má 32768 otázek, cvičení jich umí položit nejvýše 32767."));
@@ -434,7 +435,7 @@ class TestTaskLoader : public QObject {
     });
     copier.start(0);
     // No time slice: the events run every few lines, however fast the machine.
-    const Nacteni n = nactiUlohu(
+    const Nacteni n = nactiSouborUlohy(
         path, Uloha,
         [&] {
           ++progress;
@@ -467,7 +468,7 @@ class TestTaskLoader : public QObject {
     const QByteArray bytes = (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
                              lines.join(QStringLiteral("\r\n")).toUtf8();
     TaskModel model;
-    QVERIFY(nactiUlohu(write("mark.txt", bytes), model).ok());
+    QVERIFY(nactiSouborUlohy(write("mark.txt", bytes), model).ok());
     QCOMPARE(model.SeznamAktiv[0].Nazev, zwnbsp + "Pokladna");
     QCOMPARE(model.SeznamAktiv[0].Doplnek, zwnbsp + "pozn");
     QCOMPARE(model.SeznamOtazek[0].Zadani, zwnbsp + "Výběr");
@@ -536,7 +537,7 @@ class TestTaskLoader : public QObject {
     write("empty.txt", {});
     write("letter.txt", "Dear Sir\r\nAktiva\r\n");
     QCOMPARE(NactiUlohu(writeTask("m.txt", minimalTask())), VysledekNacteni::OK);
-    QCOMPARE(NactiUlohu(CestaUlohy(name)), result);
+    QCOMPARE(NactiUlohu(katalog().cestaUlohy(name)), result);
     QCOMPARE(counts(), (Counts{2, 1, 0, 0, 1}));
   }
 
@@ -583,7 +584,7 @@ class TestTaskLoader : public QObject {
     QFETCH(int, questions);
     QFETCH(QString, reason);
     TaskModel model;
-    const Nacteni n = nactiUlohu(write("agree.txt", bytes), model);
+    const Nacteni n = nactiSouborUlohy(write("agree.txt", bytes), model);
     const RozborTextu r = rozeberText(scripting::decodeFileText(bytes));
     if (questions < 0) {
       QVERIFY(!n.ok());
@@ -606,7 +607,7 @@ class TestTaskLoader : public QObject {
                                                        "Q3#Pokladna#Bankovní účet#1#-1#", " ",
                                                        "Q4#Pokladna#Bankovní účet#1#-1#", ""});
     TaskModel model;
-    QVERIFY(nactiUlohu(writeTask("lines.txt", lines), model).ok());
+    QVERIFY(nactiSouborUlohy(writeTask("lines.txt", lines), model).ok());
     QCOMPARE(model.SeznamOtazek.size(), 4);
     const QList<int> expected = {10, 13, 14, 16};
     for (int i = 0; i < 4; ++i) {
@@ -626,12 +627,12 @@ class TestTaskLoader : public QObject {
     QFETCH(QString, soubor);
     TaskModel puvodni;
     const QString cesta = qEnvironmentVariable("KONTIRA_SOURCE_DIR") + "/app/Otazky/" + soubor;
-    QVERIFY2(nactiUlohu(cesta, puvodni).ok(), qPrintable(cesta));
+    QVERIFY2(nactiSouborUlohy(cesta, puvodni).ok(), qPrintable(cesta));
     const QStringList radky = radkyUlohy(ulohaEditoru(puvodni));
     const QString kopie = dir_.filePath(QStringLiteral("Otazky/kopie.txt"));
     fso_.WriteAllLines(kopie, radky);
     TaskModel znovu;
-    const Nacteni n = nactiUlohu(kopie, znovu);
+    const Nacteni n = nactiSouborUlohy(kopie, znovu);
     QVERIFY2(n.ok(), qPrintable(n.duvod));
     QCOMPARE(znovu.TypUlohy, puvodni.TypUlohy);
     QCOMPARE(ulohaEditoru(znovu), ulohaEditoru(puvodni));
@@ -711,7 +712,7 @@ class TestTaskLoader : public QObject {
     QFETCH(Cviceni, kind);
     QFETCH(QString, problem);
     TaskModel model;
-    const Nacteni n = nactiUlohu(writeTask("limit.txt", lines), model);
+    const Nacteni n = nactiSouborUlohy(writeTask("limit.txt", lines), model);
     QVERIFY2(n.ok(), qPrintable(n.duvod));
     QCOMPARE(druhUlohy(model), kind);
     QCOMPARE(zkontrolujProCviceni(model, kind), problem);
@@ -757,12 +758,12 @@ class TestTaskLoader : public QObject {
     QFETCH(QStringList, lines);
     QFETCH(Cviceni, kind);
     QFETCH(QString, problem);
-    QFile::remove(CestaUlohy("ex.txt"));
+    QFile::remove(katalog().cestaUlohy("ex.txt"));
     if (!lines.isEmpty()) writeTask("ex.txt", lines);
     beh::Nastaveni nastaveni;
     nastaveni.cviceni = kind;
     nastaveni.soubor = QStringLiteral("ex.txt");
-    const Spusteni s = spustBeh(nastaveni);
+    const Spusteni s = spustBeh(nastaveni, katalog());
     QCOMPARE(s.beh.has_value(), problem.isEmpty());
     const QString message = s.chyba;
     if (problem.isEmpty()) {
@@ -775,11 +776,11 @@ class TestTaskLoader : public QObject {
 
   void findsTheCatalogueWhateverItsCase() {
     const QString otazky = dir_.filePath(QStringLiteral("Otazky"));
-    QCOMPARE(CestaKatalogu(), otazky + QStringLiteral("/Ukoly.cfg"));
+    QCOMPARE(katalog().cesta(), otazky + QStringLiteral("/Ukoly.cfg"));
     write("ukoly.CFG", {});
-    QCOMPARE(CestaKatalogu(), otazky + QStringLiteral("/ukoly.CFG"));
+    QCOMPARE(katalog().cesta(), otazky + QStringLiteral("/ukoly.CFG"));
     QFile::remove(otazky + QStringLiteral("/ukoly.CFG"));
-    QCOMPARE(CestaUlohy("a.txt"), otazky + QStringLiteral("/a.txt"));
+    QCOMPARE(katalog().cestaUlohy("a.txt"), otazky + QStringLiteral("/a.txt"));
   }
 };
 

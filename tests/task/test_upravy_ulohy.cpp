@@ -3,6 +3,8 @@
 // the save's decision and its files on a real folder.
 
 #include "Katalog.h"
+#include "NavrhVysvetleni.h"
+#include "TextUlohy.h"
 #include "UpravyUlohy.h"
 #include "scripting.h"
 
@@ -433,13 +435,12 @@ class TestUpravyUlohy : public QObject {
     QFETCH(QByteArray, katalogPo);
     QTemporaryDir dir;
     const QString slozka = dir.filePath(QStringLiteral("data/Kontira/Otazky"));
-    const scripting::FileSystemObject fs;
-    const Katalog k(fs, {dir.filePath(QStringLiteral("program/Otazky")), slozka});
+    const Katalog k({dir.filePath(QStringLiteral("program/Otazky")), slozka});
     QDir().mkpath(slozka);
     for (const QString& f : pred) zapis(QDir(slozka).filePath(f), "stará");
     if (!katalog.isNull()) zapis(k.cesta(), katalog);
 
-    const PlanUlozeni plan = naplanujUlozeni(k, fs, puvodni, nazev);
+    const PlanUlozeni plan = naplanujUlozeni(k, puvodni, nazev);
     QCOMPARE(plan.krok, krok);
     QCOMPARE(plan.puvodni, puvodni);
     QCOMPARE(plan.nazev, nazev);
@@ -447,7 +448,7 @@ class TestUpravyUlohy : public QObject {
              qPrintable(plan.zprava));
 
     const QStringList radky = textUlohy(mala()).split(u'\n');
-    ulozUlohu(k, fs, plan, radky);
+    ulozUlohu(k, plan, bajtyUlohy(mala()));
     QMap<QString, QByteArray> ulohy = soubory(slozka);
     const QByteArray katalogZa = ulohy.take(QStringLiteral("Ukoly.cfg"));
     QCOMPARE(ulohy.keys(), po);

@@ -9,6 +9,7 @@
 #include "CsvCteni.h"
 #include "KlientTridy.h"
 #include "ServerTridy.h"
+#include "TestSluzby.h"
 #include "TestSupport.h"
 #include "UlohaBanka.h"
 #include "Uloziste.h"
@@ -78,11 +79,17 @@ class TstTridaOkna : public QObject {
                            .toUtf8());
     QFile::setPermissions(pgpass_, QFile::ReadOwner | QFile::WriteOwner);
   }
+  // A run that has ended, at its end in the window: kept, told to the class,
+  // its overview and end-of-test dialogs answered.
+  static void skonci(frmZaklad& okno, const beh::Beh& b) {
+    okno.rizeni().spust(b, {});
+    okno.rizeni().skoncil();
+  }
   beh::Beh dokoncenyTest(const IHlavniOkno::TridaTestu& t, int chyb) {
-    beh::Nastaveni n{modDeklarace::Cviceni::Tucty, true, t.jmeno, slozka_->userTask("uloha.txt"),
+    beh::Nastaveni n{modDeklarace::Cviceni::Tucty, true, t.jmeno, QStringLiteral("uloha.txt"),
                      QStringLiteral("Banka")};
     n.stupnice = t.stupnice;
-    modDeklarace::Spusteni s = modDeklarace::spustBeh(n);
+    modDeklarace::Spusteni s = modDeklarace::spustBeh(n, slozka_->katalog());
     if (!s.beh) qFatal("%s", qPrintable(s.chyba));
     beh::Beh b = std::move(*s.beh);
     for (int i = 0; !b.skoncil(); ++i) {
@@ -161,7 +168,8 @@ class TstTridaOkna : public QObject {
       return QDialog::Accepted;
     };
     {
-      frmZaklad okno;
+      testsupport::SluzbyTestu sluzby_okno(*slozka_);
+      frmZaklad okno(sluzby_okno.sluzby);
       QVERIFY(!okno.miVysledkyTridy->isEnabled());
       okno.miTrida->trigger();
       QCOMPARE(dialogy_->seen, QStringList{"dlgTrida"});
@@ -190,7 +198,8 @@ class TstTridaOkna : public QObject {
       QTest::mouseClick(t.cmdStorno, Qt::LeftButton);
       return QDialog::Rejected;
     };
-    frmZaklad znovu;
+    testsupport::SluzbyTestu sluzby_znovu(*slozka_);
+    frmZaklad znovu(sluzby_znovu.sluzby);
     znovu.miTrida->trigger();
     QCOMPARE(zpravy_->seen.size(), 1);
     QCOMPARE(zpravy_->seen.front().icon, ui::Icon::Critical);
@@ -214,14 +223,15 @@ class TstTridaOkna : public QObject {
   void odeslaniPoTestu() {
     nastavTridu(student_);
     hesloVSouboru(student_);
-    frmZaklad okno;
+    testsupport::SluzbyTestu sluzby_okno(*slozka_);
+    frmZaklad okno(sluzby_okno.sluzby);
     QVERIFY(okno.tridaTestu().nastavena);
     okno.odesliCekajiciVysledky();
     QTRY_COMPARE_WITH_TIMEOUT(okno.tridaTestu().jmeno, QStringLiteral("Jan Novák"), CEKANI);
     QCOMPARE(okno.stavTridy(), QString());
     // 2 of 3 right: 66,6 %, a 4 by this class's scale (a 3 by the program's).
     const beh::Beh b = dokoncenyTest(okno.tridaTestu(), 1);
-    okno.behSkoncil(b);
+    skonci(okno, b);
     QTRY_COMPARE_WITH_TIMEOUT(okno.stavTridy(), trida::TEXT_ODESLANO, CEKANI);
     QVERIFY(zpravy_->seen.empty());
     const auto v = naServeru();
@@ -241,8 +251,9 @@ class TstTridaOkna : public QObject {
     hesloVSouboru(student_);
     nastavTridu(student_, ZADNY_PORT);
     {
-      frmZaklad okno;
-      okno.behSkoncil(dokoncenyTest(okno.tridaTestu(), 0));
+      testsupport::SluzbyTestu sluzby_okno(*slozka_);
+      frmZaklad okno(sluzby_okno.sluzby);
+      skonci(okno, dokoncenyTest(okno.tridaTestu(), 0));
       QTRY_COMPARE_WITH_TIMEOUT(okno.stavTridy(), trida::TEXT_CEKA, CEKANI);
       QVERIFY(zpravy_->seen.empty());
     }
@@ -251,7 +262,8 @@ class TstTridaOkna : public QObject {
 
     nastavTridu(student_);
     for (int start = 0; start < 2; ++start) {
-      frmZaklad okno;
+      testsupport::SluzbyTestu sluzby_okno(*slozka_);
+      frmZaklad okno(sluzby_okno.sluzby);
       okno.odesliCekajiciVysledky();
       if (start == 0) {
         QTRY_COMPARE_WITH_TIMEOUT(okno.stavTridy(), trida::TEXT_ODESLANO, CEKANI);
@@ -275,11 +287,12 @@ class TstTridaOkna : public QObject {
       i.setTextValue(student_.heslo);
       return QDialog::Accepted;
     };
-    frmZaklad okno;
-    okno.behSkoncil(dokoncenyTest(okno.tridaTestu(), 0));
+    testsupport::SluzbyTestu sluzby_okno(*slozka_);
+    frmZaklad okno(sluzby_okno.sluzby);
+    skonci(okno, dokoncenyTest(okno.tridaTestu(), 0));
     QTRY_COMPARE_WITH_TIMEOUT(okno.stavTridy(), trida::TEXT_ODESLANO, 2 * CEKANI);
     QCOMPARE(dotazu, 1);
-    okno.behSkoncil(dokoncenyTest(okno.tridaTestu(), 1));
+    skonci(okno, dokoncenyTest(okno.tridaTestu(), 1));
     QTRY_COMPARE_WITH_TIMEOUT(naServeru().size(), 2, CEKANI);
     QCOMPARE(dotazu, 1);
   }
@@ -298,7 +311,8 @@ class TstTridaOkna : public QObject {
 
     nastavTridu(ucitel_);
     hesloVSouboru(ucitel_);
-    frmZaklad okno;
+    testsupport::SluzbyTestu sluzby_okno(*slozka_);
+    frmZaklad okno(sluzby_okno.sluzby);
     okno.odesliCekajiciVysledky();
     QTRY_VERIFY_WITH_TIMEOUT(okno.miVysledkyTridy->isEnabled(), CEKANI);
 
@@ -362,7 +376,8 @@ class TstTridaOkna : public QObject {
   void studentBezVysledkuTridy() {
     nastavTridu(student_);
     hesloVSouboru(student_);
-    frmZaklad okno;
+    testsupport::SluzbyTestu sluzby_okno(*slozka_);
+    frmZaklad okno(sluzby_okno.sluzby);
     okno.odesliCekajiciVysledky();
     QTRY_COMPARE_WITH_TIMEOUT(okno.tridaTestu().jmeno, QStringLiteral("Jan Novák"), CEKANI);
     QVERIFY(!okno.miVysledkyTridy->isEnabled());
