@@ -5,6 +5,7 @@
 
 #include "KlientTridy.h"
 #include "OknaVysledku.h"
+#include "Ovladace.h"
 #include "Panel.h"
 #include "TovarnaPohledu.h"
 #include "Uloziste.h"
@@ -46,8 +47,8 @@ QString controlLibraryProblem() {
   QWidget probe;
   try {
     panel::usrRava(&probe, QStringLiteral("zkouska"), 0, 0, 1500, 1500);
-  } catch (const automation::AutomationError& e) {
-    return QStringLiteral("Knihovnu ovládacích prvků Rava nelze použít:\n%1").arg(e.message());
+  } catch (const ovladace::NelzeVytvorit& e) {
+    return QStringLiteral("Knihovnu ovládacích prvků Rava nelze použít:\n%1").arg(e.zprava());
   }
   return QString();
 }

@@ -39,14 +39,15 @@ frmRubLic::frmRubLic(const QString& ucet, int64_t castka, QWidget* parent) : QDi
   setFont(ui::sansSerif(8.25));
   setFixedSize(ui::px(5850), ui::px(1800));
 
-  auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 390, 300, 5070, 585);
-  auto* Image1 = new QLabel(usrRava1->container());
+  const panel::Panel usrRava1 =
+      panel::usrRava(this, QStringLiteral("usrRava1"), 390, 300, 5070, 585);
+  auto* Image1 = new QLabel(usrRava1.container());
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   dialogy::obrazek(Image1, QStringLiteral(":/shell/rublic.svg"), 855, 750);
   ui::setGeometryTwips(Image1, 60, -30, 855, 750);
 
-  lblText = new QLabel(usrRava1->container());
+  lblText = new QLabel(usrRava1.container());
   lblText->setObjectName(QStringLiteral("lblText"));
   lblText->setFont(ui::sansSerif(8.25, true));
   lblText->setWordWrap(true);

@@ -1,4 +1,6 @@
 #include "frmZmenyVRozvaze.h"
+#include "Ovladace.h"
+#include "host.h"
 
 #include "Barvy.h"
 #include "Castka.h"
@@ -99,28 +101,28 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno, RizeniBehu& rizeni)
   // Question header. Fonts and places at the zoom follow below.
   usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), g.usrRava1.left, g.usrRava1.top,
                             g.usrRava1.width, g.usrRava1.height);
-  Image1 = new QLabel(usrRava1->container());
+  Image1 = new QLabel(usrRava1.container());
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAlignment(Qt::AlignCenter);
   lblOtazkaC =
-      stitek(usrRava1->container(), QStringLiteral("lblOtazkaC"), QStringLiteral("Otázka číslo 1"),
+      stitek(usrRava1.container(), QStringLiteral("lblOtazkaC"), QStringLiteral("Otázka číslo 1"),
              0, 0, 0, 0, 8.25, false, Qt::AlignLeft | Qt::AlignVCenter);
-  ohlaseni_ = new Ohlaseni(usrRava1->container());
+  ohlaseni_ = new Ohlaseni(usrRava1.container());
   usrRava4 =
-      panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), g.usrRava4.left,
+      panel::usrRava(usrRava1.container(), QStringLiteral("usrRava4"), g.usrRava4.left,
                      g.usrRava4.top, g.usrRava4.width, g.usrRava4.height, barvy::ButtonFace, false);
-  lblUkol = stitek(usrRava4->container(), QStringLiteral("lblUkol"), QString(), 0, 0, 0, 0, 8.25,
+  lblUkol = stitek(usrRava4.container(), QStringLiteral("lblUkol"), QString(), 0, 0, 0, 0, 8.25,
                    true, Qt::AlignLeft | Qt::AlignTop);
   lblUkol->setWordWrap(true);
 
   // Titles.
   usrAktiva = panel::usrRava(this, QStringLiteral("usrAktiva"), g.usrAktiva.left, g.usrAktiva.top,
                              g.usrAktiva.width, g.usrAktiva.height);
-  lblAktiva = stitek(usrAktiva->container(), QStringLiteral("lblAktiva"), QStringLiteral("AKTIVA"),
+  lblAktiva = stitek(usrAktiva.container(), QStringLiteral("lblAktiva"), QStringLiteral("AKTIVA"),
                      0, 0, 0, 0, 9.75, true, Qt::AlignCenter);
   usrPasiva = panel::usrRava(this, QStringLiteral("usrPasiva"), g.usrPasiva.left, g.usrPasiva.top,
                              g.usrPasiva.width, g.usrPasiva.height);
-  lblPasiva = stitek(usrPasiva->container(), QStringLiteral("lblPasiva"), QStringLiteral("PASIVA"),
+  lblPasiva = stitek(usrPasiva.container(), QStringLiteral("lblPasiva"), QStringLiteral("PASIVA"),
                      0, 0, 0, 0, 9.75, true, Qt::AlignCenter);
 
   // The two lists.
@@ -157,19 +159,19 @@ frmZmenyVRozvaze::frmZmenyVRozvaze(IHlavniOkno* okno, RizeniBehu& rizeni)
       panel::usrRava(this, QStringLiteral("usrAktivaCelkem"), g.usrAktivaCelkem.left,
                      g.usrAktivaCelkem.top, g.usrAktivaCelkem.width, g.usrAktivaCelkem.height);
   lblCelkemAktivPopisek = stitek(
-      usrAktivaCelkem->container(), QStringLiteral("lblCelkemAktivPopisek"),
+      usrAktivaCelkem.container(), QStringLiteral("lblCelkemAktivPopisek"),
       QStringLiteral("Celkem aktiva:"), 0, 0, 0, 0, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
   lblCelkemAktiv =
-      stitek(usrAktivaCelkem->container(), QStringLiteral("lblCelkemAktiv"), QStringLiteral("0"), 0,
+      stitek(usrAktivaCelkem.container(), QStringLiteral("lblCelkemAktiv"), QStringLiteral("0"), 0,
              0, 0, 0, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
   usrPasivaCelkem =
       panel::usrRava(this, QStringLiteral("usrPasivaCelkem"), g.usrPasivaCelkem.left,
                      g.usrPasivaCelkem.top, g.usrPasivaCelkem.width, g.usrPasivaCelkem.height);
   lblCelkemPasivPopisek = stitek(
-      usrPasivaCelkem->container(), QStringLiteral("lblCelkemPasivPopisek"),
+      usrPasivaCelkem.container(), QStringLiteral("lblCelkemPasivPopisek"),
       QStringLiteral("Celkem pasiva:"), 0, 0, 0, 0, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
   lblCelkemPasiv =
-      stitek(usrPasivaCelkem->container(), QStringLiteral("lblCelkemPasiv"), QStringLiteral("0"), 0,
+      stitek(usrPasivaCelkem.container(), QStringLiteral("lblCelkemPasiv"), QStringLiteral("0"), 0,
              0, 0, 0, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
   nastavPisma();
   umistiVse();
@@ -206,8 +208,8 @@ frmZmenyVRozvaze* frmZmenyVRozvaze::nacti(IHlavniOkno* okno, RizeniBehu& rizeni)
   frmZmenyVRozvaze* form = nullptr;
   try {
     form = new frmZmenyVRozvaze(okno, rizeni);
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(ui::veta(e.message())),
+  } catch (const ovladace::NelzeVytvorit& e) {
+    ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(ui::veta(e.zprava())),
                ui::Icon::Critical);
     return nullptr;
   }
@@ -412,21 +414,21 @@ void frmZmenyVRozvaze::rozvrhni() {
 
 void frmZmenyVRozvaze::umistiVse() {
   const rozvaha::Rozvrzeni& g = rozvrzeni_;
-  umisti(usrRava1->widget(), g.usrRava1);
+  umisti(usrRava1.widget(), g.usrRava1);
   umisti(Image1, g.Image1);
   umisti(lblOtazkaC, g.lblOtazkaC);
-  umisti(usrRava4->widget(), g.usrRava4);
+  umisti(usrRava4.widget(), g.usrRava4);
   umisti(lblUkol, g.lblUkol);
-  umisti(usrAktiva->widget(), g.usrAktiva);
+  umisti(usrAktiva.widget(), g.usrAktiva);
   umisti(lblAktiva, g.lblAktiva);
-  umisti(usrPasiva->widget(), g.usrPasiva);
+  umisti(usrPasiva.widget(), g.usrPasiva);
   umisti(lblPasiva, g.lblPasiva);
   umisti(lstViewAktiva, g.lstViewAktiva);
   umisti(lstViewPasiva, g.lstViewPasiva);
-  umisti(usrAktivaCelkem->widget(), g.usrAktivaCelkem);
+  umisti(usrAktivaCelkem.widget(), g.usrAktivaCelkem);
   umisti(lblCelkemAktivPopisek, g.lblCelkemAktivPopisek);
   umisti(lblCelkemAktiv, g.lblCelkemAktiv);
-  umisti(usrPasivaCelkem->widget(), g.usrPasivaCelkem);
+  umisti(usrPasivaCelkem.widget(), g.usrPasivaCelkem);
   umisti(lblCelkemPasivPopisek, g.lblCelkemPasivPopisek);
   umisti(lblCelkemPasiv, g.lblCelkemPasiv);
   lstViewAktiva->setColumnWidth(0, ui::px(g.sloupecAktiva));

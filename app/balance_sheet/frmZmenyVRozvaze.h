@@ -1,6 +1,7 @@
 #pragma once
 // The balance-sheet changes exercise.
 
+#include "Panel.h"
 #include "RizeniBehu.h"
 #include "RozvahaLayout.h"
 #include "RozvahaPravidla.h"
@@ -69,12 +70,12 @@ class frmZmenyVRozvaze : public QWidget, public ICviceni {
   int procent_ = 100;     // the zoom asked for (the dialogs are shown at it)
   double meritko_ = 1.0;  // the form's own: as asked, or what the window holds
   Ohlaseni* ohlaseni_ = nullptr;
-  automation::HostedControl* usrRava1 = nullptr;
-  automation::HostedControl* usrRava4 = nullptr;
-  automation::HostedControl* usrAktiva = nullptr;
-  automation::HostedControl* usrPasiva = nullptr;
-  automation::HostedControl* usrAktivaCelkem = nullptr;
-  automation::HostedControl* usrPasivaCelkem = nullptr;
+  panel::Panel usrRava1;
+  panel::Panel usrRava4;
+  panel::Panel usrAktiva;
+  panel::Panel usrPasiva;
+  panel::Panel usrAktivaCelkem;
+  panel::Panel usrPasivaCelkem;
   QLabel* Image1 = nullptr;
   QLabel* lblOtazkaC = nullptr;
   QLabel* lblUkol = nullptr;

@@ -3,7 +3,7 @@
 // dialogs shown modally whatever their construction throws, and commands
 // whose failures end in a "Kontira" box instead of escaping the event loop.
 
-#include "automation.h"
+#include "Ovladace.h"
 #include "ui.h"
 
 #include <QDialog>
@@ -41,8 +41,8 @@ int ukazModalne(QWidget* parent, Args&&... args) {
   std::unique_ptr<D> dialog;
   try {
     dialog = std::make_unique<D>(std::forward<Args>(args)..., parent);
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(e.message(), ui::Icon::Critical);
+  } catch (const ovladace::NelzeVytvorit& e) {
+    ui::zprava(e.zprava(), ui::Icon::Critical);
     return QDialog::Rejected;
   }
   return ui::execModal(*dialog);
@@ -55,8 +55,8 @@ int ukazModalneZvetsene(QWidget* parent, int procent, Args&&... args) {
   std::unique_ptr<D> dialog;
   try {
     dialog = std::make_unique<D>(std::forward<Args>(args)..., parent);
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(e.message(), ui::Icon::Critical);
+  } catch (const ovladace::NelzeVytvorit& e) {
+    ui::zprava(e.zprava(), ui::Icon::Critical);
     return QDialog::Rejected;
   }
   zvetsiDialog(dialog.get(), procent / 100.0);
@@ -69,8 +69,8 @@ template <typename F>
 void chranene(F&& command) {
   try {
     command();
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(e.message(), ui::Icon::Critical);
+  } catch (const ovladace::NelzeVytvorit& e) {
+    ui::zprava(e.zprava(), ui::Icon::Critical);
   } catch (const std::exception& e) {
     ui::zprava(
         QStringLiteral("Došlo k neočekávané chybě: %1").arg(QString::fromStdString(e.what())),

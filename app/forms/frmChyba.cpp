@@ -30,18 +30,19 @@ frmChyba::frmChyba(const QString& popis, const QStringList& pravidla, QWidget* p
   dialogy::obrazek(Image1, QStringLiteral(":/shell/chyba.svg"), 3285, 990);
   ui::setGeometryTwips(Image1, 1920, 120, 3285, 990);
 
-  auto* usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 330, 1080, 6375, 2655);
-  auto* Label1 = new QLabel(QStringLiteral("Popis chyby:"), usrRava2->container());
+  const panel::Panel usrRava2 =
+      panel::usrRava(this, QStringLiteral("usrRava2"), 330, 1080, 6375, 2655);
+  auto* Label1 = new QLabel(QStringLiteral("Popis chyby:"), usrRava2.container());
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(ui::sansSerif(8.25, true));
   ui::setGeometryTwips(Label1, 240, sPravidly ? 150 : 360, 2055, 255);
 
-  auto* usrRava3 =
-      panel::usrRava(usrRava2->container(), QStringLiteral("usrRava3"), 240, sPravidly ? 390 : 600,
+  const panel::Panel usrRava3 =
+      panel::usrRava(usrRava2.container(), QStringLiteral("usrRava3"), 240, sPravidly ? 390 : 600,
                      5895, sPravidly ? 1365 : 1815, barvy::ButtonFace, false);
   // The explanation sits in an area that scrolls: a text longer than the box
   // is read whole, and the dialog keeps its size.
-  auto* oblast = new QScrollArea(usrRava3->container());
+  auto* oblast = new QScrollArea(usrRava3.container());
   oblast->setObjectName(QStringLiteral("scrPopisChyby"));
   oblast->setFrameShape(QFrame::NoFrame);
   oblast->setWidgetResizable(true);
@@ -60,8 +61,9 @@ frmChyba::frmChyba(const QString& popis, const QStringList& pravidla, QWidget* p
   oblast_ = oblast;
   Label1->setBuddy(lblPopisChyby);
 
-  auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 330, 3840, 6390, 660);
-  auto* cmdPokracovat = new QPushButton(QStringLiteral("&Pokračovat"), usrRava1->container());
+  const panel::Panel usrRava1 =
+      panel::usrRava(this, QStringLiteral("usrRava1"), 330, 3840, 6390, 660);
+  auto* cmdPokracovat = new QPushButton(QStringLiteral("&Pokračovat"), usrRava1.container());
   cmdPokracovat->setObjectName(QStringLiteral("cmdPokracovat"));
   cmdPokracovat->setDefault(true);
   ui::setGeometryTwips(cmdPokracovat, 2640, 165, 1215, 375);
@@ -71,11 +73,11 @@ frmChyba::frmChyba(const QString& popis, const QStringList& pravidla, QWidget* p
   if (sPravidly) {
     const QString nadpis = pravidla.size() == 1 ? QStringLiteral("Porušené pravidlo:")
                                                 : QStringLiteral("Porušená pravidla:");
-    auto* lblPravidloPopisek = new QLabel(nadpis, usrRava2->container());
+    auto* lblPravidloPopisek = new QLabel(nadpis, usrRava2.container());
     lblPravidloPopisek->setObjectName(QStringLiteral("lblPravidloPopisek"));
     lblPravidloPopisek->setFont(ui::sansSerif(8.25, true));
     ui::setGeometryTwips(lblPravidloPopisek, 240, 1815, 5895, 255);
-    lblPravidlo = new QLabel(pravidla.join(QLatin1Char('\n')), usrRava2->container());
+    lblPravidlo = new QLabel(pravidla.join(QLatin1Char('\n')), usrRava2.container());
     lblPravidlo->setObjectName(QStringLiteral("lblPravidlo"));
     lblPravidlo->setFont(ui::sansSerif(8.25, true));
     lblPravidlo->setWordWrap(true);

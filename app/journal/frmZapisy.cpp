@@ -1,10 +1,12 @@
 #include "frmZapisy.h"
+#include "Ovladace.h"
 
 #include "Barvy.h"
 #include "Dialogy.h"
 #include "ModelDeniku.h"
 #include "Ohlaseni.h"
 #include "Panel.h"
+#include "PoleUctu.h"
 #include "Zvetseni.h"
 #include "frmChyba.h"
 #include "modDeklarace.h"
@@ -56,27 +58,25 @@ frmZapisy::frmZapisy(IHlavniOkno* okno, RizeniBehu& rizeni)
 
   // The question panel, as in the other exercises.
   usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 0, 0, 9540, 1200);
-  Image1 = new QLabel(usrRava1->container());
+  Image1 = new QLabel(usrRava1.container());
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAlignment(Qt::AlignCenter);
-  lblOtazkaC = dialogy::stitek(usrRava1->container(), QStringLiteral("lblOtazkaC"),
+  lblOtazkaC = dialogy::stitek(usrRava1.container(), QStringLiteral("lblOtazkaC"),
                                QStringLiteral("Otázka číslo 1"), 0, 0, 0, 0, 8.25, false,
                                Qt::AlignLeft | Qt::AlignVCenter);
-  ohlaseni_ = new Ohlaseni(usrRava1->container());
-  usrRava4 = panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), 0, 0, 8115, 780,
+  ohlaseni_ = new Ohlaseni(usrRava1.container());
+  usrRava4 = panel::usrRava(usrRava1.container(), QStringLiteral("usrRava4"), 0, 0, 8115, 780,
                             barvy::ButtonFace, false);
-  lblUkol = dialogy::stitek(usrRava4->container(), QStringLiteral("lblUkol"), QString(), 0, 0, 0, 0,
+  lblUkol = dialogy::stitek(usrRava4.container(), QStringLiteral("lblUkol"), QString(), 0, 0, 0, 0,
                             8.25, true, Qt::AlignLeft | Qt::AlignTop);
   lblUkol->setWordWrap(true);
 
   // The entry line.
   usrZapis = panel::usrRava(this, QStringLiteral("usrZapis"), 0, 0, 9540, 1000);
-  QWidget* radek = usrZapis->container();
+  QWidget* radek = usrZapis.container();
   const auto ucet = [&](const QString& name, const QString& nazev) {
-    auto* cbo = new QComboBox(radek);
+    auto* cbo = new PoleUctu(nazev, radek);
     cbo->setObjectName(name);
-    cbo->setAccessibleName(nazev);
-    cbo->setEditable(true);
     cbo->setInsertPolicy(QComboBox::NoInsert);
     cbo->setMaxVisibleItems(20);
     cbo->addItems(nazvy_);
@@ -118,7 +118,7 @@ frmZapisy::frmZapisy(IHlavniOkno* okno, RizeniBehu& rizeni)
 
   // The journal.
   usrDenik = panel::usrRava(this, QStringLiteral("usrDenik"), 0, 0, 9540, 345);
-  lblDenik = dialogy::stitek(usrDenik->container(), QStringLiteral("lblDenik"),
+  lblDenik = dialogy::stitek(usrDenik.container(), QStringLiteral("lblDenik"),
                              QStringLiteral("D&ENÍK"), 0, 0, 0, 0, 9.75, true, Qt::AlignCenter);
   model_ = new zapisy::ModelDeniku(this);
   lstDenik = new QTableView(this);
@@ -158,8 +158,8 @@ frmZapisy* frmZapisy::nacti(IHlavniOkno* okno, RizeniBehu& rizeni) {
   frmZapisy* form = nullptr;
   try {
     form = new frmZapisy(okno, rizeni);
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(ui::veta(e.message())),
+  } catch (const ovladace::NelzeVytvorit& e) {
+    ui::zprava(QStringLiteral("Cvičení nelze spustit: %1").arg(ui::veta(e.zprava())),
                ui::Icon::Critical);
     return nullptr;
   }
@@ -345,12 +345,12 @@ void frmZapisy::rozloz() {
 
 void frmZapisy::umistiVse() {
   const zapisy::Rozvrzeni& g = rozvrzeni_;
-  umisti(usrRava1->widget(), g.usrRava1);
+  umisti(usrRava1.widget(), g.usrRava1);
   umisti(Image1, g.Image1);
   umisti(lblOtazkaC, g.lblOtazkaC);
-  umisti(usrRava4->widget(), g.usrRava4);
+  umisti(usrRava4.widget(), g.usrRava4);
   umisti(lblUkol, g.lblUkol);
-  umisti(usrZapis->widget(), g.usrZapis);
+  umisti(usrZapis.widget(), g.usrZapis);
   umisti(lblMD, g.lblMD);
   umisti(cboMD, g.cboMD);
   umisti(lblD, g.lblD);
@@ -358,7 +358,7 @@ void frmZapisy::umistiVse() {
   umisti(lblCastka, g.lblCastka);
   umisti(txtCastka, g.txtCastka);
   umisti(cmdZauctovat, g.cmdZauctovat);
-  umisti(usrDenik->widget(), g.usrDenik);
+  umisti(usrDenik.widget(), g.usrDenik);
   umisti(lblDenik, g.lblDenik);
   umisti(lstDenik, g.lstDenik);
   for (int c = 0; c < zapisy::ModelDeniku::PocetSloupcu; ++c)

@@ -2,6 +2,7 @@
 // The journal-entry exercise: each transaction written as one entry, the
 // account debited (MD) and the account credited (D), into the journal.
 
+#include "Panel.h"
 #include "RizeniBehu.h"
 #include "ZapisyLayout.h"
 #include "ZapisyPravidla.h"
@@ -83,10 +84,10 @@ class frmZapisy : public QWidget, public ICviceni {
   QStringList nazvy_;  // the run's accounts as the combo boxes list them
   zapisy::ModelDeniku* model_ = nullptr;
   Ohlaseni* ohlaseni_ = nullptr;
-  automation::HostedControl* usrRava1 = nullptr;
-  automation::HostedControl* usrRava4 = nullptr;
-  automation::HostedControl* usrZapis = nullptr;
-  automation::HostedControl* usrDenik = nullptr;
+  panel::Panel usrRava1;
+  panel::Panel usrRava4;
+  panel::Panel usrZapis;
+  panel::Panel usrDenik;
   QLabel* Image1 = nullptr;
   QLabel* lblOtazkaC = nullptr;
   QLabel* lblUkol = nullptr;

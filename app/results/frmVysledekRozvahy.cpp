@@ -1,4 +1,6 @@
 #include "frmVysledekRozvahy.h"
+#include "Ovladace.h"
+#include "host.h"
 
 #include "Barvy.h"
 #include "CislaPrehledu.h"
@@ -53,8 +55,8 @@ struct Stranka {
 // One column of a page: title panel, list, total bar.
 void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidget*& seznam,
                    QLabel*& celkem) {
-  auto* titul = panel::usrRava(page, QString::fromLatin1(s.titulek), x, 0, width, 345);
-  dialogy::stitek(titul->container(), QString::fromLatin1(s.lblTitulek),
+  const panel::Panel titul = panel::usrRava(page, QString::fromLatin1(s.titulek), x, 0, width, 345);
+  dialogy::stitek(titul.container(), QString::fromLatin1(s.lblTitulek),
                   QString::fromUtf8(s.textTitulku), 0, 45, width, 255, 9.75, true, Qt::AlignCenter);
 
   seznam = new QTreeWidget(page);
@@ -63,11 +65,11 @@ void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidge
   vykaz::nazevDoSirky(seznam);
   ui::setGeometryTwips(seznam, x, 360, width, 3000);
 
-  auto* pruh = panel::usrRava(page, QString::fromLatin1(s.pruh), x, 3360, width, 300);
-  dialogy::stitek(pruh->container(), QString::fromLatin1(s.celkem) + QStringLiteral("Popisek"),
+  const panel::Panel pruh = panel::usrRava(page, QString::fromLatin1(s.pruh), x, 3360, width, 300);
+  dialogy::stitek(pruh.container(), QString::fromLatin1(s.celkem) + QStringLiteral("Popisek"),
                   QString::fromUtf8(s.popisek), 90, 60, 1710, 225, 8.25, true,
                   Qt::AlignLeft | Qt::AlignVCenter);
-  celkem = dialogy::stitek(pruh->container(), QString::fromLatin1(s.celkem), QStringLiteral("0"),
+  celkem = dialogy::stitek(pruh.container(), QString::fromLatin1(s.celkem), QStringLiteral("0"),
                            2520, 45, 1845, 225, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -191,8 +193,8 @@ QTreeWidgetItem* radekTextu(QTreeWidget* s, const QStringList& texty) {
 // A title panel over a list, as on the balance-sheet pages.
 void titulek(QWidget* page, const QString& objectName, const QString& lblName, const QString& text,
              int top) {
-  auto* panel = panel::usrRava(page, objectName, 0, top, SirkaStranky, 345);
-  dialogy::stitek(panel->container(), lblName, text, 0, 45, SirkaStranky, 255, 9.75, true,
+  const panel::Panel nadpis = panel::usrRava(page, objectName, 0, top, SirkaStranky, 345);
+  dialogy::stitek(nadpis.container(), lblName, text, 0, 45, SirkaStranky, 255, 9.75, true,
                   Qt::AlignCenter);
 }
 
@@ -207,14 +209,15 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
   setFixedSize(ui::px(9465), ui::px(6315 + VyskaNavic));
   setFont(ui::sansSerif(8.25));
 
-  auto* usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 1080, 120, 7410, 795);
-  auto* Image1 = new QLabel(usrRava2->container());
+  const panel::Panel usrRava2 =
+      panel::usrRava(this, QStringLiteral("usrRava2"), 1080, 120, 7410, 795);
+  auto* Image1 = new QLabel(usrRava2.container());
   Image1->setObjectName(QStringLiteral("Image1"));
   dialogy::obrazek(Image1, QStringLiteral(":/exercise/prehled.svg"), 855, 750);
   Image1->setAlignment(Qt::AlignCenter);
   ui::setGeometryTwips(Image1, 90, 60, 855, 750);
   auto* Label1 = dialogy::stitek(
-      usrRava2->container(), QStringLiteral("Label1"),
+      usrRava2.container(), QStringLiteral("Label1"),
       QStringLiteral("Zde si můžete prohlédnout stav rozvahy k 1.1. a provedené změny v rozvaze "
                      "k 31. 12, výkaz zisku a ztrát."),
       1320, 165, 5640, 495, 8.25, false, Qt::AlignLeft | Qt::AlignVCenter);
@@ -440,8 +443,8 @@ void frmVysledekRozvahy::ukazModalne(const beh::Beh& beh, QWidget* rodic, int pr
     frmVysledekRozvahy d(beh, rodic);
     dialogy::zvetsiDialog(&d, procent / 100.0);
     ui::execModal(d);
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(QStringLiteral("Přehled výsledků nelze zobrazit: %1").arg(ui::veta(e.message())),
+  } catch (const ovladace::NelzeVytvorit& e) {
+    ui::zprava(QStringLiteral("Přehled výsledků nelze zobrazit: %1").arg(ui::veta(e.zprava())),
                ui::Icon::Critical);
   }
 }

@@ -18,8 +18,9 @@ dlgPredTestem::dlgPredTestem(const QString& jmeno, QWidget* parent, bool pevne)
   setFont(ui::sansSerif(8.25));
   setFixedSize(ui::px(5895), ui::px(2955));
 
-  auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 210, 180, 5475, 1590);
-  QWidget* plocha = usrRava1->container();
+  const panel::Panel usrRava1 =
+      panel::usrRava(this, QStringLiteral("usrRava1"), 210, 180, 5475, 1590);
+  QWidget* plocha = usrRava1.container();
 
   auto* Image1 = new QLabel(plocha);
   Image1->setObjectName(QStringLiteral("Image1"));

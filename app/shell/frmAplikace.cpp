@@ -30,26 +30,26 @@ frmAplikace::frmAplikace(QWidget* parent) : QDialog(parent) {
   setFont(ui::sansSerif(8.25));
   setFixedSize(ui::px(5565), ui::px(5025));
 
-  auto* usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 240, 240, 5055, 975,
-                                  barvy::ButtonFace, false);
+  const panel::Panel usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 240, 240, 5055,
+                                               975, barvy::ButtonFace, false);
   // The name is Label2's, large and orange; Label1, a smaller label under
   // its left end, stays empty so the name reads as one word.
-  auto* Label1 = new QLabel(usrRava1->container());
+  auto* Label1 = new QLabel(usrRava1.container());
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(ui::sansSerif(13.5, true));
   ui::setGeometryTwips(Label1, 840, 120, 975, 495);
 
-  auto* Label2 = new QLabel(QStringLiteral("Kontira"), usrRava1->container());
+  auto* Label2 = new QLabel(QStringLiteral("Kontira"), usrRava1.container());
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(arialBlack(24));
   Label2->setAttribute(Qt::WA_TranslucentBackground);
   Label2->setStyleSheet(QStringLiteral("color: #C04000; background: transparent;"));
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   ui::setGeometryTwips(Label2, 1560, 240, 2895, 735);
-  usrRava1->container()->setAccessibleName(QStringLiteral("Kontira"));
+  usrRava1.container()->setAccessibleName(QStringLiteral("Kontira"));
 
-  auto* usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 240, 1350, 5055, 2895,
-                                  barvy::ButtonFace, false);
+  const panel::Panel usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 240, 1350, 5055,
+                                               2895, barvy::ButtonFace, false);
   struct Radek {
     const char* nazev;
     QString popisek;
@@ -65,10 +65,10 @@ frmAplikace::frmAplikace(QWidget* parent) : QDialog(parent) {
   };
   int top = 360;
   for (const Radek& r : radky) {
-    auto* popisek = new QLabel(r.popisek, usrRava2->container());
+    auto* popisek = new QLabel(r.popisek, usrRava2.container());
     popisek->setObjectName(QStringLiteral("lbl%1").arg(QLatin1String(r.nazev)));
     ui::setGeometryTwips(popisek, 120, top, 1500, 255);
-    auto* hodnota = new QLabel(r.hodnota, usrRava2->container());
+    auto* hodnota = new QLabel(r.hodnota, usrRava2.container());
     hodnota->setObjectName(QStringLiteral("lbl%1Hodnota").arg(QLatin1String(r.nazev)));
     hodnota->setFont(arialBlack(8.25));
     ui::setGeometryTwips(hodnota, 1680, top, 2895, 255);

@@ -1,4 +1,5 @@
 #include "frmMenu.h"
+#include "Ovladace.h"
 
 #include "Dialogy.h"
 #include "Panel.h"
@@ -44,8 +45,9 @@ frmMenu::frmMenu(IHlavniOkno* okno, const modDeklarace::Katalog& katalog)
   setFont(ui::sansSerif(8.25));
   setFixedSize(ui::px(5955), ui::px(7575));
 
-  auto* usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 210, 105, 5475, 795);
-  QWidget* hlavicka = usrRava2->container();
+  const panel::Panel usrRava2 =
+      panel::usrRava(this, QStringLiteral("usrRava2"), 210, 105, 5475, 795);
+  QWidget* hlavicka = usrRava2.container();
 
   Image1 = new QLabel(hlavicka);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -154,8 +156,8 @@ void frmMenu::ukazModalne(IHlavniOkno* okno, const QString& uloha) {
   std::unique_ptr<frmMenu> dialog;
   try {
     dialog = std::make_unique<frmMenu>(okno);
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(e.message(), ui::Icon::Critical);
+  } catch (const ovladace::NelzeVytvorit& e) {
+    ui::zprava(e.zprava(), ui::Icon::Critical);
     return;
   }
   if (!uloha.isEmpty()) dialog->vyberUzivatelskouUlohu(uloha);
@@ -378,8 +380,8 @@ void frmMenu::cmdZkouset_Click() {
     const IHlavniOkno::TridaTestu trida = okno_ ? okno_->tridaTestu() : IHlavniOkno::TridaTestu();
     v = trida.nastavena ? dlgPredTestem::zeptej(this, trida.jmeno, true)
                         : dlgPredTestem::zeptej(this, volba_.jmeno);
-  } catch (const automation::AutomationError& e) {
-    ui::zprava(e.message(), ui::Icon::Critical);
+  } catch (const ovladace::NelzeVytvorit& e) {
+    ui::zprava(e.zprava(), ui::Icon::Critical);
     return;
   }
   if (!v.zkouseni) {

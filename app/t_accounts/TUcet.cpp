@@ -5,6 +5,7 @@
 #include "host.h"
 #include "ui.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 using automation::Variant;
@@ -21,6 +22,42 @@ bool TUcet::proved(F&& volani, const QString& co) {
                ui::Icon::Critical);
     return false;
   }
+}
+
+TUcet TUcet::vytvor(automation::ControlArray& pole, int n, QWidget* rodic, double meritko) {
+  return ovladace::vytvor([&] {
+    delete pole[n];
+    // As the designer saved them: the caption, empty side areas, no
+    // persistent drawing.
+    automation::MemoryPropertyBag nastaveni{
+        {QStringLiteral("Popisek"),
+         Variant::fromString(QStringLiteral("Investiční majetek (041)"))},
+        {QStringLiteral("AddItemMD"), Variant::fromString(QString())},
+        {QStringLiteral("Autoredraw"), Variant::fromBool(false)}};
+    auto* c = automation::HostedControl::create(
+        QString::fromLatin1(Project1::ClassName_usrAnalitickyUcet), rodic,
+        QStringLiteral("Ucet(%1)").arg(n), &nastaveni);
+    if (meritko != 1.0) c->let(ucet::Meritko, Variant::fromDouble(meritko));
+    c->widget()->hide();
+    pole.add(n, c);
+    return TUcet(c);
+  });
+}
+
+void TUcet::priStisku(automation::ControlArray& pole, std::function<void(int, bool)> stisk) {
+  // The array puts the element's index in front of the event's own arguments.
+  pole.onEvent = [stisk = std::move(stisk)](int32_t udalost, automation::Args& args) {
+    if (udalost != ucet::Click || args.size() < 3) return;
+    stisk(args[0].toInt16(), args[2].toBool());
+  };
+}
+
+QWidget* TUcet::widget() const { return ovladac_ ? ovladac_->widget() : nullptr; }
+
+QAbstractButton* TUcet::tlacitko(bool md) const {
+  if (!widget()) return nullptr;
+  return widget()->findChild<QAbstractButton*>(md ? QStringLiteral("cmdMD")
+                                                  : QStringLiteral("cmdD"));
 }
 
 bool TUcet::nastavMeritko(double meritko) {

@@ -1,4 +1,5 @@
 #include "frmTucty.h"
+#include "Ovladace.h"
 
 #include "Barvy.h"
 #include "Castka.h"
@@ -24,10 +25,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
-
-using automation::AutomationError;
-using automation::Variant;
-namespace ucet = Project1::usrAnalitickyUcet;
 
 namespace {
 
@@ -91,23 +88,23 @@ frmTucty::~frmTucty() = default;
 QString frmTucty::sestavOvladace() {
   try {
     usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 1095, 165, 9540, 1200);
-    usrRava4 = panel::usrRava(usrRava1->container(), QStringLiteral("usrRava4"), 1200, 315, 8115,
+    usrRava4 = panel::usrRava(usrRava1.container(), QStringLiteral("usrRava4"), 1200, 315, 8115,
                               780, barvy::ButtonFace, false);
 
-    lblUkol = new QLabel(usrRava4->container());
+    lblUkol = new QLabel(usrRava4.container());
     lblUkol->setObjectName(QStringLiteral("lblUkol"));
     lblUkol->setWordWrap(true);
     lblUkol->setAttribute(Qt::WA_TranslucentBackground);
     lblUkol->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setGeometryTwips(lblUkol, 210, 150, 7815, 555);
 
-    lblOtazkaC = new QLabel(QStringLiteral("Otázka číslo 1"), usrRava1->container());
+    lblOtazkaC = new QLabel(QStringLiteral("Otázka číslo 1"), usrRava1.container());
     lblOtazkaC->setObjectName(QStringLiteral("lblOtazkaC"));
 
-    Image1 = new QLabel(usrRava1->container());
+    Image1 = new QLabel(usrRava1.container());
     Image1->setObjectName(QStringLiteral("Image1"));
 
-    ohlaseni_ = new Ohlaseni(usrRava1->container());
+    ohlaseni_ = new Ohlaseni(usrRava1.container());
 
     picPlocha = new QWidget(this);
     picPlocha->setObjectName(QStringLiteral("picPlocha"));
@@ -121,10 +118,7 @@ QString frmTucty::sestavOvladace() {
     ui::setGeometryTwips(picPozadi, 0, 15, 9525, 9765);
 
     vytvorUcty();
-    Ucet.onEvent = [this](int32_t eventId, automation::Args& args) {
-      if (eventId != ucet::Click || args.size() < 3) return;
-      stisk(args[0].toInt16(), args[2].toBool());
-    };
+    TUcet::priStisku(Ucet, [this](int index, bool naMD) { stisk(index, naMD); });
 
     vscScroll = new QScrollBar(Qt::Vertical, this);
     vscScroll->setObjectName(QStringLiteral("vscScroll"));
@@ -135,8 +129,8 @@ QString frmTucty::sestavOvladace() {
     ui::setGeometryTwips(vscScroll, 10515, 1545, tucty::SirkaPosuvniku, 3915);
     connect(vscScroll, &QScrollBar::valueChanged, this, &frmTucty::posunTabuli);
     umistiPevne();
-  } catch (const AutomationError& e) {
-    return QStringLiteral("T účty nelze zobrazit: %1").arg(ui::veta(e.message()));
+  } catch (const ovladace::NelzeVytvorit& e) {
+    return QStringLiteral("T účty nelze zobrazit: %1").arg(ui::veta(e.zprava()));
   }
   return {};
 }
@@ -146,22 +140,9 @@ void frmTucty::vytvorUcty() {
   prvkyUctu_.clear();
   ukazPoKliknuti_ = 0;
   for (int n = 1; n <= tucty::PocetUctu; ++n) {
-    delete Ucet[n];
-    // As the designer saved them: the caption, empty side areas, no
-    // persistent drawing.
-    automation::MemoryPropertyBag nastaveni{
-        {QStringLiteral("Popisek"),
-         Variant::fromString(QStringLiteral("Investiční majetek (041)"))},
-        {QStringLiteral("AddItemMD"), Variant::fromString(QString())},
-        {QStringLiteral("Autoredraw"), Variant::fromBool(false)}};
-    auto* c = automation::HostedControl::create(
-        QString::fromLatin1(Project1::ClassName_usrAnalitickyUcet), picPozadi,
-        QStringLiteral("Ucet(%1)").arg(n), &nastaveni);
-    if (meritko_ != 1.0) c->let(ucet::Meritko, Variant::fromDouble(meritko_));
-    umisti(c->widget(), 0, 0, zvetseni::delka(tucty::SirkaUctu, meritko_),
+    const TUcet u = TUcet::vytvor(Ucet, n, picPozadi, meritko_);
+    umisti(u.widget(), 0, 0, zvetseni::delka(tucty::SirkaUctu, meritko_),
            zvetseni::delka(tucty::VyskaUctu, meritko_));
-    c->widget()->hide();
-    Ucet.add(n, c);
     // The arrow keys move along the board's grid, not along the tab order.
     for (const bool md : {true, false}) {
       if (QAbstractButton* b = tlacitko(n, md)) {
@@ -171,7 +152,7 @@ void frmTucty::vytvorUcty() {
       }
     }
     // The side areas take the keyboard too; their arrows walk the entries.
-    for (QWidget* w : c->widget()->findChildren<QWidget*>()) {
+    for (QWidget* w : u.widget()->findChildren<QWidget*>()) {
       if (w->focusPolicy() == Qt::NoFocus || prvkyUctu_.contains(w)) continue;
       w->installEventFilter(this);
       prvkyUctu_.insert(w, n);
@@ -179,12 +160,7 @@ void frmTucty::vytvorUcty() {
   }
 }
 
-QAbstractButton* frmTucty::tlacitko(int n, bool md) const {
-  const automation::HostedControl* c = Ucet[n];
-  if (!c || !c->widget()) return nullptr;
-  return c->widget()->findChild<QAbstractButton*>(md ? QStringLiteral("cmdMD")
-                                                     : QStringLiteral("cmdD"));
-}
+QAbstractButton* frmTucty::tlacitko(int n, bool md) const { return TUcet(Ucet[n]).tlacitko(md); }
 
 // What the layout never moves, at the zoom: fonts, the counter, the picture.
 void frmTucty::umistiPevne() {
@@ -339,8 +315,8 @@ void frmTucty::VymazUcty() {
 void frmTucty::nakresli() {
   try {
     vytvorUcty();
-  } catch (const AutomationError& e) {
-    ui::zprava(QStringLiteral("T účty nelze zobrazit: %1").arg(ui::veta(e.message())),
+  } catch (const ovladace::NelzeVytvorit& e) {
+    ui::zprava(QStringLiteral("T účty nelze zobrazit: %1").arg(ui::veta(e.zprava())),
                ui::Icon::Critical);
     return;
   }
@@ -395,9 +371,9 @@ void frmTucty::rozloz() {
   const tucty::Rozlozeni r = tucty::rozlozTabuli(v);
   rozlozeni_ = r;
 
-  QWidget* rava1 = usrRava1->widget();
+  QWidget* rava1 = usrRava1.widget();
   ui::setGeometryTwips(rava1, r.rava1Left, r.rava1Top, r.rava1Width, r.rava1Height);
-  ui::setGeometryTwips(usrRava4->widget(), r.rava4Left, r.rava4Top, r.rava4Width, r.rava4Height);
+  ui::setGeometryTwips(usrRava4.widget(), r.rava4Left, r.rava4Top, r.rava4Width, r.rava4Height);
   ui::setGeometryTwips(lblUkol, r.lblUkolLeft, r.lblUkolTop, r.lblUkolWidth, r.lblUkolHeight);
 
   ui::setGeometryTwips(picPlocha, r.plochaLeft, r.plochaTop, r.plochaWidth,

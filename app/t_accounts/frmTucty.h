@@ -1,6 +1,7 @@
 #pragma once
 // The T-account exercise: a board of 26 T-account controls.
 
+#include "Panel.h"
 #include "RizeniBehu.h"
 #include "TuctyLayout.h"
 #include "TuctyNavigace.h"
@@ -85,8 +86,8 @@ class frmTucty : public QWidget, public ICviceni {
   QHash<QObject*, tucty::Fokus> fokusTlacitek_;  // each side button's place
   QHash<QObject*, int> prvkyUctu_;               // the account of each control taking focus
   int ukazPoKliknuti_ = 0;  // the account to bring into view when the mouse is released
-  automation::HostedControl* usrRava1 = nullptr;
-  automation::HostedControl* usrRava4 = nullptr;
+  panel::Panel usrRava1;
+  panel::Panel usrRava4;
   QLabel* lblUkol = nullptr;
   QLabel* lblOtazkaC = nullptr;
   QLabel* Image1 = nullptr;

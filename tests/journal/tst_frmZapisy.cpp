@@ -11,6 +11,7 @@
 #include "frmChyba.h"
 #include "frmZapisy.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -163,6 +164,19 @@ void TestFrmZapisy::formular() {
   QVERIFY(form_->txtCastka->isReadOnly());
   QCOMPARE(form_->cmdZauctovat->text(), QStringLiteral("Zaúč&tovat"));
   QVERIFY(form_->cmdZauctovat->isDefault());
+  // A screen reader reads the two fields as the sides they are, also with an
+  // account written in them (the toolkit's combo box reads its text instead).
+  form_->cboMD->setEditText(QStringLiteral("Pokladna (211)"));
+  form_->cboD->setEditText(QStringLiteral("Bankovní účty (221)"));
+  for (const auto& [pole, strana] : {std::pair{form_->cboMD, "MD"}, std::pair{form_->cboD, "D"}}) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(pole);
+    QCOMPARE(i->role(), QAccessible::ComboBox);
+    QCOMPARE(i->text(QAccessible::Name), QString::fromLatin1(strana));
+    QCOMPARE(i->text(QAccessible::Value), pole->currentText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(pole->lineEdit())->text(QAccessible::Name),
+             QString::fromLatin1(strana));
+  }
+  form_->vymazRadek();
   QCOMPARE(form_->lstDenik->accessibleName(), QStringLiteral("Deník"));
   QStringList sloupce;
   for (int c = 0; c < form_->lstDenik->model()->columnCount(); ++c)
