@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   outside.close();
 
   const scripting::FileSystemObject fs;
-  const modDeklarace::Katalog k(fs, {builtIn, user});
+  const modDeklarace::Katalog k({builtIn, user});
   QDir().mkpath(user);
   {
     QFile f(QDir(user).filePath(QStringLiteral("Ukoly.cfg")));

@@ -1,6 +1,7 @@
-// The task loader on any file, against the editor's text reader, its writer
-// and the start checks. A file that loads reads the same everywhere: the
-// editor's text reader gives the same task, each question stands on the
+// The task loader on any file's bytes (no file is written), against the
+// editor as it opens a file, its writer and the start checks. The loader and
+// the editor accept the same files. A file that loads reads the same
+// everywhere: the editor's text reader gives the same task, each question stands on the
 // line the model names, a second load gives the same model, and loading
 // what the editor's writer wrote gives the same task again. A text the
 // editor reads and finds no fault in loads, and what the editor saves of it
@@ -16,28 +17,14 @@
 #include "RozvahaPravidla.h"
 #include "TextUlohy.h"
 #include "TuctyPravidla.h"
+#include "UpravyUlohy.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 
-#include <QDir>
-#include <QFile>
 #include <QHash>
-#include <QTemporaryDir>
 #include <cstdint>
 
 namespace {
-
-QString path() {
-  static QTemporaryDir dir;
-  static const QString p = dir.filePath(QStringLiteral("uloha.txt"));
-  return p;
-}
-
-QString path2() {
-  static QTemporaryDir dir;
-  static const QString p = dir.filePath(QStringLiteral("zapsana.txt"));
-  return p;
-}
 
 // The same task: the same type, items, amounts and questions (not the
 // places of blank lines).
@@ -174,30 +161,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-  {
-    QFile f(path());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-      fuzzsupport::finding("cannot write the input file");
-  }
-  const QString text = scripting::decodeFileText(bytes);
-  const modDeklarace::RozborTextu rozbor = modDeklarace::rozeberText(text);
+  // The editor opens the bytes as it opens a file: its text page holds the
+  // lines the loader reads.
+  const QString text = modDeklarace::textSouboru(bytes);
+  const modDeklarace::StavEditoru stav = modDeklarace::stavTextu(QStringLiteral("Úloha"), text);
+  const modDeklarace::RozborTextu rozbor = modDeklarace::rozeberText(stav.text);
+  FUZZ_CHECK(stav.textPlatny == rozbor.uloha.has_value());
   modDeklarace::TaskModel model;
-  const modDeklarace::Nacteni n = modDeklarace::nactiUlohu(path(), model);
-  // The same file into a model that holds the previous input's task, its
+  const modDeklarace::Nacteni n = modDeklarace::nactiUlohu(bytes, model);
+  // The same bytes into a model that holds the previous input's task, its
   // questions overwritten in place: the same result.
   static modDeklarace::TaskModel drivejsi;
-  const modDeklarace::Nacteni nd = modDeklarace::nactiUlohu(path(), drivejsi);
+  const modDeklarace::Nacteni nd = modDeklarace::nactiUlohu(bytes, drivejsi);
   FUZZ_CHECK(nd.vysledek == n.vysledek && nd.duvod == n.duvod, nd.duvod);
   if (n.ok()) FUZZ_CHECK(sameTask(model, drivejsi));
 
   // What the editor reads and finds without a fault, the loader takes, and
   // what the editor writes of it loads as the same task and runs.
-  if (rozbor.uloha && !modDeklarace::maChybu(modDeklarace::zkontrolujUlohu(*rozbor.uloha))) {
+  if (rozbor.uloha && !modDeklarace::maChybuUlohy(modDeklarace::nalezyEditoru(stav))) {
     FUZZ_CHECK(n.ok(), n.duvod);
-    scripting::FileSystemObject().WriteAllLines(path2(), modDeklarace::radkyUlohy(*rozbor.uloha));
     // Into a model that holds the previous input's task.
     static modDeklarace::TaskModel ulozena;
-    const modDeklarace::Nacteni m = modDeklarace::nactiUlohu(path2(), ulozena);
+    const modDeklarace::Nacteni m =
+        modDeklarace::nactiUlohu(modDeklarace::bajtyUlohy(*rozbor.uloha), ulozena);
     FUZZ_CHECK(m.ok(), m.duvod);
     FUZZ_CHECK(modDeklarace::ulohaEditoru(ulozena) == *rozbor.uloha);
     FUZZ_CHECK(
@@ -217,15 +203,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(*rozbor.uloha == modDeklarace::ulohaEditoru(model));
   checkQuestionLines(scripting::splitLines(text), model);
   modDeklarace::TaskModel again;
-  FUZZ_CHECK(modDeklarace::nactiUlohu(path(), again).ok());
+  FUZZ_CHECK(modDeklarace::nactiUlohu(bytes, again).ok());
   FUZZ_CHECK(sameTask(model, again) && model.PrvniRadekOtazek == again.PrvniRadekOtazek &&
              model.PrazdneRadky == again.PrazdneRadky);
   // Loaded again into a model that holds it: the questions are overwritten
   // in place; and with a copy of the model kept, the copy stays as it was.
-  FUZZ_CHECK(modDeklarace::nactiUlohu(path(), again).ok());
+  FUZZ_CHECK(modDeklarace::nactiUlohu(bytes, again).ok());
   FUZZ_CHECK(sameTask(model, again));
   const modDeklarace::TaskModel kopie = again;
-  FUZZ_CHECK(modDeklarace::nactiUlohu(path(), again).ok());
+  FUZZ_CHECK(modDeklarace::nactiUlohu(bytes, again).ok());
   FUZZ_CHECK(sameTask(model, again) && sameTask(model, kopie));
 
   // Round trip: loading what the writer wrote gives the same task (a task
@@ -233,10 +219,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (modDeklarace::Katalog::znakyMimo1250(
           modDeklarace::textUlohy(modDeklarace::ulohaEditoru(model)))
           .isEmpty()) {
-    scripting::FileSystemObject().WriteAllLines(
-        path2(), modDeklarace::radkyUlohy(modDeklarace::ulohaEditoru(model)));
     modDeklarace::TaskModel& zapsana = again;  // over the task it holds
-    const modDeklarace::Nacteni z = modDeklarace::nactiUlohu(path2(), zapsana);
+    const modDeklarace::Nacteni z = modDeklarace::nactiUlohu(
+        modDeklarace::bajtyUlohy(modDeklarace::ulohaEditoru(model)), zapsana);
     FUZZ_CHECK(z.ok(), z.duvod);
     FUZZ_CHECK(sameTask(model, zapsana));
   }
@@ -247,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(modDeklarace::castkaOtazky(o, k).has_value(), o.Castka[k]);
     }
   // A task the start refuses, the editor refuses too.
-  const int32_t druh = modDeklarace::druhUlohy(model);
+  const modDeklarace::Cviceni druh = modDeklarace::druhUlohy(model);
   if (!modDeklarace::zkontrolujProCviceni(model, druh).isEmpty())
     FUZZ_CHECK(modDeklarace::maChybu(modDeklarace::zkontrolujUlohu(model)),
                modDeklarace::zkontrolujProCviceni(model, druh));

@@ -3,6 +3,7 @@
 #include "KontrolaEditoru.h"
 #include "NavrhVysvetleni.h"
 #include "TextUlohy.h"
+#include "UpravyUlohy.h"
 #include "modDeklarace.h"
 #include "scripting.h"
 
@@ -117,6 +118,37 @@ class TestTaskLoader : public QObject {
  private slots:
   void initTestCase() { QDir(dir_.path()).mkpath(QStringLiteral("Otazky")); }
   void init() { resetState(); }
+
+  // The codec in memory: the bytes the writer gives read back as the same
+  // task, and are those of a task file (Windows-1250, CR LF).
+  void roundTripInMemory_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("minimal") << minimalTask();
+    QTest::newRow("a type line, notes, revenues and costs")
+        << QStringList{"Typ",
+                       "T účty",
+                       "Aktiva",
+                       "Pokladna (211)#10000#hotovost",
+                       "Pasiva",
+                       "Základní kapitál (411)#10000#",
+                       "Výnosy",
+                       "Tržby za služby (602)#0#",
+                       "Náklady",
+                       "Spotřeba energie (502)#0#",
+                       "Otázky",
+                       "Tržba#Pokladna (211)#Tržby za služby (602)#500#500#Pravidlo: MD a D.",
+                       "Energie#Spotřeba energie (502)#Pokladna (211)#200#-200#"};
+  }
+  void roundTripInMemory() {
+    QFETCH(QStringList, lines);
+    TaskModel model;
+    QVERIFY(nactiUlohu(fileBytes(lines, Form::Utf8BomCrLf), model).ok());
+    const QByteArray bajty = bajtyUlohy(ulohaEditoru(model));
+    QCOMPARE(bajty, fileBytes(lines, Form::Cp1250CrLf));
+    TaskModel znovu;
+    QVERIFY(nactiUlohu(bajty, znovu).ok());
+    QCOMPARE(ulohaEditoru(znovu), ulohaEditoru(model));
+  }
 
   void loadsTheMinimalTask_data() {
     QTest::addColumn<Form>("form");
@@ -583,16 +615,21 @@ class TestTaskLoader : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(int, questions);
     QFETCH(QString, reason);
+    // The loader reads the bytes; the editor opens them as it opens a file
+    // (its text page holds the lines the loader read).
     TaskModel model;
-    const Nacteni n = nactiSouborUlohy(write("agree.txt", bytes), model);
-    const RozborTextu r = rozeberText(scripting::decodeFileText(bytes));
+    const Nacteni n = nactiUlohu(bytes, model);
+    const StavEditoru stav = stavTextu(QStringLiteral("Úloha"), textSouboru(bytes));
+    const RozborTextu r = rozeberText(stav.text);
     if (questions < 0) {
       QVERIFY(!n.ok());
       QCOMPARE(n.duvod, reason);
+      QVERIFY(!stav.textPlatny);
       QVERIFY(!r.uloha);
       QCOMPARE(r.duvod, reason);
       return;
     }
+    QVERIFY(stav.textPlatny);
     QVERIFY2(n.ok(), qPrintable(n.duvod));
     QCOMPARE(model.SeznamOtazek.size(), questions);
     QVERIFY2(r.uloha, qPrintable(r.duvod));

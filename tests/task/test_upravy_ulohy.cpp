@@ -417,6 +417,22 @@ class TestUpravyUlohy : public QObject {
         << "Úloha „B“ už v seznamu úloh je. Zvolte jiný název, jinak by ji úloha „Stará“ "
            "přepsala."
         << QStringList{"Stará.txt", "b.txt"} << "" << QByteArray("Star\xe1\r\n");
+    // A listed name and the file of another listed name in other letters
+    // (file names compare without regard to letter case): saving and
+    // renaming never write into the other task's file.
+    QTest::newRow("new, a stale listed name in other letters")
+        << ""
+        << "T" << QStringList{} << QByteArray("t\r\n") << Ulozeni::Zapsat << ""
+        << QStringList{"T.txt"} << "T.txt" << QByteArray("t\r\nT\r\n");
+    QTest::newRow("renamed, its file gone, another task's in other letters")
+        << "t"
+        << "u" << QStringList{"T.txt"} << QByteArray("t\r\nT\r\n") << Ulozeni::Prejmenovat << ""
+        << QStringList{"T.txt", "u.txt"} << "u.txt" << QByteArray("u\r\nT\r\n");
+    QTest::newRow("new, another listed task's file in other letters")
+        << ""
+        << "T" << QStringList{"t.txt"} << QByteArray("t\r\n") << Ulozeni::Odmitnout
+        << "Úloha „t“ už v seznamu úloh je a soubory úloh se velikostí písmen nerozlišují."
+        << QStringList{"t.txt"} << "" << QByteArray("t\r\n");
     QTest::newRow("renamed onto a listed name")
         << "Stará"
         << "B" << QStringList{"Stará.txt"} << QByteArray("Star\xe1\r\nB\r\n") << Ulozeni::Odmitnout
