@@ -51,15 +51,14 @@ inline beh::Prechod odpovezVeCviceni(beh::Beh& b) {
   return beh::Prechod::Nic;
 }
 
-// One wrong answer to the open question: an item it does not touch chosen,
-// that T account pressed, the entry's sides swapped.
-inline beh::Prechod chybujVeCviceni(beh::Beh& b) {
+// One wrong answer to the open question: an item it does not touch (netknuty)
+// chosen, that T account pressed, the entry's sides swapped.
+inline beh::Prechod chybujVeCviceni(beh::Beh& b, const QString& netknuty = NetknutyUcet) {
   const modDeklarace::Otazka& o = *b.otazka();
   switch (b.DruhCviceni()) {
-    case modDeklarace::Cviceni::Rozvaha:
-      return rozvaha::vyber(b, ucetRunu(b, NetknutyUcet)).prechod;
+    case modDeklarace::Cviceni::Rozvaha: return rozvaha::vyber(b, ucetRunu(b, netknuty)).prechod;
     case modDeklarace::Cviceni::Tucty:
-      return tucty::stiskni(b, ucetRunu(b, NetknutyUcet), true).prechod;
+      return tucty::stiskni(b, ucetRunu(b, netknuty), true).prechod;
     case modDeklarace::Cviceni::Zapisy: {
       const zaznam::StranyZapisu s = zaznam::stranyZapisu(b.uloha(), o);
       return zapisy::zauctuj(b, ucetRunu(b, o.Ucty[s.d]), ucetRunu(b, o.Ucty[s.md])).prechod;

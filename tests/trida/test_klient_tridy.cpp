@@ -91,7 +91,8 @@ class TestKlientTridy : public QObject {
     {
       QSettings s(cesta, QSettings::IniFormat);
       trida::ulozNastaveniTridy(s, n, true);
-      trida::ulozPrihlaseni(s, {n.login, QStringLiteral("Jan Novák"), false, {{95, 80, 60, 40}}});
+      trida::ulozPrihlaseni(s,
+                            {n.login, QStringLiteral("Jan Novák"), false, {{95, 80, 60, 40}}, {}});
     }
     QFile f(cesta);
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -80,7 +80,8 @@ void TestTridaPrikaz::povyseniZPrvniVerze() {
       kontiraTrida({QStringLiteral("--db"), uriPresSoket(serverTridy().superuzivatel, stara),
                     QStringLiteral("init")});
   QCOMPARE(v.kod, 0);
-  QVERIFY2(v.text().contains(QStringLiteral("povýšeno z verze 1 na verzi 2")),
+  QVERIFY2(v.text().contains(
+               QStringLiteral("povýšeno z verze 1 na verzi %1").arg(trida::VERZE_SCHEMATU)),
            qPrintable(v.text()));
 
   const auto poPovyseni = pripoj(uriSpravce(stara));
@@ -179,13 +180,10 @@ void TestTridaPrikaz::vysledkyCsv() {
   const QDateTime konec(QDate(2026, 10, 5), QTime(9, 45));
   trida::BehTridy a =
       behTridy(QStringLiteral("Jan Novák"), QStringLiteral("Rozvaha; \"A\"\nřádek 2"), 2, 3, konec);
-  trida::BehTridy b =
-      behTridy(QStringLiteral("Eva Malá"), QStringLiteral("=1+1"), 9, 10, konec.addDays(1));
-  b.cviceni = QStringLiteral("T účty");
-  trida::BehTridy c =
-      behTridy(QStringLiteral("Eva Malá"), QStringLiteral("Rozvaha B"), 1, 10, konec.addDays(2));
-  c.dokonceno = false;
-  c.znamka = 0;
+  trida::BehTridy b = behTridy(QStringLiteral("Eva Malá"), QStringLiteral("=1+1"), 9, 10,
+                               konec.addDays(1), modDeklarace::Cviceni::Tucty);
+  trida::BehTridy c = behTridy(QStringLiteral("Eva Malá"), QStringLiteral("Rozvaha B"), 1, 10,
+                               konec.addDays(2), modDeklarace::Cviceni::Rozvaha, false);
   QCOMPARE(pripojClena(jan, t.db)->odesli(a), std::optional(trida::Trida::Odeslani::Ulozen));
   const auto e = pripojClena(eva, t.db);
   QCOMPARE(e->odesli(b), std::optional(trida::Trida::Odeslani::Ulozen));
@@ -197,15 +195,18 @@ void TestTridaPrikaz::vysledkyCsv() {
   const CsvSoubor csv = ctiCsv(v.out);
   QVERIFY(csv.maBom);
   QVERIFY(csv.jenCrLf);
+  // A line break in a title is a blank: the teacher's file holds no
+  // control character.
   const QVector<QStringList> ocekavane{
       {"Přihlašovací jméno", "Jméno", "Úloha", "Cvičení", "Režim", "Datum", "Správně", "Otázek",
-       "Úspěšnost (%)", "Známka"},
-      {jan.login, "Jan \"Honza\" Novák", "Rozvaha; \"A\"\nřádek 2", "Změny v rozvaze", "Test",
-       "5.10.2026 9:45", "2", "3", "66,6", "3"},
+       "Úspěšnost (%)", "Chyby", "Známka", "Ověření"},
+      {jan.login, "Jan \"Honza\" Novák", "Rozvaha; \"A\" řádek 2", "Změny v rozvaze", "Test",
+       "5.10.2026 9:45", "2", "3", "66,6", "1", "3", ""},
       // A title a spreadsheet would run as a formula stays text.
-      {eva.login, "Eva; Malá", "'=1+1", "T účty", "Test", "6.10.2026 9:45", "9", "10", "90", "1"},
+      {eva.login, "Eva; Malá", "'=1+1", "T účty", "Test", "6.10.2026 9:45", "9", "10", "90", "1",
+       "1", ""},
       {eva.login, "Eva; Malá", "Rozvaha B", "Změny v rozvaze", "Test", "7.10.2026 9:45", "1", "10",
-       "10", "Nedokončeno"}};
+       "10", "8", "Nedokončeno", ""}};
   QCOMPARE(csv.radky, ocekavane);
 
   // Filtered by task, and by date.
@@ -238,8 +239,10 @@ void TestTridaPrikaz::vysledkyStudenta() {
   TestTrida t = novaTrida();
   const Clen jan = pridej(*t.spravce, QStringLiteral("jan"), QStringLiteral("Jan Novák"));
   const Clen eva = pridej(*t.spravce, QStringLiteral("eva"), QStringLiteral("Eva Malá"));
-  QVERIFY(pripojClena(jan, t.db)->odesli(behTridy(QStringLiteral("Jan Novák"), QStringLiteral("A"))));
-  QVERIFY(pripojClena(eva, t.db)->odesli(behTridy(QStringLiteral("Eva Malá"), QStringLiteral("B"))));
+  QVERIFY(
+      pripojClena(jan, t.db)->odesli(behTridy(QStringLiteral("Jan Novák"), QStringLiteral("A"))));
+  QVERIFY(
+      pripojClena(eva, t.db)->odesli(behTridy(QStringLiteral("Eva Malá"), QStringLiteral("B"))));
   const Vystup v =
       kontiraTrida({QStringLiteral("--db"), uriLoginu(jan.login, t.db), QStringLiteral("--heslo"),
                     QStringLiteral("vysledky"), QStringLiteral("--csv")},

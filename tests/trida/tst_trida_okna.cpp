@@ -321,10 +321,12 @@ class TstTridaOkna : public QObject {
       }
       return t;
     };
+    // Marked by the class's scale (95, 85, 70, 50), which is the server's
+    // to apply.
     QCOMPARE(tabulka(),
              (QVector<QStringList>{{"Jméno", "Banka\nZměny v rozvaze", "Pokladna\nZměny v rozvaze"},
-                                   {"Adam Čáp", "3 (60 %)", ""},
-                                   {"Jan Novák", "1 (90 %)", "4 (40 %)"}}));
+                                   {"Adam Čáp", "4 (60 %)", ""},
+                                   {"Jan Novák", "2 (90 %)", "5 (40 %)"}}));
     QVERIFY(d.lstOtazky->topLevelItemCount() > 0);
     QVERIFY(d.lstOtazky->topLevelItem(0)->text(0).contains(QStringLiteral("otázka")));
     QVERIFY(!d.prehled().chyby.isEmpty());
@@ -335,14 +337,14 @@ class TstTridaOkna : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!d.nacita(), CEKANI);
     QCOMPARE(tabulka(), (QVector<QStringList>{{"Jméno", "Pokladna\nZměny v rozvaze"},
                                               {"Adam Čáp", ""},
-                                              {"Jan Novák", "4 (40 %)"}}));
+                                              {"Jan Novák", "5 (40 %)"}}));
     d.cboUloha->setCurrentIndex(0);
     d.datOd->setDate(QDate::currentDate());
     QTRY_VERIFY_WITH_TIMEOUT(!d.nacita(), CEKANI);
     QCOMPARE(tabulka(),
              (QVector<QStringList>{{"Jméno", "Banka\nZměny v rozvaze", "Pokladna\nZměny v rozvaze"},
-                                   {"Adam Čáp", "3 (60 %)", ""},
-                                   {"Jan Novák", "", "4 (40 %)"}}));
+                                   {"Adam Čáp", "4 (60 %)", ""},
+                                   {"Jan Novák", "", "5 (40 %)"}}));
 
     const QString cesta = slozka_->dataHome() + QStringLiteral("/trida.csv");
     QVERIFY(d.ulozCsv(cesta));
@@ -352,10 +354,12 @@ class TstTridaOkna : public QObject {
     QCOMPARE(csv.radky,
              (QVector<QStringList>{
                  {"Přihlašovací jméno", "Jméno", "Banka (Změny v rozvaze): známka",
-                  "Banka (Změny v rozvaze): úspěšnost (%)", "Pokladna (Změny v rozvaze): známka",
-                  "Pokladna (Změny v rozvaze): úspěšnost (%)"},
-                 {druhy.login, "Adam Čáp", "3", "60", "", ""},
-                 {student_.login, "Jan Novák", "", "", "4", "40"}}));
+                  "Banka (Změny v rozvaze): úspěšnost (%)", "Banka (Změny v rozvaze): chyby",
+                  "Banka (Změny v rozvaze): ověření", "Pokladna (Změny v rozvaze): známka",
+                  "Pokladna (Změny v rozvaze): úspěšnost (%)", "Pokladna (Změny v rozvaze): chyby",
+                  "Pokladna (Změny v rozvaze): ověření"},
+                 {druhy.login, "Adam Čáp", "4", "60", "4", "", "", "", "", ""},
+                 {student_.login, "Jan Novák", "", "", "", "", "5", "40", "6", ""}}));
   }
 
   // A student's login leaves "Výsledky třídy" off.
