@@ -195,7 +195,9 @@ QString volbyPripojeni(const NastaveniSpojeni& n) {
     volby << klic + QLatin1Char('=') + vUvozovkach(hodnota);
   };
   QSet<QString> dane;
-  QString moznosti;  // the user's "options": command-line switches of the server
+  // The user's "options", command-line switches of the server: from the
+  // URI, else from PGOPTIONS, which ours would otherwise hide.
+  QString moznosti = qEnvironmentVariable("PGOPTIONS");
   for (const auto& [klic, hodnota] : n.volby) {
     if (klic == QLatin1String("options")) {
       moznosti = hodnota;

@@ -46,7 +46,8 @@ std::optional<NastaveniSpojeni> nastaveniZUri(const QString& uri, QString* chyba
 // The libpq settings beyond the fields, as Qt's PostgreSQL driver takes
 // them ("connect_timeout='5';application_name='kontira';..."): encryption,
 // the limits on connecting and on each statement, and TCP keep-alives, so
-// that a server gone quiet is noticed. What the user set stands.
+// that a server gone quiet is noticed. What the user set stands (PGOPTIONS
+// too: its switches follow ours).
 QString volbyPripojeni(const NastaveniSpojeni& n);
 
 // libpq's modes of encryption this program offers, and every mode it knows.

@@ -68,6 +68,6 @@ inline constexpr const char* KOD_MOC_BEHU = "53400";
 // how long init waits for it, or for a table another connection holds,
 // unless its connection says otherwise (lock_timeout).
 constexpr qint64 ZAMEK_SCHEMATU = 0x4B6F6E7469726131;
-inline const QString CEKANI_NA_ZAMEK = QStringLiteral("15s");
+inline const QString CEKANI_NA_ZAMEK = QStringLiteral("10s");
 
 }  // namespace trida::schema

@@ -33,7 +33,10 @@ const QString BEZ_STUPNICE = QStringLiteral("Třída na serveru nemá stupnici z
 QString slovaServeru(const QSqlError& e) {
   QString t = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
   static const QRegularExpression kod(QStringLiteral("\\(\\w{5}\\)\\s*$"));
+  // The severity libpq puts in front says nothing to a student.
+  static const QRegularExpression zavaznost(QStringLiteral("^\\s*(ERROR|FATAL|PANIC):\\s*"));
   t.remove(kod);
+  t.remove(zavaznost);
   return t.simplified();
 }
 
@@ -49,10 +52,12 @@ QDateTime zMs(const QVariant& v) {
 }
 
 // The filter's three values, bound in the order FILTR names them.
+// A bound not given (NULL) holds for every run, one that ends at ±infinity
+// too: no row drops out unasked.
 const char* const FILTR =
     "b.uloha = coalesce(?, b.uloha)"
-    " AND b.konec >= coalesce(to_timestamp(?::bigint / 1000.0), '-infinity')"
-    " AND b.konec < coalesce(to_timestamp(?::bigint / 1000.0), 'infinity')";
+    " AND (b.konec >= to_timestamp(?::bigint / 1000.0)) IS NOT FALSE"
+    " AND (b.konec < to_timestamp(?::bigint / 1000.0)) IS NOT FALSE";
 void navazFiltr(QSqlQuery& q, const FiltrTridy& f) {
   const QMetaType cislo = QMetaType::fromType<qint64>();
   q.addBindValue(f.uloha.isEmpty() ? nic(QMetaType::fromType<QString>()) : QVariant(f.uloha));
@@ -280,6 +285,9 @@ bool Trida::cti(QSqlQuery& dotaz, const QString& sql, const QString& coSeDelalo)
 
 bool Trida::proved(QSqlQuery& dotaz, const QString& coSeDelalo) {
   chyba_ = {};
+  // A statement the server would not prepare (it timed out, the connection
+  // went) fails with the server's words, not as whatever runs instead.
+  if (dotaz.lastError().isValid()) return selhalDotaz(dotaz, coSeDelalo);
   if (dotaz.exec()) return true;
   return selhalDotaz(dotaz, coSeDelalo);
 }
@@ -292,7 +300,11 @@ bool Trida::docteno(const QSqlQuery& dotaz, const QString& coSeDelalo) {
 
 int Trida::soket() const {
   const QVariant v = db_.driver() ? db_.driver()->handle() : QVariant();
-  if (!v.isValid() || qstrcmp(v.typeName(), "PGconn*") != 0) return -1;
+  // The driver's handle is libpq's connection, named by its typedef or by
+  // the struct behind it.
+  if (!v.isValid() ||
+      (qstrcmp(v.typeName(), "PGconn*") != 0 && qstrcmp(v.typeName(), "pg_conn*") != 0))
+    return -1;
   PGconn* spojeni = *static_cast<PGconn* const*>(v.constData());
   return spojeni ? PQsocket(spojeni) : -1;
 }
@@ -524,7 +536,8 @@ std::optional<Trida::Odeslani> Trida::odesliJednou(const BehTridy& b) {
   }
   const auto zrus = [this]() -> std::optional<Odeslani> {
     const Chyba c = chyba_;
-    db_.rollback();
+    // A connection cut off has no transaction left to roll back.
+    if (db_.isOpen()) db_.rollback();
     chyba_ = c;
     return std::nullopt;
   };

@@ -178,6 +178,12 @@ void TestTridaBezServeru::volby() {
   n.casovyLimit = 0;
   n.limitPrikazu = 0;
   QCOMPARE(volbyPripojeni(n), keepalive);
+  // libpq's PGOPTIONS, which the options of ours would hide, follow them.
+  qputenv("PGOPTIONS", "-c lock_timeout=1s");
+  n.limitPrikazu = 30;
+  QCOMPARE(volbyPripojeni(n),
+           keepalive + QStringLiteral(";options='-c statement_timeout=30s -c lock_timeout=1s'"));
+  qunsetenv("PGOPTIONS");
 }
 
 void TestTridaBezServeru::sifrovani_data() {

@@ -4,6 +4,7 @@
 // once.
 #include "SchemaTridy.h"
 #include "ServerTridy.h"
+#include "VypisTridy.h"
 
 #include <QCollator>
 #include <QSemaphore>
@@ -42,6 +43,7 @@ class TestTridaOdesilani : public QObject {
   void dvakratJednou();
   void pohledUcitele();
   void prihlaseni();
+  void radkyKtereKlientNeposle();
   void verzeSchematu_data();
   void verzeSchematu();
   void tricetNajednou();
@@ -95,6 +97,8 @@ void TestTridaOdesilani::kazdePole() {
        QStringLiteral("Transakce se tohoto účtu netýká")}};
   b.textUlohy = QStringLiteral("Typ\r\nT účty\r\n…");
   const auto s = pripojClena(jan, t.db);
+  // The socket another thread would cut off, were the server to go quiet.
+  QVERIFY(s->soket() >= 0);
   QCOMPARE(s->odesli(b), std::optional(Trida::Odeslani::Ulozen));
 
   const auto v = t.spravce->vysledky();
@@ -306,6 +310,92 @@ void TestTridaOdesilani::prihlaseni() {
   p = t.spravce->prihlaseni();
   QVERIFY(p->ucitel);  // the administrator reads the whole class too
   QVERIFY(p->jmeno.isEmpty());
+}
+
+// Rows no client could send now, stored by an older class (version 2
+// took any time and any count): a run ending at -infinity, one at
+// +infinity, a run of an empty task. Upgraded, the class keeps them, and the
+// teacher's view and vysledky read every one of them, each "neověřeno",
+// never a shorter list; a read the server does not finish is an error
+// naming the server's reason.
+void TestTridaOdesilani::radkyKtereKlientNeposle() {
+  const QString db = novaDatabaze();
+  auto spravce = pripoj(uriSpravce(db), {}, Trida::Kontrola::Zadna);
+  QVERIFY(spravce && spravce->aktualizujSchema(2));
+  const Clen jan = pridej(*spravce, QStringLiteral("jan"), QStringLiteral("Jan Novák"));
+  const Clen uc = pridej(*spravce, QStringLiteral("uc"), QStringLiteral("Učitelka"), true);
+  const auto student = pripoj(uriLoginu(jan.login, db), jan.heslo, Trida::Kontrola::Zadna);
+  QVERIFY(student);
+  const QStringList radky{
+      QStringLiteral("'Minulost', '-infinity', '-infinity', 10, 10, 0, 100, 1"),
+      QStringLiteral("'Budoucnost', now(), 'infinity', 10, 10, 0, 100, 1"),
+      QStringLiteral("' ', now(), now(), 0, 0, 0, 0, 5"),
+      QStringLiteral("'Obyčejná', now() - interval '1 hour', now(), 10, 5, 5, 50, 3")};
+  for (const QString& r : radky) {
+    QSqlQuery q(student->spojeni());
+    q.prepare(QStringLiteral("INSERT INTO kontira.behy (id, jmeno, uloha, zacatek, konec, "
+                             "pocet_otazek, spravne, chybne, procenta, znamka, cviceni, test, "
+                             "dokonceno, p1, p2, p3, p4) VALUES (?::uuid, 'Jan', %1, "
+                             "'Změny v rozvaze', true, true, 90, 75, 50, 30)")
+                  .arg(r));
+    q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+  }
+  QVERIFY2(spravce->aktualizujSchema(), qPrintable(spravce->chyba().text));
+
+  const auto u = pripoj(uriLoginu(uc.login, db), uc.heslo);
+  QVERIFY(u);
+  const auto v = u->vysledky();
+  QVERIFY2(v, qPrintable(u->chyba().text));
+  QCOMPARE(v->size(), radky.size());
+  QStringList ulohy;
+  for (const trida::VysledekTridy& r : *v) {
+    ulohy << r.beh.uloha;
+    QVERIFY(!r.neovereno.isEmpty());
+    QCOMPARE(r.beh.konec.isValid(), r.beh.uloha != QLatin1String("Minulost") &&
+                                        r.beh.uloha != QLatin1String("Budoucnost"));
+  }
+  QCOMPARE(ulohy, (QStringList{"Minulost", " ", "Obyčejná", "Budoucnost"}));
+  const auto tab = u->tabulka();
+  QVERIFY2(tab, qPrintable(u->chyba().text));
+  QCOMPARE(tab->testy.size(), radky.size());
+  QCOMPARE(tab->studenti.size(), 1);
+  for (const trida::BunkaTridy& b : tab->studenti.front().bunky) {
+    QCOMPARE(b.pokusu, 1);
+    QVERIFY(trida::textBunky(b).endsWith(QStringLiteral(", neověřeno")));
+  }
+  QVERIFY(u->chybyPodlePravidel());
+  QVERIFY(u->nejcastejiChybne());
+  QCOMPARE(u->ulohy()->size(), radky.size());
+
+  const QStringList prikaz{QStringLiteral("--db"), uriSpravce(db), QStringLiteral("vysledky")};
+  const Vystup terminal = kontiraTrida(prikaz);
+  QCOMPARE(terminal.kod, 0);
+  QCOMPARE(terminal.radky().size(), 1 + radky.size());
+  const Vystup csv = kontiraTrida(prikaz + QStringList{QStringLiteral("--csv")});
+  QCOMPARE(csv.kod, 0);
+  QCOMPARE(csv.text().count(QStringLiteral("\r\n")), 1 + radky.size());
+
+  // A table held by another: the read does not finish within the time the
+  // connection allows, and says so with the server's words.
+  QSqlDatabase a = spravce->spojeni();
+  QVERIFY(a.transaction());
+  QSqlQuery zamek(a);
+  QVERIFY(zamek.exec(QStringLiteral("LOCK TABLE kontira.behy IN ACCESS EXCLUSIVE MODE")));
+  QSqlQuery limit(u->spojeni());
+  QVERIFY(limit.exec(QStringLiteral("SET statement_timeout = 300")));
+  QVERIFY(!u->vysledky());
+  QVERIFY2(u->chyba().text.contains(QStringLiteral("statement timeout")),
+           qPrintable(u->chyba().text));
+  QVERIFY(!u->tabulka());
+  QVERIFY(u->chyba().text.contains(QStringLiteral("statement timeout")));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c statement_timeout=300"));
+  const Vystup drzeno = kontiraTrida(prikaz, {}, env);
+  QCOMPARE(drzeno.kod, 1);
+  QVERIFY2(drzeno.err.contains(QStringLiteral("statement timeout")), qPrintable(drzeno.err));
+  QVERIFY(drzeno.out.isEmpty());
+  a.rollback();
 }
 
 void TestTridaOdesilani::verzeSchematu_data() {

@@ -3,6 +3,7 @@
 // teachers, "vysledky --csv" read back, the grading scale, libpq's own
 // settings, and the exit status of every kind of failure.
 #include "CsvCteni.h"
+#include "SchemaTridy.h"
 #include "ServerTridy.h"
 #include "VypisTridy.h"
 
@@ -22,6 +23,8 @@ class TestTridaPrikaz : public QObject {
   void vysledkyCsv();
   void vysledkyStudenta();
   void stupnice();
+  void limity();
+  void spravce();
   void promenneLibpq();
   void chyby_data();
   void chyby();
@@ -286,6 +289,81 @@ void TestTridaPrikaz::stupnice() {
                    uc.heslo.toUtf8() + '\n');
   QCOMPARE(v.kod, 0);
   QCOMPARE(t.spravce->stupnice(), std::optional(Stupnice()));
+}
+
+// The class's caps: shown to its members, set by its administrator or a
+// teacher, never by a student.
+void TestTridaPrikaz::limity() {
+  TestTrida t = novaTrida();
+  const QStringList db{QStringLiteral("--db"), uriSpravce(t.db)};
+  Vystup v = kontiraTrida(db + QStringList{"limity"});
+  QCOMPARE(v.kod, 0);
+  QCOMPARE(v.text(), QStringLiteral("Limity třídy: nejvýš %1 odpovědí v jednom běhu, nejvýš %2 "
+                                    "běhů jednoho přihlášení za den.\n")
+                         .arg(trida::schema::VYCHOZI_ODPOVEDI_BEHU)
+                         .arg(trida::schema::VYCHOZI_BEHU_ZA_DEN));
+  v = kontiraTrida(db + QStringList{"limity", "300", "20"});
+  QCOMPARE(v.kod, 0);
+  QCOMPARE(t.spravce->limity(), std::optional(trida::Limity{300, 20}));
+
+  const Clen jan = pridej(*t.spravce, QStringLiteral("jan"), QStringLiteral("Jan Novák"));
+  v = kontiraTrida({QStringLiteral("--db"), uriLoginu(jan.login, t.db), QStringLiteral("--heslo"),
+                    QStringLiteral("limity"), QStringLiteral("100000"), QStringLiteral("100000")},
+                   jan.heslo.toUtf8() + '\n');
+  QCOMPARE(v.kod, 1);
+  QVERIFY2(v.err.contains(QStringLiteral("nedovolí")), qPrintable(v.err));
+  const Clen uc = pridej(*t.spravce, QStringLiteral("uc"), QStringLiteral("Učitel"), true);
+  v = kontiraTrida({QStringLiteral("--db"), uriLoginu(uc.login, t.db), QStringLiteral("--heslo"),
+                    QStringLiteral("limity"), QStringLiteral("400"), QStringLiteral("30")},
+                   uc.heslo.toUtf8() + '\n');
+  QCOMPARE(v.kod, 0);
+  QCOMPARE(t.spravce->limity(), std::optional(trida::Limity{400, 30}));
+  v = kontiraTrida(db + QStringList{"limity", "0", "30"});
+  QCOMPARE(v.kod, 1);
+  QCOMPARE(t.spravce->limity(), std::optional(trida::Limity{400, 30}));
+}
+
+// An administrator of classes, made by the server's superuser: refused
+// while the server has one (whoever may create roles may take over every
+// class), made when asked for a second one; a login as ever, whose password
+// is the last line.
+void TestTridaPrikaz::spravce() {
+  const QString superuzivatel =
+      uriPresSoket(serverTridy().superuzivatel, QStringLiteral("postgres"));
+  const QString novy = unikatni(QStringLiteral("spravce"));
+  Vystup v =
+      kontiraTrida({QStringLiteral("--db"), superuzivatel, QStringLiteral("pridej-spravce"), novy});
+  QCOMPARE(v.kod, 1);
+  QVERIFY2(v.err.contains(QStringLiteral("Na serveru už je správce")) &&
+               v.err.contains(serverTridy().spravce) &&
+               v.err.contains(QStringLiteral("--dalsi-spravce")),
+           qPrintable(v.err));
+  v = kontiraTrida({QStringLiteral("--db"), superuzivatel, QStringLiteral("pridej-spravce"), novy,
+                    QStringLiteral("--dalsi-spravce")});
+  QCOMPARE(v.kod, 0);
+  const QString heslo = v.radky().last();
+  const auto s =
+      pripoj(uriLoginu(novy, QStringLiteral("postgres")), heslo, trida::Trida::Kontrola::Zadna);
+  QVERIFY(s);
+  QSqlQuery q(s->spojeni());
+  QVERIFY(q.exec(QStringLiteral(
+      "SELECT rolcreaterole, rolcreatedb, rolsuper FROM pg_roles WHERE rolname = current_user")));
+  QVERIFY(q.next());
+  QVERIFY(q.value(0).toBool() && q.value(1).toBool() && !q.value(2).toBool());
+  // The same login again: refused as any login that is there.
+  v = kontiraTrida({QStringLiteral("--db"), superuzivatel, QStringLiteral("pridej-spravce"), novy,
+                    QStringLiteral("--dalsi-spravce")});
+  QCOMPARE(v.kod, 1);
+  QVERIFY2(v.err.contains(QStringLiteral("už na serveru je")), qPrintable(v.err));
+  // A student makes nobody.
+  TestTrida t = novaTrida();
+  const Clen jan = pridej(*t.spravce, QStringLiteral("jan"), QStringLiteral("Jan Novák"));
+  v = kontiraTrida({QStringLiteral("--db"), uriLoginu(jan.login, t.db), QStringLiteral("--heslo"),
+                    QStringLiteral("pridej-spravce"), unikatni(QStringLiteral("s")),
+                    QStringLiteral("--dalsi-spravce")},
+                   jan.heslo.toUtf8() + '\n');
+  QCOMPARE(v.kod, 1);
+  QVERIFY2(v.err.contains(QStringLiteral("nedovolí")), qPrintable(v.err));
 }
 
 // No --db: libpq's variables, then its password file.

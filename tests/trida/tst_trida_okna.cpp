@@ -10,6 +10,7 @@
 #include "KlientTridy.h"
 #include "ServerTridy.h"
 #include "TestSupport.h"
+#include "TichyServer.h"
 #include "UlohaBanka.h"
 #include "Uloziste.h"
 #include "UzivatelskaNastaveni.h"
@@ -22,12 +23,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -71,9 +75,9 @@ class TstTridaOkna : public QObject {
     trida::ulozNastaveniTridy(s, n, true);
   }
   // libpq's password file with the member's line, as on a lab computer.
-  void hesloVSouboru(const Clen& c) {
+  void hesloVSouboru(const Clen& c, int port = 0) {
     writeFile(pgpass_, QStringLiteral("127.0.0.1:%1:%2:%3:%4\n")
-                           .arg(serverTridy().port)
+                           .arg(port ? port : serverTridy().port)
                            .arg(trida_.db, c.login, c.heslo)
                            .toUtf8());
     QFile::setPermissions(pgpass_, QFile::ReadOwner | QFile::WriteOwner);
@@ -360,6 +364,241 @@ class TstTridaOkna : public QObject {
                   "Pokladna (Změny v rozvaze): ověření"},
                  {druhy.login, "Adam Čáp", "4", "60", "4", "", "", "", "", ""},
                  {student_.login, "Jan Novák", "", "", "", "", "5", "40", "6", ""}}));
+  }
+
+  // A result the server refuses (here: more answers than the class takes)
+  // is no waiting one: the status bar says so, Moje výsledky marks it with
+  // the server's reason, and it is not sent again until the class's
+  // settings change; then it goes.
+  void odmitnuty() {
+    QVERIFY(trida_.spravce->nastavLimity({1, 200}));
+    nastavTridu(student_);
+    hesloVSouboru(student_);
+    auto okno = std::make_unique<frmZaklad>();
+    const beh::Beh b = dokoncenyTest(okno->tridaTestu(), 0);
+    okno->behSkoncil(b);
+    QTRY_COMPARE_WITH_TIMEOUT(okno->stavTridy(), trida::TEXT_ODMITNUTO, CEKANI);
+    QVERIFY(zpravy_->seen.empty());
+    const QString tip = okno->findChild<QLabel*>(QStringLiteral("lblStavTridy"))->toolTip();
+    QTextDocument dokument;
+    dokument.setHtml(tip);
+    QVERIFY2(dokument.toPlainText().contains(QStringLiteral("nejvýš 1 odpovědí")),
+             qPrintable(dokument.toPlainText()));
+    QCOMPARE(cekajicich(student_), 0);
+    QVERIFY(naServeru().isEmpty());
+    {
+      QString chyba;
+      QStringList oznameni;
+      auto u = archiv::Uloziste::otevri(databaze(), chyba, oznameni);
+      QVERIFY(u);
+      const archiv::UlozenyBeh ulozeny = *u->nacti(b.id());
+      QVERIFY2(ulozeny.odmitnuto.contains(QStringLiteral("nejvýš 1 odpovědí")),
+               qPrintable(ulozeny.odmitnuto));
+      const QVector<archiv::RadekVysledku> radky = *u->vysledky();
+      QCOMPARE(archiv::radekTabulky(radky.front(), true).back(),
+               QStringLiteral("Odmítnuto serverem"));
+    }
+
+    // Not tried again: the program's next start sends nothing.
+    okno = std::make_unique<frmZaklad>();
+    QSignalSpy kola(&okno->klientTridy(), &trida::KlientTridy::odeslani);
+    okno->odesliCekajiciVysledky();
+    QVERIFY(kola.wait(CEKANI));
+    QCOMPARE(kola.at(0).at(1).value<trida::VysledekOdeslani>().cekajicich, 0);
+    QCOMPARE(okno->stavTridy(), QString());
+    QVERIFY(naServeru().isEmpty());
+
+    // The class takes more answers now: the result goes.
+    QVERIFY(trida_.spravce->nastavLimity({5000, 200}));
+    okno->odesliCekajiciVysledky();
+    QTRY_COMPARE_WITH_TIMEOUT(okno->stavTridy(), trida::TEXT_ODESLANO, CEKANI);
+    QCOMPARE(naServeru().size(), 1);
+  }
+
+  // A server that goes silent after it took a statement: the window goes on
+  // working while the worker waits, the program's end waits for the server
+  // at most 5 s, and the result keeps waiting. With a shorter limit on the
+  // worker, the window learns the result waits without an end.
+  void tichyServer() {
+    hesloVSouboru(student_, 0);
+    {
+      testsupport::TichyServer ticho(serverTridy().port, "INSERT INTO kontira.behy");
+      hesloVSouboru(student_, ticho.port());
+      nastavTridu(student_, ticho.port());
+      auto okno = std::make_unique<frmZaklad>();
+      okno->behSkoncil(dokoncenyTest(okno->tridaTestu(), 0));
+      QTRY_VERIFY_WITH_TIMEOUT(ticho.ztichl(), CEKANI);
+      QVERIFY(okno->klientTridy().odesila());
+      int otevreno = 0;
+      dialogy_->handlers["dlgTrida"] = [&](QDialog&) {
+        ++otevreno;
+        return int(QDialog::Rejected);
+      };
+      okno->miTrida->trigger();
+      QCOMPARE(otevreno, 1);
+      QVERIFY(okno->klientTridy().odesila());
+      QElapsedTimer konec;
+      konec.start();
+      okno.reset();
+      // The bound the program promises, not a speed: without it, the end
+      // would wait as long as the server.
+      QVERIFY2(konec.elapsed() < trida::KlientTridy::NEJDELSI_CEKANI_NA_KONCI + 1000,
+               qPrintable(QString::number(konec.elapsed())));
+    }
+    QCOMPARE(cekajicich(student_), 1);
+    QVERIFY(naServeru().isEmpty());
+    {
+      testsupport::TichyServer ticho(serverTridy().port, "INSERT INTO kontira.behy");
+      hesloVSouboru(student_, ticho.port());
+      nastavTridu(student_, ticho.port());
+      frmZaklad okno;
+      okno.klientTridy().nastavLimitPrace(1000);
+      okno.odesliCekajiciVysledky();
+      QTRY_COMPARE_WITH_TIMEOUT(okno.stavTridy(), trida::TEXT_CEKA, CEKANI);
+      QVERIFY(ticho.ztichl());
+    }
+    QCOMPARE(cekajicich(student_), 1);
+    hesloVSouboru(student_);
+    nastavTridu(student_);
+    frmZaklad okno;
+    okno.odesliCekajiciVysledky();
+    QTRY_COMPARE_WITH_TIMEOUT(okno.stavTridy(), trida::TEXT_ODESLANO, CEKANI);
+    QCOMPARE(naServeru().size(), 1);
+    QCOMPARE(cekajicich(student_), 0);
+  }
+
+  // "Šifrování" in "Třída…": a new class verifies a server that is not on
+  // this computer, until the user chooses; the CA file belongs to the
+  // verified server, must exist, and is remembered with the choice. A
+  // server without encryption refuses a connection that requires it, in
+  // Czech.
+  void sifrovani() {
+    QTemporaryDir slozka;
+    const QString ca = slozka.filePath(QStringLiteral("skola-ca.crt"));
+    writeFile(ca, "-----BEGIN CERTIFICATE-----\n");
+    qunsetenv("PGHOST");
+    dialogy_->handlers["dlgTrida"] = [&](QDialog& d) {
+      auto& t = static_cast<dlgTrida&>(d);
+      const auto kontrola = [](bool ok, const char* co) {
+        if (!ok) qFatal("%s", co);
+      };
+      kontrola(t.cboSifrovani->accessibleName() == QStringLiteral("Šifrování"), "accessible name");
+      QStringList polozky;
+      for (int i = 0; i < t.cboSifrovani->count(); ++i) polozky << t.cboSifrovani->itemText(i);
+      kontrola(polozky == QStringList{"Bez šifrování", "Šifrovat, je-li to možné",
+                                      "Šifrovat a ověřit server"},
+               "entries");
+      kontrola(t.cboSifrovani->currentData() == QStringLiteral("prefer"), "a local default");
+      kontrola(!t.txtCertifikat->isEnabled(), "CA without verification");
+      QTest::keyClicks(t.txtServer, QStringLiteral("server.skola.cz"));
+      kontrola(t.cboSifrovani->currentData() == QStringLiteral("verify-full"), "a remote default");
+      kontrola(t.txtCertifikat->isEnabled() && t.cmdCertifikat->isEnabled(), "CA enabled");
+      // A CA file that is not there is refused in a box.
+      t.txtCertifikat->setText(slozka.filePath(QStringLiteral("chybi.crt")));
+      QTest::mouseClick(t.cmdOK, Qt::LeftButton);
+      kontrola(t.isVisible(), "a missing CA file taken");
+      t.txtCertifikat->setText(ca);
+      // Against the test server, which has no encryption.
+      t.txtServer->setText(QStringLiteral("127.0.0.1"));
+      t.txtPort->setText(QString::number(serverTridy().port));
+      t.txtDatabaze->setText(trida_.db);
+      t.txtLogin->setText(student_.login);
+      t.txtHeslo->setText(student_.heslo);
+      QTest::mouseClick(t.cmdVyzkouset, Qt::LeftButton);
+      [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(t.lblStav->text().contains(QStringLiteral("neumí šifrované")),
+                                 CEKANI);
+      }();
+      kontrola(t.cboSifrovani->currentData() == QStringLiteral("verify-full"),
+               "the server typed changed a choice");
+      QTest::mouseClick(t.cmdOK, Qt::LeftButton);
+      return QDialog::Accepted;
+    };
+    {
+      frmZaklad okno;
+      okno.miTrida->trigger();
+      QCOMPARE(zpravy_->seen.size(), 1);
+      QVERIFY(zpravy_->seen.front().text.contains(QStringLiteral("neexistuje")));
+      QCOMPARE(okno.klientTridy().spojeni().sifrovani, QStringLiteral("verify-full"));
+      QCOMPARE(okno.klientTridy().spojeni().certifikatCA, ca);
+    }
+    {
+      QSettings s = uzivatelskaNastaveni();
+      const trida::NastaveniTridy t = trida::nactiNastaveniTridy(s);
+      QCOMPARE(t.spojeni.sifrovani, QStringLiteral("verify-full"));
+      QCOMPARE(t.spojeni.certifikatCA, ca);
+    }
+    // Reopened: as chosen; the user's choice holds whatever server follows.
+    dialogy_->handlers["dlgTrida"] = [&](QDialog& d) {
+      auto& t = static_cast<dlgTrida&>(d);
+      if (t.cboSifrovani->currentData() != QStringLiteral("verify-full") ||
+          t.txtCertifikat->text() != ca)
+        qFatal("the encryption was not remembered");
+      QTest::keyClick(t.cboSifrovani, Qt::Key_Home);
+      if (t.cboSifrovani->currentData() != QStringLiteral("disable")) qFatal("no choice");
+      QTest::keyClicks(t.txtServer, QStringLiteral("x"));
+      if (t.cboSifrovani->currentData() != QStringLiteral("disable")) qFatal("a choice undone");
+      QTest::mouseClick(t.cmdOK, Qt::LeftButton);
+      return QDialog::Accepted;
+    };
+    frmZaklad okno;
+    okno.miTrida->trigger();
+    QCOMPARE(okno.klientTridy().spojeni().sifrovani, QStringLiteral("disable"));
+    QVERIFY(okno.klientTridy().spojeni().certifikatCA.isEmpty());
+  }
+
+  // The teacher's window with what a student may send besides an honest
+  // result: a run whose answers do not give its score shows "neověřeno",
+  // its reason in the cell's tooltip; a title and a question's text with
+  // markup and escape sequences are shown as plain, clean text.
+  void neovereneATexty() {
+    const QString uloha = QStringLiteral("<b>Tučně</b>\x1b[31m");
+    auto s1 = pripojClena(student_, trida_.db);
+    trida::BehTridy b = behTridy(QStringLiteral("Jan Novák"), uloha, 2, 3);
+    b.odpovedi.back().zadani = QStringLiteral("<img src=x>Otázka\x1b[2J");
+    QVERIFY(s1->odesli(b));
+    const Clen druhy = pridej(*trida_.spravce, QStringLiteral("cap"), QStringLiteral("Adam Čáp"));
+    trida::BehTridy padelek = behTridy(QStringLiteral("Adam Čáp"), uloha, 2, 3);
+    // The wrong answer said right, the score left as it was: the server
+    // finds the counts within what the answers say; the replay does not.
+    for (trida::OdpovedBehu& o : padelek.odpovedi) o.spravne = true;
+    padelek.odpovedi.back().pravidlo.clear();
+    padelek.chybne = 0;
+    QVERIFY(pripojClena(druhy, trida_.db)->odesli(padelek));
+
+    nastavTridu(ucitel_);
+    hesloVSouboru(ucitel_);
+    frmZaklad okno;
+    okno.odesliCekajiciVysledky();
+    QTRY_VERIFY_WITH_TIMEOUT(okno.miVysledkyTridy->isEnabled(), CEKANI);
+    dlgVysledkyTridy d(okno.klientTridy());
+    QTRY_VERIFY_WITH_TIMEOUT(!d.nacita(), CEKANI);
+    QCOMPARE(d.tblTrida->columnCount(), 2);
+    QCOMPARE(d.tblTrida->horizontalHeaderItem(1)->text(),
+             QStringLiteral("<b>Tučně</b>[31m\nZměny v rozvaze"));
+    QCOMPARE(d.tblTrida->item(0, 1)->text(), QStringLiteral("4 (66,6 %), neověřeno"));
+    QCOMPARE(d.tblTrida->item(1, 1)->text(), QStringLiteral("4 (66,6 %)"));
+    const auto prosty = [](const QString& tip) {
+      QTextDocument dokument;
+      dokument.setHtml(tip);
+      return dokument.toPlainText();
+    };
+    const QString tip = prosty(d.tblTrida->item(0, 1)->toolTip());
+    QVERIFY2(tip.startsWith(QStringLiteral("<b>Tučně</b>[31m (Změny v rozvaze)")), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("Neověřeno: Odpověď č. ")), qPrintable(tip));
+    QVERIFY(!prosty(d.tblTrida->item(1, 1)->toolTip()).contains(QStringLiteral("Neověřeno")));
+    // The one question answered wrong, with the text its student sent:
+    // plain and clean.
+    QCOMPARE(d.lstOtazky->topLevelItemCount(), 1);
+    const QTreeWidgetItem* otazka = d.lstOtazky->topLevelItem(0);
+    QVERIFY2(otazka->text(0).endsWith(QStringLiteral("otázka 3: <img src=x>Otázka[2J")),
+             qPrintable(otazka->text(0)));
+    QCOMPARE(prosty(otazka->toolTip(0)), QStringLiteral("<img src=x>Otázka[2J"));
+    const QVector<QStringList> csv = d.radkyCsv();
+    QCOMPARE(csv[1].back(), QStringLiteral("neověřeno"));
+    QCOMPARE(csv[2].back(), QString());
+    for (const QStringList& r : csv)
+      for (const QString& bunka : r) QVERIFY2(!bunka.contains(QChar(0x1b)), qPrintable(bunka));
   }
 
   // A student's login leaves "Výsledky třídy" off.
