@@ -942,32 +942,35 @@ std::optional<QVector<OtazkaTridy>> Trida::nejcastejiChybne(const FiltrTridy& fi
   const QString co = QStringLiteral("čtení nejčastějších chyb");
   QSqlQuery q(db_);
   q.setForwardOnly(true);
-  // Each run's questions first, whether answered wrong in it and the text
-  // it was shown with; then the runs are counted without sorting every
-  // answer by its texts. A question's text is the one the most logins were
-  // shown (the earliest of equals): one student's own text does not replace
+  // Each run's questions first, whether answered wrong in it; then the runs
+  // are counted without sorting every answer by its texts. A question's text
+  // is then found for the few shown: the one the most logins were shown (the
+  // earliest of equals), so that one student's own text does not replace
   // what the others saw.
-  q.prepare(QStringLiteral("WITH r AS (SELECT b.uloha, b.cviceni, o.otazka, b.login, "
-                           "min(b.prijato) AS prijato, min(o.zadani) AS zadani, "
-                           "bool_or(NOT o.spravne) AS chybne FROM kontira.odpovedi o "
-                           "JOIN kontira.behy b ON b.id = o.beh WHERE ") +
+  q.prepare(QStringLiteral("WITH q AS (SELECT r.uloha, r.cviceni, r.otazka, "
+                           "count(*) FILTER (WHERE r.chybne) AS chybnych, count(*) AS behu FROM ("
+                           "SELECT b.uloha, b.cviceni, o.otazka, bool_or(NOT o.spravne) AS chybne "
+                           "FROM kontira.odpovedi o JOIN kontira.behy b ON b.id = o.beh WHERE ") +
             QLatin1String(FILTR) +
-            QStringLiteral(" GROUP BY b.id, b.uloha, b.cviceni, o.otazka, b.login), "
-                           "z AS (SELECT DISTINCT ON (r.uloha, r.cviceni, r.otazka) r.uloha, "
-                           "r.cviceni, r.otazka, r.zadani FROM r "
-                           "GROUP BY r.uloha, r.cviceni, r.otazka, r.zadani "
-                           "ORDER BY r.uloha, r.cviceni, r.otazka, count(DISTINCT r.login) DESC, "
-                           "min(r.prijato), r.zadani) "
-                           "SELECT r.uloha, r.cviceni, r.otazka, min(z.zadani), "
-                           "count(*) FILTER (WHERE r.chybne), count(*) FROM r "
-                           "JOIN z ON z.uloha = r.uloha AND z.cviceni = r.cviceni "
-                           "AND z.otazka = r.otazka "
-                           "GROUP BY r.uloha, r.cviceni, r.otazka "
-                           "HAVING bool_or(r.chybne) "
-                           "ORDER BY 5 DESC, count(*) FILTER (WHERE r.chybne)::float8 / count(*) "
-                           "DESC, r.uloha, r.cviceni, r.otazka LIMIT ?"));
+            QStringLiteral(" GROUP BY b.id, o.otazka) r GROUP BY r.uloha, r.cviceni, r.otazka "
+                           "HAVING bool_or(r.chybne) ORDER BY 4 DESC, "
+                           "count(*) FILTER (WHERE r.chybne)::float8 / count(*) DESC, "
+                           "r.uloha, r.cviceni, r.otazka LIMIT ?), "
+                           "t AS (SELECT DISTINCT ON (b.uloha, b.cviceni, o.otazka) b.uloha, "
+                           "b.cviceni, o.otazka, o.zadani FROM kontira.odpovedi o "
+                           "JOIN kontira.behy b ON b.id = o.beh JOIN q ON q.uloha = b.uloha "
+                           "AND q.cviceni = b.cviceni AND q.otazka = o.otazka WHERE ") +
+            QLatin1String(FILTR) +
+            QStringLiteral(" GROUP BY b.uloha, b.cviceni, o.otazka, o.zadani "
+                           "ORDER BY b.uloha, b.cviceni, o.otazka, count(DISTINCT b.login) DESC, "
+                           "min(b.prijato), o.zadani) "
+                           "SELECT q.uloha, q.cviceni, q.otazka, t.zadani, q.chybnych, q.behu "
+                           "FROM q JOIN t ON t.uloha = q.uloha AND t.cviceni = q.cviceni "
+                           "AND t.otazka = q.otazka ORDER BY q.chybnych DESC, "
+                           "q.chybnych::float8 / q.behu DESC, q.uloha, q.cviceni, q.otazka"));
   navazFiltr(q, filtr);
   q.addBindValue(std::max(pocet, 0));
+  navazFiltr(q, filtr);
   if (!proved(q, co)) return std::nullopt;
   QVector<OtazkaTridy> v;
   while (q.next())

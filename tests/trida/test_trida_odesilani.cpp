@@ -44,6 +44,7 @@ class TestTridaOdesilani : public QObject {
   void pohledUcitele();
   void prihlaseni();
   void radkyKtereKlientNeposle();
+  void textOtazkyVetsiny();
   void verzeSchematu_data();
   void verzeSchematu();
   void tricetNajednou();
@@ -396,6 +397,30 @@ void TestTridaOdesilani::radkyKtereKlientNeposle() {
   QVERIFY2(drzeno.err.contains(QStringLiteral("statement timeout")), qPrintable(drzeno.err));
   QVERIFY(drzeno.out.isEmpty());
   a.rollback();
+}
+
+// The text a question shows among those most often answered wrong is the
+// one most students were shown: one student's own text, sent first, does
+// not replace it.
+void TestTridaOdesilani::textOtazkyVetsiny() {
+  TestTrida t = novaTrida();
+  const Clen zly = pridej(*t.spravce, QStringLiteral("zly"), QStringLiteral("Zlý Žák"));
+  trida::BehTridy vlastni = behTridy(QStringLiteral("Zlý Žák"), QStringLiteral("Banka"), 2, 3);
+  for (trida::OdpovedBehu& o : vlastni.odpovedi)
+    if (o.otazka == 3) o.zadani = QStringLiteral("Učitel je hloupý");
+  QVERIFY(pripojClena(zly, t.db)->odesli(vlastni));
+  for (int i = 0; i < 2; ++i) {
+    const Clen c = pridej(*t.spravce, QStringLiteral("s%1").arg(i), QStringLiteral("Student"));
+    QVERIFY(pripojClena(c, t.db)->odesli(
+        behTridy(QStringLiteral("Student"), QStringLiteral("Banka"), 2, 3)));
+  }
+  const auto otazky = t.spravce->nejcastejiChybne();
+  QVERIFY2(otazky, qPrintable(t.spravce->chyba().text));
+  QCOMPARE(otazky->size(), 1);
+  QCOMPARE(otazky->front().otazka, 3);
+  QCOMPARE(otazky->front().zadani, QStringLiteral("Otázka 3"));
+  QCOMPARE(otazky->front().chybnych, 3);
+  QCOMPARE(otazky->front().behu, 3);
 }
 
 void TestTridaOdesilani::verzeSchematu_data() {
