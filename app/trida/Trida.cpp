@@ -709,8 +709,6 @@ bool Trida::over(QVector<Overeni>& behy) {
       o.neovereno = duvody.value(o.otisk, QStringLiteral("Běh nemá text své úlohy."));
     else
       o.neovereno = prehrani::overeni(*uloha, *cviceni, o.test, tahy.value(o.id), o.skore);
-    if (o.neovereno.isEmpty() && o.zkraceno)
-      o.neovereno = QStringLiteral("Texty běhu byly zkráceny.");
   }
   return true;
 }
@@ -788,7 +786,6 @@ Trida::Overeni Trida::overeniBehu(const BehTridy& b, const QString& otisk) {
   o.cviceni = b.cviceni;
   o.test = b.test;
   o.otisk = otisk;
-  o.zkraceno = b.zkraceno;
   o.skore.pocetOtazek = b.pocetOtazek;
   o.skore.spravne = b.spravne;
   o.skore.chybne = b.chybne;
@@ -821,7 +818,7 @@ std::optional<TabulkaTridy> Trida::tabulka(const FiltrTridy& filtr) {
                          "count(*) OVER (PARTITION BY b.login, b.uloha, b.cviceni), b.id::text, "
                          "b.test, b.pocet_otazek, b.spravne, b.chybne, ") +
       QLatin1String(CHYB_BEHU) +
-      QStringLiteral(", md5(b.text_ulohy), b.zkraceno FROM kontira.behy b WHERE b.test AND ") +
+      QStringLiteral(", md5(b.text_ulohy) FROM kontira.behy b WHERE b.test AND ") +
       QLatin1String(FILTR) +
       QStringLiteral(" ORDER BY b.login, b.uloha, b.cviceni, b.konec DESC, b.id"));
   navazFiltr(q, filtr);
@@ -862,7 +859,6 @@ std::optional<TabulkaTridy> Trida::tabulka(const FiltrTridy& filtr) {
     b.chybne = q.value(13).toInt();
     b.chyb = p.bunka.chyb;
     b.procenta = p.bunka.procenta;
-    b.zkraceno = q.value(16).toBool();
     overeni.append(overeniBehu(b, q.value(15).toString()));
     posledni.append(p);
   }

@@ -137,7 +137,6 @@ class Trida {
     QString id;
     QString cviceni;
     bool test = true;
-    bool zkraceno = false;
     QString otisk;  // of its task's text
     prehrani::Skore skore;
     QString neovereno;

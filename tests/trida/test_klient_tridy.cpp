@@ -248,6 +248,25 @@ class TestKlientTridy : public QObject {
     QVERIFY(uloziste_->odmitnute(trida::klicTridy(n))->isEmpty());
   }
 
+  // A login over the day's cap of runs: the run waits for another day, with
+  // the cap named, and is not refused.
+  void denniLimit() {
+    QVERIFY(trida_.spravce->nastavLimity({5000, 1}));
+    const trida::NastaveniSpojeni n = spojeni();
+    const auto a = uloz(n, QStringLiteral("A"), QDateTime::currentDateTime().addSecs(-60));
+    const auto b = uloz(n, QStringLiteral("B"));
+    trida::KlientTridy k([this] { return uloziste_.get(); });
+    k.nastav(n, true);
+    const auto [vse, v] = odesli(k);
+    QVERIFY(!vse);
+    QCOMPARE(v.odeslane, QVector<QUuid>{a.id});
+    QVERIFY(v.odmitnute.isEmpty());
+    QVERIFY(!trida::jeOdmitnuti(v.chyba));
+    QVERIFY2(v.chyba.text.contains(QStringLiteral("nejvýš 1 běhů za den")),
+             qPrintable(v.chyba.text));
+    QCOMPARE(*uloziste_->cekajici(trida::klicTridy(n)), QVector<QUuid>{b.id});
+  }
+
   // Without a password (and none in libpq's file) the client asks for one
   // once a session; given, the run goes.
   void heslo() {
