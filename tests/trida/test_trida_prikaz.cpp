@@ -92,6 +92,14 @@ void TestTridaPrikaz::povyseniZPrvniVerze() {
   const auto vysledky = poPovyseni->vysledky();
   QVERIFY(vysledky);
   QCOMPARE(vysledky->size(), 1);
+  // Kept as it was, with no moves to replay: not verified.
+  QVERIFY(!vysledky->front().neovereno.isEmpty());
+  // A login of the class from before holds no more connections than a new one.
+  QSqlQuery limit(poPovyseni->spojeni());
+  limit.prepare(QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = ?"));
+  limit.addBindValue(jan.login);
+  QVERIFY(limit.exec() && limit.next());
+  QCOMPARE(limit.value(0).toInt(), KONTIRA_SPOJENI_LOGINU);
   QCOMPARE(vysledky->front().beh.id, id);
   QCOMPARE(vysledky->front().beh.stupnice, Stupnice());
   QCOMPARE(poPovyseni->stupnice(), std::optional<Stupnice>(Stupnice()));

@@ -46,6 +46,7 @@ class TestTridaUtoky : public QObject {
   void utoky_data();
   void utoky();
   void znamkaServeru();
+  void nastaveniServeru();
   void padelekVPsql();
 
  private:
@@ -301,6 +302,23 @@ void TestTridaUtoky::znamkaServeru() {
   QCOMPARE(c.value(1).toDouble(), 0.0);
   const Stupnice s;
   for (int i = 0; i < 4; ++i) QCOMPARE(c.value(2 + i).toDouble(), s.meze[size_t(i)]);
+}
+
+// What the class sets on the server for a student's login: a few
+// connections, no temporary tables, no bound values of a failing statement
+// in the log.
+void TestTridaUtoky::nastaveniServeru() {
+  QSqlQuery q(sa_->spojeni());
+  QVERIFY(q.exec(
+      QStringLiteral("SELECT (SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user), "
+                     "has_database_privilege(current_user, current_database(), 'TEMP'), "
+                     "current_setting('log_parameter_max_length_on_error'), "
+                     "current_setting('statement_timeout')")));
+  QVERIFY(q.next());
+  QCOMPARE(q.value(0).toInt(), KONTIRA_SPOJENI_LOGINU);
+  QVERIFY(!q.value(1).toBool());
+  QCOMPARE(q.value(2).toString(), QStringLiteral("0"));
+  QCOMPARE(q.value(3).toString(), QStringLiteral("30s"));
 }
 
 // A result the server takes, made up with psql: the run of the real task,
