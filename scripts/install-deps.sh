@@ -14,9 +14,10 @@ packages=(
   libqt6sql6-sqlite qt6-charts-dev
   # the toolkit's own texts in Czech
   qt6-translations-l10n
-  # the class on the school's server: the toolkit's PostgreSQL driver, and a
-  # PostgreSQL 15 server that the class tests start in a temporary folder
-  libqt6sql6-psql postgresql-15
+  # the class on the school's server: the toolkit's PostgreSQL driver, libpq
+  # (a connection's socket), a PostgreSQL 15 server that the class tests start
+  # in a temporary folder, and openssl for the certificates of the TLS scenario
+  libqt6sql6-psql libpq-dev postgresql-15 openssl
   # unit tests, benchmarks, sanitizer and fuzzing builds
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   # end-to-end tests: a virtual X server, the accessibility bus, input, screenshots

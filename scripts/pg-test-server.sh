@@ -11,6 +11,10 @@
 # its password (SCRAM). The role "spravce" may create roles and databases,
 # as a school's class administrator would, and is no superuser.
 #
+# With KONTIRA_PG_SSL_DIR set to a folder holding server.crt and server.key,
+# the server speaks TLS with that certificate, and over TCP takes encrypted
+# connections only.
+#
 # server.env holds KEY=VALUE lines: KONTIRA_PG_DIR, KONTIRA_PG_HOST (the
 # socket folder), KONTIRA_PG_PORT, KONTIRA_PG_ADMIN, KONTIRA_PG_SUPERUSER.
 set -euo pipefail
@@ -93,9 +97,25 @@ case "$command" in
     as_owner "$bindir/initdb" -D "$dir/data" -U postgres -E UTF8 --locale=C.UTF-8 \
       --auth-local=trust --auth-host=scram-sha-256 --no-sync >"$dir/initdb.log" 2>&1 ||
       { cat "$dir/initdb.log" >&2; exit 1; }
-    as_owner tee "$dir/data/pg_hba.conf" >/dev/null <<'EOF'
+    tcp=host
+    if [ -n "${KONTIRA_PG_SSL_DIR:-}" ]; then
+      tcp=hostssl
+      for f in server.crt server.key; do
+        cp "$KONTIRA_PG_SSL_DIR/$f" "$dir/data/$f"
+        if [ "$(id -u)" -eq 0 ]; then
+          chown "$owner:" "$dir/data/$f"
+        fi
+        chmod 600 "$dir/data/$f"
+      done
+      as_owner tee -a "$dir/data/postgresql.conf" >/dev/null <<'EOF'
+ssl = on
+ssl_cert_file = 'server.crt'
+ssl_key_file = 'server.key'
+EOF
+    fi
+    as_owner tee "$dir/data/pg_hba.conf" >/dev/null <<EOF
 local all all trust
-host all all 127.0.0.1/32 scram-sha-256
+$tcp all all 127.0.0.1/32 scram-sha-256
 EOF
     # Speed over durability: the data is thrown away.
     as_owner tee -a "$dir/data/postgresql.conf" >/dev/null <<EOF

@@ -1,8 +1,10 @@
 #include "UlozenyBeh.h"
 
+#include "Prehrani.h"
 #include "TextUlohy.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace archiv {
 
@@ -15,11 +17,13 @@ UlozenyBeh zBehu(const beh::Beh& b, const QDateTime& konec) {
   u.konec = konec;
   u.textUlohy = modDeklarace::textUlohy(modDeklarace::ulohaEditoru(b.uloha()));
   u.dokonceno = b.skoncil();
-  u.pocetOtazek = b.PocetOtazek();
-  u.spravne = b.PocetZodpovezenych();
-  u.chybne = b.PocetChyb();
+  const prehrani::Skore s = prehrani::skore(b);
+  u.pocetOtazek = s.pocetOtazek;
+  u.spravne = s.spravne;
+  u.chybne = s.chybne;
+  u.chyb = s.chyb;
   u.cisloOtazky = b.CisloOtazky();
-  u.procenta = podilSpravnych(u.spravne, u.pocetOtazek);
+  u.procenta = s.procenta;
   // Only a finished test is marked: practice counts no mistakes, and a test
   // left early was never completed.
   u.znamka = b.Zkouseni() && u.dokonceno ? znamkaZaProcenta(u.procenta, stupnice) : 0;
@@ -38,8 +42,12 @@ Obnoveni obnovBeh(const UlozenyBeh& u) {
   modDeklarace::TaskModel uloha;
   const modDeklarace::Nacteni n = ulohaZTextu(u.textUlohy, uloha);
   if (!n.ok()) return {std::nullopt, n.zprava()};
+  // A test's score is its questions answered; practice answers every
+  // question it passes, after a mistake too.
+  const int zodpovezeno =
+      u.nastaveni.zkouseni ? u.spravne : std::clamp(u.cisloOtazky - 1, 0, u.pocetOtazek);
   return {beh::Beh::obnov(u.nastaveni, uloha, u.zacatek, u.id, u.odpovedi, u.zauctovani,
-                          u.cisloOtazky, u.spravne, u.chybne),
+                          u.cisloOtazky, zodpovezeno, u.chybne),
           {}};
 }
 
@@ -54,7 +62,31 @@ RadekVysledku radek(const UlozenyBeh& u) {
           u.spravne,
           u.pocetOtazek,
           u.procenta,
-          u.znamka};
+          u.znamka,
+          u.chyb,
+          stavTridy(u),
+          u.odmitnuto};
+}
+
+StavTridy stavTridy(const UlozenyBeh& u) {
+  if (u.trida.isEmpty()) return StavTridy::Zadny;
+  if (u.odeslano.isValid()) return StavTridy::Odeslano;
+  return u.odmitnuto.isEmpty() ? StavTridy::Ceka : StavTridy::Odmitnuto;
+}
+
+QString textStavuTridy(StavTridy stav) {
+  switch (stav) {
+    case StavTridy::Zadny: break;
+    case StavTridy::Ceka: return QStringLiteral("Čeká na odeslání");
+    case StavTridy::Odeslano: return QStringLiteral("Odesláno");
+    case StavTridy::Odmitnuto: return TEXT_ODMITNUTO;
+  }
+  return {};
+}
+
+bool sTridou(const QVector<RadekVysledku>& radky) {
+  return std::any_of(radky.begin(), radky.end(),
+                     [](const RadekVysledku& r) { return r.stav != StavTridy::Zadny; });
 }
 
 QString textRezimu(bool test) {
@@ -84,26 +116,40 @@ QStringList prvniPole(const RadekVysledku& r) {
 
 }  // namespace
 
-QStringList zahlaviTabulky() {
-  return prvniSloupce() << QStringLiteral("Správně") << QStringLiteral("Známka");
+QStringList zahlaviTabulky(bool sTridou) {
+  QStringList z = prvniSloupce() << QStringLiteral("Správně") << QStringLiteral("Chyby")
+                                 << QStringLiteral("Známka");
+  if (sTridou) z << QStringLiteral("Třída");
+  return z;
 }
 
-QStringList radekTabulky(const RadekVysledku& r) {
-  return prvniPole(r) << QStringLiteral("%1 z %2 (%3 %)")
-                             .arg(r.spravne)
-                             .arg(r.pocetOtazek)
-                             .arg(cisloProcent(r.procenta))
-                      << textZnamky(r.znamka, r.dokonceno);
+QStringList radekTabulky(const RadekVysledku& r, bool sTridou) {
+  QStringList p = prvniPole(r) << QStringLiteral("%1 z %2 (%3 %)")
+                                      .arg(r.spravne)
+                                      .arg(r.pocetOtazek)
+                                      .arg(cisloProcent(r.procenta))
+                               << QString::number(r.chyb) << textZnamky(r.znamka, r.dokonceno);
+  if (sTridou) p << textStavuTridy(r.stav);
+  return p;
 }
 
-QStringList zahlaviCsv() {
-  return prvniSloupce() << QStringLiteral("Správně") << QStringLiteral("Otázek")
-                        << QStringLiteral("Úspěšnost (%)") << QStringLiteral("Známka");
+QStringList zahlaviCsv(bool sTridou) {
+  QStringList z = prvniSloupce() << QStringLiteral("Správně") << QStringLiteral("Otázek")
+                                 << QStringLiteral("Úspěšnost (%)") << QStringLiteral("Chyby")
+                                 << QStringLiteral("Známka");
+  if (sTridou) z << QStringLiteral("Třída");
+  return z;
 }
 
-QStringList radekCsv(const RadekVysledku& r) {
-  return prvniPole(r) << QString::number(r.spravne) << QString::number(r.pocetOtazek)
-                      << cisloProcent(r.procenta) << textZnamky(r.znamka, r.dokonceno);
+QStringList radekCsv(const RadekVysledku& r, bool sTridou) {
+  QStringList p = prvniPole(r) << QString::number(r.spravne) << QString::number(r.pocetOtazek)
+                               << cisloProcent(r.procenta) << QString::number(r.chyb)
+                               << textZnamky(r.znamka, r.dokonceno);
+  if (sTridou)
+    p << (r.stav == StavTridy::Odmitnuto && !r.odmitnuto.isEmpty()
+              ? TEXT_ODMITNUTO + QStringLiteral(": ") + r.odmitnuto
+              : textStavuTridy(r.stav));
+  return p;
 }
 
 QCollator ceskeRazeni() {

@@ -25,8 +25,9 @@ struct UlozenyBeh {
   QString textUlohy;      // the task file's text as it was run
   bool dokonceno = true;  // false: a test left before its end ("Nedokončeno")
   int pocetOtazek = 0;    // questions of the task
-  int spravne = 0;        // questions answered completely
+  int spravne = 0;        // questions answered right at the first try (prehrani::skore)
   int chybne = 0;         // test questions failed
+  int chyb = 0;           // wrong answers: the mistakes its overview lists
   int cisloOtazky = 0;    // the open question when the run was kept (past the last: ended)
   double procenta = 0;    // share answered right, in per cent
   int znamka = 0;         // 1 to 5; 0 for a run without a mark (practice, unfinished)
@@ -37,11 +38,16 @@ struct UlozenyBeh {
   // The class it is to be sent to (who and where, never a password); empty:
   // none. Kept with odeslano invalid, it waits to be sent.
   QString trida;
+  // The class's server refused it (for its values or the login's rights):
+  // the server's reason, and under which settings (program and class) it
+  // was refused; it is not sent again while they hold. Empty: not refused.
+  QString odmitnuto;
+  QString odmitnutoPri;
   bool operator==(const UlozenyBeh&) const = default;
 };
 
 // What is kept of run b that ended (or was left) at konec, marked by the
-// run's scale.
+// run's scale, scored by prehrani::skore.
 UlozenyBeh zBehu(const beh::Beh& b, const QDateTime& konec);
 
 // Loads a task from its file text into model, as the loader reads a file.
@@ -54,6 +60,15 @@ struct Obnoveni {
   QString chyba;
 };
 Obnoveni obnovBeh(const UlozenyBeh& u);
+
+// Where a run kept for a class stands.
+enum class StavTridy {
+  Zadny,      // kept for no class
+  Ceka,       // waits to be sent
+  Odeslano,   // the class has it
+  Odmitnuto,  // the class's server refused it
+};
+StavTridy stavTridy(const UlozenyBeh& u);
 
 // One row of the list of results: what the table and the export show.
 struct RadekVysledku {
@@ -68,6 +83,9 @@ struct RadekVysledku {
   int pocetOtazek = 0;
   double procenta = 0;
   int znamka = 0;
+  int chyb = 0;
+  StavTridy stav = StavTridy::Zadny;
+  QString odmitnuto;  // the server's reason when it refused the run
   bool operator==(const RadekVysledku&) const = default;
 };
 RadekVysledku radek(const UlozenyBeh& u);
@@ -80,14 +98,23 @@ QString textZnamky(int znamka, bool dokonceno);
 // A time in the local calendar, as Czech spreadsheets read it: "13.12.2026 9:05".
 QString textCasu(const QDateTime& cas);
 
+// The class's word on a run: "Odesláno", "Čeká na odeslání", "Odmítnuto
+// serverem"; empty for a run kept for no class.
+QString textStavuTridy(StavTridy stav);
+inline const QString TEXT_ODMITNUTO = QStringLiteral("Odmítnuto serverem");
+
 // The table's columns: "Datum", "Jméno", "Úloha", "Cvičení", "Režim",
-// "Správně", "Známka"; "Správně" reads "8 z 10 (80 %)".
-QStringList zahlaviTabulky();
-QStringList radekTabulky(const RadekVysledku& r);
+// "Správně", "Chyby", "Známka", and "Třída" when a run shown was kept for a
+// class (sTridou); "Správně" reads "8 z 10 (80 %)".
+QStringList zahlaviTabulky(bool sTridou = false);
+QStringList radekTabulky(const RadekVysledku& r, bool sTridou = false);
+// Whether any of the rows was kept for a class.
+bool sTridou(const QVector<RadekVysledku>& radky);
 // The same as a spreadsheet takes it: the count, the number of questions and
-// the share as plain numbers in columns of their own.
-QStringList zahlaviCsv();
-QStringList radekCsv(const RadekVysledku& r);
+// the share as plain numbers in columns of their own; a refused run's
+// "Třída" with the server's reason.
+QStringList zahlaviCsv(bool sTridou = false);
+QStringList radekCsv(const RadekVysledku& r, bool sTridou = false);
 
 // Czech alphabetical order, numbers by their value ("Úloha 9" before
 // "Úloha 10"): the lists of tasks and names.

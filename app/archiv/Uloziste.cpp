@@ -322,6 +322,29 @@ bool Uloziste::krokSchematu(int verze) {
       return proved("ALTER TABLE beh ADD COLUMN trida TEXT", co) &&
              proved("CREATE INDEX beh_cekajici ON beh (trida, konec) WHERE odeslano IS NULL", co) &&
              proved("PRAGMA user_version = 3", co);
+    case 4:
+      // Each run's wrong answers, counted once here. Practice is scored by
+      // the questions passed without a mistake: its questions behind it,
+      // less those with a wrong answer. A refused run keeps the server's
+      // reason and the settings it was refused under.
+      return proved("ALTER TABLE beh ADD COLUMN chyb INTEGER NOT NULL DEFAULT 0", co) &&
+             proved(
+                 "UPDATE beh SET chyb = (SELECT count(*) FROM odpoved AS o WHERE o.beh = "
+                 "beh.cislo AND o.spravne = 0)",
+                 co) &&
+             proved(
+                 "UPDATE beh SET spravne = max(0, min(cislo_otazky - 1, pocet_otazek)) - "
+                 "(SELECT count(DISTINCT o.otazka) FROM odpoved AS o WHERE o.beh = beh.cislo "
+                 "AND o.spravne = 0 AND o.otazka BETWEEN 1 AND min(beh.cislo_otazky - 1, "
+                 "beh.pocet_otazek)) WHERE test = 0",
+                 co) &&
+             proved(
+                 "UPDATE beh SET procenta = CASE WHEN pocet_otazek > 0 THEN 100.0 * spravne / "
+                 "pocet_otazek ELSE 0 END WHERE test = 0",
+                 co) &&
+             proved("ALTER TABLE beh ADD COLUMN odmitnuto TEXT", co) &&
+             proved("ALTER TABLE beh ADD COLUMN odmitnuto_pri TEXT", co) &&
+             proved("PRAGMA user_version = 4", co);
     default: return selhal(QStringLiteral("Neznámá verze schématu výsledků %1.").arg(verze));
   }
 }
@@ -391,6 +414,10 @@ std::optional<Uloziste::Ulozeni> Uloziste::ulozJednou(const UlozenyBeh& b) {
       sql += QStringLiteral(", trida");
       hodnoty += QStringLiteral(", ?");
     }
+    if (cil_ >= 4) {
+      sql += QStringLiteral(", chyb, odmitnuto, odmitnuto_pri");
+      hodnoty += QStringLiteral(", ?, ?, ?");
+    }
     if (!priprav(q, sql + QStringLiteral(") VALUES (") + hodnoty + QLatin1Char(')'), co))
       return selhani();
     const beh::Nastaveni& n = b.nastaveni;
@@ -404,9 +431,15 @@ std::optional<Uloziste::Ulozeni> Uloziste::ulozJednou(const UlozenyBeh& b) {
     if (cil_ >= 2)
       q.addBindValue(b.odeslano.isValid() ? QVariant(ms(b.odeslano))
                                           : QVariant(QMetaType::fromType<qint64>()));
-    if (cil_ >= 3)
-      q.addBindValue(b.trida.isEmpty() ? QVariant(QMetaType::fromType<QString>())
-                                       : QVariant(b.trida));
+    const auto textNeboNic = [](const QString& t) {
+      return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+    };
+    if (cil_ >= 3) q.addBindValue(textNeboNic(b.trida));
+    if (cil_ >= 4) {
+      q.addBindValue(b.chyb);
+      q.addBindValue(textNeboNic(b.odmitnuto));
+      q.addBindValue(textNeboNic(b.odmitnutoPri));
+    }
     if (!proved(q, co)) return selhani();
     cislo = q.lastInsertId().toLongLong();
   }
@@ -482,13 +515,50 @@ std::optional<QVector<QUuid>> Uloziste::cekajici(const QString& trida) {
     q.setForwardOnly(true);
     if (!priprav(q,
                  QStringLiteral("SELECT id FROM beh WHERE trida = ? AND odeslano IS NULL "
-                                "ORDER BY konec, cislo"),
+                                "AND odmitnuto IS NULL ORDER BY konec, cislo"),
                  co))
       return std::nullopt;
     q.addBindValue(trida);
     if (!proved(q, co)) return std::nullopt;
     QVector<QUuid> v;
     while (q.next()) v.push_back(QUuid::fromString(q.value(0).toString()));
+    return v;
+  });
+}
+
+bool Uloziste::oznacOdmitnuty(const QUuid& id, const QString& duvod, const QString& pri) {
+  chyba_.clear();
+  const QString co = QStringLiteral("označení odmítnutého běhu");
+  return sOpravou([&] {
+    QSqlQuery q(db_);
+    if (!priprav(q, QStringLiteral("UPDATE beh SET odmitnuto = ?, odmitnuto_pri = ? WHERE id = ?"),
+                 co))
+      return false;
+    // Never empty: an empty reason would read as no refusal.
+    q.addBindValue(duvod.isEmpty() ? TEXT_ODMITNUTO : duvod);
+    q.addBindValue(text(pri));
+    q.addBindValue(id.toString(QUuid::WithoutBraces));
+    if (!proved(q, co)) return false;
+    if (q.numRowsAffected() < 1) return selhal(QStringLiteral("Takový běh v databázi není."));
+    return true;
+  });
+}
+
+std::optional<QVector<Uloziste::Odmitnuty>> Uloziste::odmitnute(const QString& trida) {
+  chyba_.clear();
+  const QString co = QStringLiteral("čtení odmítnutých běhů");
+  return sOpravou([&]() -> std::optional<QVector<Odmitnuty>> {
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!priprav(q,
+                 QStringLiteral("SELECT id, odmitnuto_pri FROM beh WHERE trida = ? AND odeslano "
+                                "IS NULL AND odmitnuto IS NOT NULL ORDER BY konec, cislo"),
+                 co))
+      return std::nullopt;
+    q.addBindValue(trida);
+    if (!proved(q, co)) return std::nullopt;
+    QVector<Odmitnuty> v;
+    while (q.next()) v.push_back({QUuid::fromString(q.value(0).toString()), q.value(1).toString()});
     return v;
   });
 }
@@ -513,7 +583,8 @@ std::optional<UlozenyBeh> Uloziste::nactiJednou(const QUuid& id) {
                 "SELECT b.cislo, b.zacatek, b.konec, b.jmeno, b.uloha, b.soubor, b.cviceni, "
                 "b.test, "
                 "b.dokonceno, b.pocet_otazek, b.spravne, b.chybne, b.cislo_otazky, b.procenta, "
-                "b.znamka, b.stupnice, t.text, b.odeslano, b.trida FROM beh AS b JOIN text_ulohy "
+                "b.znamka, b.stupnice, t.text, b.odeslano, b.trida, b.chyb, b.odmitnuto, "
+                "b.odmitnuto_pri FROM beh AS b JOIN text_ulohy "
                 "AS t ON "
                 "t.cislo = b.text_ulohy WHERE b.id = ?"),
             co))
@@ -546,6 +617,9 @@ std::optional<UlozenyBeh> Uloziste::nactiJednou(const QUuid& id) {
     b.textUlohy = q.value(16).toString();
     b.odeslano = zMs(q.value(17));
     b.trida = q.value(18).toString();
+    b.chyb = q.value(19).toInt();
+    b.odmitnuto = q.value(20).toString();
+    b.odmitnutoPri = q.value(21).toString();
   }
   {
     QSqlQuery q(db_);
@@ -607,21 +681,27 @@ std::optional<QVector<RadekVysledku>> Uloziste::vysledky(const QString& uloha) {
             q,
             QStringLiteral(
                 "SELECT id, konec, jmeno, uloha, cviceni, test, dokonceno, spravne, pocet_otazek, "
-                "procenta, znamka FROM beh WHERE ? IS NULL OR uloha = ? ORDER BY konec DESC, "
-                "cislo DESC"),
+                "procenta, znamka, chyb, trida, odeslano, odmitnuto FROM beh WHERE ? IS NULL OR "
+                "uloha = ? ORDER BY konec DESC, cislo DESC"),
             co))
       return std::nullopt;
     q.addBindValue(filtr(uloha));
     q.addBindValue(filtr(uloha));
     if (!proved(q, co)) return std::nullopt;
     QVector<RadekVysledku> r;
-    while (q.next())
+    while (q.next()) {
+      const QString odmitnuto = q.value(14).toString();
+      const StavTridy stav = q.value(12).isNull()    ? StavTridy::Zadny
+                             : !q.value(13).isNull() ? StavTridy::Odeslano
+                             : q.value(14).isNull()  ? StavTridy::Ceka
+                                                     : StavTridy::Odmitnuto;
       r.push_back(
           {QUuid::fromString(q.value(0).toString()), zMsUtc(q.value(1)), q.value(2).toString(),
            q.value(3).toString(),
            modDeklarace::cviceniZCisla(q.value(4).toInt()).value_or(modDeklarace::Cviceni::Zadne),
            q.value(5).toBool(), q.value(6).toBool(), q.value(7).toInt(), q.value(8).toInt(),
-           q.value(9).toDouble(), q.value(10).toInt()});
+           q.value(9).toDouble(), q.value(10).toInt(), q.value(11).toInt(), stav, odmitnuto});
+    }
     return r;
   });
 }

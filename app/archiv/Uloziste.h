@@ -35,8 +35,10 @@ namespace archiv {
 // The schema this program reads and writes:
 //   1  runs, their answers and postings, the task texts they were run on;
 //   2  whether a run was sent to the class (odeslano);
-//   3  the class a run waits to be sent to (trida).
-constexpr int VERZE_DATABAZE = 3;
+//   3  the class a run waits to be sent to (trida);
+//   4  each run's wrong answers (chyb), practice scored by the questions
+//      answered right at the first try, a run the class refused (odmitnuto).
+constexpr int VERZE_DATABAZE = 4;
 
 // A point of the chart of tests: when a test ended and its share.
 struct BodUspesnosti {
@@ -90,8 +92,18 @@ class Uloziste {
   // Notes that a run was sent to the class.
   bool oznacOdeslany(const QUuid& id, const QDateTime& kdy);
   // The runs kept for the class trida (UlozenyBeh::trida) and not yet sent
-  // there, oldest first.
+  // there nor refused by it, oldest first.
   std::optional<QVector<QUuid>> cekajici(const QString& trida);
+  // Notes that the class refused a run: the server's reason, and the
+  // settings under which it did (UlozenyBeh::odmitnutoPri).
+  bool oznacOdmitnuty(const QUuid& id, const QString& duvod, const QString& pri);
+  // The runs kept for the class trida that it refused, oldest first, each
+  // with the settings it was refused under.
+  struct Odmitnuty {
+    QUuid id;
+    QString pri;
+  };
+  std::optional<QVector<Odmitnuty>> odmitnute(const QString& trida);
 
   // The runs, newest first; of one task only when uloha is given.
   std::optional<QVector<RadekVysledku>> vysledky(const QString& uloha = {});

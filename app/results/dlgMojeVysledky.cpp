@@ -1,6 +1,7 @@
 #include "dlgMojeVysledky.h"
 
 #include "Dialogy.h"
+#include "ProstyText.h"
 #include "frmVysledekRozvahy.h"
 #include "ui.h"
 
@@ -48,31 +49,40 @@ class ModelVysledku : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
   QVector<archiv::RadekVysledku> radky;
+  bool sTridou = false;  // a run shown was kept for a class: its column "Třída"
 
   void nastav(QVector<archiv::RadekVysledku> r) {
     beginResetModel();
     radky = std::move(r);
+    sTridou = archiv::sTridou(radky);
     endResetModel();
   }
   int rowCount(const QModelIndex& rodic) const override {
     return rodic.isValid() ? 0 : int(radky.size());
   }
   int columnCount(const QModelIndex& rodic) const override {
-    return rodic.isValid() ? 0 : int(archiv::zahlaviTabulky().size());
+    return rodic.isValid() ? 0 : int(archiv::zahlaviTabulky(sTridou).size());
   }
   QVariant data(const QModelIndex& i, int role) const override {
     if (!i.isValid() || i.row() >= radky.size()) return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-      const QString t = archiv::radekTabulky(radky[i.row()]).value(i.column());
+    const archiv::RadekVysledku& r = radky[i.row()];
+    if (role == Qt::DisplayRole) {
       // A line break in a name would cut the row's single line.
-      return role == Qt::DisplayRole ? t.simplified() : t;
+      return archiv::radekTabulky(r, sTridou).value(i.column()).simplified();
+    }
+    if (role == Qt::ToolTipRole) {
+      // A refused run tells the server's reason; every text as it stands.
+      const bool odmitnuty = sTridou && i.column() == archiv::zahlaviTabulky(true).size() - 1 &&
+                             r.stav == archiv::StavTridy::Odmitnuto;
+      return prostyText::tip(odmitnuty ? archiv::radekCsv(r, true).back()
+                                       : archiv::radekTabulky(r, sTridou).value(i.column()));
     }
     if (role == Qt::TextAlignmentRole && i.column() >= 5) return int(Qt::AlignCenter);
     return {};
   }
   QVariant headerData(int sekce, Qt::Orientation o, int role) const override {
     if (o == Qt::Horizontal && role == Qt::DisplayRole)
-      return archiv::zahlaviTabulky().value(sekce);
+      return archiv::zahlaviTabulky(sTridou).value(sekce);
     return QAbstractTableModel::headerData(sekce, o, role);
   }
 };
@@ -203,7 +213,9 @@ void dlgMojeVysledky::nacti() {
   std::optional<archiv::ChybyPodlePravidel> chyby;
   if (radky) body = uloziste_.uspesnostTestu(uloha);
   if (body) chyby = uloziste_.chybyPodlePravidel(uloha, PoslednichBehu);
+  const int sloupcu = model_->columnCount({});
   model_->nastav(radky.value_or(QVector<archiv::RadekVysledku>()));
+  if (model_->columnCount({}) != sloupcu) prizpusobPismu();
   body_ = body.value_or(QVector<archiv::BodUspesnosti>());
   chyby_ = chyby.value_or(archiv::ChybyPodlePravidel());
   if (model_->rowCount({}) > 0) tblVysledky->selectRow(0);
@@ -346,9 +358,11 @@ void dlgMojeVysledky::prizpusobPismu() {
                              QStringLiteral("Změny v rozvaze"),
                              QStringLiteral("Procvičování"),
                              QStringLiteral("10 z 10 (100 %)"),
-                             QStringLiteral("Nedokončeno")};
+                             QStringLiteral("Chyby"),
+                             QStringLiteral("Nedokončeno"),
+                             archiv::TEXT_ODMITNUTO};
   QHeaderView* h = tblVysledky->horizontalHeader();
-  for (int i = 0; i < vzory.size(); ++i)
+  for (int i = 0; i < vzory.size() && i < h->count(); ++i)
     if (!vzory[i].isEmpty()) h->resizeSection(i, m.horizontalAdvance(vzory[i]) + okraj);
   tblVysledky->verticalHeader()->setDefaultSectionSize(m.height() + m.height() / 2);
 }
@@ -380,8 +394,9 @@ void dlgMojeVysledky::otevriPrehled() {
 }
 
 QVector<QStringList> dlgMojeVysledky::radkyCsv() const {
-  QVector<QStringList> radky{archiv::zahlaviCsv()};
-  for (const archiv::RadekVysledku& r : model_->radky) radky << archiv::radekCsv(r);
+  QVector<QStringList> radky{archiv::zahlaviCsv(model_->sTridou)};
+  for (const archiv::RadekVysledku& r : model_->radky)
+    radky << archiv::radekCsv(r, model_->sTridou);
   return radky;
 }
 

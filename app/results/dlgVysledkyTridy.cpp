@@ -2,6 +2,7 @@
 
 #include "Dialogy.h"
 #include "KlientTridy.h"
+#include "ProstyText.h"
 #include "VypisTridy.h"
 #include "dlgMojeVysledky.h"
 #include "ui.h"
@@ -78,6 +79,8 @@ dlgVysledkyTridy::dlgVysledkyTridy(trida::KlientTridy& klient, QWidget* parent)
   lblStav = new QLabel(this);
   lblStav->setObjectName(QStringLiteral("lblStav"));
   lblStav->setWordWrap(true);
+  // The server's reasons may quote a student's text: never markup.
+  lblStav->setTextFormat(Qt::PlainText);
 
   tblTrida = new QTableWidget(this);
   tblTrida->setObjectName(QStringLiteral("tblTrida"));
@@ -187,11 +190,19 @@ void dlgVysledkyTridy::nacti() {
       [this, cteni](std::optional<Prehled> p, trida::Chyba chyba) {
         --cekajiciCteni_;
         if (cteni == cteni_) {
-          if (chyba.jeChyba() || !p)
+          if (chyba.jeChyba() || !p) {
+            // What was shown is no longer the class for this filter: no
+            // table rather than part of one.
+            prehled_.tabulka = {};
+            tblTrida->clear();
+            tblTrida->setRowCount(0);
+            tblTrida->setColumnCount(0);
+            cmdExportovat->setEnabled(false);
             lblStav->setText(
                 QStringLiteral("Výsledky třídy nelze přečíst: %1").arg(ui::veta(chyba.text)));
-          else
+          } else {
             ukazPrehled(*p);
+          }
         }
         if (cekajiciCteni_ == 0) emit nacteno();
       });
@@ -205,7 +216,7 @@ void dlgVysledkyTridy::ukazPrehled(const Prehled& p) {
     ulohyNacteny_ = true;
     prehled_.ulohy = p.ulohy;
     const QSignalBlocker ticho(cboUloha);
-    for (const QString& u : p.ulohy) cboUloha->addItem(u.simplified(), u);
+    for (const QString& u : p.ulohy) cboUloha->addItem(trida::cistyText(u).simplified(), u);
   }
 
   const trida::TabulkaTridy& t = prehled_.tabulka;
@@ -215,19 +226,25 @@ void dlgVysledkyTridy::ukazPrehled(const Prehled& p) {
   tblTrida->setRowCount(int(t.studenti.size()));
   tblTrida->setHorizontalHeaderLabels(zahlavi);
   for (int r = 0; r < t.studenti.size(); ++r) {
-    const QStringList radek = trida::radekTabulkyTridy(t.studenti[r], false);
+    const trida::StudentTridy& student = t.studenti[r];
+    const QStringList radek = trida::radekTabulkyTridy(student, false);
     for (int c = 0; c < radek.size(); ++c) {
       auto* polozka = new QTableWidgetItem(radek[c].simplified());
       if (c > 0) {
         polozka->setTextAlignment(Qt::AlignCenter);
-        const trida::BunkaTridy& b = t.studenti[r].bunky[c - 1];
-        if (b.pokusu > 0)
-          polozka->setToolTip(QStringLiteral("%1\nPokusů: %2, poslední %3")
-                                  .arg(trida::nazevTestu(t.testy[c - 1]))
-                                  .arg(b.pokusu)
-                                  .arg(trida::textCasu(b.konec)));
+        const trida::BunkaTridy& b = student.bunky[c - 1];
+        if (b.pokusu > 0) {
+          QString tip = QStringLiteral("%1\nPokusů: %2, poslední %3, chyb: %4")
+                            .arg(trida::nazevTestu(t.testy[c - 1]))
+                            .arg(b.pokusu)
+                            .arg(trida::textCasu(b.konec))
+                            .arg(b.chyb);
+          if (!b.neovereno.isEmpty())
+            tip += QStringLiteral("\nNeověřeno: ") + trida::cistyText(b.neovereno);
+          polozka->setToolTip(prostyText::tip(tip));
+        }
       } else {
-        polozka->setToolTip(t.studenti[r].login);
+        polozka->setToolTip(prostyText::tip(trida::cistyText(student.login)));
       }
       tblTrida->setItem(r, c, polozka);
     }
@@ -239,13 +256,14 @@ void dlgVysledkyTridy::ukazPrehled(const Prehled& p) {
 
   lstOtazky->clear();
   for (const trida::OtazkaTridy& o : prehled_.otazky) {
-    auto* polozka =
-        new QTreeWidgetItem(lstOtazky, {QStringLiteral("%1 (%2), otázka %3: %4")
-                                            .arg(o.uloha, o.cviceni)
-                                            .arg(o.otazka)
-                                            .arg(o.zadani.simplified()),
-                                        QStringLiteral("%1 z %2").arg(o.chybnych).arg(o.behu)});
-    polozka->setToolTip(0, o.zadani);
+    const QString zadani = trida::cistyText(o.zadani);
+    auto* polozka = new QTreeWidgetItem(
+        lstOtazky, {QStringLiteral("%1 (%2), otázka %3: %4")
+                        .arg(trida::cistyText(o.uloha), trida::cistyText(o.cviceni))
+                        .arg(o.otazka)
+                        .arg(zadani.simplified()),
+                    QStringLiteral("%1 z %2").arg(o.chybnych).arg(o.behu)});
+    polozka->setToolTip(0, prostyText::tip(zadani));
     polozka->setTextAlignment(1, Qt::AlignCenter);
   }
   if (prehled_.otazky.isEmpty())
@@ -281,7 +299,7 @@ void dlgVysledkyTridy::ukazGraf() {
   for (auto it = pravidla.crbegin(); it != pravidla.crend(); ++it) {
     *pocty << it->pocet;
     nejvic = std::max(nejvic, it->pocet);
-    nazvy << grafy::popisPravidla(it->pravidlo);
+    nazvy << grafy::popisPravidla(trida::cistyText(it->pravidlo));
   }
   auto* rada = new QHorizontalBarSeries;
   rada->append(pocty);
@@ -307,7 +325,7 @@ void dlgVysledkyTridy::ukazGraf() {
   rada->attachAxis(pocet);
   grfChyby->setAccessibleDescription(zadne ? QStringLiteral("Žádné chyby.")
                                            : QStringLiteral("Nejčastěji: %1, %2krát.")
-                                                 .arg(pravidla.front().pravidlo)
+                                                 .arg(trida::cistyText(pravidla.front().pravidlo))
                                                  .arg(pravidla.front().pocet));
 }
 

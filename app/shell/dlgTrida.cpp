@@ -3,6 +3,9 @@
 #include "KlientTridy.h"
 #include "ui.h"
 
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +24,9 @@ dlgTrida::dlgTrida(trida::KlientTridy& klient, QWidget* parent) : QDialog(parent
       QStringLiteral("Testy se po skončení odesílají do třídy na serveru školy. Údaje dostanete "
                      "od učitele nebo správce. Heslo se nikam neukládá: program si ho pamatuje "
                      "jen do svého ukončení, nebo ho vezme ze souboru hesel (~/.pgpass). "
-                     "Prázdná pole serveru, databáze a jména: program do žádné třídy neodesílá."),
+                     "Prázdná pole serveru, databáze a jména: program do žádné třídy neodesílá. "
+                     "K serveru mimo tento počítač patří „Šifrovat a ověřit server“ se souborem "
+                     "certifikátu CA od správce."),
       this);
   uvod->setObjectName(QStringLiteral("lblUvod"));
   uvod->setWordWrap(true);
@@ -53,9 +58,45 @@ dlgTrida::dlgTrida(trida::KlientTridy& klient, QWidget* parent) : QDialog(parent
   txtHeslo->setEchoMode(QLineEdit::Password);
   txtHeslo->setPlaceholderText(QStringLiteral("ze souboru hesel, je-li tam"));
 
+  cboSifrovani = new QComboBox(this);
+  cboSifrovani->setObjectName(QStringLiteral("cboSifrovani"));
+  cboSifrovani->setAccessibleName(QStringLiteral("Šifrování"));
+  cboSifrovani->addItem(QStringLiteral("Bez šifrování"), trida::BEZ_SIFROVANI);
+  cboSifrovani->addItem(QStringLiteral("Šifrovat, je-li to možné"), trida::SIFROVAT_JE_LI_TO_MOZNE);
+  cboSifrovani->addItem(QStringLiteral("Šifrovat a ověřit server"), trida::SIFROVAT_A_OVERIT);
+  // A class set before the choice existed was reached as libpq reaches a
+  // server by itself: encrypted when possible.
+  const bool novaTrida = n.server.isEmpty() && n.databaze.isEmpty() && n.login.isEmpty();
+  QString rezim = n.sifrovani;
+  if (rezim.isEmpty())
+    rezim = novaTrida ? trida::vychoziSifrovani(n.server) : trida::SIFROVAT_JE_LI_TO_MOZNE;
+  if (cboSifrovani->findData(rezim) < 0) cboSifrovani->addItem(rezim, rezim);
+  cboSifrovani->setCurrentIndex(cboSifrovani->findData(rezim));
+  sifrovaniZvoleno_ = !n.sifrovani.isEmpty() || !novaTrida;
+  auto* popisSifrovani = new QLabel(QStringLiteral("Ši&frování:"), this);
+  popisSifrovani->setBuddy(cboSifrovani);
+  formular->addRow(popisSifrovani, cboSifrovani);
+
+  txtCertifikat = new QLineEdit(n.certifikatCA, this);
+  txtCertifikat->setObjectName(QStringLiteral("txtCertifikat"));
+  txtCertifikat->setAccessibleName(QStringLiteral("Certifikát CA"));
+  txtCertifikat->setPlaceholderText(QStringLiteral("soubor od správce, např. skola-ca.crt"));
+  cmdCertifikat = new QPushButton(QStringLiteral("Vy&brat…"), this);
+  cmdCertifikat->setObjectName(QStringLiteral("cmdCertifikat"));
+  cmdCertifikat->setAccessibleName(QStringLiteral("Vybrat certifikát CA"));
+  cmdCertifikat->setAutoDefault(false);
+  auto* certifikat = new QHBoxLayout;
+  certifikat->addWidget(txtCertifikat, 1);
+  certifikat->addWidget(cmdCertifikat);
+  auto* popisCertifikatu = new QLabel(QStringLiteral("Certifikát &CA:"), this);
+  popisCertifikatu->setBuddy(txtCertifikat);
+  formular->addRow(popisCertifikatu, certifikat);
+
   lblStav = new QLabel(this);
   lblStav->setObjectName(QStringLiteral("lblStav"));
   lblStav->setWordWrap(true);
+  // Names and reasons from the server are text, never markup.
+  lblStav->setTextFormat(Qt::PlainText);
   lblStav->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lblStav->setMinimumHeight(ui::px(600));
   lblStav->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -83,6 +124,14 @@ dlgTrida::dlgTrida(trida::KlientTridy& klient, QWidget* parent) : QDialog(parent
   setMinimumWidth(ui::px(6600));
 
   connect(cmdVyzkouset, &QPushButton::clicked, this, &dlgTrida::vyzkousej);
+  connect(cboSifrovani, &QComboBox::activated, this, [this] { sifrovaniZvoleno_ = true; });
+  connect(cboSifrovani, &QComboBox::currentIndexChanged, this, &dlgTrida::ukazCertifikat);
+  connect(cmdCertifikat, &QPushButton::clicked, this, &dlgTrida::vyberCertifikat);
+  connect(txtServer, &QLineEdit::textEdited, this, [this](const QString& server) {
+    if (sifrovaniZvoleno_) return;
+    cboSifrovani->setCurrentIndex(cboSifrovani->findData(trida::vychoziSifrovani(server)));
+  });
+  ukazCertifikat();
   connect(cmdOK, &QPushButton::clicked, this, &dlgTrida::accept);
   connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -94,6 +143,22 @@ std::optional<trida::NastaveniSpojeni> dlgTrida::nastaveni(bool ohlasit) const {
   n.login = txtLogin->text().trimmed();
   n.heslo = txtHeslo->text();
   n.volby.clear();
+  n.sifrovani = cboSifrovani->currentData().toString();
+  // The certificate authority's file matters where the server is verified.
+  n.certifikatCA =
+      n.sifrovani == trida::SIFROVAT_A_OVERIT ? txtCertifikat->text().trimmed() : QString();
+  if (n.certifikatCA.contains(QLatin1Char(';'))) {
+    if (ohlasit)
+      ui::zprava(QStringLiteral("Cesta k certifikátu CA nesmí obsahovat středník."),
+                 ui::Icon::Critical);
+    return std::nullopt;
+  }
+  if (!n.certifikatCA.isEmpty() && !QFileInfo(n.certifikatCA).isFile()) {
+    if (ohlasit)
+      ui::zprava(QStringLiteral("Soubor certifikátu CA „%1“ neexistuje.").arg(n.certifikatCA),
+                 ui::Icon::Critical);
+    return std::nullopt;
+  }
   const QString port = txtPort->text().trimmed();
   n.port = 0;
   if (!port.isEmpty()) {
@@ -146,6 +211,23 @@ void dlgTrida::vyzkousej() {
                 : QStringLiteral("Spojení funguje: přihlášen %1 (%2), %3.")
                       .arg(p->jmeno, p->login, role));
       });
+}
+
+void dlgTrida::ukazCertifikat() {
+  const bool overit = cboSifrovani->currentData().toString() == trida::SIFROVAT_A_OVERIT;
+  txtCertifikat->setEnabled(overit);
+  cmdCertifikat->setEnabled(overit);
+}
+
+void dlgTrida::vyberCertifikat() {
+  QFileDialog d(this, QStringLiteral("Certifikát certifikační autority"));
+  d.setObjectName(QStringLiteral("dlgCertifikat"));
+  d.setFileMode(QFileDialog::ExistingFile);
+  d.setNameFilters(
+      {QStringLiteral("Certifikáty (*.crt *.pem *.cer)"), QStringLiteral("Všechny soubory (*)")});
+  if (!txtCertifikat->text().trimmed().isEmpty()) d.selectFile(txtCertifikat->text().trimmed());
+  if (ui::execModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+  txtCertifikat->setText(d.selectedFiles().front());
 }
 
 void dlgTrida::accept() {

@@ -4,6 +4,7 @@
 
 #include "Dialogy.h"
 #include "KlientTridy.h"
+#include "ProstyText.h"
 #include "UzivatelskaNastaveni.h"
 #include "dlgTrida.h"
 #include "frmZaklad.h"
@@ -49,6 +50,7 @@ void frmZaklad::ukazStavTridy(const QString& text) {
   if (!lblStavTridy_) {
     lblStavTridy_ = new QLabel(this);
     lblStavTridy_->setObjectName(QStringLiteral("lblStavTridy"));
+    lblStavTridy_->setTextFormat(Qt::PlainText);
     statusBar()->setObjectName(QStringLiteral("stavovyRadek"));
     statusBar()->addWidget(lblStavTridy_, 1);
   }
@@ -71,8 +73,15 @@ void frmZaklad::prihlaseniTridy(const trida::Prihlaseni& p) {
 void frmZaklad::odeslaniDoTridy(bool odeslano, const trida::VysledekOdeslani& v) {
   // A round with nothing to send only learned who is logged in.
   if (v.cekajicich == 0) return;
+  // A refused result is no waiting one: it says so, with the server's
+  // reason, until the settings change.
+  if (!v.odmitnute.isEmpty()) {
+    ukazStavTridy(trida::TEXT_ODMITNUTO);
+    lblStavTridy_->setToolTip(prostyText::tip(ui::veta(v.odmitnute.back().second)));
+    return;
+  }
   ukazStavTridy(odeslano ? trida::TEXT_ODESLANO : trida::TEXT_CEKA);
-  if (!odeslano) lblStavTridy_->setToolTip(ui::veta(v.chyba.text));
+  if (!odeslano) lblStavTridy_->setToolTip(prostyText::tip(ui::veta(v.chyba.text)));
 }
 
 void frmZaklad::zeptejSeNaHeslo() {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QString>
 #include <QVector>
 
@@ -20,6 +21,12 @@ struct OdpovedBehu {
   QString odpoved;  // the answer as shown ("Pokladna (211): + MD")
   bool spravne = false;
   QString pravidlo;  // the rule a wrong answer broke; empty otherwise
+  // The answer as a move (prehrani::Tah): its kind (zaznam::Odpoved), the
+  // account by its place among the task's items, a journal entry's D
+  // account; -1 where unknown.
+  int tah = -1;
+  int ucetPoradi = -1;
+  int ucetDPoradi = -1;
   bool operator==(const OdpovedBehu&) const = default;
 };
 
@@ -34,12 +41,17 @@ struct BehTridy {
   bool dokonceno = true;  // false: left before its end ("Nedokončeno")
   QDateTime zacatek, konec;
   int pocetOtazek = 0;
-  int spravne = 0;  // questions answered right
-  int chybne = 0;   // questions answered wrong
+  int spravne = 0;  // questions answered right at the first try
+  int chybne = 0;   // test questions failed
   double procenta = 0;
-  int znamka = 0;     // 1 to 5; 0 when the run has none
-  Stupnice stupnice;  // the scale the mark was given by
+  // 1 to 5; 0 when the run has none. The server gives it by the class's
+  // scale: a run is sent without one.
+  int znamka = 0;
+  Stupnice stupnice;  // the scale the mark was given by (the server's)
   QVector<OdpovedBehu> odpovedi;
+  QString textUlohy;      // the task file's text as the run ran it
+  bool zkraceno = false;  // a text was cut to the server's limits
+  int chyb = 0;           // wrong answers, as the server counts them
   bool operator==(const BehTridy&) const = default;
 };
 
@@ -47,13 +59,25 @@ struct BehTridy {
 // counts or a share out of range, a missing time or title.
 QString chybaBehu(const BehTridy& beh);
 
+// The run as the server's limits take it: each text longer than its limit
+// cut (ending in "…"), the task's text dropped when it is too long to send,
+// and the run marked as cut when anything was.
+BehTridy vMezichServeru(BehTridy beh);
+
+// A text as the teacher sees and exports it: no control character (a tab or
+// a line break becomes a blank), no character that turns the direction of
+// text.
+QString cistyText(const QString& text);
+
 // A run as the server gives it back: its login, the member's name on the
 // server (the run's own when the login is no member), the run without its
-// answers.
+// answers, and whether its answers replayed give its score: empty when they
+// do, else why not ("neověřeno").
 struct VysledekTridy {
   QString login;
   QString jmenoClena;
   BehTridy beh;
+  QString neovereno;
 };
 
 // Which runs the teacher's view and "vysledky" read: one task only (empty:
@@ -70,6 +94,9 @@ struct TestTridy {
   QString cviceni;
   bool operator==(const TestTridy&) const = default;
 };
+inline size_t qHash(const TestTridy& t, size_t seed = 0) {
+  return qHashMulti(seed, t.uloha, t.cviceni);
+}
 
 // A cell: the student's last test of the column.
 struct BunkaTridy {
@@ -78,6 +105,8 @@ struct BunkaTridy {
   double procenta = 0;
   bool dokonceno = true;
   QDateTime konec;
+  int chyb = 0;       // wrong answers
+  QString neovereno;  // why its score does not follow from its answers; empty when it does
 };
 
 struct StudentTridy {
@@ -110,6 +139,16 @@ struct Prihlaseni {
   QString jmeno;        // the member's name; empty for a login that is no member
   bool ucitel = false;  // a teacher of the class or its administrator: reads every result
   Stupnice stupnice;    // the class's grading scale
+  // The class's settings on the server, as one text: a run refused under
+  // other settings is tried again.
+  QString nastaveniServeru;
+};
+
+// The class's caps.
+struct Limity {
+  int odpovediBehu = 0;  // answers in one run
+  int behuZaDen = 0;     // runs of one login in a day
+  bool operator==(const Limity&) const = default;
 };
 
 }  // namespace trida

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 namespace trida {
@@ -48,6 +49,18 @@ bool nastavPole(NastaveniSpojeni& n, const QString& klic, const QString& hodnota
     n.login = hodnota;
   } else if (klic == QLatin1String("password")) {
     n.heslo = hodnota;
+  } else if (klic == QLatin1String("sslmode")) {
+    if (!jeRezimSifrovani(hodnota)) {
+      *chyba = QStringLiteral("Neznámý způsob šifrování „%1“.").arg(hodnota);
+      return false;
+    }
+    n.sifrovani = hodnota;
+  } else if (klic == QLatin1String("sslrootcert")) {
+    if (hodnota.contains(QLatin1Char(';'))) {
+      *chyba = QStringLiteral("Cesta k certifikátu nesmí obsahovat středník.");
+      return false;
+    }
+    n.certifikatCA = hodnota;
   } else if (!jmenoVolby.match(klic).hasMatch()) {
     *chyba = QStringLiteral("Neznámý parametr spojení „%1“.").arg(klic);
     return false;
@@ -155,18 +168,64 @@ std::optional<NastaveniSpojeni> nastaveniZUri(const QString& uri, QString* chyba
   return n;
 }
 
+bool jeRezimSifrovani(const QString& rezim) {
+  static const QStringList rezimy{QStringLiteral("disable"),   QStringLiteral("allow"),
+                                  QStringLiteral("prefer"),    QStringLiteral("require"),
+                                  QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+  return rezimy.contains(rezim);
+}
+
+bool jeMistniServer(const QString& server) {
+  QString s = server.trimmed();
+  if (s.isEmpty()) s = qEnvironmentVariable("PGHOST").trimmed();
+  if (s.isEmpty() || s.startsWith(QLatin1Char('/')) || s.startsWith(QLatin1Char('@'))) return true;
+  s = s.toLower();
+  return s == QLatin1String("localhost") || s.endsWith(QLatin1String(".localhost")) ||
+         s.startsWith(QLatin1String("127.")) || s == QLatin1String("::1") ||
+         s == QLatin1String("[::1]");
+}
+
+QString vychoziSifrovani(const QString& server) {
+  return jeMistniServer(server) ? SIFROVAT_JE_LI_TO_MOZNE : SIFROVAT_A_OVERIT;
+}
+
 QString volbyPripojeni(const NastaveniSpojeni& n) {
   QStringList volby;
-  bool maLimit = false, maAplikaci = false;
-  for (const auto& [klic, hodnota] : n.volby) {
+  const auto pridej = [&volby](const QString& klic, const QString& hodnota) {
     volby << klic + QLatin1Char('=') + vUvozovkach(hodnota);
-    maLimit = maLimit || klic == QLatin1String("connect_timeout");
-    maAplikaci = maAplikaci || klic == QLatin1String("application_name");
+  };
+  QSet<QString> dane;
+  // The user's "options", command-line switches of the server: from the
+  // URI, else from PGOPTIONS, which ours would otherwise hide.
+  QString moznosti = qEnvironmentVariable("PGOPTIONS");
+  for (const auto& [klic, hodnota] : n.volby) {
+    if (klic == QLatin1String("options")) {
+      moznosti = hodnota;
+      continue;
+    }
+    pridej(klic, hodnota);
+    dane.insert(klic);
   }
-  if (!maLimit && n.casovyLimit > 0)
-    volby << QStringLiteral("connect_timeout=") + vUvozovkach(QString::number(n.casovyLimit));
-  if (!maAplikaci && !n.aplikace.isEmpty())
-    volby << QStringLiteral("application_name=") + vUvozovkach(n.aplikace);
+  if (!n.sifrovani.isEmpty()) pridej(QStringLiteral("sslmode"), n.sifrovani);
+  if (!n.certifikatCA.isEmpty()) pridej(QStringLiteral("sslrootcert"), n.certifikatCA);
+  if (!dane.contains(QStringLiteral("connect_timeout")) && n.casovyLimit > 0)
+    pridej(QStringLiteral("connect_timeout"), QString::number(n.casovyLimit));
+  if (!dane.contains(QStringLiteral("application_name")) && !n.aplikace.isEmpty())
+    pridej(QStringLiteral("application_name"), n.aplikace);
+  // A peer that is gone is noticed within a minute even while nothing is
+  // sent: keep-alives after 30 s of quiet, three tries 10 s apart.
+  if (!dane.contains(QStringLiteral("keepalives"))) {
+    pridej(QStringLiteral("keepalives"), QStringLiteral("1"));
+    for (const auto& [klic, hodnota] : {std::pair{"keepalives_idle", "30"},
+                                        {"keepalives_interval", "10"},
+                                        {"keepalives_count", "3"}})
+      if (!dane.contains(QLatin1String(klic))) pridej(QLatin1String(klic), QLatin1String(hodnota));
+  }
+  // Ours first: a switch of the user's own, later, wins.
+  if (n.limitPrikazu > 0)
+    moznosti = QStringLiteral("-c statement_timeout=%1s").arg(n.limitPrikazu) +
+               (moznosti.isEmpty() ? QString() : QLatin1Char(' ') + moznosti);
+  if (!moznosti.isEmpty()) pridej(QStringLiteral("options"), moznosti);
   return volby.join(QLatin1Char(';'));
 }
 

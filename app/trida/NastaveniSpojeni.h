@@ -18,11 +18,20 @@ struct NastaveniSpojeni {
   QString databaze;  // the class's database
   QString login;
   QString heslo;
-  // Further libpq settings from a connection URI ("sslmode", "require").
+  // Encryption, as libpq's sslmode: "disable", "prefer", "verify-full", ...;
+  // empty: libpq's own (PGSSLMODE, else "prefer").
+  QString sifrovani;
+  // The file of the certificate authority the server's certificate must
+  // come from (sslrootcert); empty: libpq's own (~/.postgresql/root.crt).
+  QString certifikatCA;
+  // Further libpq settings from a connection URI.
   QList<std::pair<QString, QString>> volby;
   // Seconds a connection may take before it counts as refused; 0: libpq's
   // own (PGCONNECT_TIMEOUT, else no limit).
   int casovyLimit = 5;
+  // Seconds a statement may take on the server (statement_timeout); 0: no
+  // limit of ours.
+  int limitPrikazu = 30;
   // The name the server's administrator sees the connection under.
   QString aplikace = QStringLiteral("kontira");
 };
@@ -35,8 +44,24 @@ struct NastaveniSpojeni {
 std::optional<NastaveniSpojeni> nastaveniZUri(const QString& uri, QString* chyba);
 
 // The libpq settings beyond the fields, as Qt's PostgreSQL driver takes
-// them ("connect_timeout='5';application_name='kontira';...").
+// them ("connect_timeout='5';application_name='kontira';..."): encryption,
+// the limits on connecting and on each statement, and TCP keep-alives, so
+// that a server gone quiet is noticed. What the user set stands (PGOPTIONS
+// too: its switches follow ours).
 QString volbyPripojeni(const NastaveniSpojeni& n);
+
+// libpq's modes of encryption this program offers, and every mode it knows.
+inline const QString BEZ_SIFROVANI = QStringLiteral("disable");
+inline const QString SIFROVAT_JE_LI_TO_MOZNE = QStringLiteral("prefer");
+inline const QString SIFROVAT_A_OVERIT = QStringLiteral("verify-full");
+bool jeRezimSifrovani(const QString& rezim);
+
+// Whether a server is this computer (its socket, localhost, a loopback
+// address); an empty one is libpq's own (PGHOST, else the socket).
+bool jeMistniServer(const QString& server);
+// The encryption a new class starts with: the server verified by its
+// certificate when it is not on this computer.
+QString vychoziSifrovani(const QString& server);
 
 // "jan@skola.cz:5432/trida4a" for messages: what is set, never the password.
 QString popisSpojeni(const NastaveniSpojeni& n);

@@ -1,5 +1,10 @@
 #include "PrikazTridy.h"
 
+#include "SchemaTridy.h"
+#include "Trida.h"
+
+#include <QRegularExpression>
+
 namespace trida {
 
 namespace {
@@ -57,6 +62,8 @@ std::optional<PrikazTridy> rozeberPrikaz(const QStringList& argumenty, QString* 
       p.zeptatSeNaHeslo = true;
     } else if (nazev == QLatin1String("--csv") && !maHodnotu) {
       p.csv = true;
+    } else if (nazev == QLatin1String("--dalsi-spravce") && !maHodnotu) {
+      p.dalsiSpravce = true;
     } else if (nazev == QLatin1String("--uloha")) {
       const auto v = dalsi();
       if (!v || v->isEmpty()) return selhani(QStringLiteral("Volba --uloha čeká název úlohy."));
@@ -90,6 +97,27 @@ std::optional<PrikazTridy> rozeberPrikaz(const QStringList& argumenty, QString* 
                                                         : PrikazTridy::Druh::PridejUcitele;
     p.login = volne[0];
     p.jmeno = volne[1];
+  } else if (prikaz == QLatin1String("pridej-spravce")) {
+    if (!argumentu(1, QStringLiteral("pridej-spravce LOGIN [--dalsi-spravce]")))
+      return std::nullopt;
+    p.druh = PrikazTridy::Druh::PridejSpravce;
+    p.login = volne[0];
+  } else if (prikaz == QLatin1String("limity")) {
+    p.druh = PrikazTridy::Druh::Limity;
+    if (!volne.isEmpty()) {
+      if (!argumentu(2, QStringLiteral("limity ODPOVEDI_BEHU BEHU_ZA_DEN"))) return std::nullopt;
+      Limity l;
+      int* pole[] = {&l.odpovediBehu, &l.behuZaDen};
+      for (int i = 0; i < 2; ++i) {
+        static const QRegularExpression cislo(
+            QRegularExpression::anchoredPattern(QStringLiteral("\\d{1,7}")));
+        if (!cislo.match(volne[i]).hasMatch())
+          return selhani(QStringLiteral("„%1“ není celé číslo.").arg(volne[i]));
+        *pole[i] = volne[i].toInt();
+      }
+      if (const QString c = chybaLimitu(l); !c.isEmpty()) return selhani(c);
+      p.limity = l;
+    }
   } else if (prikaz == QLatin1String("vysledky")) {
     if (!argumentu(0, QStringLiteral("vysledky [--csv] [--uloha NÁZEV] [--od D.M.RRRR] "
                                      "[--do D.M.RRRR]")))
@@ -116,6 +144,8 @@ std::optional<PrikazTridy> rozeberPrikaz(const QStringList& argumenty, QString* 
   }
   if (p.csv && p.druh != PrikazTridy::Druh::Vysledky)
     return selhani(QStringLiteral("Volba --csv patří jen k příkazu vysledky."));
+  if (p.dalsiSpravce && p.druh != PrikazTridy::Druh::PridejSpravce)
+    return selhani(QStringLiteral("Volba --dalsi-spravce patří jen k příkazu pridej-spravce."));
   if ((maUlohu || p.filtr.od.isValid() || p.filtr.az.isValid()) &&
       p.druh != PrikazTridy::Druh::Vysledky)
     return selhani(QStringLiteral("Volby --uloha, --od a --do patří jen k příkazu vysledky."));
@@ -138,22 +168,36 @@ QString napovedaPrikazu() {
              "                         přidá studenta; jeho nové heslo je posledním řádkem výpisu\n"
              "  pridej-ucitele LOGIN \"Jméno Příjmení\"\n"
              "                         přidá učitele; jeho nové heslo je posledním řádkem výpisu\n"
+             "  pridej-spravce LOGIN [--dalsi-spravce]\n"
+             "                         založí na serveru správce tříd (smí zakládat databáze a\n"
+             "                         role; spouští ho superuživatel serveru); druhého jen s\n"
+             "                         --dalsi-spravce, protože každý správce může převzít\n"
+             "                         třídy ostatních. Heslo je posledním řádkem výpisu\n"
              "  vysledky [--csv] [--uloha NÁZEV] [--od D.M.RRRR] [--do D.M.RRRR]\n"
              "                         vypíše výsledky třídy, jeden řádek na běh; s --csv jako\n"
              "                         CSV pro tabulkový procesor (UTF-8, středníky)\n"
              "  stupnice [P1 P2 P3 P4] vypíše stupnici třídy, nebo nastaví nejnižší procenta\n"
              "                         pro známky 1 až 4 (výchozí %1)\n"
+             "  limity [ODPOVEDI_BEHU BEHU_ZA_DEN]\n"
+             "                         vypíše limity třídy, nebo nastaví, kolik odpovědí smí mít\n"
+             "                         jeden běh a kolik běhů pošle jedno přihlášení za den\n"
+             "                         (výchozí %2 a %3)\n"
              "\n"
              "Volby:\n"
              "  --db URI   server a databáze třídy: postgresql://login@server:port/databáze\n"
              "             nebo jen jméno databáze. Co chybí, doplní proměnné PGHOST, PGPORT,\n"
              "             PGDATABASE, PGUSER, PGPASSWORD a soubor hesel ~/.pgpass.\n"
+             "             Šifrování: ?sslmode=disable|prefer|verify-full&sslrootcert=SOUBOR\n"
+             "             (nebo PGSSLMODE, PGSSLROOTCERT); bez nich se server mimo tento\n"
+             "             počítač ověřuje certifikátem (verify-full).\n"
              "  --heslo    zeptá se na heslo (z terminálu se nezobrazuje; jinak se čte\n"
              "             první řádek standardního vstupu)\n"
              "  --help     tato nápověda\n"
              "\n"
              "Při chybě skončí se stavem 1 a vysvětlením na standardním chybovém výstupu.\n")
-      .arg(vychozi.join(QLatin1Char(' ')));
+      .arg(vychozi.join(QLatin1Char(' ')))
+      .arg(schema::VYCHOZI_ODPOVEDI_BEHU)
+      .arg(schema::VYCHOZI_BEHU_ZA_DEN);
 }
 
 }  // namespace trida

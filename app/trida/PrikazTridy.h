@@ -11,7 +11,16 @@
 namespace trida {
 
 struct PrikazTridy {
-  enum class Druh { Napoveda, Init, PridejStudenta, PridejUcitele, Vysledky, Stupnice };
+  enum class Druh {
+    Napoveda,
+    Init,
+    PridejStudenta,
+    PridejUcitele,
+    PridejSpravce,
+    Vysledky,
+    Stupnice,
+    Limity
+  };
   Druh druh = Druh::Napoveda;
   QString db;                        // --db; empty: libpq's own settings
   bool zeptatSeNaHeslo = false;      // --heslo
@@ -19,6 +28,8 @@ struct PrikazTridy {
   FiltrTridy filtr;                  // vysledky --uloha, --od, --do
   QString login, jmeno;              // pridej-studenta, pridej-ucitele
   std::optional<Stupnice> stupnice;  // stupnice P1 P2 P3 P4; without them the scale is shown
+  std::optional<Limity> limity;      // limity ODPOVEDI BEHU; without them the caps are shown
+  bool dalsiSpravce = false;         // pridej-spravce --dalsi-spravce
 };
 
 // Reads the arguments after the program's name. Nothing, and a Czech reason

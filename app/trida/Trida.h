@@ -12,6 +12,7 @@
 
 #include "BehTridy.h"
 #include "NastaveniSpojeni.h"
+#include "Prehrani.h"
 #include "ZaznamBehu.h"
 
 #include <QSqlDatabase>
@@ -26,7 +27,7 @@ class QSqlQuery;
 namespace trida {
 
 // The schema version this program reads and writes.
-constexpr int VERZE_SCHEMATU = 2;
+constexpr int VERZE_SCHEMATU = 3;
 
 struct Chyba {
   enum class Druh {
@@ -58,6 +59,9 @@ class Trida {
   const Chyba& chyba() const { return chyba_; }
   // The connection itself, for what this class does not offer.
   QSqlDatabase spojeni() const { return db_; }
+  // The connection's socket (-1: none): another thread may shut it down to
+  // cut off a call that waits for a server that does not answer.
+  int soket() const;
 
   // ---- The schema ---------------------------------------------------------
   // The version on the server: 0 when there is no class yet; nothing on a
@@ -74,6 +78,11 @@ class Trida {
   // password, which comes back: it is to be shown once and never stored.
   // The class's administrator adds both; a teacher adds students.
   std::optional<QString> pridejClena(const QString& login, const QString& jmeno, bool ucitel);
+  // Makes an administrator of classes: a login that may create databases
+  // and roles, with a generated password as pridejClena. A role that may
+  // create roles may take over every other role of the server but its
+  // superusers, so the server refuses a second one unless dalsi.
+  std::optional<QString> pridejSpravce(const QString& login, bool dalsi);
   // Who is logged in: the login, the name from the server, whether it reads
   // the whole class, and the class's grading scale.
   std::optional<Prihlaseni> prihlaseni();
@@ -83,13 +92,17 @@ class Trida {
     Ulozen,      // stored now, with every answer
     UzBylUlozen  // the server had it already: nothing changed
   };
-  // Sends one run of the logged-in login, in one transaction.
+  // Sends one run of the logged-in login, in one transaction, its texts cut
+  // to the server's limits (vMezichServeru). The server checks it, and
+  // gives its share, mark and scale itself.
   std::optional<Odeslani> odesli(const BehTridy& beh);
 
   // The runs this login may read (a student's own, a teacher's whole
-  // class), oldest first, without their answers.
+  // class), oldest first, without their answers, each replayed: a row no
+  // client could send (a time of ±infinity, no task) is read as well.
   std::optional<QVector<VysledekTridy>> vysledky(const FiltrTridy& filtr = {});
-  // The teacher's view: students by tests, each cell the last test.
+  // The teacher's view: students by tests, each cell the last test,
+  // replayed.
   std::optional<TabulkaTridy> tabulka(const FiltrTridy& filtr = {});
   // The class's mistakes by rule, most frequent first.
   std::optional<QVector<zaznam::PocetChyb>> chybyPodlePravidel(const FiltrTridy& filtr = {});
@@ -104,6 +117,11 @@ class Trida {
   // For the class's administrator and its teachers.
   bool nastavStupnici(const Stupnice& stupnice);
 
+  // ---- The class's caps -------------------------------------------------------------
+  std::optional<Limity> limity();
+  // For the class's administrator and its teachers.
+  bool nastavLimity(const Limity& limity);
+
  private:
   explicit Trida(QSqlDatabase db);
   bool selhal(Chyba::Druh druh, const QString& text);
@@ -112,6 +130,20 @@ class Trida {
   // Runs a prepared query, or reads one without values, forward only.
   bool proved(QSqlQuery& dotaz, const QString& coSeDelalo);
   bool cti(QSqlQuery& dotaz, const QString& sql, const QString& coSeDelalo);
+  // Whether a query's rows ended without a failure.
+  bool docteno(const QSqlQuery& dotaz, const QString& coSeDelalo);
+  // A run to replay: what it says, and where its verdict goes.
+  struct Overeni {
+    QString id;
+    QString cviceni;
+    bool test = true;
+    QString otisk;  // of its task's text
+    prehrani::Skore skore;
+    QString neovereno;
+  };
+  static Overeni overeniBehu(const BehTridy& b, const QString& otisk);
+  // Replays each run from its answers and task as the server keeps them.
+  bool over(QVector<Overeni>& behy);
   bool zkontrolujSchema();
   std::optional<Odeslani> odesliJednou(const BehTridy& beh);
   bool krokSchematu(int verze);
@@ -124,5 +156,8 @@ class Trida {
 
 // The Czech text for a failure the server reported while doing coSeDelalo.
 Chyba chybaServeru(const QSqlError& chyba, const QString& coSeDelalo);
+
+// Why caps cannot be the class's (empty when they can).
+QString chybaLimitu(const Limity& limity);
 
 }  // namespace trida

@@ -94,6 +94,35 @@ int vypisVysledky(trida::Trida& t, const PrikazTridy& p) {
   return std::ferror(stdout) ? selhani(QStringLiteral("Výsledky se nepodařilo vypsat.")) : 0;
 }
 
+int pridejSpravce(trida::Trida& t, const PrikazTridy& p) {
+  const auto heslo = t.pridejSpravce(p.login, p.dalsiSpravce);
+  if (!heslo) return selhani(t.chyba().text);
+  vypis(QStringLiteral("Správce %1 byl založen: smí zakládat databáze tříd a jejich role.\n"
+                       "Jeho heslo se ukazuje jen teď a nikde se neukládá:\n%2\n")
+            .arg(p.login, *heslo));
+  return 0;
+}
+
+QString textLimitu(const trida::Limity& l) {
+  return QStringLiteral(
+             "nejvýš %1 odpovědí v jednom běhu, nejvýš %2 běhů jednoho přihlášení za "
+             "den")
+      .arg(l.odpovediBehu)
+      .arg(l.behuZaDen);
+}
+
+int limity(trida::Trida& t, const PrikazTridy& p) {
+  if (p.limity) {
+    if (!t.nastavLimity(*p.limity)) return selhani(t.chyba().text);
+    vypis(QStringLiteral("Limity třídy jsou nastaveny: %1.\n").arg(textLimitu(*p.limity)));
+    return 0;
+  }
+  const auto l = t.limity();
+  if (!l) return selhani(t.chyba().text);
+  vypis(QStringLiteral("Limity třídy: %1.\n").arg(textLimitu(*l)));
+  return 0;
+}
+
 int stupnice(trida::Trida& t, const PrikazTridy& p) {
   if (p.stupnice) {
     if (!t.nastavStupnici(*p.stupnice)) return selhani(t.chyba().text);
@@ -128,6 +157,10 @@ int main(int argc, char** argv) {
   // An administrator's own limit stands; otherwise a refused connection
   // does not keep the command waiting for ever.
   nastaveni.casovyLimit = qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT") ? 0 : 10;
+  // A server across a network proves itself by its certificate unless the
+  // URI or PGSSLMODE say otherwise, as in the program.
+  if (nastaveni.sifrovani.isEmpty() && !qEnvironmentVariableIsSet("PGSSLMODE"))
+    nastaveni.sifrovani = trida::vychoziSifrovani(nastaveni.server);
   if (prikaz->zeptatSeNaHeslo) {
     const auto heslo = ctiHeslo();
     if (!heslo) return selhani(QStringLiteral("Heslo se nepodařilo přečíst."));
@@ -135,10 +168,10 @@ int main(int argc, char** argv) {
   }
 
   trida::Chyba chyba;
-  const auto t = trida::Trida::pripoj(nastaveni, chyba,
-                                      prikaz->druh == PrikazTridy::Druh::Init
-                                          ? trida::Trida::Kontrola::Zadna
-                                          : trida::Trida::Kontrola::Schema);
+  const bool bezTridy =
+      prikaz->druh == PrikazTridy::Druh::Init || prikaz->druh == PrikazTridy::Druh::PridejSpravce;
+  const auto t = trida::Trida::pripoj(
+      nastaveni, chyba, bezTridy ? trida::Trida::Kontrola::Zadna : trida::Trida::Kontrola::Schema);
   if (!t) return selhani(chyba.text);
   switch (prikaz->druh) {
     case PrikazTridy::Druh::Init: return init(*t);
@@ -146,6 +179,8 @@ int main(int argc, char** argv) {
     case PrikazTridy::Druh::PridejUcitele: return pridej(*t, *prikaz);
     case PrikazTridy::Druh::Vysledky: return vypisVysledky(*t, *prikaz);
     case PrikazTridy::Druh::Stupnice: return stupnice(*t, *prikaz);
+    case PrikazTridy::Druh::PridejSpravce: return pridejSpravce(*t, *prikaz);
+    case PrikazTridy::Druh::Limity: return limity(*t, *prikaz);
     case PrikazTridy::Druh::Napoveda: break;
   }
   return 0;

@@ -74,7 +74,10 @@ inline archiv::UlozenyBeh umelyBeh(int odpovedi, const QString& uloha, const QDa
   }
   b.dokonceno = dokonceno;
   b.chybne = test ? std::min(chybnych, b.pocetOtazek) : 0;
-  b.spravne = b.pocetOtazek - b.chybne;
+  // Right at the first try: the questions without a wrong answer, in
+  // practice as in a test.
+  b.spravne = b.pocetOtazek - std::min(chybnych, b.pocetOtazek);
+  b.chyb = chybnych;
   b.cisloOtazky = dokonceno ? b.pocetOtazek + 1 : b.pocetOtazek;
   b.procenta = podilSpravnych(b.spravne, b.pocetOtazek);
   b.znamka = test && dokonceno ? znamkaZaProcenta(b.procenta) : 0;

@@ -6,6 +6,7 @@
 #include "BehTest.h"
 #include "KontrolaEditoru.h"
 #include "NavrhVysvetleni.h"
+#include "OdpovediCviceni.h"
 #include "TestSupport.h"
 #include "TextUlohy.h"
 #include "UlohaBanka.h"
@@ -127,25 +128,27 @@ class TestVysledky : public QObject {
         << modDeklarace::Cviceni::Tucty << false << "Petr"
         << "Tržby"
         << "rrr" << true << 0
-        << QStringList{"Petr", "Tržby", "T účty", "Procvičování", "3 z 3 (100 %)", ""};
+        << QStringList{"Petr", "Tržby", "T účty", "Procvičování", "3 z 3 (100 %)", "0", ""};
+    // Practice counts the questions answered right at the first try: the
+    // first two took a mistake each (the second two), the last none.
     QTest::newRow("practice with wrong answers")
         << modDeklarace::Cviceni::Rozvaha << false << ""
         << "Tržby"
         << "wrwwrr" << true << 0
-        << QStringList{"", "Tržby", "Změny v rozvaze", "Procvičování", "3 z 3 (100 %)", ""};
+        << QStringList{"", "Tržby", "Změny v rozvaze", "Procvičování", "1 z 3 (33,3 %)", "3", ""};
     QTest::newRow("test with a mistake and a half-posted question")
         << modDeklarace::Cviceni::Tucty << true << "Jana"
         << "Tržby"
         << "rhwr" << true << 3
-        << QStringList{"Jana", "Tržby", "T účty", "Test", "2 z 3 (66,6 %)", "3"};
+        << QStringList{"Jana", "Tržby", "T účty", "Test", "2 z 3 (66,6 %)", "1", "3"};
     QTest::newRow("test left before its end")
         << modDeklarace::Cviceni::Rozvaha << true << "Jana"
         << "Tržby"
-        << "rh" << false << 0
-        << QStringList{"Jana", "Tržby", "Změny v rozvaze", "Test", "1 z 3 (33,3 %)", "Nedokončeno"};
+        << "rh" << false << 0 << QStringList{"Jana",           "Tržby", "Změny v rozvaze", "Test",
+                                             "1 z 3 (33,3 %)", "0",     "Nedokončeno"};
     QTest::newRow("name and title with quotes, a semicolon and a line break")
         << modDeklarace::Cviceni::Tucty << true << Zvlastni << Zvlastni << "rrr" << true << 1
-        << QStringList{Zvlastni, Zvlastni, "T účty", "Test", "3 z 3 (100 %)", "1"};
+        << QStringList{Zvlastni, Zvlastni, "T účty", "Test", "3 z 3 (100 %)", "0", "1"};
   }
   void ulozeniACteni() {
     QFETCH(modDeklarace::Cviceni, druh);
@@ -194,6 +197,142 @@ class TestVysledky : public QObject {
     const archiv::Obnoveni obnoveny = archiv::obnovBeh(*zpet);
     QVERIFY2(obnoveny.beh, qPrintable(obnoveny.chyba));
     porovnejBehy(*obnoveny.beh, b);
+  }
+
+  // The score of a run in each exercise, through the exercise's own
+  // judging: practice counts the questions answered right at the first
+  // try, "Chyby" every wrong answer, in the table and in the file alike.
+  void skoreAChyby_data() {
+    QTest::addColumn<modDeklarace::Cviceni>("druh");
+    QTest::addColumn<bool>("test");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QStringList>("tabulka");  // "Správně", "Chyby", "Známka"
+    QTest::addColumn<QStringList>("csv");  // "Správně", "Otázek", "Úspěšnost (%)", "Chyby"
+    using C = modDeklarace::Cviceni;
+    QTest::newRow("balance sheet, practice, two wrong answers")
+        << C::Rozvaha << false << "wrw" << QStringList{"1 z 3 (33,3 %)", "2", ""}
+        << QStringList{"1", "3", "33,3", "2"};
+    QTest::newRow("balance sheet, practice, all right")
+        << C::Rozvaha << false << "rrr" << QStringList{"3 z 3 (100 %)", "0", ""}
+        << QStringList{"3", "3", "100", "0"};
+    QTest::newRow("balance sheet, test")
+        << C::Rozvaha << true << "wrw" << QStringList{"1 z 3 (33,3 %)", "2", "4"}
+        << QStringList{"1", "3", "33,3", "2"};
+    QTest::newRow("T accounts, practice, two wrong answers")
+        << C::Tucty << false << "rww" << QStringList{"1 z 3 (33,3 %)", "2", ""}
+        << QStringList{"1", "3", "33,3", "2"};
+    QTest::newRow("T accounts, test")
+        << C::Tucty << true << "rrw" << QStringList{"2 z 3 (66,6 %)", "1", "3"}
+        << QStringList{"2", "3", "66,6", "1"};
+    QTest::newRow("journal, practice, two wrong answers")
+        << C::Zapisy << false << "wwr" << QStringList{"1 z 3 (33,3 %)", "2", ""}
+        << QStringList{"1", "3", "33,3", "2"};
+    QTest::newRow("journal, test")
+        << C::Zapisy << true << "rwr" << QStringList{"2 z 3 (66,6 %)", "1", "3"}
+        << QStringList{"2", "3", "66,6", "1"};
+    QTest::newRow("journal, test left after one")
+        << C::Zapisy << true << "rn" << QStringList{"1 z 3 (33,3 %)", "0", "Nedokončeno"}
+        << QStringList{"1", "3", "33,3", "0"};
+  }
+  void skoreAChyby() {
+    QFETCH(modDeklarace::Cviceni, druh);
+    QFETCH(bool, test);
+    QFETCH(QString, plan);
+    QFETCH(QStringList, tabulka);
+    QFETCH(QStringList, csv);
+    beh::Beh b = novyBeh(druh, test, QStringLiteral("Jana"), QStringLiteral("Banka"));
+    testsupport::odpovezPodlePlanu(b, plan);
+    auto o = otevri(databaze());
+    QVERIFY2(o.u, qPrintable(o.chyba));
+    QVERIFY(o.u->uloz(archiv::zBehu(b, b.zacatek().addSecs(60))));
+    const auto radky = o.u->vysledky();
+    QVERIFY(radky);
+    QCOMPARE(radky->size(), 1);
+    QCOMPARE(archiv::zahlaviTabulky().mid(5, 3), (QStringList{"Správně", "Chyby", "Známka"}));
+    QCOMPARE(archiv::radekTabulky(radky->front()).mid(5, 3), tabulka);
+    QCOMPARE(archiv::zahlaviCsv().mid(5, 4),
+             (QStringList{"Správně", "Otázek", "Úspěšnost (%)", "Chyby"}));
+    QCOMPARE(archiv::radekCsv(radky->front()).mid(5, 4), csv);
+  }
+
+  // A database of the third version scored practice by the questions
+  // passed, mistakes or not: upgraded, it counts those right at the first
+  // try, and every run its wrong answers. Tests keep their score.
+  void povyseniZTretiVerze() {
+    beh::Beh cviceni = novyBeh(modDeklarace::Cviceni::Tucty, false, QStringLiteral("Jana"),
+                               QStringLiteral("Banka"));
+    testsupport::odpovezPodlePlanu(cviceni, QStringLiteral("wrw"));
+    beh::Beh test = novyBeh(modDeklarace::Cviceni::Tucty, true, QStringLiteral("Jana"),
+                            QStringLiteral("Banka"));
+    testsupport::odpovezPodlePlanu(test, QStringLiteral("rwr"));
+    const UlozenyBeh noveCviceni = archiv::zBehu(cviceni, cviceni.zacatek().addSecs(60));
+    const UlozenyBeh novyTest = archiv::zBehu(test, test.zacatek().addSecs(120));
+    {
+      auto o = otevri(databaze(), 3);
+      QVERIFY2(o.u, qPrintable(o.chyba));
+      // As that version kept them.
+      UlozenyBeh stare = noveCviceni;
+      stare.spravne = cviceni.PocetZodpovezenych();
+      stare.procenta = podilSpravnych(stare.spravne, stare.pocetOtazek);
+      QCOMPARE(stare.spravne, 3);
+      QVERIFY(o.u->uloz(stare));
+      QVERIFY(o.u->uloz(novyTest));
+    }
+    auto o = otevri(databaze());
+    QVERIFY2(o.u, qPrintable(o.chyba));
+    QCOMPARE(o.u->verze(), archiv::VERZE_DATABAZE);
+    QCOMPARE(*o.u->nacti(noveCviceni.id), noveCviceni);
+    QCOMPARE(o.u->nacti(noveCviceni.id)->spravne, 1);
+    QCOMPARE(o.u->nacti(noveCviceni.id)->chyb, 2);
+    QCOMPARE(*o.u->nacti(novyTest.id), novyTest);
+    // The overview of the practice rebuilt as it ended.
+    const archiv::Obnoveni obnoveny = archiv::obnovBeh(*o.u->nacti(noveCviceni.id));
+    QVERIFY(obnoveny.beh);
+    porovnejBehy(*obnoveny.beh, cviceni);
+  }
+
+  // A run the class refused waits no more; it is listed with the settings
+  // it was refused under, and the table and the file say so, the file with
+  // the server's reason. Sent after all, it is sent.
+  void odmitnuty() {
+    auto o = otevri(databaze());
+    QVERIFY(o.u);
+    const QString trida = QStringLiteral("novakj@trida4a");
+    UlozenyBeh a = testsupport::umelyBeh(6, QStringLiteral("A"), QDateTime::currentDateTime());
+    a.trida = trida;
+    UlozenyBeh b = a;
+    b.id = QUuid::createUuid();
+    b.konec = a.konec.addSecs(60);
+    UlozenyBeh bezTridy = testsupport::umelyBeh(6, QStringLiteral("C"), a.konec.addSecs(120));
+    for (const UlozenyBeh& u : {a, b, bezTridy}) QVERIFY(o.u->uloz(u));
+    QCOMPARE(*o.u->cekajici(trida), (QVector<QUuid>{a.id, b.id}));
+    QVERIFY(!archiv::sTridou({archiv::radek(bezTridy)}));
+
+    const QString duvod = QStringLiteral("Server odmítl hodnoty: <b>Známku</b> dává server.");
+    QVERIFY(o.u->oznacOdmitnuty(a.id, duvod, QStringLiteral("klíč")));
+    QVERIFY(!o.u->oznacOdmitnuty(QUuid::createUuid(), duvod, QStringLiteral("klíč")));
+    QCOMPARE(*o.u->cekajici(trida), QVector<QUuid>{b.id});
+    const auto odmitnute = o.u->odmitnute(trida);
+    QVERIFY(odmitnute);
+    QCOMPARE(odmitnute->size(), 1);
+    QCOMPARE(odmitnute->front().id, a.id);
+    QCOMPARE(odmitnute->front().pri, QStringLiteral("klíč"));
+    QCOMPARE(o.u->nacti(a.id)->odmitnuto, duvod);
+
+    const auto radky = *o.u->vysledky();  // newest first: C, B, A
+    QVERIFY(archiv::sTridou(radky));
+    QCOMPARE(archiv::zahlaviTabulky(true).back(), QStringLiteral("Třída"));
+    QCOMPARE(archiv::radekTabulky(radky[2], true).back(), QStringLiteral("Odmítnuto serverem"));
+    QCOMPARE(archiv::radekTabulky(radky[1], true).back(), QStringLiteral("Čeká na odeslání"));
+    QCOMPARE(archiv::radekTabulky(radky[0], true).back(), QString());
+    QCOMPARE(archiv::radekCsv(radky[2], true).back(),
+             QStringLiteral("Odmítnuto serverem: ") + duvod);
+    QCOMPARE(archiv::zahlaviCsv(true).size(), archiv::radekCsv(radky[2], true).size());
+
+    QVERIFY(o.u->oznacOdeslany(a.id, QDateTime::currentDateTime()));
+    QVERIFY(o.u->odmitnute(trida)->isEmpty());
+    QCOMPARE(archiv::radekTabulky(o.u->vysledky()->back(), true).back(),
+             QStringLiteral("Odesláno"));
   }
 
   // A run is kept once by its id; empty texts stay empty, not missing.
@@ -321,7 +460,7 @@ class TestVysledky : public QObject {
              0);
     auto o = otevri(databaze());
     QVERIFY2(o.u, qPrintable(o.chyba));
-    QCOMPARE(o.u->verze(), 3);
+    QCOMPARE(o.u->verze(), archiv::VERZE_DATABAZE);
     QCOMPARE(*o.u->nacti(stary.id), stary);
     QCOMPARE(o.u->cekajici(QString())->size(), 0);
 

@@ -5,7 +5,7 @@ success and of the rules broken.
 
 * test 1: both questions right: 2 z 2 (100 %), mark 1;
 * test 2: question 1 answered on the wrong side (the test moves on), question
-  2 right: 1 z 2 (50 %), mark 3;
+  2 right: 1 z 2 (50 %), one mistake (Chyby), mark 3;
 * practice: both right: 2 z 2 (100 %), no mark.
 
 A screenshot of the window with its charts is saved in the artifacts folder."""
@@ -108,16 +108,17 @@ def scenario(k):
     k.find(None, "Úspěšnost v testech", dialog)
     k.find(None, "Chyby podle pravidel", dialog)
 
+    # Správně, then Chyby (the wrong answers), then the mark.
     expected = [
-        ["", TASK, "T účty", "Procvičování", "2 z 2 (100 %)", ""],  # practice asks no name
-        [STUDENT, TASK, "T účty", "Test", "1 z 2 (50 %)", "3"],
-        [STUDENT, TASK, "T účty", "Test", "2 z 2 (100 %)", "1"],
+        ["", TASK, "T účty", "Procvičování", "2 z 2 (100 %)", "0", ""],  # practice asks no name
+        [STUDENT, TASK, "T účty", "Test", "1 z 2 (50 %)", "1", "3"],
+        [STUDENT, TASK, "T účty", "Test", "2 z 2 (100 %)", "0", "1"],
     ]
 
     def rows():
         cells = [k.text(c) for c in k.find_all("table cell", None, table, showing=False)]
-        # Seven columns, the date first: the rest is compared.
-        return [cells[i + 1:i + 7] for i in range(0, len(cells), 7)]
+        # Eight columns, the date first: the rest is compared.
+        return [cells[i + 1:i + 8] for i in range(0, len(cells), 8)]
     k.wait_for(lambda: rows() == expected,
                what="the three runs in Moje výsledky (it shows %r)" % rows())
     k.screenshot("moje-vysledky")

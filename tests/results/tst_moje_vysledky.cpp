@@ -22,6 +22,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -91,25 +92,53 @@ class TstMojeVysledky : public QObject {
     QStringList sloupce;
     for (int c = 0; c < d.tblVysledky->model()->columnCount(); ++c)
       sloupce << d.tblVysledky->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(sloupce,
-             (QStringList{"Datum", "Jméno", "Úloha", "Cvičení", "Režim", "Správně", "Známka"}));
+    QCOMPARE(sloupce, (QStringList{"Datum", "Jméno", "Úloha", "Cvičení", "Režim", "Správně",
+                                   "Chyby", "Známka"}));
     QCOMPARE(d.tblVysledky->model()->rowCount(), 4);
     const QString jmeno = "Jana Nováková";
-    // Newest first; a line break in a title shows as a blank.
+    // Newest first; a line break in a title shows as a blank. The practice
+    // counts the one question answered right at the first try.
     QCOMPARE(radekTabulky(d.tblVysledky, 0),
              (QStringList{"7.3.2026 8:16", jmeno, "Pokladna \"A\"; opakování B", "T účty", "Test",
-                          "1 z 3 (33,3 %)", "Nedokončeno"}));
+                          "1 z 3 (33,3 %)", "0", "Nedokončeno"}));
     QCOMPARE(radekTabulky(d.tblVysledky, 1), (QStringList{"5.3.2026 8:15", jmeno, "Banka", "T účty",
-                                                          "Test", "2 z 3 (66,6 %)", "3"}));
+                                                          "Test", "2 z 3 (66,6 %)", "1", "3"}));
     QCOMPARE(radekTabulky(d.tblVysledky, 2),
              (QStringList{"3.3.2026 8:15", jmeno, "Pokladna \"A\"; opakování B", "T účty",
-                          "Procvičování", "3 z 3 (100 %)", ""}));
+                          "Procvičování", "1 z 3 (33,3 %)", "2", ""}));
     QCOMPARE(radekTabulky(d.tblVysledky, 3), (QStringList{"2.3.2026 8:15", jmeno, "Banka", "T účty",
-                                                          "Test", "3 z 3 (100 %)", "1"}));
+                                                          "Test", "3 z 3 (100 %)", "0", "1"}));
     QCOMPARE(d.tblVysledky->currentIndex().row(), 0);
     // Every button has its access key.
     for (QPushButton* b : {d.cmdOtevrit, d.cmdExportovat, d.cmdZavrit})
       QVERIFY2(b->text().contains('&'), qPrintable(b->text()));
+  }
+
+  // Runs kept for a class add the column "Třída": sent, waiting, or
+  // refused by the server, whose reason the tooltip tells as plain text and
+  // the file after the word.
+  void trida() {
+    const QString duvod = QStringLiteral("Server odmítl hodnoty: <b>Známku</b> dává server.");
+    for (int i = 0; i < 2; ++i) {
+      archiv::UlozenyBeh u = archiv::zBehu(behy_[i], Den1.addDays(20 + i));
+      u.id = QUuid::createUuid();
+      u.trida = QStringLiteral("novakj@trida4a");
+      QVERIFY(uloziste_->uloz(u));
+      if (i == 1) QVERIFY(uloziste_->oznacOdmitnuty(u.id, duvod, QStringLiteral("klíč")));
+    }
+    dlgMojeVysledky d(*uloziste_, 100);
+    QAbstractItemModel* m = d.tblVysledky->model();
+    QCOMPARE(m->columnCount(), 9);
+    QCOMPARE(m->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Třída"));
+    QCOMPARE(m->index(0, 8).data().toString(), QStringLiteral("Odmítnuto serverem"));
+    QCOMPARE(m->index(1, 8).data().toString(), QStringLiteral("Čeká na odeslání"));
+    QCOMPARE(m->index(2, 8).data().toString(), QString());
+    const QString tip = m->index(0, 8).data(Qt::ToolTipRole).toString();
+    QTextDocument dokument;
+    dokument.setHtml(tip);
+    QCOMPARE(dokument.toPlainText(), QStringLiteral("Odmítnuto serverem: ") + duvod);
+    QCOMPARE(d.radkyCsv().front().back(), QStringLiteral("Třída"));
+    QCOMPARE(d.radkyCsv()[1].back(), QStringLiteral("Odmítnuto serverem: ") + duvod);
   }
 
   // The filter narrows the table and both charts to one task.
@@ -230,12 +259,13 @@ class TstMojeVysledky : public QObject {
     QVERIFY(csv.jenCrLf);
     QCOMPARE(csv.radky.size(), 5);
     QCOMPARE(csv.radky[0], (QStringList{"Datum", "Jméno", "Úloha", "Cvičení", "Režim", "Správně",
-                                        "Otázek", "Úspěšnost (%)", "Známka"}));
+                                        "Otázek", "Úspěšnost (%)", "Chyby", "Známka"}));
     QCOMPARE(csv.radky[1], (QStringList{"7.3.2026 8:16", "Jana Nováková", Zvlastni, "T účty",
-                                        "Test", "1", "3", "33,3", "Nedokončeno"}));
+                                        "Test", "1", "3", "33,3", "0", "Nedokončeno"}));
     QCOMPARE(csv.radky[2], (QStringList{"5.3.2026 8:15", "Jana Nováková", "Banka", "T účty", "Test",
-                                        "2", "3", "66,6", "3"}));
+                                        "2", "3", "66,6", "1", "3"}));
     QCOMPARE(csv.radky[3][4], QStringLiteral("Procvičování"));
+    QCOMPARE(csv.radky[3][8], QStringLiteral("2"));
     QCOMPARE(csv.radky[4][7], QStringLiteral("100"));
 
     // Filtered: the file holds what the table shows.

@@ -5,10 +5,14 @@
 // and kontira-trida run as a separate process.
 
 #include "Heslo.h"
+#include "KlientTridy.h"
 #include "NastaveniSpojeni.h"
+#include "OdpovediCviceni.h"
 #include "Trida.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
@@ -210,28 +214,57 @@ inline std::unique_ptr<trida::Trida> pripojClena(const Clen& c, const QString& d
   return pripoj(uriLoginu(c.login, db), c.heslo);
 }
 
-// A run with answers, a new id each time.
-inline trida::BehTridy behTridy(const QString& jmeno, const QString& uloha, int spravne = 8,
-                           int otazek = 10, const QDateTime& konec = QDateTime::currentDateTime()) {
-  trida::BehTridy b;
-  b.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  b.jmeno = jmeno;
-  b.uloha = uloha;
-  b.cviceni = QStringLiteral("Změny v rozvaze");
-  b.zacatek = konec.addSecs(-600);
-  b.konec = konec;
-  b.pocetOtazek = otazek;
-  b.spravne = spravne;
-  b.chybne = otazek - spravne;
-  b.procenta = podilSpravnych(spravne, otazek);
-  b.znamka = znamkaZaProcenta(b.procenta);
-  for (int i = 1; i <= otazek; ++i) {
-    const bool dobre = i <= spravne;
-    b.odpovedi.append({i, QStringLiteral("Otázka %1").arg(i), QStringLiteral("Pokladna"),
-                       QStringLiteral("Pokladna: Přičíst"), dobre,
-                       dobre ? QString() : QStringLiteral("Přírůstek aktiva se přičítá")});
-  }
-  return b;
+// The text of a task of `otazek` questions for the class's runs: each moves
+// 100 from the bank to the cash box; no question touches "Dodavatelé".
+inline QString textUlohyTridy(int otazek) {
+  QString t = QStringLiteral(
+      "Typ\nZměny v rozvaze\nAktiva\nPokladna#100000#\nBankovní účty#100000000#\nPasiva\nZákladní "
+      "kapitál#100100000#\n"
+      "Dodavatelé#0#\nVýnosy\nNáklady\nOtázky\n");
+  for (int i = 1; i <= otazek; ++i)
+    t += QStringLiteral("Otázka %1#Pokladna#Bankovní účty#100#-100#-\n").arg(i);
+  return t;
 }
 
+// A test run as the program sends it, a new id each time, of a task of
+// `otazek` questions in exercise cviceni: the first `spravne` answered
+// right, every other one failed (a wrong answer); a test left before its
+// end leaves its last question open.
+inline trida::BehTridy behTridy(const QString& jmeno, const QString& uloha, int spravne = 8,
+                                int otazek = 10,
+                                const QDateTime& konec = QDateTime::currentDateTime(),
+                                modDeklarace::Cviceni cviceni = modDeklarace::Cviceni::Rozvaha,
+                                bool dokonceno = true) {
+  // Each task once: loading goes through a file.
+  static QHash<int, modDeklarace::TaskModel> ulohy;
+  static QMutex zamek;
+  modDeklarace::TaskModel model;
+  {
+    QMutexLocker z(&zamek);
+    if (!ulohy.contains(otazek)) {
+      if (!archiv::ulohaZTextu(textUlohyTridy(otazek), model).ok())
+        qFatal("the task does not load");
+      ulohy.insert(otazek, model);
+    }
+    model = ulohy.value(otazek);
+  }
+  beh::Nastaveni n;
+  n.cviceni = cviceni;
+  n.zkouseni = true;
+  n.jmeno = jmeno;
+  n.nazevUlohy = uloha;
+  beh::Beh b(n, model, konec.addSecs(-600));
+  for (int i = 1; i <= (dokonceno ? otazek : otazek - 1) && b.bezi(); ++i) {
+    if (i <= spravne)
+      odpovezVeCviceni(b);
+    else
+      chybujVeCviceni(b, QStringLiteral("Dodavatelé"));
+  }
+  const archiv::UlozenyBeh u = archiv::zBehu(b, konec);
+  trida::BehTridy t = trida::behTridy(u);
+  // The mark by the program's own scale, which a new class has: the server
+  // gives it, the tests compare it.
+  t.znamka = u.znamka;
+  return t;
+}
 }  // namespace testsupport

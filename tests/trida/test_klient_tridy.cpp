@@ -91,7 +91,8 @@ class TestKlientTridy : public QObject {
     {
       QSettings s(cesta, QSettings::IniFormat);
       trida::ulozNastaveniTridy(s, n, true);
-      trida::ulozPrihlaseni(s, {n.login, QStringLiteral("Jan Novák"), false, {{95, 80, 60, 40}}});
+      trida::ulozPrihlaseni(s,
+                            {n.login, QStringLiteral("Jan Novák"), false, {{95, 80, 60, 40}}, {}});
     }
     QFile f(cesta);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -199,6 +200,71 @@ class TestKlientTridy : public QObject {
     QCOMPARE(uloziste_->cekajici(trida::klicTridy(n))->size(), 0);
     QCOMPARE(odesli(k).second.cekajicich, 0);
     QCOMPARE(naServeru().size(), 1);
+  }
+
+  // A run the server refuses for its values (more answers than the class
+  // takes) is marked refused with the reason, under the settings that held;
+  // it is not sent again while they hold, and is when the class's settings
+  // here or on the server change.
+  void odmitnuti() {
+    QVERIFY(trida_.spravce->nastavLimity({2, 200}));
+    const trida::NastaveniSpojeni n = spojeni();
+    const auto b = uloz(n, QStringLiteral("A"));
+    trida::KlientTridy k([this] { return uloziste_.get(); });
+    k.nastav(n, true);
+    auto [vse, v] = odesli(k);
+    QVERIFY(!vse);
+    QCOMPARE(v.cekajicich, 1);
+    QCOMPARE(v.odmitnute.size(), 1);
+    QCOMPARE(v.odmitnute.front().first, b.id);
+    QVERIFY(trida::jeOdmitnuti(v.chyba));
+    QVERIFY2(v.odmitnute.front().second.contains(QStringLiteral("nejvýš 2 odpovědí")),
+             qPrintable(v.odmitnute.front().second));
+    QVERIFY(v.klicOdmitnuti.startsWith(trida::klicOdmitnuti(n) + QLatin1Char('|')));
+    QVERIFY(uloziste_->cekajici(trida::klicTridy(n))->isEmpty());
+    QCOMPARE(uloziste_->odmitnute(trida::klicTridy(n))->front().pri, v.klicOdmitnuti);
+    QCOMPARE(uloziste_->nacti(b.id)->odmitnuto, v.odmitnute.front().second);
+
+    std::tie(vse, v) = odesli(k);
+    QVERIFY(vse);
+    QCOMPARE(v.cekajicich, 0);
+
+    // Another way to the same class: tried again, refused again under it.
+    trida::NastaveniSpojeni jinak = n;
+    jinak.sifrovani = trida::BEZ_SIFROVANI;
+    k.nastav(jinak, true);
+    std::tie(vse, v) = odesli(k);
+    QCOMPARE(v.cekajicich, 1);
+    QCOMPARE(v.odmitnute.size(), 1);
+    QVERIFY(v.klicOdmitnuti.startsWith(trida::klicOdmitnuti(jinak)));
+    QCOMPARE(odesli(k).second.cekajicich, 0);
+
+    // The class takes more answers: the run goes.
+    QVERIFY(trida_.spravce->nastavLimity({5000, 200}));
+    std::tie(vse, v) = odesli(k);
+    QVERIFY2(vse, qPrintable(v.chyba.text));
+    QCOMPARE(v.cekajicich, 1);
+    QCOMPARE(naServeru(), QStringList{b.id.toString(QUuid::WithoutBraces)});
+    QVERIFY(uloziste_->odmitnute(trida::klicTridy(n))->isEmpty());
+  }
+
+  // A login over the day's cap of runs: the run waits for another day, with
+  // the cap named, and is not refused.
+  void denniLimit() {
+    QVERIFY(trida_.spravce->nastavLimity({5000, 1}));
+    const trida::NastaveniSpojeni n = spojeni();
+    const auto a = uloz(n, QStringLiteral("A"), QDateTime::currentDateTime().addSecs(-60));
+    const auto b = uloz(n, QStringLiteral("B"));
+    trida::KlientTridy k([this] { return uloziste_.get(); });
+    k.nastav(n, true);
+    const auto [vse, v] = odesli(k);
+    QVERIFY(!vse);
+    QCOMPARE(v.odeslane, QVector<QUuid>{a.id});
+    QVERIFY(v.odmitnute.isEmpty());
+    QVERIFY(!trida::jeOdmitnuti(v.chyba));
+    QVERIFY2(v.chyba.text.contains(QStringLiteral("nejvýš 1 běhů za den")),
+             qPrintable(v.chyba.text));
+    QCOMPARE(*uloziste_->cekajici(trida::klicTridy(n)), QVector<QUuid>{b.id});
   }
 
   // Without a password (and none in libpq's file) the client asks for one

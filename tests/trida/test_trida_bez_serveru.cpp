@@ -4,6 +4,7 @@
 #include "Heslo.h"
 #include "NastaveniSpojeni.h"
 #include "PrikazTridy.h"
+#include "SchemaTridy.h"
 #include "Trida.h"
 #include "VypisTridy.h"
 
@@ -23,6 +24,8 @@ class TestTridaBezServeru : public QObject {
   void chybneUri_data();
   void chybneUri();
   void volby();
+  void sifrovani_data();
+  void sifrovani();
   void popisBezHesla();
   void overovacScram();
   void noveHeslo();
@@ -33,6 +36,9 @@ class TestTridaBezServeru : public QObject {
   void chybaBehu_data();
   void chybaBehu();
   void radkyVysledku();
+  void cistyText_data();
+  void cistyText();
+  void vMezichServeru();
 };
 
 void TestTridaBezServeru::uri_data() {
@@ -95,7 +101,7 @@ void TestTridaBezServeru::uri_data() {
       << "s" << 0 << "t"
       << ""
       << ""
-      << "sslmode=require&application_name=moje aplikace";
+      << "application_name=moje aplikace";
   QTest::newRow("a bare database name") << "trida4a"
                                         << "" << 0 << "trida4a"
                                         << ""
@@ -136,6 +142,8 @@ void TestTridaBezServeru::chybneUri_data() {
   QTest::newRow("line break in a name") << "tri\nda";
   QTest::newRow("line break after a key") << "postgresql://server/db?sslmode\n=require";
   QTest::newRow("line break after the port") << "postgresql:///db?port=5432%0A";
+  QTest::newRow("unknown encryption") << "postgresql://server/db?sslmode=verify";
+  QTest::newRow("a semicolon in the CA file") << "postgresql://server/db?sslrootcert=a;b.crt";
 }
 
 void TestTridaBezServeru::chybneUri() {
@@ -146,18 +154,88 @@ void TestTridaBezServeru::chybneUri() {
 }
 
 void TestTridaBezServeru::volby() {
+  const QString keepalive = QStringLiteral(
+      "keepalives='1';keepalives_idle='30';keepalives_interval='10';"
+      "keepalives_count='3'");
   NastaveniSpojeni n;
-  n.volby = {{QStringLiteral("sslmode"), QStringLiteral("require")},
-             {QStringLiteral("options"), QStringLiteral("-c x='a\\b'")}};
-  QCOMPARE(volbyPripojeni(n), QStringLiteral("sslmode='require';options='-c x=\\'a\\\\b\\'';"
-                                             "connect_timeout='5';application_name='kontira'"));
-  // The user's own limit and name stand; 0 leaves the limit to libpq.
-  n.volby = {{QStringLiteral("connect_timeout"), QStringLiteral("30")}};
+  n.volby = {{QStringLiteral("options"), QStringLiteral("-c x='a\\b'")}};
+  n.sifrovani = QStringLiteral("verify-full");
+  n.certifikatCA = QStringLiteral("/etc/skola/ca.crt");
+  // Ours first in options: a switch of the user's own, later, wins.
+  QCOMPARE(volbyPripojeni(n),
+           QStringLiteral("sslmode='verify-full';sslrootcert='/etc/skola/ca.crt';"
+                          "connect_timeout='5';application_name='kontira';") +
+               keepalive + QStringLiteral(";options='-c statement_timeout=30s -c x=\\'a\\\\b\\''"));
+  // The user's own limit, name and keep-alives stand; 0 leaves the limits
+  // to libpq and the server.
+  n = {};
+  n.volby = {{QStringLiteral("connect_timeout"), QStringLiteral("30")},
+             {QStringLiteral("keepalives"), QStringLiteral("0")}};
   n.aplikace.clear();
-  QCOMPARE(volbyPripojeni(n), QStringLiteral("connect_timeout='30'"));
+  QCOMPARE(volbyPripojeni(n), QStringLiteral("connect_timeout='30';keepalives='0';"
+                                             "options='-c statement_timeout=30s'"));
   n.volby.clear();
   n.casovyLimit = 0;
-  QCOMPARE(volbyPripojeni(n), QString());
+  n.limitPrikazu = 0;
+  QCOMPARE(volbyPripojeni(n), keepalive);
+  // libpq's PGOPTIONS, which the options of ours would hide, follow them.
+  qputenv("PGOPTIONS", "-c lock_timeout=1s");
+  n.limitPrikazu = 30;
+  QCOMPARE(volbyPripojeni(n),
+           keepalive + QStringLiteral(";options='-c statement_timeout=30s -c lock_timeout=1s'"));
+  qunsetenv("PGOPTIONS");
+}
+
+void TestTridaBezServeru::sifrovani_data() {
+  QTest::addColumn<QString>("uri");
+  QTest::addColumn<QString>("sifrovani");
+  QTest::addColumn<QString>("certifikat");
+  QTest::addColumn<QString>("vychozi");  // a new class's encryption for this server
+  QTest::newRow("across the network") << "postgresql://skola.cz/t"
+                                      << ""
+                                      << ""
+                                      << "verify-full";
+  QTest::newRow("asked for") << "postgresql://skola.cz/t?sslmode=prefer&sslrootcert=%2Fca.crt"
+                             << "prefer"
+                             << "/ca.crt"
+                             << "verify-full";
+  QTest::newRow("loopback") << "postgresql://127.0.0.1:5433/t"
+                            << ""
+                            << ""
+                            << "prefer";
+  QTest::newRow("localhost") << "postgresql://LocalHost/t"
+                             << ""
+                             << ""
+                             << "prefer";
+  QTest::newRow("IPv6 loopback") << "postgresql://[::1]/t"
+                                 << ""
+                                 << ""
+                                 << "prefer";
+  QTest::newRow("a socket") << "postgresql:///t?host=%2Fvar%2Frun%2Fpostgresql"
+                            << ""
+                            << ""
+                            << "prefer";
+  QTest::newRow("verify-ca, libpq's") << "postgresql://10.0.0.5/t?sslmode=verify-ca"
+                                      << "verify-ca"
+                                      << ""
+                                      << "verify-full";
+}
+
+void TestTridaBezServeru::sifrovani() {
+  QFETCH(QString, uri);
+  qunsetenv("PGHOST");
+  QString chyba;
+  const auto n = nastaveniZUri(uri, &chyba);
+  QVERIFY2(n, qPrintable(chyba));
+  QTEST(n->sifrovani, "sifrovani");
+  QTEST(n->certifikatCA, "certifikat");
+  QVERIFY(n->volby.isEmpty());
+  QTEST(vychoziSifrovani(n->server), "vychozi");
+  // No server: libpq's, from PGHOST.
+  qputenv("PGHOST", "server.skola.cz");
+  QCOMPARE(vychoziSifrovani(QString()), SIFROVAT_A_OVERIT);
+  qunsetenv("PGHOST");
+  QCOMPARE(vychoziSifrovani(QString()), SIFROVAT_JE_LI_TO_MOZNE);
 }
 
 void TestTridaBezServeru::popisBezHesla() {
@@ -239,6 +317,20 @@ void TestTridaBezServeru::prikaz_data() {
   QTest::newRow("scale shown") << QStringList{"stupnice"} << D::Stupnice << ""
                                << ""
                                << "" << false;
+  QTest::newRow("caps shown") << QStringList{"limity"} << D::Limity << ""
+                              << ""
+                              << "" << false;
+  QTest::newRow("caps set") << QStringList{"limity", "300", "20"} << D::Limity << ""
+                            << ""
+                            << "" << false;
+  QTest::newRow("an administrator")
+      << QStringList{"pridej-spravce", "spravce4a"} << D::PridejSpravce << ""
+      << "spravce4a"
+      << "" << false;
+  QTest::newRow("a second administrator")
+      << QStringList{"--dalsi-spravce", "pridej-spravce", "spravce4b"} << D::PridejSpravce << ""
+      << "spravce4b"
+      << "" << false;
 }
 
 void TestTridaBezServeru::prikaz() {
@@ -251,6 +343,9 @@ void TestTridaBezServeru::prikaz() {
   QTEST(p->login, "login");
   QTEST(p->jmeno, "jmeno");
   QTEST(p->csv, "csv");
+  QCOMPARE(p->dalsiSpravce, argumenty.contains(QStringLiteral("--dalsi-spravce")));
+  QCOMPARE(p->limity.has_value(), p->druh == PrikazTridy::Druh::Limity && argumenty.size() == 3);
+  if (p->limity) QCOMPARE(*p->limity, (Limity{300, 20}));
 }
 
 void TestTridaBezServeru::chybnyPrikaz_data() {
@@ -271,6 +366,12 @@ void TestTridaBezServeru::chybnyPrikaz_data() {
   QTest::newRow("scale not a number") << QStringList{"stupnice", "90", "75", "padesát", "30"};
   QTest::newRow("scale rising") << QStringList{"stupnice", "30", "50", "75", "90"};
   QTest::newRow("scale over 100") << QStringList{"stupnice", "120", "75", "50", "30"};
+  QTest::newRow("caps of one") << QStringList{"limity", "300"};
+  QTest::newRow("caps not numbers") << QStringList{"limity", "300", "mnoho"};
+  QTest::newRow("caps of zero") << QStringList{"limity", "0", "20"};
+  QTest::newRow("caps negative") << QStringList{"limity", "300", "-1"};
+  QTest::newRow("administrator without a login") << QStringList{"pridej-spravce"};
+  QTest::newRow("--dalsi-spravce elsewhere") << QStringList{"init", "--dalsi-spravce"};
 }
 
 void TestTridaBezServeru::chybnyPrikaz() {
@@ -337,28 +438,107 @@ void TestTridaBezServeru::chybaBehu() {
 }
 
 void TestTridaBezServeru::radkyVysledku() {
-  VysledekTridy v{QStringLiteral("jan"), QStringLiteral("Jan Novák"), behPlatny()};
+  VysledekTridy v{QStringLiteral("jan"), QStringLiteral("Jan Novák"), behPlatny(), {}};
   v.beh.procenta = 200.0 / 3;
   v.beh.spravne = 2;
   v.beh.pocetOtazek = 3;
   v.beh.znamka = 3;
+  v.beh.chyb = 4;
   const QString datum = textCasu(v.beh.konec);
   QCOMPARE(datum, QStringLiteral("1.9.2026 8:20"));
+  QCOMPARE(zahlaviVysledku(true).mid(6),
+           (QStringList{"Správně", "Otázek", "Úspěšnost (%)", "Chyby", "Známka", "Ověření"}));
   QCOMPARE(radekVysledku(v, true), (QStringList{"jan", "Jan Novák", "Rozvaha A", "T účty", "Test",
-                                                datum, "2", "3", "66,6", "3"}));
+                                                datum, "2", "3", "66,6", "4", "3", ""}));
+  QCOMPARE(zahlaviVysledku(false).mid(6), (QStringList{"Správně", "Úspěšnost", "Chyby", "Známka"}));
   QCOMPARE(radekVysledku(v, false), (QStringList{"jan", "Jan Novák", "Rozvaha A", "T účty", "Test",
-                                                 datum, "2 z 3", "66,6 %", "3"}));
+                                                 datum, "2 z 3", "66,6 %", "4", "3"}));
   QCOMPARE(zahlaviVysledku(true).size(), radekVysledku(v, true).size());
   QCOMPARE(zahlaviVysledku(false).size(), radekVysledku(v, false).size());
+  // A score its answers do not give.
+  v.neovereno = QStringLiteral("Odpovědi dávají 1 z 3.");
+  QCOMPARE(radekVysledku(v, true).back(), QStringLiteral("neověřeno"));
+  QCOMPARE(radekVysledku(v, false).back(), QStringLiteral("3, neověřeno"));
+  v.neovereno.clear();
   v.beh.test = false;
   v.beh.znamka = 0;
   QCOMPARE(radekVysledku(v, true).mid(4, 1), QStringList{"Procvičování"});
-  QCOMPARE(radekVysledku(v, true).back(), QString());
+  QCOMPARE(radekVysledku(v, true).at(10), QString());
   v.beh.dokonceno = false;
-  QCOMPARE(radekVysledku(v, true).back(), QStringLiteral("Nedokončeno"));
+  QCOMPARE(radekVysledku(v, true).at(10), QStringLiteral("Nedokončeno"));
 
   QCOMPARE(tabulkaProTerminal({{"Jméno", "Známka"}, {"Jan\nNovák", "1"}, {"Eva", "2"}}),
            QStringLiteral("Jméno      Známka\nJan Novák  1\nEva        2\n"));
+}
+
+// What a student may put in a text never reaches the teacher as more than
+// text: no control character, no turn of the text's direction.
+void TestTridaBezServeru::cistyText_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("cisty");
+  QTest::newRow("plain") << "Jan Novák"
+                         << "Jan Novák";
+  QTest::newRow("an escape sequence") << "Jan\x1b[2J\x1b]0;x\x07Novák"
+                                      << "Jan[2J]0;xNovák";
+  QTest::newRow("line breaks and tabs") << "A\r\nB\tC"
+                                        << "A  B C";
+  QTest::newRow("NUL and DEL") << QString::fromUtf8(
+                                      "A\0B\x7f"
+                                      "C",
+                                      5)
+                               << "ABC";
+  QTest::newRow("C1 controls") << QString::fromUtf8(
+                                      "A\xc2\x9b"
+                                      "31mB")
+                               << "A31mB";
+  QTest::newRow("direction turned") << QString::fromUtf8("A\u202eB\u2066C\u200fD") << "ABCD";
+  QTest::newRow("a line separator") << QString::fromUtf8("A\u2028B") << "A B";
+  QTest::newRow("tags stay text") << "<b>Jan</b>"
+                                  << "<b>Jan</b>";
+}
+
+void TestTridaBezServeru::cistyText() {
+  QFETCH(QString, text);
+  QTEST(trida::cistyText(text), "cisty");
+}
+
+// Every text of a run within the server's limits, the run marked cut when
+// one was not; a task too long to send is not sent at all.
+void TestTridaBezServeru::vMezichServeru() {
+  BehTridy b = behPlatny();
+  b.textUlohy = QStringLiteral("Typ\nT účty\n");
+  b.odpovedi = {{1,
+                 QStringLiteral("Otázka"),
+                 QStringLiteral("Pokladna"),
+                 QStringLiteral("Pokladna: + MD"),
+                 true,
+                 {},
+                 3,
+                 0,
+                 -1}};
+  QCOMPARE(trida::vMezichServeru(b), b);
+  QVERIFY(!trida::vMezichServeru(b).zkraceno);
+
+  BehTridy dlouhy = b;
+  dlouhy.uloha = QString(schema::NEJDELSI_ULOHA + 1, QLatin1Char('u'));
+  // A letter beyond the basic plane at the cut: never half of it.
+  dlouhy.odpovedi[0].zadani =
+      QString(schema::NEJDELSI_ZADANI - 2, QLatin1Char('z')) + QString::fromUtf8("\U0001F600xx");
+  dlouhy.odpovedi[0].pravidlo = QString(5000, QLatin1Char('p'));
+  const BehTridy c = trida::vMezichServeru(dlouhy);
+  QVERIFY(c.zkraceno);
+  QCOMPARE(c.uloha.size(), schema::NEJDELSI_ULOHA);
+  QVERIFY(c.uloha.endsWith(QChar(0x2026)));
+  QVERIFY(c.odpovedi[0].zadani.size() <= schema::NEJDELSI_ZADANI);
+  QVERIFY(!c.odpovedi[0].zadani.contains(QChar(0xD83D)));
+  QCOMPARE(c.odpovedi[0].pravidlo.size(), schema::NEJDELSI_PRAVIDLO);
+  QCOMPARE(c.odpovedi[0].tah, 3);
+  QCOMPARE(c.textUlohy, b.textUlohy);
+
+  BehTridy velka = b;
+  velka.textUlohy = QString(schema::NEJDELSI_TEXT_ULOHY + 1, QLatin1Char('x'));
+  QVERIFY(trida::vMezichServeru(velka).textUlohy.isEmpty());
+  QVERIFY(trida::vMezichServeru(velka).zkraceno);
 }
 
 QTEST_APPLESS_MAIN(TestTridaBezServeru)

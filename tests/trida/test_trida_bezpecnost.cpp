@@ -164,12 +164,13 @@ void TestTridaBezpecnost::studentNevkladaZaJineho_data() {
       << "INSERT INTO kontira.odpovedi (beh, poradi, otazka, zadani, ucet, odpoved, spravne, "
          "pravidlo) VALUES (?::uuid, 99, 1, 'z', 'u', 'o', true, '')"
       << 3;
-  // One's own run, dated as received long ago.
+  // One's own run, dated as received long ago (and ended before that, as
+  // the server's own check of times asks).
   QTest::newRow("own run received in the past")
       << "INSERT INTO kontira.behy (id, jmeno, uloha, cviceni, test, dokonceno, zacatek, konec, "
          "pocet_otazek, spravne, chybne, procenta, znamka, p1, p2, p3, p4, prijato) VALUES "
-         "(?::uuid, 'X', 'U', 'T', true, true, now(), now(), 1, 1, 0, 100, 1, 90, 75, 50, 30, "
-         "now() - interval '1 day')"
+         "(?::uuid, 'X', 'U', 'T', true, true, now() - interval '3 days', "
+         "now() - interval '2 days', 1, 1, 0, 100, 1, 90, 75, 50, 30, now() - interval '1 day')"
       << 4;
 }
 
@@ -190,11 +191,12 @@ void TestTridaBezpecnost::studentNevkladaZaJineho() {
   QCOMPARE(cislo(t_.spravce->spojeni(), QStringLiteral("SELECT count(*) FROM kontira.odpovedi")),
            behA_.odpovedi.size() + behB_.odpovedi.size());
 
-  // Through the library: a run that names another's id is not taken over.
+  // Through the library: a run that names another's id is not taken over;
+  // it is refused for the login's rights, not left to wait.
   trida::BehTridy kopie = behB_;
   kopie.jmeno = QStringLiteral("Anna Aová");
   QVERIFY(!sa_->odesli(kopie));
-  QCOMPARE(sa_->chyba().druh, trida::Chyba::Druh::Server);
+  QCOMPARE(sa_->chyba().druh, trida::Chyba::Druh::Opravneni);
 }
 
 void TestTridaBezpecnost::ucitelCteVseAleNemeni() {
@@ -371,7 +373,7 @@ void TestTridaBezpecnost::funkceSeSvouCestou() {
     QVERIFY2(q.value(1).toBool(), qPrintable(q.value(0).toString()));
     QCOMPARE(q.value(2).toBool(), q.value(0).toString() != QLatin1String("clenove"));
   }
-  QCOMPARE(tabulek, 5);
+  QCOMPARE(tabulek, 6);
 }
 
 QTEST_GUILESS_MAIN(TestTridaBezpecnost)

@@ -3,6 +3,7 @@
 // teachers, "vysledky --csv" read back, the grading scale, libpq's own
 // settings, and the exit status of every kind of failure.
 #include "CsvCteni.h"
+#include "SchemaTridy.h"
 #include "ServerTridy.h"
 #include "VypisTridy.h"
 
@@ -22,6 +23,8 @@ class TestTridaPrikaz : public QObject {
   void vysledkyCsv();
   void vysledkyStudenta();
   void stupnice();
+  void limity();
+  void spravce();
   void promenneLibpq();
   void chyby_data();
   void chyby();
@@ -80,7 +83,8 @@ void TestTridaPrikaz::povyseniZPrvniVerze() {
       kontiraTrida({QStringLiteral("--db"), uriPresSoket(serverTridy().superuzivatel, stara),
                     QStringLiteral("init")});
   QCOMPARE(v.kod, 0);
-  QVERIFY2(v.text().contains(QStringLiteral("povýšeno z verze 1 na verzi 2")),
+  QVERIFY2(v.text().contains(
+               QStringLiteral("povýšeno z verze 1 na verzi %1").arg(trida::VERZE_SCHEMATU)),
            qPrintable(v.text()));
 
   const auto poPovyseni = pripoj(uriSpravce(stara));
@@ -88,6 +92,14 @@ void TestTridaPrikaz::povyseniZPrvniVerze() {
   const auto vysledky = poPovyseni->vysledky();
   QVERIFY(vysledky);
   QCOMPARE(vysledky->size(), 1);
+  // Kept as it was, with no moves to replay: not verified.
+  QVERIFY(!vysledky->front().neovereno.isEmpty());
+  // A login of the class from before holds no more connections than a new one.
+  QSqlQuery limit(poPovyseni->spojeni());
+  limit.prepare(QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = ?"));
+  limit.addBindValue(jan.login);
+  QVERIFY(limit.exec() && limit.next());
+  QCOMPARE(limit.value(0).toInt(), KONTIRA_SPOJENI_LOGINU);
   QCOMPARE(vysledky->front().beh.id, id);
   QCOMPARE(vysledky->front().beh.stupnice, Stupnice());
   QCOMPARE(poPovyseni->stupnice(), std::optional<Stupnice>(Stupnice()));
@@ -179,13 +191,10 @@ void TestTridaPrikaz::vysledkyCsv() {
   const QDateTime konec(QDate(2026, 10, 5), QTime(9, 45));
   trida::BehTridy a =
       behTridy(QStringLiteral("Jan Novák"), QStringLiteral("Rozvaha; \"A\"\nřádek 2"), 2, 3, konec);
-  trida::BehTridy b =
-      behTridy(QStringLiteral("Eva Malá"), QStringLiteral("=1+1"), 9, 10, konec.addDays(1));
-  b.cviceni = QStringLiteral("T účty");
-  trida::BehTridy c =
-      behTridy(QStringLiteral("Eva Malá"), QStringLiteral("Rozvaha B"), 1, 10, konec.addDays(2));
-  c.dokonceno = false;
-  c.znamka = 0;
+  trida::BehTridy b = behTridy(QStringLiteral("Eva Malá"), QStringLiteral("=1+1"), 9, 10,
+                               konec.addDays(1), modDeklarace::Cviceni::Tucty);
+  trida::BehTridy c = behTridy(QStringLiteral("Eva Malá"), QStringLiteral("Rozvaha B"), 1, 10,
+                               konec.addDays(2), modDeklarace::Cviceni::Rozvaha, false);
   QCOMPARE(pripojClena(jan, t.db)->odesli(a), std::optional(trida::Trida::Odeslani::Ulozen));
   const auto e = pripojClena(eva, t.db);
   QCOMPARE(e->odesli(b), std::optional(trida::Trida::Odeslani::Ulozen));
@@ -197,15 +206,18 @@ void TestTridaPrikaz::vysledkyCsv() {
   const CsvSoubor csv = ctiCsv(v.out);
   QVERIFY(csv.maBom);
   QVERIFY(csv.jenCrLf);
+  // A line break in a title is a blank: the teacher's file holds no
+  // control character.
   const QVector<QStringList> ocekavane{
       {"Přihlašovací jméno", "Jméno", "Úloha", "Cvičení", "Režim", "Datum", "Správně", "Otázek",
-       "Úspěšnost (%)", "Známka"},
-      {jan.login, "Jan \"Honza\" Novák", "Rozvaha; \"A\"\nřádek 2", "Změny v rozvaze", "Test",
-       "5.10.2026 9:45", "2", "3", "66,6", "3"},
+       "Úspěšnost (%)", "Chyby", "Známka", "Ověření"},
+      {jan.login, "Jan \"Honza\" Novák", "Rozvaha; \"A\" řádek 2", "Změny v rozvaze", "Test",
+       "5.10.2026 9:45", "2", "3", "66,6", "1", "3", ""},
       // A title a spreadsheet would run as a formula stays text.
-      {eva.login, "Eva; Malá", "'=1+1", "T účty", "Test", "6.10.2026 9:45", "9", "10", "90", "1"},
+      {eva.login, "Eva; Malá", "'=1+1", "T účty", "Test", "6.10.2026 9:45", "9", "10", "90", "1",
+       "1", ""},
       {eva.login, "Eva; Malá", "Rozvaha B", "Změny v rozvaze", "Test", "7.10.2026 9:45", "1", "10",
-       "10", "Nedokončeno"}};
+       "10", "8", "Nedokončeno", ""}};
   QCOMPARE(csv.radky, ocekavane);
 
   // Filtered by task, and by date.
@@ -238,8 +250,10 @@ void TestTridaPrikaz::vysledkyStudenta() {
   TestTrida t = novaTrida();
   const Clen jan = pridej(*t.spravce, QStringLiteral("jan"), QStringLiteral("Jan Novák"));
   const Clen eva = pridej(*t.spravce, QStringLiteral("eva"), QStringLiteral("Eva Malá"));
-  QVERIFY(pripojClena(jan, t.db)->odesli(behTridy(QStringLiteral("Jan Novák"), QStringLiteral("A"))));
-  QVERIFY(pripojClena(eva, t.db)->odesli(behTridy(QStringLiteral("Eva Malá"), QStringLiteral("B"))));
+  QVERIFY(
+      pripojClena(jan, t.db)->odesli(behTridy(QStringLiteral("Jan Novák"), QStringLiteral("A"))));
+  QVERIFY(
+      pripojClena(eva, t.db)->odesli(behTridy(QStringLiteral("Eva Malá"), QStringLiteral("B"))));
   const Vystup v =
       kontiraTrida({QStringLiteral("--db"), uriLoginu(jan.login, t.db), QStringLiteral("--heslo"),
                     QStringLiteral("vysledky"), QStringLiteral("--csv")},
@@ -283,6 +297,81 @@ void TestTridaPrikaz::stupnice() {
                    uc.heslo.toUtf8() + '\n');
   QCOMPARE(v.kod, 0);
   QCOMPARE(t.spravce->stupnice(), std::optional(Stupnice()));
+}
+
+// The class's caps: shown to its members, set by its administrator or a
+// teacher, never by a student.
+void TestTridaPrikaz::limity() {
+  TestTrida t = novaTrida();
+  const QStringList db{QStringLiteral("--db"), uriSpravce(t.db)};
+  Vystup v = kontiraTrida(db + QStringList{"limity"});
+  QCOMPARE(v.kod, 0);
+  QCOMPARE(v.text(), QStringLiteral("Limity třídy: nejvýš %1 odpovědí v jednom běhu, nejvýš %2 "
+                                    "běhů jednoho přihlášení za den.\n")
+                         .arg(trida::schema::VYCHOZI_ODPOVEDI_BEHU)
+                         .arg(trida::schema::VYCHOZI_BEHU_ZA_DEN));
+  v = kontiraTrida(db + QStringList{"limity", "300", "20"});
+  QCOMPARE(v.kod, 0);
+  QCOMPARE(t.spravce->limity(), std::optional(trida::Limity{300, 20}));
+
+  const Clen jan = pridej(*t.spravce, QStringLiteral("jan"), QStringLiteral("Jan Novák"));
+  v = kontiraTrida({QStringLiteral("--db"), uriLoginu(jan.login, t.db), QStringLiteral("--heslo"),
+                    QStringLiteral("limity"), QStringLiteral("100000"), QStringLiteral("100000")},
+                   jan.heslo.toUtf8() + '\n');
+  QCOMPARE(v.kod, 1);
+  QVERIFY2(v.err.contains(QStringLiteral("nedovolí")), qPrintable(v.err));
+  const Clen uc = pridej(*t.spravce, QStringLiteral("uc"), QStringLiteral("Učitel"), true);
+  v = kontiraTrida({QStringLiteral("--db"), uriLoginu(uc.login, t.db), QStringLiteral("--heslo"),
+                    QStringLiteral("limity"), QStringLiteral("400"), QStringLiteral("30")},
+                   uc.heslo.toUtf8() + '\n');
+  QCOMPARE(v.kod, 0);
+  QCOMPARE(t.spravce->limity(), std::optional(trida::Limity{400, 30}));
+  v = kontiraTrida(db + QStringList{"limity", "0", "30"});
+  QCOMPARE(v.kod, 1);
+  QCOMPARE(t.spravce->limity(), std::optional(trida::Limity{400, 30}));
+}
+
+// An administrator of classes, made by the server's superuser: refused
+// while the server has one (whoever may create roles may take over every
+// class), made when asked for a second one; a login as ever, whose password
+// is the last line.
+void TestTridaPrikaz::spravce() {
+  const QString superuzivatel =
+      uriPresSoket(serverTridy().superuzivatel, QStringLiteral("postgres"));
+  const QString novy = unikatni(QStringLiteral("spravce"));
+  Vystup v =
+      kontiraTrida({QStringLiteral("--db"), superuzivatel, QStringLiteral("pridej-spravce"), novy});
+  QCOMPARE(v.kod, 1);
+  QVERIFY2(v.err.contains(QStringLiteral("Na serveru už je správce")) &&
+               v.err.contains(serverTridy().spravce) &&
+               v.err.contains(QStringLiteral("--dalsi-spravce")),
+           qPrintable(v.err));
+  v = kontiraTrida({QStringLiteral("--db"), superuzivatel, QStringLiteral("pridej-spravce"), novy,
+                    QStringLiteral("--dalsi-spravce")});
+  QCOMPARE(v.kod, 0);
+  const QString heslo = v.radky().last();
+  const auto s =
+      pripoj(uriLoginu(novy, QStringLiteral("postgres")), heslo, trida::Trida::Kontrola::Zadna);
+  QVERIFY(s);
+  QSqlQuery q(s->spojeni());
+  QVERIFY(q.exec(QStringLiteral(
+      "SELECT rolcreaterole, rolcreatedb, rolsuper FROM pg_roles WHERE rolname = current_user")));
+  QVERIFY(q.next());
+  QVERIFY(q.value(0).toBool() && q.value(1).toBool() && !q.value(2).toBool());
+  // The same login again: refused as any login that is there.
+  v = kontiraTrida({QStringLiteral("--db"), superuzivatel, QStringLiteral("pridej-spravce"), novy,
+                    QStringLiteral("--dalsi-spravce")});
+  QCOMPARE(v.kod, 1);
+  QVERIFY2(v.err.contains(QStringLiteral("už na serveru je")), qPrintable(v.err));
+  // A student makes nobody.
+  TestTrida t = novaTrida();
+  const Clen jan = pridej(*t.spravce, QStringLiteral("jan"), QStringLiteral("Jan Novák"));
+  v = kontiraTrida({QStringLiteral("--db"), uriLoginu(jan.login, t.db), QStringLiteral("--heslo"),
+                    QStringLiteral("pridej-spravce"), unikatni(QStringLiteral("s")),
+                    QStringLiteral("--dalsi-spravce")},
+                   jan.heslo.toUtf8() + '\n');
+  QCOMPARE(v.kod, 1);
+  QVERIFY2(v.err.contains(QStringLiteral("nedovolí")), qPrintable(v.err));
 }
 
 // No --db: libpq's variables, then its password file.

@@ -11,6 +11,7 @@
 #include "ServerTridy.h"
 #include "TestSluzby.h"
 #include "TestSupport.h"
+#include "TichyServer.h"
 #include "UlohaBanka.h"
 #include "Uloziste.h"
 #include "UzivatelskaNastaveni.h"
@@ -23,12 +24,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -72,9 +76,9 @@ class TstTridaOkna : public QObject {
     trida::ulozNastaveniTridy(s, n, true);
   }
   // libpq's password file with the member's line, as on a lab computer.
-  void hesloVSouboru(const Clen& c) {
+  void hesloVSouboru(const Clen& c, int port = 0) {
     writeFile(pgpass_, QStringLiteral("127.0.0.1:%1:%2:%3:%4\n")
-                           .arg(serverTridy().port)
+                           .arg(port ? port : serverTridy().port)
                            .arg(trida_.db, c.login, c.heslo)
                            .toUtf8());
     QFile::setPermissions(pgpass_, QFile::ReadOwner | QFile::WriteOwner);
@@ -335,10 +339,12 @@ class TstTridaOkna : public QObject {
       }
       return t;
     };
+    // Marked by the class's scale (95, 85, 70, 50), which is the server's
+    // to apply.
     QCOMPARE(tabulka(),
              (QVector<QStringList>{{"Jméno", "Banka\nZměny v rozvaze", "Pokladna\nZměny v rozvaze"},
-                                   {"Adam Čáp", "3 (60 %)", ""},
-                                   {"Jan Novák", "1 (90 %)", "4 (40 %)"}}));
+                                   {"Adam Čáp", "4 (60 %)", ""},
+                                   {"Jan Novák", "2 (90 %)", "5 (40 %)"}}));
     QVERIFY(d.lstOtazky->topLevelItemCount() > 0);
     QVERIFY(d.lstOtazky->topLevelItem(0)->text(0).contains(QStringLiteral("otázka")));
     QVERIFY(!d.prehled().chyby.isEmpty());
@@ -349,14 +355,14 @@ class TstTridaOkna : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!d.nacita(), CEKANI);
     QCOMPARE(tabulka(), (QVector<QStringList>{{"Jméno", "Pokladna\nZměny v rozvaze"},
                                               {"Adam Čáp", ""},
-                                              {"Jan Novák", "4 (40 %)"}}));
+                                              {"Jan Novák", "5 (40 %)"}}));
     d.cboUloha->setCurrentIndex(0);
     d.datOd->setDate(QDate::currentDate());
     QTRY_VERIFY_WITH_TIMEOUT(!d.nacita(), CEKANI);
     QCOMPARE(tabulka(),
              (QVector<QStringList>{{"Jméno", "Banka\nZměny v rozvaze", "Pokladna\nZměny v rozvaze"},
-                                   {"Adam Čáp", "3 (60 %)", ""},
-                                   {"Jan Novák", "", "4 (40 %)"}}));
+                                   {"Adam Čáp", "4 (60 %)", ""},
+                                   {"Jan Novák", "", "5 (40 %)"}}));
 
     const QString cesta = slozka_->dataHome() + QStringLiteral("/trida.csv");
     QVERIFY(d.ulozCsv(cesta));
@@ -366,10 +372,259 @@ class TstTridaOkna : public QObject {
     QCOMPARE(csv.radky,
              (QVector<QStringList>{
                  {"Přihlašovací jméno", "Jméno", "Banka (Změny v rozvaze): známka",
-                  "Banka (Změny v rozvaze): úspěšnost (%)", "Pokladna (Změny v rozvaze): známka",
-                  "Pokladna (Změny v rozvaze): úspěšnost (%)"},
-                 {druhy.login, "Adam Čáp", "3", "60", "", ""},
-                 {student_.login, "Jan Novák", "", "", "4", "40"}}));
+                  "Banka (Změny v rozvaze): úspěšnost (%)", "Banka (Změny v rozvaze): chyby",
+                  "Banka (Změny v rozvaze): ověření", "Pokladna (Změny v rozvaze): známka",
+                  "Pokladna (Změny v rozvaze): úspěšnost (%)", "Pokladna (Změny v rozvaze): chyby",
+                  "Pokladna (Změny v rozvaze): ověření"},
+                 {druhy.login, "Adam Čáp", "4", "60", "4", "", "", "", "", ""},
+                 {student_.login, "Jan Novák", "", "", "", "", "5", "40", "6", ""}}));
+  }
+
+  // A result the server refuses (here: more answers than the class takes)
+  // is no waiting one: the status bar says so, Moje výsledky marks it with
+  // the server's reason, and it is not sent again until the class's
+  // settings change; then it goes.
+  void odmitnuty() {
+    QVERIFY(trida_.spravce->nastavLimity({1, 200}));
+    nastavTridu(student_);
+    hesloVSouboru(student_);
+    testsupport::SluzbyTestu sluzby_okno(*slozka_);
+    auto okno = std::make_unique<frmZaklad>(sluzby_okno.sluzby);
+    const beh::Beh b = dokoncenyTest(okno->tridaTestu(), 0);
+    skonci(*okno, b);
+    QTRY_COMPARE_WITH_TIMEOUT(okno->stavTridy(), trida::TEXT_ODMITNUTO, CEKANI);
+    QVERIFY(zpravy_->seen.empty());
+    const QString tip = okno->findChild<QLabel*>(QStringLiteral("lblStavTridy"))->toolTip();
+    QTextDocument dokument;
+    dokument.setHtml(tip);
+    QVERIFY2(dokument.toPlainText().contains(QStringLiteral("nejvýš 1 odpovědí")),
+             qPrintable(dokument.toPlainText()));
+    QCOMPARE(cekajicich(student_), 0);
+    QVERIFY(naServeru().isEmpty());
+    {
+      QString chyba;
+      QStringList oznameni;
+      auto u = archiv::Uloziste::otevri(databaze(), chyba, oznameni);
+      QVERIFY(u);
+      const archiv::UlozenyBeh ulozeny = *u->nacti(b.id());
+      QVERIFY2(ulozeny.odmitnuto.contains(QStringLiteral("nejvýš 1 odpovědí")),
+               qPrintable(ulozeny.odmitnuto));
+      const QVector<archiv::RadekVysledku> radky = *u->vysledky();
+      QCOMPARE(archiv::radekTabulky(radky.front(), true).back(),
+               QStringLiteral("Odmítnuto serverem"));
+    }
+
+    // Not tried again: the program's next start sends nothing.
+    okno.reset();
+    testsupport::SluzbyTestu sluzby_znovu(*slozka_);
+    okno = std::make_unique<frmZaklad>(sluzby_znovu.sluzby);
+    QSignalSpy kola(&okno->klientTridy(), &trida::KlientTridy::odeslani);
+    okno->odesliCekajiciVysledky();
+    QVERIFY(kola.wait(CEKANI));
+    QCOMPARE(kola.at(0).at(1).value<trida::VysledekOdeslani>().cekajicich, 0);
+    QCOMPARE(okno->stavTridy(), QString());
+    QVERIFY(naServeru().isEmpty());
+
+    // The class takes more answers now: the result goes.
+    QVERIFY(trida_.spravce->nastavLimity({5000, 200}));
+    okno->odesliCekajiciVysledky();
+    QTRY_COMPARE_WITH_TIMEOUT(okno->stavTridy(), trida::TEXT_ODESLANO, CEKANI);
+    QCOMPARE(naServeru().size(), 1);
+    okno.reset();
+  }
+
+  // A server that goes silent after it took a statement: the window goes on
+  // working while the worker waits, the program's end waits for the server
+  // at most 5 s, and the result keeps waiting. With a shorter limit on the
+  // worker, the window learns the result waits without an end.
+  void tichyServer() {
+    hesloVSouboru(student_, 0);
+    {
+      testsupport::TichyServer ticho(serverTridy().port, "INSERT INTO kontira.behy");
+      hesloVSouboru(student_, ticho.port());
+      nastavTridu(student_, ticho.port());
+      auto sluzby_okno = std::make_unique<testsupport::SluzbyTestu>(*slozka_);
+      auto okno = std::make_unique<frmZaklad>(sluzby_okno->sluzby);
+      skonci(*okno, dokoncenyTest(okno->tridaTestu(), 0));
+      QTRY_VERIFY_WITH_TIMEOUT(ticho.ztichl(), CEKANI);
+      QVERIFY(okno->klientTridy().odesila());
+      int otevreno = 0;
+      dialogy_->handlers["dlgTrida"] = [&](QDialog&) {
+        ++otevreno;
+        return int(QDialog::Rejected);
+      };
+      okno->miTrida->trigger();
+      QCOMPARE(otevreno, 1);
+      QVERIFY(okno->klientTridy().odesila());
+      QElapsedTimer konec;
+      konec.start();
+      // The program ends: the window, then the services (the class's client).
+      okno.reset();
+      sluzby_okno.reset();
+      // The bound the program promises, not a speed: without it, the end
+      // would wait as long as the server.
+      QVERIFY2(konec.elapsed() < trida::KlientTridy::NEJDELSI_CEKANI_NA_KONCI + 1000,
+               qPrintable(QString::number(konec.elapsed())));
+    }
+    QCOMPARE(cekajicich(student_), 1);
+    QVERIFY(naServeru().isEmpty());
+    {
+      testsupport::TichyServer ticho(serverTridy().port, "INSERT INTO kontira.behy");
+      hesloVSouboru(student_, ticho.port());
+      nastavTridu(student_, ticho.port());
+      testsupport::SluzbyTestu sluzby_okno(*slozka_);
+      frmZaklad okno(sluzby_okno.sluzby);
+      okno.klientTridy().nastavLimitPrace(1000);
+      okno.odesliCekajiciVysledky();
+      QTRY_COMPARE_WITH_TIMEOUT(okno.stavTridy(), trida::TEXT_CEKA, CEKANI);
+      QVERIFY(ticho.ztichl());
+    }
+    QCOMPARE(cekajicich(student_), 1);
+    hesloVSouboru(student_);
+    nastavTridu(student_);
+    testsupport::SluzbyTestu sluzby_okno(*slozka_);
+    frmZaklad okno(sluzby_okno.sluzby);
+    okno.odesliCekajiciVysledky();
+    QTRY_COMPARE_WITH_TIMEOUT(okno.stavTridy(), trida::TEXT_ODESLANO, CEKANI);
+    QCOMPARE(naServeru().size(), 1);
+    QCOMPARE(cekajicich(student_), 0);
+  }
+
+  // "Šifrování" in "Třída…": a new class verifies a server that is not on
+  // this computer, until the user chooses; the CA file belongs to the
+  // verified server, must exist, and is remembered with the choice. A
+  // server without encryption refuses a connection that requires it, in
+  // Czech.
+  void sifrovani() {
+    QTemporaryDir slozka;
+    const QString ca = slozka.filePath(QStringLiteral("skola-ca.crt"));
+    writeFile(ca, "-----BEGIN CERTIFICATE-----\n");
+    qunsetenv("PGHOST");
+    dialogy_->handlers["dlgTrida"] = [&](QDialog& d) {
+      auto& t = static_cast<dlgTrida&>(d);
+      const auto kontrola = [](bool ok, const char* co) {
+        if (!ok) qFatal("%s", co);
+      };
+      kontrola(t.cboSifrovani->accessibleName() == QStringLiteral("Šifrování"), "accessible name");
+      QStringList polozky;
+      for (int i = 0; i < t.cboSifrovani->count(); ++i) polozky << t.cboSifrovani->itemText(i);
+      kontrola(polozky == QStringList{"Bez šifrování", "Šifrovat, je-li to možné",
+                                      "Šifrovat a ověřit server"},
+               "entries");
+      kontrola(t.cboSifrovani->currentData() == QStringLiteral("prefer"), "a local default");
+      kontrola(!t.txtCertifikat->isEnabled(), "CA without verification");
+      QTest::keyClicks(t.txtServer, QStringLiteral("server.skola.cz"));
+      kontrola(t.cboSifrovani->currentData() == QStringLiteral("verify-full"), "a remote default");
+      kontrola(t.txtCertifikat->isEnabled() && t.cmdCertifikat->isEnabled(), "CA enabled");
+      // A CA file that is not there is refused in a box.
+      t.txtCertifikat->setText(slozka.filePath(QStringLiteral("chybi.crt")));
+      QTest::mouseClick(t.cmdOK, Qt::LeftButton);
+      kontrola(t.isVisible(), "a missing CA file taken");
+      t.txtCertifikat->setText(ca);
+      // Against the test server, which has no encryption.
+      t.txtServer->setText(QStringLiteral("127.0.0.1"));
+      t.txtPort->setText(QString::number(serverTridy().port));
+      t.txtDatabaze->setText(trida_.db);
+      t.txtLogin->setText(student_.login);
+      t.txtHeslo->setText(student_.heslo);
+      QTest::mouseClick(t.cmdVyzkouset, Qt::LeftButton);
+      [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(t.lblStav->text().contains(QStringLiteral("neumí šifrované")),
+                                 CEKANI);
+      }();
+      kontrola(t.cboSifrovani->currentData() == QStringLiteral("verify-full"),
+               "the server typed changed a choice");
+      QTest::mouseClick(t.cmdOK, Qt::LeftButton);
+      return QDialog::Accepted;
+    };
+    {
+      testsupport::SluzbyTestu sluzby_okno(*slozka_);
+      frmZaklad okno(sluzby_okno.sluzby);
+      okno.miTrida->trigger();
+      QCOMPARE(zpravy_->seen.size(), 1);
+      QVERIFY(zpravy_->seen.front().text.contains(QStringLiteral("neexistuje")));
+      QCOMPARE(okno.klientTridy().spojeni().sifrovani, QStringLiteral("verify-full"));
+      QCOMPARE(okno.klientTridy().spojeni().certifikatCA, ca);
+    }
+    {
+      QSettings s = uzivatelskaNastaveni();
+      const trida::NastaveniTridy t = trida::nactiNastaveniTridy(s);
+      QCOMPARE(t.spojeni.sifrovani, QStringLiteral("verify-full"));
+      QCOMPARE(t.spojeni.certifikatCA, ca);
+    }
+    // Reopened: as chosen; the user's choice holds whatever server follows.
+    dialogy_->handlers["dlgTrida"] = [&](QDialog& d) {
+      auto& t = static_cast<dlgTrida&>(d);
+      if (t.cboSifrovani->currentData() != QStringLiteral("verify-full") ||
+          t.txtCertifikat->text() != ca)
+        qFatal("the encryption was not remembered");
+      QTest::keyClick(t.cboSifrovani, Qt::Key_Home);
+      if (t.cboSifrovani->currentData() != QStringLiteral("disable")) qFatal("no choice");
+      QTest::keyClicks(t.txtServer, QStringLiteral("x"));
+      if (t.cboSifrovani->currentData() != QStringLiteral("disable")) qFatal("a choice undone");
+      QTest::mouseClick(t.cmdOK, Qt::LeftButton);
+      return QDialog::Accepted;
+    };
+    testsupport::SluzbyTestu sluzby_okno(*slozka_);
+    frmZaklad okno(sluzby_okno.sluzby);
+    okno.miTrida->trigger();
+    QCOMPARE(okno.klientTridy().spojeni().sifrovani, QStringLiteral("disable"));
+    QVERIFY(okno.klientTridy().spojeni().certifikatCA.isEmpty());
+  }
+
+  // The teacher's window with what a student may send besides an honest
+  // result: a run whose answers do not give its score shows "neověřeno",
+  // its reason in the cell's tooltip; a title and a question's text with
+  // markup and escape sequences are shown as plain, clean text.
+  void neovereneATexty() {
+    const QString uloha = QStringLiteral("<b>Tučně</b>\x1b[31m");
+    auto s1 = pripojClena(student_, trida_.db);
+    trida::BehTridy b = behTridy(QStringLiteral("Jan Novák"), uloha, 2, 3);
+    b.odpovedi.back().zadani = QStringLiteral("<img src=x>Otázka\x1b[2J");
+    QVERIFY(s1->odesli(b));
+    const Clen druhy = pridej(*trida_.spravce, QStringLiteral("cap"), QStringLiteral("Adam Čáp"));
+    trida::BehTridy padelek = behTridy(QStringLiteral("Adam Čáp"), uloha, 2, 3);
+    // The wrong answer said right, the score left as it was: the server
+    // finds the counts within what the answers say; the replay does not.
+    for (trida::OdpovedBehu& o : padelek.odpovedi) o.spravne = true;
+    padelek.odpovedi.back().pravidlo.clear();
+    padelek.chybne = 0;
+    QVERIFY(pripojClena(druhy, trida_.db)->odesli(padelek));
+
+    nastavTridu(ucitel_);
+    hesloVSouboru(ucitel_);
+    testsupport::SluzbyTestu sluzby_okno(*slozka_);
+    frmZaklad okno(sluzby_okno.sluzby);
+    okno.odesliCekajiciVysledky();
+    QTRY_VERIFY_WITH_TIMEOUT(okno.miVysledkyTridy->isEnabled(), CEKANI);
+    dlgVysledkyTridy d(okno.klientTridy());
+    QTRY_VERIFY_WITH_TIMEOUT(!d.nacita(), CEKANI);
+    QCOMPARE(d.tblTrida->columnCount(), 2);
+    QCOMPARE(d.tblTrida->horizontalHeaderItem(1)->text(),
+             QStringLiteral("<b>Tučně</b>[31m\nZměny v rozvaze"));
+    QCOMPARE(d.tblTrida->item(0, 1)->text(), QStringLiteral("4 (66,6 %), neověřeno"));
+    QCOMPARE(d.tblTrida->item(1, 1)->text(), QStringLiteral("4 (66,6 %)"));
+    const auto prosty = [](const QString& tip) {
+      QTextDocument dokument;
+      dokument.setHtml(tip);
+      return dokument.toPlainText();
+    };
+    const QString tip = prosty(d.tblTrida->item(0, 1)->toolTip());
+    QVERIFY2(tip.startsWith(QStringLiteral("<b>Tučně</b>[31m (Změny v rozvaze)")), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("Neověřeno: Odpověď č. ")), qPrintable(tip));
+    QVERIFY(!prosty(d.tblTrida->item(1, 1)->toolTip()).contains(QStringLiteral("Neověřeno")));
+    // The one question answered wrong, with the text its student sent:
+    // plain and clean.
+    QCOMPARE(d.lstOtazky->topLevelItemCount(), 1);
+    const QTreeWidgetItem* otazka = d.lstOtazky->topLevelItem(0);
+    QVERIFY2(otazka->text(0).endsWith(QStringLiteral("otázka 3: <img src=x>Otázka[2J")),
+             qPrintable(otazka->text(0)));
+    QCOMPARE(prosty(otazka->toolTip(0)), QStringLiteral("<img src=x>Otázka[2J"));
+    const QVector<QStringList> csv = d.radkyCsv();
+    QCOMPARE(csv[1].back(), QStringLiteral("neověřeno"));
+    QCOMPARE(csv[2].back(), QString());
+    for (const QStringList& r : csv)
+      for (const QString& bunka : r) QVERIFY2(!bunka.contains(QChar(0x1b)), qPrintable(bunka));
   }
 
   // A student's login leaves "Výsledky třídy" off.
