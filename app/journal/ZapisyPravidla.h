@@ -21,6 +21,11 @@ using modDeklarace::TaskModel;
 // diacritics aside. -1 when none does.
 int najdiUcet(const QStringList& nazvy, const QString& text);
 
+// The order the accounts nazvy are offered in, as their indices: by the
+// account number at the end of each name ("Pokladna (211)", "Běžný účet
+// (221.1)") when every name has one, else as the task lists them.
+QVector<int> poradiUctu(const QStringList& nazvy);
+
 // An entry as the journal writes it: "MD Pokladna (211) / D Bankovní účty (221)".
 QString textZapisu(const QString& md, const QString& d);
 
@@ -39,7 +44,7 @@ struct Posouzeni {
   bool spatneMD = false;
   bool spatneD = false;
   // The rules broken, as the mistakes page gives them: the swap, or one
-  // for each wrong account ("Transakce se tohoto účtu netýká", or the side
+  // for each wrong account ("Účetní případ se tohoto účtu netýká", or the side
   // rule of the account that belongs on the other side).
   QStringList pravidla;
   // The question's postings on MD and on D, as judged: a question of two

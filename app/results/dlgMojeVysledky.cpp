@@ -293,10 +293,11 @@ void dlgMojeVysledky::ukazGrafy() {
     g->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     g->setLocalizeNumbers(true);
     const int n = chyby_.behuNedavnych;
-    auto* nedavne = new QBarSet(n == 1   ? QStringLiteral("poslední běh")
-                                : n <= 4 ? QStringLiteral("poslední %1 běhy").arg(n)
-                                         : QStringLiteral("posledních %1 běhů").arg(n));
-    auto* drivejsi = new QBarSet(QStringLiteral("předchozí běhy (%1)").arg(chyby_.behuDrivejsich));
+    auto* nedavne = new QBarSet(n == 1   ? QStringLiteral("poslední pokus")
+                                : n <= 4 ? QStringLiteral("poslední %1 pokusy").arg(n)
+                                         : QStringLiteral("posledních %1 pokusů").arg(n));
+    auto* drivejsi =
+        new QBarSet(QStringLiteral("předchozí pokusy (%1)").arg(chyby_.behuDrivejsich));
     QStringList nazvy;
     double nejvic = 0;
     // The bars go upwards: the most frequent rule is added last, on top.
@@ -316,7 +317,7 @@ void dlgMojeVysledky::ukazGrafy() {
     kategorie->append(nazvy);
     auto* pocet = new QValueAxis;
     pocet->setRange(0, nejvic > 0 ? nejvic * 1.1 : 1);
-    pocet->setTitleText(QStringLiteral("chyb na běh"));
+    pocet->setTitleText(QStringLiteral("chyb na pokus"));
     pocet->setLabelFormat(QStringLiteral("%.1f"));
     pocet->setTickCount(5);
     osa(kategorie);
@@ -327,7 +328,7 @@ void dlgMojeVysledky::ukazGrafy() {
     rada->attachAxis(pocet);
     grfChyby->setAccessibleDescription(
         zadne ? QStringLiteral("Žádné chyby.")
-              : QStringLiteral("Nejčastěji: %1, v posledních %2 bězích %3krát.")
+              : QStringLiteral("Nejčastěji: %1, v posledních %2 pokusech %3krát.")
                     .arg(pravidla.front().pravidlo)
                     .arg(chyby_.behuNedavnych)
                     .arg(pravidla.front().nedavnych));
@@ -367,7 +368,7 @@ void dlgMojeVysledky::otevriPrehled() {
   if (!ulozeny) return;
   const archiv::Obnoveni o = archiv::obnovBeh(*ulozeny);
   if (!o.beh) {
-    ui::zprava(QStringLiteral("Přehled tohoto běhu nelze obnovit.\n%1").arg(ui::veta(o.chyba)),
+    ui::zprava(QStringLiteral("Přehled tohoto pokusu nelze obnovit.\n%1").arg(ui::veta(o.chyba)),
                ui::Icon::Critical);
     return;
   }

@@ -78,8 +78,9 @@ frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : null
   chkZapisy = new QCheckBox(QStringLiteral("Účetní zá&pisy"), this);
   chkZapisy->setObjectName(QStringLiteral("chkZapisy"));
   chkZapisy->setAccessibleName(QStringLiteral("Účetní zápisy"));
-  chkZapisy->setToolTip(QStringLiteral(
-      "Vybranou úlohu řešit jako účetní zápisy: ke každé transakci napsat účet MD a účet D."));
+  chkZapisy->setToolTip(
+      QStringLiteral("Vybranou úlohu řešit jako účetní zápisy: ke každému účetnímu případu napsat "
+                     "účet MD a účet D."));
   chkZapisy->setAccessibleDescription(chkZapisy->toolTip());
   ui::setGeometryTwips(chkZapisy, 270, 5985, 5385, 330);
   chkZapisy->setChecked(uzivatelskaNastaveni().value(KlicZapisu, false).toBool());
@@ -90,16 +91,16 @@ frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : null
   cmdTiskZadani->setObjectName(QStringLiteral("cmdTiskZadani"));
   cmdTiskZadani->setAccessibleName(QStringLiteral("Tisk zadání"));
   cmdTiskZadani->setToolTip(QStringLiteral(
-      "Vytisknout vybranou úlohu jako pracovní list: počáteční rozvahu a očíslované transakce "
+      "Vytisknout vybranou úlohu jako pracovní list: počáteční rozvahu a očíslované účetní případy "
       "s prázdnými sloupci MD, D a Částka."));
   ui::setGeometryTwips(cmdTiskZadani, 240, 6435, 1455, 375);
 
   cmdTiskReseni = new QPushButton(QStringLiteral("Tisk ř&ešení"), this);
   cmdTiskReseni->setObjectName(QStringLiteral("cmdTiskReseni"));
   cmdTiskReseni->setAccessibleName(QStringLiteral("Tisk řešení"));
-  cmdTiskReseni->setToolTip(
-      QStringLiteral("Vytisknout řešení vybrané úlohy: u každé transakce účet MD, účet D a částku, "
-                     "a konečnou rozvahu."));
+  cmdTiskReseni->setToolTip(QStringLiteral(
+      "Vytisknout řešení vybrané úlohy: u každého účetního případu účet MD, účet D a částku, "
+      "a konečnou rozvahu."));
   ui::setGeometryTwips(cmdTiskReseni, 1815, 6435, 1455, 375);
 
   cmdOK = new QPushButton(QStringLiteral("&OK"), this);

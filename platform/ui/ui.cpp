@@ -136,18 +136,20 @@ bool nactiCestinu() {
 }
 
 QString zkratNazev(const QString& nazev, const QFontMetrics& metriky, int sirka) {
-  if (metriky.horizontalAdvance(nazev) <= sirka) return nazev;
+  // Measured unrounded, as a view lays the text out: a name that fits only
+  // by a rounded width would be cut again at its end, with its number.
+  const QFontMetricsF mf(metriky);
+  if (mf.horizontalAdvance(nazev) <= sirka) return nazev;
   // The account number in brackets at the end: "(231)", "(021-022)".
   static const QRegularExpression cislo(QStringLiteral("\\s*\\([0-9][0-9 ,.\\-]*\\)\\s*$"));
   const QRegularExpressionMatch m = cislo.match(nazev);
   const QString konec = m.hasMatch() ? m.captured(0) : QString();
   const QString jmeno = nazev.left(nazev.size() - konec.size());
-  if (konec.isEmpty() || jmeno.isEmpty()) return metriky.elidedText(nazev, Qt::ElideMiddle, sirka);
-  const int zbyva = sirka - metriky.horizontalAdvance(konec);
-  const QString zkracene =
-      zbyva > 0 ? metriky.elidedText(jmeno, Qt::ElideMiddle, zbyva) : QString();
+  if (konec.isEmpty() || jmeno.isEmpty()) return mf.elidedText(nazev, Qt::ElideMiddle, sirka);
+  const qreal zbyva = sirka - mf.horizontalAdvance(konec);
+  const QString zkracene = zbyva > 0 ? mf.elidedText(jmeno, Qt::ElideMiddle, zbyva) : QString();
   // Not even the ellipsis fits beside the number: the number alone, cut if it must be.
-  if (zkracene.isEmpty()) return metriky.elidedText(konec.trimmed(), Qt::ElideRight, sirka);
+  if (zkracene.isEmpty()) return mf.elidedText(konec.trimmed(), Qt::ElideRight, sirka);
   return zkracene + konec;
 }
 

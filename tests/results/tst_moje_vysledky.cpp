@@ -155,8 +155,8 @@ class TstMojeVysledky : public QObject {
     QCOMPARE(sloupce->count(), 2);
     const QBarSet* drivejsi = sloupce->barSets()[0];
     const QBarSet* nedavne = sloupce->barSets()[1];
-    QCOMPARE(nedavne->label(), QStringLiteral("posledních 10 běhů"));
-    QCOMPARE(drivejsi->label(), QStringLiteral("předchozí běhy (4)"));
+    QCOMPARE(nedavne->label(), QStringLiteral("posledních 10 pokusů"));
+    QCOMPARE(drivejsi->label(), QStringLiteral("předchozí pokusy (4)"));
     const auto osy = d.grfChyby->chart()->axes(Qt::Vertical);
     QCOMPARE(osy.size(), 1);
     // Long rules on two lines.
@@ -164,11 +164,11 @@ class TstMojeVysledky : public QObject {
         static_cast<QBarCategoryAxis*>(osy[0])->categories().replaceInStrings("<br>", " ");
     // An account the question does not touch: once in each of the last ten
     // runs, three times in the four before them.
-    const int i = int(pravidla.indexOf("Transakce se tohoto účtu netýká"));
+    const int i = int(pravidla.indexOf("Účetní případ se tohoto účtu netýká"));
     QVERIFY2(i >= 0, qPrintable(pravidla.join('|')));
     QCOMPARE(nedavne->at(i), 1.0);
     QCOMPARE(drivejsi->at(i), 3.0 / 4);
-    QVERIFY(d.grfChyby->accessibleDescription().contains("Transakce se tohoto účtu netýká"));
+    QVERIFY(d.grfChyby->accessibleDescription().contains("Účetní případ se tohoto účtu netýká"));
   }
 
   // A past run's overview, rebuilt from the database: the same pages with

@@ -101,7 +101,7 @@ void TstZadaniUlohy::pracovniList() {
            (QStringList{"Spotřeba materiálu (501)", "0", "Tržby z prodeje služeb (602)", "0"}));
 
   const zadani::Tabulka& otazky = l.oddily.last().tabulka;
-  QCOMPARE(otazky.sloupce, (QStringList{"Č.", "Transakce", "MD", "D", "Částka"}));
+  QCOMPARE(otazky.sloupce, (QStringList{"Č.", "Účetní případ", "MD", "D", "Částka"}));
   QVERIFY(otazky.kVyplneni);
   QCOMPARE(otazky.radky.size(), 4);
   QCOMPARE(otazky.radky[1], (QStringList{"2.", "Nákup materiálu z účtu 5 000 Kč.", "", "", ""}));
@@ -178,13 +178,13 @@ void TstZadaniUlohy::pdfVestaveneUlohy_data() {
                                                 "PASIVA",
                                                 "Zboží na skladě (132) 120.000",
                                                 "Celkem 360.000 Celkem 360.000",
-                                                "Zaúčtujte transakce",
-                                                "Č. Transakce MD D Částka",
+                                                "Zaúčtujte účetní případy",
+                                                "Č. Účetní případ MD D Částka",
                                                 "1. Přijatá faktura za zboží 80 000 Kč"};
   QTest::newRow("řešení") << true
                           << QStringList{"Řešení",
                                          "Účetní zápisy",
-                                         "Č. Transakce MD D Částka",
+                                         "Č. Účetní případ MD D Částka",
                                          "Pořízení zboží (131) Dodavatelé (321) 80.000",
                                          "Rozvaha k 31. 12.",
                                          "Zisk 31.000",
