@@ -4,7 +4,10 @@
 #include "Zvetseni.h"
 #include "host.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,8 +15,11 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
@@ -82,6 +88,49 @@ void zvetsiSeznam(QTreeWidget* seznam, double m) {
   }
 }
 
+// What the style draws at a fixed size in a zoomed dialog: the boxes of check
+// boxes and radio buttons and the arrows of a tree, enlarged with the rest.
+class ZvetsenyStyl : public QProxyStyle {
+ public:
+  explicit ZvetsenyStyl(double m) : m_(m) {}
+  int pixelMetric(PixelMetric pm, const QStyleOption* o, const QWidget* w) const override {
+    const int z = QProxyStyle::pixelMetric(pm, o, w);
+    switch (pm) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing: return zvetseni::delka(z, m_);
+      default: return z;
+    }
+  }
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p,
+                     const QWidget* w) const override {
+    if (pe != PE_IndicatorBranch) {
+      QProxyStyle::drawPrimitive(pe, o, p, w);
+      return;
+    }
+    // The arrow as drawn for a rectangle m times smaller, enlarged about
+    // its centre.
+    QStyleOption mensi(*o);
+    const QPointF stred = QRectF(o->rect).center();
+    mensi.rect =
+        QRectF(stred.x() - o->rect.width() / (2 * m_), stred.y() - o->rect.height() / (2 * m_),
+               o->rect.width() / m_, o->rect.height() / m_)
+            .toRect();
+    p->save();
+    p->translate(stred);
+    p->scale(m_, m_);
+    p->translate(-stred);
+    QProxyStyle::drawPrimitive(pe, &mensi, p, w);
+    p->restore();
+  }
+
+ private:
+  double m_;
+};
+
 }  // namespace
 
 void obrazek(QLabel* label, const QString& cesta, int sirka, int vyska) {
@@ -115,6 +164,22 @@ void zvetsiDialog(QWidget* dialog, double m) {
   }
   for (QWidget* w : deti)
     if (auto* seznam = qobject_cast<QTreeWidget*>(w)) zvetsiSeznam(seznam, m);
+  // Boxes and arrows the style draws at one size; widgets with a style of
+  // their own keep it.
+  QStyle* styl = nullptr;
+  for (QWidget* w : deti) {
+    auto* strom = qobject_cast<QTreeView*>(w);
+    const bool zaskrtavani = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+    if ((!zaskrtavani && !(strom && strom->indentation() > 0)) ||
+        w->style() != QApplication::style())
+      continue;
+    if (!styl) {
+      styl = new ZvetsenyStyl(m);
+      styl->setParent(dialog);
+    }
+    w->setStyle(styl);
+    if (strom) strom->setIndentation(zvetseni::delka(strom->indentation(), m));
+  }
   for (QLayout* l : dialog->findChildren<QLayout*>()) {
     const QMargins o = l->contentsMargins();
     l->setContentsMargins(zvetseni::delka(o.left(), m), zvetseni::delka(o.top(), m),
