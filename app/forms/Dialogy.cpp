@@ -138,13 +138,14 @@ void obrazek(QLabel* label, const QString& cesta, int sirka, int vyska) {
   label->setPixmap(QIcon(cesta).pixmap(ui::px(sirka), ui::px(vyska)));
 }
 
-void zvetsiDialog(QWidget* dialog, double m) {
+void zvetsiDialog(QWidget* dialog, double m, QSize plocha) {
   if (m == 1.0) return;
-  if (const QScreen* obrazovka = dialog->screen()) {
+  if (const QScreen* obrazovka = dialog->screen(); obrazovka && plocha.isEmpty())
+    plocha = obrazovka->availableGeometry().size();
+  if (!plocha.isEmpty()) {
     const bool pevna =
         dialog->layout() && dialog->layout()->sizeConstraint() == QLayout::SetFixedSize;
     const QSize navrh = pevna ? dialog->sizeHint() : dialog->size();
-    const QSize plocha = obrazovka->availableGeometry().size();
     m = zvetseni::naObrazovku(m, navrh.width(), navrh.height(), plocha.width(), plocha.height());
     if (m == 1.0) return;
   }
