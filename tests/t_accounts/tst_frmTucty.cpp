@@ -482,7 +482,11 @@ void TestFrmTucty::restart() {
   QCOMPARE(celkem(Zbozi, "lblVysledekMD"), QString("0"));
   QCOMPARE(celkem(Zbozi, "lblVysledekD"), QString("0"));
   QCOMPARE(celkem(Pokladna, "lblVysledekD"), QString("0"));
-  QCOMPARE(celkem(Pokladna, "lblVysledekMD"), QString("5.000"));
+  // The totals are the turnovers: the opening amount, marked "PS", apart.
+  QCOMPARE(celkem(Pokladna, "lblVysledekMD"), QString("0"));
+  QVERIFY(ucetN(Pokladna)->get(ucet::PocatecniStavMD).toBool());
+  QVERIFY(!ucetN(Pokladna)->get(ucet::PocatecniStavD).toBool());
+  QVERIFY(ucetN(Pokladna)->get(ucet::Znacky).toBool());
   QCOMPARE(pocet(Pokladna, true), 1);  // the opening amount only
   odpovezSpravne(1);
   QCOMPARE(b().CisloOtazky(), 2);
