@@ -6,25 +6,31 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -331,6 +337,52 @@ bool ulozPdf(QWidget* rodic, const QPrinter& vzor, const QString& navrh,
   return zapisSoubor(cesta, data, QStringLiteral("PDF nelze uložit"));
 }
 
+namespace {
+
+// The preview's zoom box speaks Czech: "68,0 %", its steps "12,5 %"; what is
+// typed is read with a comma or a dot. The preview writes its own form
+// after every change, and this one follows it.
+void ceskeZvetseni(QPrintPreviewDialog& nahled) {
+  auto* nahledStran = nahled.findChild<QPrintPreviewWidget*>();
+  auto* box = nahled.findChild<QComboBox*>();
+  if (!nahledStran || !box || !box->lineEdit()) return;
+  box->setObjectName(QStringLiteral("cboZvetseni"));
+  box->setAccessibleName(QStringLiteral("Zvětšení"));
+  for (int i = 0; i < box->count(); ++i) {
+    const std::optional<double> krok = zvetseni::ctiNahled(box->itemText(i));
+    if (krok) box->setItemText(i, zvetseni::textKrokuNahledu(*krok));
+  }
+  box->setMinimumContentsLength(9);
+  box->lineEdit()->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("\\s*\\d{0,4}([,.]\\d?)?\\s*%?\\s*")), box));
+  const auto ukaz = [nahledStran, box] {
+    box->lineEdit()->setText(zvetseni::textNahledu(nahledStran->zoomFactor() * 100));
+  };
+  // The preview's own handlers run first (connected before these).
+  QObject::connect(nahledStran, &QPrintPreviewWidget::previewChanged, box, ukaz);
+  for (QToolButton* b : nahled.findChildren<QToolButton*>())
+    if (b->autoRepeat()) QObject::connect(b, &QToolButton::clicked, box, ukaz);
+  const auto nastav = [&nahled, nahledStran, box, ukaz] {
+    const std::optional<double> p = zvetseni::ctiNahled(box->currentText());
+    if (p) {
+      nahledStran->setZoomFactor(*p / 100);
+      // A zoom of its own: the page no longer fitted to the window.
+      for (const char* jmeno : {"fitWidthAction", "fitPageAction"})
+        if (auto* a = nahled.findChild<QAction*>(QLatin1String(jmeno))) {
+          if (a->actionGroup()) a->actionGroup()->setExclusive(false);
+          a->setChecked(false);
+        }
+    }
+    ukaz();
+  };
+  QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, nastav);
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, nastav);
+  // A step chosen again changes no index.
+  QObject::connect(box, &QComboBox::activated, box, nastav);
+}
+
+}  // namespace
+
 void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
                      const std::function<void(QPrinter*)>& kresli, const QString& navrhPdf) {
   const QString navrh = navrhPdf.isEmpty() ? titulek + QStringLiteral(".pdf") : navrhPdf;
@@ -343,6 +395,7 @@ void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
   if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
     nahled.resize(obrazovka->availableGeometry().size() * 0.85);
   QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled, kresli);
+  ceskeZvetseni(nahled);
 
   const QString text = QStringLiteral("Uložit jako PDF…");
   auto* ulozit = new QAction(text, &nahled);
