@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -411,6 +412,19 @@ void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
     }
   }
   ui::execModal(nahled);
+}
+
+std::optional<QString> zeptejSeNaJmeno(QWidget* rodic) {
+  QInputDialog d(rodic);
+  d.setObjectName(QStringLiteral("dlgJmenoTisku"));
+  d.setWindowTitle(QStringLiteral("Tisk"));
+  d.setLabelText(QStringLiteral("Jméno, které výtisk ponese:"));
+  d.setInputMode(QInputDialog::TextInput);
+  d.setOkButtonText(QStringLiteral("OK"));
+  d.setCancelButtonText(QStringLiteral("Storno"));
+  if (auto* pole = d.findChild<QLineEdit*>()) pole->setAccessibleName(QStringLiteral("Jméno"));
+  if (ui::execModal(d) != QDialog::Accepted) return std::nullopt;
+  return d.textValue().simplified();
 }
 
 }  // namespace dialogy

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -132,5 +133,10 @@ bool ulozPdf(QWidget* rodic, const QPrinter& vzor, const QString& navrh,
 // (titulek.pdf when empty).
 void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
                      const std::function<void(QPrinter*)>& kresli, const QString& navrhPdf = {});
+
+// Asks for the name a printout of a run without one carries ("dlgJmenoTisku",
+// through ui::execModal): the name typed (trimmed, perhaps empty), or none
+// when the student cancels the printing.
+std::optional<QString> zeptejSeNaJmeno(QWidget* rodic);
 
 }  // namespace dialogy

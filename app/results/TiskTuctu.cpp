@@ -257,7 +257,7 @@ int Stranky::pocet() const {
 void Stranky::kresli(QPainter& p, int strana, int cislo, int celkem) const {
   const Miry& m = rozvrh_->m;
   tisk::kresliZahlavi(p, m.sirka, m.vyska, QStringLiteral("Výsledek T účtů"), sestava_.nazevUlohy,
-                      sestava_.datum, cislo, celkem);
+                      sestava_.datum, cislo, celkem, sestava_.jmeno);
   for (const Umisteni& u : rozvrh_->umisteni)
     if (u.strana == strana) kresliUcet(p, u.obdelnik, u.dil, m);
 }
@@ -280,12 +280,19 @@ int vykresli(QPrinter& printer, const Sestava& sestava) {
 }
 
 void ukazNahled(const Sestava& sestava, QWidget* parent) {
+  // A run without a name (a practice) is printed with the one given now.
+  Sestava s = sestava;
+  if (s.jmeno.isEmpty()) {
+    const std::optional<QString> jmeno = dialogy::zeptejSeNaJmeno(parent);
+    if (!jmeno) return;
+    s.jmeno = *jmeno;
+  }
   QPrinter printer(QPrinter::HighResolution);
-  pripravTiskarnu(printer, sestava);
+  pripravTiskarnu(printer, s);
   dialogy::ukazNahledTisku(
       printer, QStringLiteral("Výsledek T účtů"), parent,
-      [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); },
-      tisk::nazevPdf(sestava.jmeno, sestava.nazevUlohy, QDateTime::currentDateTime()));
+      [&s](QPrinter* tiskarna) { vykresli(*tiskarna, s); },
+      tisk::nazevPdf(s.jmeno, s.nazevUlohy, QDateTime::currentDateTime()));
 }
 
 }  // namespace TiskTuctu

@@ -483,14 +483,22 @@ QWidget* frmVysledekRozvahy::postavPredvahu() {
 }
 
 void frmVysledekRozvahy::tiskni() {
+  // A run without a name (a practice) is printed with the one given now,
+  // asked once for this overview.
+  if (jmeno_.isEmpty() && !jmenoZadano_) {
+    const std::optional<QString> jmeno = dialogy::zeptejSeNaJmeno(this);
+    if (!jmeno) return;
+    jmeno_ = *jmeno;
+    jmenoZadano_ = true;
+  }
   const QDate dnes = QDate::currentDate();
   TiskVysledku::Sestava s = TiskVysledku::sestavaPrehledu(prehled_, nazevUlohy_, dnes);
   s.jmeno = jmeno_;
-  if (prehled_.sSpravnymi && !jmeno_.isEmpty())
-    s.udaje.push_back({QStringLiteral("Jméno:"), jmeno_});
+  if (!jmeno_.isEmpty()) s.udaje.push_back({QStringLiteral("Jméno:"), jmeno_});
   if (tucty_) {
     s.tucty = tucty_;
     s.tucty->datum = dnes;
+    s.tucty->jmeno = jmeno_;
   }
   TiskVysledku::ukazNahled(s, this);
 }

@@ -87,5 +87,6 @@ class frmVysledekRozvahy : public QDialog {
   prehled::Prehled prehled_;   // what the pages show, and the printout prints
   QString nazevUlohy_;
   QString jmeno_;
+  bool jmenoZadano_ = false;                 // asked before a print, perhaps left empty
   std::optional<TiskTuctu::Sestava> tucty_;  // the books of a T-account run
 };

@@ -6,7 +6,10 @@
 #include "UzivatelskaNastaveni.h"
 #include "frmVysledekRozvahy.h"
 
+#include <QInputDialog>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -66,6 +69,7 @@ class TstPrehled : public QObject {
   void velikostAZkracovani_data();
   void velikostAZkracovani();
   void velikostSeZapamatuje();
+  void tiskSeJmenem();
 
  private:
   // A run of the task file prehled.txt (Soubor with these questions), every
@@ -486,4 +490,46 @@ void TstPrehled::velikostSeZapamatuje() {
     d.reject();
   }
   uzivatelskaNastaveni().remove(QStringLiteral("Prehled"));
+}
+
+// A practice has no name: its printout asks for one, once for the
+// overview; Storno there prints nothing. A test's name is not asked for.
+void TstPrehled::tiskSeJmenem() {
+  const beh::Beh cviceni = beh({QStringLiteral("Tržba#Pokladna#Tržby#100#100#-")});
+  testsupport::Modals modals;
+  bool prijmout = false;
+  QStringList dokumenty;
+  modals.handlers["QInputDialog"] = [&](QDialog& d) {
+    auto& vstup = static_cast<QInputDialog&>(d);
+    vstup.setTextValue(QStringLiteral(" Petr  Malý "));
+    return int(prijmout ? QDialog::Accepted : QDialog::Rejected);
+  };
+  modals.handlers["QPrintPreviewDialog"] = [&](QDialog& d) {
+    dokumenty << static_cast<QPrintPreviewDialog&>(d).printer()->docName();
+    return int(QDialog::Rejected);
+  };
+  {
+    frmVysledekRozvahy d(cviceni);
+    d.tiskni();
+    QCOMPARE(modals.seen, QStringList{"QInputDialog"});
+    prijmout = true;
+    d.tiskni();
+    d.tiskni();
+    QCOMPARE(modals.seen, (QStringList{"QInputDialog", "QInputDialog", "QPrintPreviewDialog",
+                                       "QPrintPreviewDialog"}));
+    QCOMPARE(dokumenty.size(), 2);
+    for (const QString& dokument : dokumenty)
+      QVERIFY2(dokument.startsWith(QStringLiteral("Petr Malý – ")), qPrintable(dokument));
+  }
+  modals.seen.clear();
+  testsupport::writeFile(
+      folder_->userTask(QStringLiteral("test.txt")),
+      testsupport::taskBytes(Soubor + QStringList{"Tržba#Pokladna#Tržby#100#100#-"}));
+  beh::Beh test = testsupport::spustBeh(QStringLiteral("test.txt"), modDeklarace::Cviceni::Tucty,
+                                        true, QStringLiteral("Jana"));
+  while (test.bezi()) testsupport::odpovezSpravne(test);
+  frmVysledekRozvahy d(test);
+  d.tiskni();
+  QCOMPARE(modals.seen, QStringList{"QPrintPreviewDialog"});
+  QVERIFY(dokumenty.last().startsWith(QStringLiteral("Jana – ")));
 }

@@ -9,8 +9,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -428,18 +431,35 @@ void TestFrmTucty::konecneZustatky() {
   QCOMPARE(b().PocetZodpovezenych(), 4);
 }
 
+// A practice's printout asks for the name it carries; Storno there prints
+// nothing.
 void TestFrmTucty::konecProcviceni_data() {
   QTest::addColumn<int>("odpoved");
+  QTest::addColumn<bool>("jmeno");
   QTest::addColumn<QStringList>("dialogy");
   QTest::newRow("Cancel: no printout")
-      << int(ui::Answer::Cancel) << QStringList{"frmVysledekRozvahy", "frmMenu"};
-  QTest::newRow("OK: print preview")
-      << int(ui::Answer::Ok) << QStringList{"frmVysledekRozvahy", "QPrintPreviewDialog", "frmMenu"};
+      << int(ui::Answer::Cancel) << true << QStringList{"frmVysledekRozvahy", "frmMenu"};
+  QTest::newRow("OK: the name, the print preview")
+      << int(ui::Answer::Ok) << true
+      << QStringList{"frmVysledekRozvahy", "QInputDialog", "QPrintPreviewDialog", "frmMenu"};
+  QTest::newRow("OK, the name cancelled: no printout")
+      << int(ui::Answer::Ok) << false
+      << QStringList{"frmVysledekRozvahy", "QInputDialog", "frmMenu"};
 }
 
 void TestFrmTucty::konecProcviceni() {
   QFETCH(int, odpoved);
+  QFETCH(bool, jmeno);
   QFETCH(QStringList, dialogy);
+  QString dokument;
+  modals_->handlers["QInputDialog"] = [&](QDialog& d) {
+    static_cast<QInputDialog&>(d).setTextValue(QStringLiteral("Jan Novák"));
+    return int(jmeno ? QDialog::Accepted : QDialog::Rejected);
+  };
+  modals_->handlers["QPrintPreviewDialog"] = [&](QDialog& d) {
+    dokument = static_cast<QPrintPreviewDialog&>(d).printer()->docName();
+    return int(QDialog::Rejected);
+  };
   QVERIFY(otevri());
   messages_->answers.push_back(ui::Answer(odpoved));
   for (int q = 1; q <= 4; ++q) odpovezSpravne(q);
@@ -452,6 +472,9 @@ void TestFrmTucty::konecProcviceni() {
   QCOMPARE(m.buttons, ui::Buttons::OkCancel);
   QCOMPARE(okno_.zavrenaCviceni, 1);
   QVERIFY(!b().stav().Zauctovano[1]);
+  // The name given is the PDF's.
+  QCOMPARE(dokument.startsWith(QStringLiteral("Jan Novák – ")),
+           dialogy.contains("QPrintPreviewDialog"));
 }
 
 void TestFrmTucty::restart() {
