@@ -132,6 +132,9 @@ List pracovniList(const TaskModel& uloha, const QString& nazevUlohy) {
     l.oddily << vysledkove;
   }
   l.oddily << oddilOtazek(uloha, false);
+  for (const auto* polozky :
+       {&uloha.SeznamAktiv, &uloha.SeznamPasiv, &uloha.SeznamVynosu, &uloha.SeznamNakladu})
+    for (const PolozkaUlohy& p : *polozky) l.ucty << p.Nazev;
   return l;
 }
 

@@ -98,8 +98,8 @@ frmMenu::frmMenu(IHlavniOkno* okno) : QDialog(okno ? okno->rodicDialogu() : null
   cmdTiskZadani->setObjectName(QStringLiteral("cmdTiskZadani"));
   cmdTiskZadani->setAccessibleName(QStringLiteral("Tisk zadání"));
   cmdTiskZadani->setToolTip(QStringLiteral(
-      "Vytisknout vybranou úlohu jako pracovní list: počáteční rozvahu a očíslované účetní případy "
-      "s prázdnými sloupci MD, D a Částka."));
+      "Vytisknout vybranou úlohu jako pracovní list: počáteční rozvahu, očíslované účetní případy "
+      "s prázdnými sloupci MD, D a Částka a prázdné T účty."));
   ui::setGeometryTwips(cmdTiskZadani, 240, 6735, 1455, 375);
 
   cmdTiskReseni = new QPushButton(QStringLiteral("Tisk ř&ešení"), this);
