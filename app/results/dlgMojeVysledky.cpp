@@ -370,9 +370,8 @@ void dlgMojeVysledky::ukazGrafy() {
     QChart* g = pripravGraf(grfChyby, zadne ? QStringLiteral("Chyby podle pravidel (žádné chyby)")
                                             : QStringLiteral("Chyby podle pravidel"));
     const QVector<archiv::ChybyPravidla> pravidla = chyby_.pravidla.mid(0, NejvicePravidel);
-    // Decimal commas on the axis.
-    g->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    g->setLocalizeNumbers(true);
+    // Whole numbers on the axis: nothing to localise (the chart leaves a
+    // localised "%d" label empty).
     const int n = chyby_.behuNedavnych;
     auto* nedavne = new QBarSet(n == 1   ? QStringLiteral("poslední pokus")
                                 : n <= 4 ? QStringLiteral("poslední %1 pokusy").arg(n)

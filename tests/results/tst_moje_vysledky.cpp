@@ -274,7 +274,8 @@ class TstMojeVysledky : public QObject {
     QCOMPARE(osa->categories().size(), pravidla.size());
     QStringList popisky;
     for (QGraphicsItem* it : d.grfChyby->scene()->items())
-      if (auto* t = dynamic_cast<QGraphicsTextItem*>(it)) popisky << t->toPlainText();
+      if (auto* t = dynamic_cast<QGraphicsTextItem*>(it); t && t->isVisible())
+        popisky << t->toPlainText();
     for (const QString& p : pravidla) {
       const bool cely = std::any_of(popisky.begin(), popisky.end(),
                                     [&](const QString& t) { return t.simplified() == p; });
@@ -287,6 +288,9 @@ class TstMojeVysledky : public QObject {
     QCOMPARE(pocet->tickInterval(), std::round(pocet->tickInterval()));
     QVERIFY(pocet->tickInterval() >= 1);
     QCOMPARE(pocet->max(), std::round(pocet->max()));
+    // Its labels shown: 0 and the last step at least.
+    QVERIFY2(popisky.contains("0") && popisky.contains(QString::number(int(pocet->max()))),
+             qPrintable(popisky.join(" | ")));
     // The table keeps rows to read above the charts.
     QVERIFY2(d.tblVysledky->height() > 4 * d.tblVysledky->verticalHeader()->defaultSectionSize(),
              qPrintable(QString::number(d.tblVysledky->height())));
