@@ -201,8 +201,10 @@ void zvetsiDialog(QWidget* dialog, double m, QSize plocha) {
   } else if (dialog->minimumSize() == dialog->maximumSize()) {
     dialog->setFixedSize(dialog->size() * m);
   } else {
+    // The size first: a larger minimum would enlarge the dialog before it.
+    const QSize velikost = dialog->size() * m;
     dialog->setMinimumSize(dialog->minimumSize() * m);
-    dialog->resize(dialog->size() * m);
+    dialog->resize(velikost);
   }
 }
 

@@ -1,6 +1,7 @@
 // The small dialogs: add-or-subtract, explanation, about box, pre-test.
 
 #include "BehTest.h"
+#include "Dialogy.h"
 #include "ShellTestSupport.h"
 #include "Zvetseni.h"
 #include "dlgKonecTestu.h"
@@ -73,6 +74,7 @@ class tst_dialogy : public QObject {
   void rubLicKlavesy();
   void zvetseneDialogy_data();
   void zvetseneDialogy();
+  void zvetsenyMenitelnyDialog();
   void zvetsenyPrehled_data();
   void zvetsenyPrehled();
   void klavesyTlacitek_data();
@@ -576,6 +578,20 @@ void tst_dialogy::predTestemBezJmena() {
 // The overview at a zoom, every page built (a wrong answer and a posting
 // recorded): no list has a column reaching past its edge, so nothing is
 // cut at the right or hidden behind a scroll bar.
+// A dialog of any size, zoomed on a screen area: its size as the zoom
+// says, or as far as the area holds it, never beyond, even when its
+// minimum grows past its design.
+void tst_dialogy::zvetsenyMenitelnyDialog() {
+  QDialog d;
+  d.setMinimumSize(600, 467);
+  d.resize(900, 640);
+  dialogy::zvetsiDialog(&d, 2.0, QSize(1920, 1080));
+  const double m = zvetseni::naObrazovku(2.0, 900, 640, 1920, 1080);
+  QCOMPARE(d.size(), QSize(900, 640) * m);
+  QCOMPARE(d.minimumSize(), QSize(600, 467) * m);
+  QVERIFY(d.height() <= 1080);
+}
+
 void tst_dialogy::zvetsenyPrehled_data() {
   QTest::addColumn<int>("procent");
   for (int procent : {100, 150, 300}) QTest::addRow("%d %%", procent) << procent;
