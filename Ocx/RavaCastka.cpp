@@ -26,4 +26,9 @@ QString popisUctu(const QString& popisek, int64_t soucetMD, int64_t soucetD, boo
       .arg(popisek, text(soucetMD), text(soucetD), text(zustatek));
 }
 
+KonecnyZustatek konecnyZustatek(int64_t soucetMD, int64_t soucetD, bool aktiva) {
+  const int64_t zustatek = aktiva ? soucetMD - soucetD : soucetD - soucetMD;
+  return {aktiva == (zustatek >= 0), zustatek < 0 ? -zustatek : zustatek};
+}
+
 }  // namespace rava

@@ -23,4 +23,13 @@ int32_t TextNaCastku(const QString& text);
 // The balance is MD less D for assets and costs (aktiva), D less MD else.
 QString popisUctu(const QString& popisek, int64_t soucetMD, int64_t soucetD, bool aktiva);
 
+// The closing balance (KZ) of sides summing to soucetMD and soucetD, on the
+// side it stands on: the side the account grows on (MD when aktiva), or the
+// other one for a balance below zero, never with a minus.
+struct KonecnyZustatek {
+  bool naMD = true;
+  int64_t castka = 0;
+};
+KonecnyZustatek konecnyZustatek(int64_t soucetMD, int64_t soucetD, bool aktiva);
+
 }  // namespace rava

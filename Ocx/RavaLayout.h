@@ -65,6 +65,9 @@ struct UcetGeometry {
   QRect lblPopisek;
   QPoint lblVysledekMD, lblVysledekD;
   QRect cmdMD, cmdD;
+  // The row of the closing balance under the totals, across the control
+  // (empty without it).
+  QRect zustatek;
 };
 
 // A total label under the right end of its side area.
@@ -78,8 +81,11 @@ inline QPoint totalPosition(const QRect& area, QSize label, double scale = 1.0) 
 // heights that the rules make negative (below 80 × 91 at scale 1) are taken
 // as 0. At a scale other than 1 every fixed length of the rules is scaled;
 // the one-pixel relations of the frames and of the gap at the stem are not.
-inline UcetGeometry ucetLayout(int w, int h, QSize vysledekMD, QSize vysledekD,
-                               double scale = 1.0) {
+// A row of radekZustatku pixels for the closing balance goes between the
+// totals and the buttons, taken from the side areas; 0 lays the control out
+// as designed.
+inline UcetGeometry ucetLayout(int w, int h, QSize vysledekMD, QSize vysledekD, double scale = 1.0,
+                               int radekZustatku = 0) {
   const auto s = [scale](int length) { return scaled(length, scale); };
   UcetGeometry g;
   g.line3 = QLine(0, 0, w - 1, 0);
@@ -92,7 +98,7 @@ inline UcetGeometry ucetLayout(int w, int h, QSize vysledekMD, QSize vysledekD,
 
   const int mdWidth = std::max(0, px(w / 2.0 - s(9)));
   const int areaTop = s(AreaTop);
-  const int areaHeight = std::max(0, h - s(50) - areaTop);
+  const int areaHeight = std::max(0, h - s(50) - areaTop - radekZustatku);
   g.txtMD = QRect(s(9), areaTop, mdWidth, areaHeight);
   const int dWidth = std::max(0, mdWidth - 1);
   g.txtD = QRect(w - s(8) - mdWidth, areaTop, dWidth, areaHeight);
@@ -117,10 +123,17 @@ inline UcetGeometry ucetLayout(int w, int h, QSize vysledekMD, QSize vysledekD,
   g.lblVysledekMD = totalPosition(g.txtMD, vysledekMD, scale);
   g.lblVysledekD = totalPosition(g.txtD, vysledekD, scale);
 
-  g.cmdMD = QRect(g.txtMD.left() + s(15), g.lblVysledekMD.y() + vysledekMD.height() + s(5),
+  const int podSoucty =
+      std::max(g.lblVysledekMD.y() + vysledekMD.height(), g.lblVysledekD.y() + vysledekD.height());
+  if (radekZustatku > 0)
+    g.zustatek =
+        QRect(g.txtMD.left(), podSoucty, g.txtD.right() - g.txtMD.left() + 1, radekZustatku);
+  g.cmdMD = QRect(g.txtMD.left() + s(15),
+                  g.lblVysledekMD.y() + vysledekMD.height() + s(5) + radekZustatku,
                   std::max(0, g.txtMD.width() - s(30)), s(ButtonHeight));
-  g.cmdD = QRect(g.txtD.left() + s(15), g.lblVysledekD.y() + vysledekD.height() + s(5),
-                 std::max(0, g.txtD.width() - s(30)), s(ButtonHeight));
+  g.cmdD =
+      QRect(g.txtD.left() + s(15), g.lblVysledekD.y() + vysledekD.height() + s(5) + radekZustatku,
+            std::max(0, g.txtD.width() - s(30)), s(ButtonHeight));
   return g;
 }
 

@@ -125,6 +125,28 @@ void SideArea::showNewest() {
 
 void SideArea::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
+  if (pocatekRadek >= 0) {
+    // "PS" at the left of the opening entry's line, where its leading blanks
+    // are; left out when the amount reaches that far.
+    const QTextBlock radek = document()->findBlockByNumber(pocatekRadek);
+    if (radek.isValid() && radek.layout() && radek.layout()->lineCount() > 0) {
+      const QRectF r = blockBoundingGeometry(radek).translated(contentOffset());
+      const QTextLine prvni = radek.layout()->lineAt(0);
+      const QFontMetrics znacka(pismoZnacky);
+      const int levy = int(document()->documentMargin());
+      const QString cislo = radek.text().trimmed();
+      const QRectF misto(r.left() + levy, r.top() + prvni.y(),
+                         znacka.horizontalAdvance(QStringLiteral("PS")), prvni.height());
+      const int obsazeno = fontMetrics().horizontalAdvance(cislo);
+      if (misto.intersects(viewport()->rect()) &&
+          misto.right() + znacka.averageCharWidth() < viewport()->width() - levy - obsazeno) {
+        QPainter p(viewport());
+        p.setFont(pismoZnacky);
+        p.setPen(QColor(0x60, 0x60, 0x60));
+        p.drawText(misto, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("PS"));
+      }
+    }
+  }
   if (hasFocus()) drawFocusFrame(viewport(), viewport()->rect(), fontMetrics().height() / 7);
 }
 
@@ -159,6 +181,7 @@ void UcetSurface::paintEvent(QPaintEvent*) {
   drawLine(p, geometry.line6, WindowBackground);
   for (const QLine& l : {geometry.line7, geometry.line8, geometry.line9, geometry.line10})
     drawLine(p, l, WindowBackground);
+  if (onPaint) onPaint(p);
 }
 
 void UcetSurface::resizeEvent(QResizeEvent* event) {
@@ -253,6 +276,7 @@ usrAnalitickyUcet::usrAnalitickyUcet() {
   QObject::connect(cmdMD_, &QPushButton::clicked, s, [this] { fireClick(true); });
   QObject::connect(cmdD_, &QPushButton::clicked, s, [this] { fireClick(false); });
   s->onResize = [this] { ensureLayout(); };
+  s->onPaint = [this](QPainter& p) { paintMarks(p); };
 }
 
 void usrAnalitickyUcet::fireClick(bool stranaMD) {
@@ -266,8 +290,10 @@ void usrAnalitickyUcet::ensureLayout(bool force) {
   UcetSurface* s = surface();
   if (!s || (!force && s->size() == laidOutSize_)) return;
   laidOutSize_ = s->size();
+  // With the marks, a row for the closing balance as high as a total.
   const layout::UcetGeometry g =
-      layout::ucetLayout(s->width(), s->height(), md_.total->size(), d_.total->size(), scale_);
+      layout::ucetLayout(s->width(), s->height(), md_.total->size(), d_.total->size(), scale_,
+                         znacky_ ? md_.total->height() : 0);
   s->geometry = g;
   const int headingTop = layout::scaled(layout::HeadingTop, scale_);
   lblMDp_->move(g.lblMDpLeft, headingTop);
@@ -340,7 +366,7 @@ void usrAnalitickyUcet::showPopisek() {
 
 void usrAnalitickyUcet::describe() {
   // A stored caption need not be a number; it then counts as nothing.
-  const auto value = [](const Side& side) -> int64_t {
+  const auto value = [this](const Side& side) -> int64_t {
     try {
       return total(side).toInt32();
     } catch (const automation::AutomationError&) {
@@ -352,10 +378,13 @@ void usrAnalitickyUcet::describe() {
   // The side buttons are where the keyboard stands: they say the same.
   cmdMD_->setAccessibleDescription(text);
   cmdD_->setAccessibleDescription(text);
+  // The closing balance the marks show follows the same figures.
+  surface()->update();
 }
 
 void usrAnalitickyUcet::setScale(double scale) {
   scale_ = scale;
+  for (SideArea* area : {md_.area, d_.area}) area->pismoZnacky = sansSerif(7 * scale);
   surface()->setFont(sansSerif(8.25 * scale));
   for (QLabel* l : {lblPopisek_, lblMDp_, lblDp_, md_.total, d_.total})
     l->setFont(sansSerif(8.25 * scale, true));
@@ -402,16 +431,84 @@ void usrAnalitickyUcet::post(Side& side, const Variant& castka) {
   const int k = layout::entryIndent(layout::px(side.area->width() / scale_), int(t.size()));
   appendLine(side, QString(k, QLatin1Char(' ')) + t + Crlf);
 
-  setTotalCaption(side, FormatujCastku(QString::number(newTotal), false));
+  setTotalCaption(side, totalCaption(side));
   side.total->move(layout::totalPosition(side.area->geometry(), side.total->size(), scale_));
   describe();
+  surface()->update();
+}
+
+QString usrAnalitickyUcet::totalCaption(const Side& side) const {
+  const int64_t soucet = znacky_ ? side.soucetZapisu - side.pocatekCastka : side.soucetZapisu;
+  return FormatujCastku(QString::number(soucet), false);
+}
+
+void usrAnalitickyUcet::setZnacky(bool on) {
+  if (on == znacky_) return;
+  znacky_ = on;
+  for (Side* side : {&md_, &d_})
+    if (!side->zapisy.isEmpty()) setTotalCaption(*side, totalCaption(*side));
+  describe();
+  ensureLayout(true);
+}
+
+void usrAnalitickyUcet::markPocatek(Side& side, bool on) {
+  side.pocatek = on && !side.zapisy.isEmpty() ? int(side.zapisy.size() - 1) : -1;
+  side.pocatekCastka = side.pocatek >= 0 ? side.zapisy[side.pocatek].toLongLong() : 0;
+  side.area->pocatekRadek = side.pocatek;
+  side.area->viewport()->update();
+  if (!side.zapisy.isEmpty()) {
+    setTotalCaption(side, totalCaption(side));
+    side.total->move(layout::totalPosition(side.area->geometry(), side.total->size(), scale_));
+  }
+  describe();
+  surface()->update();
+}
+
+void usrAnalitickyUcet::paintMarks(QPainter& p) const {
+  if (!znacky_) return;
+  const layout::UcetGeometry& g = surface()->geometry;
+  const QFont male = sansSerif(7 * scale_);
+  const QFontMetrics mm(male);
+  const int odsazeni = layout::scaled(2, scale_);
+  const QColor seda(0x60, 0x60, 0x60);
+  // "Obrat" before each side's total, where there is room for it.
+  for (const Side* side : {&md_, &d_}) {
+    const QRect area = side->area->geometry();
+    const QRect soucet = side->total->geometry();
+    const QRect misto(area.left() + odsazeni, soucet.top(),
+                      soucet.left() - area.left() - 2 * odsazeni, soucet.height());
+    if (mm.horizontalAdvance(QStringLiteral("Obrat")) > misto.width()) continue;
+    p.setFont(male);
+    p.setPen(seda);
+    p.drawText(misto, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Obrat"));
+  }
+  // "KZ" and the closing balance under the side it stands on.
+  if (g.zustatek.isEmpty()) return;
+  const KonecnyZustatek kz = konecnyZustatek(md_.soucetZapisu, d_.soucetZapisu, aktiva_);
+  const QRect area = (kz.naMD ? md_ : d_).area->geometry();
+  const QRect radek(area.left(), g.zustatek.top(), area.width(), g.zustatek.height());
+  const QFont tucne = md_.total->font();
+  const QString castka = FormatujCastku(QString::number(kz.castka), false);
+  const QRect hodnota = radek.adjusted(0, 0, -layout::scaled(7, scale_), 0);
+  p.setFont(tucne);
+  p.setPen(surface()->palette().color(QPalette::WindowText));
+  p.drawText(hodnota, Qt::AlignRight | Qt::AlignVCenter, castka);
+  const int zbyva = hodnota.width() - QFontMetrics(tucne).horizontalAdvance(castka) - 2 * odsazeni;
+  if (mm.horizontalAdvance(QStringLiteral("KZ")) <= zbyva) {
+    p.setFont(male);
+    p.setPen(seda);
+    p.drawText(radek.adjusted(odsazeni, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("KZ"));
+  }
 }
 
 Variant usrAnalitickyUcet::readPosting(const Side& side) const {
   return Variant::fromString(QString::number(TextNaCastku(side.text)));
 }
 
-Variant usrAnalitickyUcet::total(const Side& side) {
+Variant usrAnalitickyUcet::total(const Side& side) const {
+  // With the marks the caption shows the turnover; the total is the sum.
+  if (znacky_) return Variant::fromI4(static_cast<int32_t>(side.soucetZapisu));
   const QString caption = side.total->text();
   if (caption.isEmpty()) return Variant::fromI4(0);
   return Variant::fromI4(TextNaCastku(caption));
@@ -430,8 +527,12 @@ void usrAnalitickyUcet::clear() {
     setTotalCaption(*side, QString());
     side->zapisy.clear();
     side->soucetZapisu = 0;
+    side->pocatek = -1;
+    side->pocatekCastka = 0;
+    side->area->pocatekRadek = -1;
   }
   describe();
+  surface()->update();
 }
 
 Variant usrAnalitickyUcet::invokeMember(int32_t dispId, InvokeKind kind, automation::Args& args) {
@@ -508,6 +609,19 @@ Variant usrAnalitickyUcet::invokeMember(int32_t dispId, InvokeKind kind, automat
       const double scale = v.toDouble();  // type mismatch
       if (!(scale >= id::MeritkoMin && scale <= id::MeritkoMax)) fail(automation::ErrOverflow);
       setScale(scale);
+      return {};
+    }
+    case id::Znacky:
+      if (get) return Variant::fromBool(znacky_);
+      if (!let) break;
+      setZnacky(newValue(args).toBool());
+      return {};
+    case id::PocatecniStavMD:
+    case id::PocatecniStavD: {
+      Side& side = dispId == id::PocatecniStavMD ? md_ : d_;
+      if (get) return Variant::fromBool(side.pocatek >= 0);
+      if (!let) break;
+      markPocatek(side, newValue(args).toBool());
       return {};
     }
     default: break;

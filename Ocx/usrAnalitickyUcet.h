@@ -38,6 +38,9 @@ class SideArea : public QPlainTextEdit {
   explicit SideArea(QWidget* parent);
   // Brings the last entry into view, the caret on it.
   void showNewest();
+  // The line of the opening entry, marked "PS" beside it; -1 for none.
+  int pocatekRadek = -1;
+  QFont pismoZnacky;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -63,6 +66,8 @@ class UcetSurface : public QWidget {
  public:
   UcetSurface();
   std::function<void()> onResize;
+  // Paints over the frames what the control adds (the board's marks).
+  std::function<void(QPainter&)> onPaint;
   layout::UcetGeometry geometry{};
 
  protected:
@@ -89,13 +94,22 @@ class usrAnalitickyUcet : public ControlBase {
     QString text;              // the area's text exactly: lines ending in CR LF
     SideArea* area = nullptr;
     QLabel* total = nullptr;
+    int pocatek = -1;           // the opening entry among zapisy; -1 for none
+    int64_t pocatekCastka = 0;  // its amount
   };
 
   UcetSurface* surface() const { return static_cast<UcetSurface*>(widget_.data()); }
   void post(Side& side, const automation::Variant& castka);
   automation::Variant readPosting(const Side& side) const;
   automation::Variant element(const Side& side, const automation::Args& args) const;
-  static automation::Variant total(const Side& side);
+  automation::Variant total(const Side& side) const;
+  // The total's caption: the sum of the side's entries, or with the marks
+  // its turnover, the opening entry left out.
+  QString totalCaption(const Side& side) const;
+  // The marks of the board (Znacky) on or off; the opening entry of a side.
+  void setZnacky(bool on);
+  void markPocatek(Side& side, bool on);
+  void paintMarks(QPainter& p) const;
   void setAreaText(Side& side, const QString& text);
   void appendLine(Side& side, const QString& line);
   void setTotalCaption(Side& side, const QString& caption);
@@ -116,6 +130,7 @@ class usrAnalitickyUcet : public ControlBase {
   QString jmenoUctu_;
   bool aktiva_ = false;
   bool autoRedraw_ = true;
+  bool znacky_ = false;
   double scale_ = 1.0;
   QString popisek_;
   QSize laidOutSize_;

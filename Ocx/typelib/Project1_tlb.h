@@ -74,6 +74,21 @@ enum DispId : int32_t {
   // let runs the layout. Hosts that show the account larger (a zoomed view)
   // size the control by the same factor.
   Meritko = 0x68030010,
+  // Property get and let, Boolean: the marks of a board that teaches the
+  // figures' names. When true, the small marks "PS" beside the opening
+  // entry, "Obrat" beside each side's total and "KZ" beside the closing
+  // balance are drawn (not read: a screen reader hears the account as
+  // without them); each side's total shows its turnover, the opening entry
+  // left out, while VyslednaCastkaMD and VyslednaCastkaD still give the sum
+  // of every entry; the closing balance stands on a row of its own between
+  // the totals and the buttons, the side areas a row shorter. Not stored.
+  Znacky = 0x68030011,
+  // Property get and let, Boolean: the side's last entry is its opening
+  // balance ("PS"), let True right after posting it; False takes the mark
+  // off. Get: whether the side has an opening entry. Not stored; Clear
+  // takes it off.
+  PocatecniStavMD = 0x68030012,
+  PocatecniStavD = 0x68030013,
 };
 inline constexpr double MeritkoMin = 0.5;
 inline constexpr double MeritkoMax = 4.0;

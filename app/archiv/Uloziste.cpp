@@ -640,7 +640,7 @@ std::optional<UlozenyBeh> Uloziste::nactiJednou(const QUuid& id) {
       o.ucet = q.value(2).toString();
       o.odpoved = zaznam::Odpoved(q.value(3).toInt());
       o.spravne = q.value(4).toBool();
-      o.pravidlo = q.value(5).toString();
+      o.pravidlo = zaznam::soucasnePravidlo(q.value(5).toString());
       o.spravnaOdpoved = q.value(6).toString();
       b.odpovedi.push_back(std::move(o));
     }
@@ -767,7 +767,8 @@ std::optional<ChybyPodlePravidel> Uloziste::chybyPodlePravidel(const QString& ul
     QHash<QString, int> poradi;
     const auto secti = [&](QSqlQuery& q, bool nedavne) {
       while (q.next()) {
-        const QString pravidlo = q.value(0).toString();
+        // Two wordings of one rule count as one.
+        const QString pravidlo = zaznam::soucasnePravidlo(q.value(0).toString());
         auto it = poradi.constFind(pravidlo);
         if (it == poradi.constEnd()) {
           it = poradi.insert(pravidlo, int(c.pravidla.size()));
@@ -776,10 +777,10 @@ std::optional<ChybyPodlePravidel> Uloziste::chybyPodlePravidel(const QString& ul
         ChybyPravidla& p = c.pravidla[*it];
         const int n = q.value(1).toInt();
         if (nedavne) {
-          p.nedavnych = n;
+          p.nedavnych += n;
           p.drivejsich -= n;
         } else {
-          p.drivejsich = n;
+          p.drivejsich += n;
         }
       }
     };

@@ -4,21 +4,34 @@
 #include "Zvetseni.h"
 #include "host.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -82,6 +95,49 @@ void zvetsiSeznam(QTreeWidget* seznam, double m) {
   }
 }
 
+// What the style draws at a fixed size in a zoomed dialog: the boxes of check
+// boxes and radio buttons and the arrows of a tree, enlarged with the rest.
+class ZvetsenyStyl : public QProxyStyle {
+ public:
+  explicit ZvetsenyStyl(double m) : m_(m) {}
+  int pixelMetric(PixelMetric pm, const QStyleOption* o, const QWidget* w) const override {
+    const int z = QProxyStyle::pixelMetric(pm, o, w);
+    switch (pm) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing: return zvetseni::delka(z, m_);
+      default: return z;
+    }
+  }
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p,
+                     const QWidget* w) const override {
+    if (pe != PE_IndicatorBranch) {
+      QProxyStyle::drawPrimitive(pe, o, p, w);
+      return;
+    }
+    // The arrow as drawn for a rectangle m times smaller, enlarged about
+    // its centre.
+    QStyleOption mensi(*o);
+    const QPointF stred = QRectF(o->rect).center();
+    mensi.rect =
+        QRectF(stred.x() - o->rect.width() / (2 * m_), stred.y() - o->rect.height() / (2 * m_),
+               o->rect.width() / m_, o->rect.height() / m_)
+            .toRect();
+    p->save();
+    p->translate(stred);
+    p->scale(m_, m_);
+    p->translate(-stred);
+    QProxyStyle::drawPrimitive(pe, &mensi, p, w);
+    p->restore();
+  }
+
+ private:
+  double m_;
+};
+
 }  // namespace
 
 void obrazek(QLabel* label, const QString& cesta, int sirka, int vyska) {
@@ -89,13 +145,14 @@ void obrazek(QLabel* label, const QString& cesta, int sirka, int vyska) {
   label->setPixmap(QIcon(cesta).pixmap(ui::px(sirka), ui::px(vyska)));
 }
 
-void zvetsiDialog(QWidget* dialog, double m) {
+void zvetsiDialog(QWidget* dialog, double m, QSize plocha) {
   if (m == 1.0) return;
-  if (const QScreen* obrazovka = dialog->screen()) {
+  if (const QScreen* obrazovka = dialog->screen(); obrazovka && plocha.isEmpty())
+    plocha = obrazovka->availableGeometry().size();
+  if (!plocha.isEmpty()) {
     const bool pevna =
         dialog->layout() && dialog->layout()->sizeConstraint() == QLayout::SetFixedSize;
     const QSize navrh = pevna ? dialog->sizeHint() : dialog->size();
-    const QSize plocha = obrazovka->availableGeometry().size();
     m = zvetseni::naObrazovku(m, navrh.width(), navrh.height(), plocha.width(), plocha.height());
     if (m == 1.0) return;
   }
@@ -115,6 +172,22 @@ void zvetsiDialog(QWidget* dialog, double m) {
   }
   for (QWidget* w : deti)
     if (auto* seznam = qobject_cast<QTreeWidget*>(w)) zvetsiSeznam(seznam, m);
+  // Boxes and arrows the style draws at one size; widgets with a style of
+  // their own keep it.
+  QStyle* styl = nullptr;
+  for (QWidget* w : deti) {
+    auto* strom = qobject_cast<QTreeView*>(w);
+    const bool zaskrtavani = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+    if ((!zaskrtavani && !(strom && strom->indentation() > 0)) ||
+        w->style() != QApplication::style())
+      continue;
+    if (!styl) {
+      styl = new ZvetsenyStyl(m);
+      styl->setParent(dialog);
+    }
+    w->setStyle(styl);
+    if (strom) strom->setIndentation(zvetseni::delka(strom->indentation(), m));
+  }
   for (QLayout* l : dialog->findChildren<QLayout*>()) {
     const QMargins o = l->contentsMargins();
     l->setContentsMargins(zvetseni::delka(o.left(), m), zvetseni::delka(o.top(), m),
@@ -128,8 +201,10 @@ void zvetsiDialog(QWidget* dialog, double m) {
   } else if (dialog->minimumSize() == dialog->maximumSize()) {
     dialog->setFixedSize(dialog->size() * m);
   } else {
+    // The size first: a larger minimum would enlarge the dialog before it.
+    const QSize velikost = dialog->size() * m;
     dialog->setMinimumSize(dialog->minimumSize() * m);
-    dialog->resize(dialog->size() * m);
+    dialog->resize(velikost);
   }
 }
 
@@ -265,6 +340,52 @@ bool ulozPdf(QWidget* rodic, const QPrinter& vzor, const QString& navrh,
   return zapisSoubor(cesta, data, QStringLiteral("PDF nelze uložit"));
 }
 
+namespace {
+
+// The preview's zoom box speaks Czech: "68,0 %", its steps "12,5 %"; what is
+// typed is read with a comma or a dot. The preview writes its own form
+// after every change, and this one follows it.
+void ceskeZvetseni(QPrintPreviewDialog& nahled) {
+  auto* nahledStran = nahled.findChild<QPrintPreviewWidget*>();
+  auto* box = nahled.findChild<QComboBox*>();
+  if (!nahledStran || !box || !box->lineEdit()) return;
+  box->setObjectName(QStringLiteral("cboZvetseni"));
+  box->setAccessibleName(QStringLiteral("Zvětšení"));
+  for (int i = 0; i < box->count(); ++i) {
+    const std::optional<double> krok = zvetseni::ctiNahled(box->itemText(i));
+    if (krok) box->setItemText(i, zvetseni::textKrokuNahledu(*krok));
+  }
+  box->setMinimumContentsLength(9);
+  box->lineEdit()->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("\\s*\\d{0,4}([,.]\\d?)?\\s*%?\\s*")), box));
+  const auto ukaz = [nahledStran, box] {
+    box->lineEdit()->setText(zvetseni::textNahledu(nahledStran->zoomFactor() * 100));
+  };
+  // The preview's own handlers run first (connected before these).
+  QObject::connect(nahledStran, &QPrintPreviewWidget::previewChanged, box, ukaz);
+  for (QToolButton* b : nahled.findChildren<QToolButton*>())
+    if (b->autoRepeat()) QObject::connect(b, &QToolButton::clicked, box, ukaz);
+  const auto nastav = [&nahled, nahledStran, box, ukaz] {
+    const std::optional<double> p = zvetseni::ctiNahled(box->currentText());
+    if (p) {
+      nahledStran->setZoomFactor(*p / 100);
+      // A zoom of its own: the page no longer fitted to the window.
+      for (const char* jmeno : {"fitWidthAction", "fitPageAction"})
+        if (auto* a = nahled.findChild<QAction*>(QLatin1String(jmeno))) {
+          if (a->actionGroup()) a->actionGroup()->setExclusive(false);
+          a->setChecked(false);
+        }
+    }
+    ukaz();
+  };
+  QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, nastav);
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, nastav);
+  // A step chosen again changes no index.
+  QObject::connect(box, &QComboBox::activated, box, nastav);
+}
+
+}  // namespace
+
 void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
                      const std::function<void(QPrinter*)>& kresli, const QString& navrhPdf) {
   const QString navrh = navrhPdf.isEmpty() ? titulek + QStringLiteral(".pdf") : navrhPdf;
@@ -277,6 +398,7 @@ void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
   if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
     nahled.resize(obrazovka->availableGeometry().size() * 0.85);
   QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled, kresli);
+  ceskeZvetseni(nahled);
 
   const QString text = QStringLiteral("Uložit jako PDF…");
   auto* ulozit = new QAction(text, &nahled);
@@ -292,6 +414,19 @@ void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
     }
   }
   ui::execModal(nahled);
+}
+
+std::optional<QString> zeptejSeNaJmeno(QWidget* rodic) {
+  QInputDialog d(rodic);
+  d.setObjectName(QStringLiteral("dlgJmenoTisku"));
+  d.setWindowTitle(QStringLiteral("Tisk"));
+  d.setLabelText(QStringLiteral("Jméno, které výtisk ponese:"));
+  d.setInputMode(QInputDialog::TextInput);
+  d.setOkButtonText(QStringLiteral("OK"));
+  d.setCancelButtonText(QStringLiteral("Storno"));
+  if (auto* pole = d.findChild<QLineEdit*>()) pole->setAccessibleName(QStringLiteral("Jméno"));
+  if (ui::execModal(d) != QDialog::Accepted) return std::nullopt;
+  return d.textValue().simplified();
 }
 
 }  // namespace dialogy

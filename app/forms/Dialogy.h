@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -30,8 +31,9 @@ void obrazek(QLabel* label, const QString& cesta, int sirka, int vyska);
 // Enlarges a dialog built at 100 % (twips, fonts in points) by a zoom
 // factor: every widget's place and size, the fonts, the layouts' margins,
 // the lists' columns and icons, the pictures, the dialog's own size. At
-// factor 1 nothing changes.
-void zvetsiDialog(QWidget* dialog, double meritko);
+// factor 1 nothing changes. The factor is lowered so that the dialog fits
+// the screen area plocha (by default its screen's).
+void zvetsiDialog(QWidget* dialog, double meritko, QSize plocha = {});
 
 // Shows a dialog of type D built with parent and args as a modal dialog. A
 // dialog that cannot be built (its controls do not load) is reported in a
@@ -131,5 +133,10 @@ bool ulozPdf(QWidget* rodic, const QPrinter& vzor, const QString& navrh,
 // (titulek.pdf when empty).
 void ukazNahledTisku(QPrinter& tiskarna, const QString& titulek, QWidget* rodic,
                      const std::function<void(QPrinter*)>& kresli, const QString& navrhPdf = {});
+
+// Asks for the name a printout of a run without one carries ("dlgJmenoTisku",
+// through ui::execModal): the name typed (trimmed, perhaps empty), or none
+// when the student cancels the printing.
+std::optional<QString> zeptejSeNaJmeno(QWidget* rodic);
 
 }  // namespace dialogy

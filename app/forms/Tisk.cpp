@@ -17,7 +17,8 @@ void pripravA4(QPrinter& printer, const QString& nazev) {
 }
 
 void kresliZahlavi(QPainter& p, double sirka, double vyska, const QString& titulek,
-                   const QString& vpravo, const QString& uloha, int cislo, int celkem) {
+                   const QString& vpravo, const QString& uloha, int cislo, int celkem,
+                   const QString& jmeno) {
   const double mm = p.device()->logicalDpiY() / 25.4;
   p.save();
   p.setPen(Qt::black);
@@ -27,9 +28,14 @@ void kresliZahlavi(QPainter& p, double sirka, double vyska, const QString& titul
   p.setFont(ui::sansSerif(11));
   p.drawText(radek1, Qt::AlignRight | Qt::AlignVCenter, vpravo);
   const QRectF radek2(0, 9 * mm, sirka, 7 * mm);
+  // The name whole on the right; the task takes what it leaves.
+  const QString textJmena = jmeno.isEmpty() ? QString() : QStringLiteral("Jméno: %1").arg(jmeno);
+  const double sirkaJmena =
+      textJmena.isEmpty() ? 0 : p.fontMetrics().horizontalAdvance(textJmena) + 6 * mm;
+  p.drawText(radek2, Qt::AlignRight | Qt::AlignVCenter, textJmena);
   p.drawText(radek2, Qt::AlignLeft | Qt::AlignVCenter,
              p.fontMetrics().elidedText(QStringLiteral("Úloha: %1").arg(uloha), Qt::ElideRight,
-                                        int(sirka)));
+                                        int(sirka - sirkaJmena)));
   p.setPen(QPen(Qt::black, 0.3 * mm));
   p.drawLine(QPointF(0, 17.5 * mm), QPointF(sirka, 17.5 * mm));
   p.setPen(Qt::black);
@@ -41,10 +47,11 @@ void kresliZahlavi(QPainter& p, double sirka, double vyska, const QString& titul
 }
 
 void kresliZahlavi(QPainter& p, double sirka, double vyska, const QString& titulek,
-                   const QString& uloha, const QDate& datum, int cislo, int celkem) {
+                   const QString& uloha, const QDate& datum, int cislo, int celkem,
+                   const QString& jmeno) {
   kresliZahlavi(p, sirka, vyska, titulek,
                 QStringLiteral("Datum: %1").arg(datum.toString(QStringLiteral("d. M. yyyy"))),
-                uloha, cislo, celkem);
+                uloha, cislo, celkem, jmeno);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "Zvetseni.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -34,6 +36,35 @@ double naObrazovku(double meritko, int sirka, int vyska, int sirkaPlochy, int vy
     return meritko;
   const double vejdeSe = std::min(double(sirkaPlochy) / sirka, double(vyskaPlochy) / vyska);
   return std::max(1.0, std::min(meritko, vejdeSe));
+}
+
+namespace {
+QLocale cesky() {
+  QLocale l(QLocale::Czech, QLocale::CzechRepublic);
+  l.setNumberOptions(QLocale::OmitGroupSeparator);
+  return l;
+}
+}  // namespace
+
+QString textNahledu(double procent) {
+  return cesky().toString(procent, 'f', 1) + QStringLiteral(" %");
+}
+
+QString textKrokuNahledu(double procent) {
+  return cesky().toString(procent, 'f', procent == std::round(procent) ? 0 : 1) +
+         QStringLiteral(" %");
+}
+
+std::optional<double> ctiNahled(const QString& text) {
+  QString t = text;
+  t.remove(QLatin1Char('%'));
+  t.remove(QLatin1Char(' '));
+  t.remove(QChar(0xA0));
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok || !(v >= 1 && v <= 1000)) return std::nullopt;
+  return v;
 }
 
 }  // namespace zvetseni

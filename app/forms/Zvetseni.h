@@ -3,7 +3,9 @@
 // student who needs large type: fixed steps from 100 % to 300 %. At 100 %
 // every form is exactly as designed.
 
+#include <QString>
 #include <array>
+#include <optional>
 
 namespace zvetseni {
 
@@ -27,5 +29,13 @@ int delka(int twips, double meritko);
 // area of size plocha: the zoom, or less where the enlarged dialog would
 // not fit (its buttons out of reach on a small projector), never below 1.
 double naObrazovku(double meritko, int sirka, int vyska, int sirkaPlochy, int vyskaPlochy);
+
+// The print preview's zoom as Czech writes it: "68,0 %"; a step offered in
+// its list as short as it goes ("12,5 %", "200 %").
+QString textNahledu(double procent);
+QString textKrokuNahledu(double procent);
+// A zoom typed into the print preview ("68,0 %", "80", "62.5%"), in per
+// cent; none when it is no number from 1 to 1000.
+std::optional<double> ctiNahled(const QString& text);
 
 }  // namespace zvetseni

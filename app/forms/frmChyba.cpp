@@ -5,11 +5,14 @@
 #include "Panel.h"
 #include "ui.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 frmChyba::frmChyba(const QString& popis, QWidget* parent) : frmChyba(popis, {}, parent) {}
 
@@ -74,6 +77,7 @@ frmChyba::frmChyba(const QString& popis, const QStringList& pravidla, QWidget* p
     const QString nadpis = pravidla.size() == 1 ? QStringLiteral("Porušené pravidlo:")
                                                 : QStringLiteral("Porušená pravidla:");
     auto* lblPravidloPopisek = new QLabel(nadpis, usrRava2.container());
+    lblPravidloPopisek_ = lblPravidloPopisek;
     lblPravidloPopisek->setObjectName(QStringLiteral("lblPravidloPopisek"));
     lblPravidloPopisek->setFont(ui::sansSerif(8.25, true));
     ui::setGeometryTwips(lblPravidloPopisek, 240, 1815, 5895, 255);
@@ -94,6 +98,38 @@ frmChyba::frmChyba(const QString& popis, const QStringList& pravidla, QWidget* p
 
   lblPopisChyby->setText(popis);
   prizpusobPismo();
+  // Grown to its text rather than scrolling in a box with room to spare
+  // below it; as tall as the screen allows at most.
+  const auto vyskaTextu = [](const QLabel* l, int sirka) {
+    return QFontMetrics(l->font())
+        .boundingRect(QRect(0, 0, sirka, 1000000), Qt::TextWordWrap, l->text())
+        .height();
+  };
+  const int navicPopis = std::max(0, vyskaTextu(lblPopisChyby, oblast->width()) - oblast->height());
+  const int navicPravidla =
+      lblPravidlo
+          ? std::max(0, vyskaTextu(lblPravidlo, lblPravidlo->width()) - lblPravidlo->height())
+          : 0;
+  int navic = navicPopis + navicPravidla;
+  if (const QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen())
+    navic = std::min(navic, std::max(0, obrazovka->availableGeometry().height() - 40 - height()));
+  if (navic > 0) {
+    // The rules take what they need first; the explanation the rest.
+    const int pravidla = std::min(navic, navicPravidla);
+    const int text = navic - pravidla;
+    const auto posun = [](QWidget* w, int dy, int dh) {
+      w->setGeometry(w->x(), w->y() + dy, w->width(), w->height() + dh);
+    };
+    posun(usrRava2.widget(), 0, navic);
+    posun(usrRava3.widget(), 0, text);
+    posun(oblast, 0, text);
+    if (lblPravidlo) {
+      posun(lblPravidloPopisek_, text, 0);
+      posun(lblPravidlo, text, pravidla);
+    }
+    posun(usrRava1.widget(), navic, 0);
+    setFixedSize(width(), height() + navic);
+  }
   lblPopisChyby->setAccessibleName(QStringLiteral("Popis chyby"));
   lblPopisChyby->setAccessibleDescription(lblPopisChyby->text());
   // Read out with the dialog's title when it opens.

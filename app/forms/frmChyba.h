@@ -25,4 +25,5 @@ class frmChyba : public QDialog {
  private:
   void prizpusobPismo();
   QScrollArea* oblast_ = nullptr;
+  QLabel* lblPravidloPopisek_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "ZapisyPravidla.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <numeric>
 
 namespace zapisy {
 
@@ -34,6 +36,25 @@ int najdiUcet(const QStringList& nazvy, const QString& text) {
   for (int i = 0; i < nazvy.size(); ++i)
     if (bezDiakritiky(nazvy[i]).startsWith(zacatek)) return i;
   return -1;
+}
+
+QVector<int> poradiUctu(const QStringList& nazvy) {
+  QVector<int> poradi(nazvy.size());
+  std::iota(poradi.begin(), poradi.end(), 0);
+  // The number in brackets at the end, as its parts: "221.1" is {221, 1}.
+  static const QRegularExpression cislo(QStringLiteral("\\(([0-9][0-9.,\\- ]*)\\)\\s*$"));
+  static const QRegularExpression oddelovac(QStringLiteral("[^0-9]+"));
+  QVector<QVector<qint64>> klice;
+  for (const QString& n : nazvy) {
+    const QRegularExpressionMatch m = cislo.match(n);
+    if (!m.hasMatch()) return poradi;
+    QVector<qint64> klic;
+    for (const QString& cast : m.captured(1).split(oddelovac, Qt::SkipEmptyParts))
+      klic << cast.left(18).toLongLong();
+    klice << klic;
+  }
+  std::stable_sort(poradi.begin(), poradi.end(), [&](int a, int b) { return klice[a] < klice[b]; });
+  return poradi;
 }
 
 namespace {

@@ -23,6 +23,11 @@ using modDeklarace::TaskModel;
 // diacritics aside. -1 when none does.
 int najdiUcet(const QStringList& nazvy, const QString& text);
 
+// The order the accounts nazvy are offered in, as their indices: by the
+// account number at the end of each name ("Pokladna (211)", "Běžný účet
+// (221.1)") when every name has one, else as the task lists them.
+QVector<int> poradiUctu(const QStringList& nazvy);
+
 // One row of the journal the exercise shows: an entry posted.
 struct RadekDeniku {
   int otazka = 0;  // "Č."

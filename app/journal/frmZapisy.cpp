@@ -54,7 +54,10 @@ frmZapisy::frmZapisy(IHlavniOkno* okno, RizeniBehu& rizeni)
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
   dialogy::nastavBarvu(this, barvy::LightGrey);
   resize(ui::px(11610), ui::px(7665));
-  for (const beh::Ucet& u : beh_.ucty()) nazvy_ << beh::polozka(beh_.uloha(), u).Nazev;
+  QStringList vUloze;
+  for (const beh::Ucet& u : beh_.ucty()) vUloze << beh::polozka(beh_.uloha(), u).Nazev;
+  poradi_ = zapisy::poradiUctu(vUloze);
+  for (const int i : poradi_) nazvy_ << vUloze[i];
 
   // The question panel, as in the other exercises.
   usrRava1 = panel::usrRava(this, QStringLiteral("usrRava1"), 0, 0, 9540, 1200);
@@ -235,7 +238,7 @@ void frmZapisy::zauctuj() {
   }
 
   const int zauctovanoPred = int(beh_.zaznam().zauctovani.size());
-  const zapisy::Zapis z = zapisy::zauctuj(beh_, beh_.ucty()[md], beh_.ucty()[d]);
+  const zapisy::Zapis z = zapisy::zauctuj(beh_, beh_.ucty()[poradi_[md]], beh_.ucty()[poradi_[d]]);
   QString uvod;
   if (!z.zauctovani.isEmpty()) {
     const zapisy::RadekDeniku r = zapisy::radekDeniku(beh_.zaznam(), zauctovanoPred);

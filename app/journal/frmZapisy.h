@@ -81,7 +81,8 @@ class frmZapisy : public QWidget, public ICviceni {
   int procent_ = 100;     // the zoom asked for (the dialogs are shown at it)
   double meritko_ = 1.0;  // the form's own: as asked, or what the window holds
   zapisy::Rozvrzeni rozvrzeni_;
-  QStringList nazvy_;  // the run's accounts as the combo boxes list them
+  QStringList nazvy_;    // the run's accounts as the combo boxes list them
+  QVector<int> poradi_;  // for each of nazvy_, its index in the run's accounts
   zapisy::ModelDeniku* model_ = nullptr;
   Ohlaseni* ohlaseni_ = nullptr;
   panel::Panel usrRava1;

@@ -52,6 +52,19 @@ Sestava sestava(const beh::Beh& beh, const QDate& datum) {
   return s;
 }
 
+Sestava prazdneUcty(const QString& nazevUlohy, const QStringList& nazvy) {
+  Sestava s;
+  s.nazevUlohy = nazevUlohy;
+  s.pracovniList = true;
+  for (const QString& n : nazvy) {
+    Ucet u;
+    u.popisek = n;
+    u.radkuKVyplneni = 6;
+    s.ucty.push_back(u);
+  }
+  return s;
+}
+
 namespace {
 
 // One T account drawn in one cell; a long account is cut into several.
@@ -71,7 +84,7 @@ struct Umisteni {
 
 // Measures in device pixels, from the printer's resolution.
 struct Miry {
-  explicit Miry(const QPrinter& printer, QPainter& painter) {
+  Miry(const QPrinter& printer, QPainter& painter, bool kVyplneni) {
     const double dpi = printer.resolution();
     mm = dpi / 25.4;
     pismo = ui::sansSerif(9);
@@ -81,6 +94,8 @@ struct Miry {
     podnadpis = ui::sansSerif(11);
     painter.setFont(pismo);
     radek = painter.fontMetrics().height() * 1.2;
+    // A hand needs more room than print.
+    if (kVyplneni) radek = std::max(radek, 7 * dpi / 25.4);
     const QRect stranka = printer.pageLayout().paintRectPixels(printer.resolution());
     sirka = stranka.width();
     vyska = stranka.height();
@@ -114,8 +129,13 @@ QVector<Dil> rozdel(const Sestava& s, const Miry& m) {
   Dil vzor;
   vzor.posledni = true;
   const int nejvice = std::max(1, int((m.telo() - m.pevnaVyska(vzor)) / m.radek));
+  // Accounts to fill by hand take the lines that two rows of them on a page
+  // leave: room for many entries.
+  const int kVyplneni =
+      std::max(1, int(((m.telo() - m.mezera) / 2 - m.pevnaVyska(vzor)) / m.radek - 0.05));
   for (const Ucet& u : s.ucty) {
-    const int celkem = pocetRadku(u);
+    const int celkem =
+        std::max(pocetRadku(u), u.radkuKVyplneni > 0 ? std::max(u.radkuKVyplneni, kVyplneni) : 0);
     int od = 0;
     do {
       Dil d;
@@ -190,6 +210,16 @@ void kresliUcet(QPainter& p, const QRectF& r, const Dil& d, const Miry& m) {
   p.drawLine(QPointF(stred, y), QPointF(stred, konecZapisu));
   y += pad;
 
+  // Lines to write on, where the entries are to be filled in by hand.
+  if (u.radkuKVyplneni > 0) {
+    p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 0.15 * m.mm));
+    // The last one would double the rule under the entries.
+    for (int i = 1; i < d.radky; ++i) {
+      const double ry = y + i * m.radek;
+      p.drawLine(QPointF(r.left() + pad, ry), QPointF(stred - pad, ry));
+      p.drawLine(QPointF(stred + pad, ry), QPointF(r.right() - pad, ry));
+    }
+  }
   auto kresliStranu = [&](const QVector<Zapis>& zapisy, double levy) {
     const QRectF pulka(levy + pad, 0, r.width() / 2 - 2 * pad, m.radek);
     for (int i = 0; i < d.radky; ++i) {
@@ -213,12 +243,21 @@ void kresliUcet(QPainter& p, const QRectF& r, const Dil& d, const Miry& m) {
   if (!d.posledni) return;
   p.setPen(QPen(Qt::black, 0.2 * m.mm));
   p.drawLine(QPointF(r.left() + pad, y), QPointF(r.right() - pad, y));
+  // An empty figure gets a line to write it on.
+  const auto doplnit = [&](const QRectF& radek, double od) {
+    p.save();
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.15 * m.mm));
+    p.drawLine(QPointF(od, radek.bottom() - pad / 2),
+               QPointF(radek.right(), radek.bottom() - pad / 2));
+    p.restore();
+  };
   const auto celaSirka = [&](const QString& nazev, const QString& castka) {
     const QRectF radek(r.left() + pad, y, r.width() - 2 * pad, m.radek);
     p.setFont(m.pismo);
     p.drawText(radek, Qt::AlignLeft | Qt::AlignVCenter, nazev);
     p.setFont(m.tucne);
     p.drawText(radek, Qt::AlignRight | Qt::AlignVCenter, castka);
+    if (castka.isEmpty()) doplnit(radek, radek.left() + radek.width() / 2);
     y += m.radek;
   };
   p.setPen(Qt::black);
@@ -231,6 +270,8 @@ void kresliUcet(QPainter& p, const QRectF& r, const Dil& d, const Miry& m) {
   p.setFont(m.tucne);
   p.drawText(obratMD, Qt::AlignRight | Qt::AlignVCenter, u.obratMD);
   p.drawText(obratD, Qt::AlignRight | Qt::AlignVCenter, u.obratD);
+  for (const auto& [kde, castka] : {std::pair{obratMD, u.obratMD}, std::pair{obratD, u.obratD}})
+    if (castka.isEmpty()) doplnit(kde, kde.left() + kde.width() * 0.45);
   y += m.radek;
   celaSirka(QStringLiteral("Konečný zůstatek"), u.zustatek);
 }
@@ -239,7 +280,7 @@ void kresliUcet(QPainter& p, const QRectF& r, const Dil& d, const Miry& m) {
 
 struct Stranky::Rozvrh {
   Rozvrh(QPrinter& printer, QPainter& painter, const Sestava& s)
-      : m(printer, painter), dily(rozdel(s, m)), umisteni(rozmisti(dily, m)) {}
+      : m(printer, painter, s.pracovniList), dily(rozdel(s, m)), umisteni(rozmisti(dily, m)) {}
   Miry m;
   QVector<Dil> dily;
   QVector<Umisteni> umisteni;
@@ -256,8 +297,13 @@ int Stranky::pocet() const {
 
 void Stranky::kresli(QPainter& p, int strana, int cislo, int celkem) const {
   const Miry& m = rozvrh_->m;
-  tisk::kresliZahlavi(p, m.sirka, m.vyska, QStringLiteral("Výsledek T účtů"), sestava_.nazevUlohy,
-                      sestava_.datum, cislo, celkem);
+  if (sestava_.pracovniList)
+    tisk::kresliZahlavi(p, m.sirka, m.vyska, QStringLiteral("Pracovní list"),
+                        QStringLiteral("Jméno: ______________________________"),
+                        sestava_.nazevUlohy, cislo, celkem);
+  else
+    tisk::kresliZahlavi(p, m.sirka, m.vyska, QStringLiteral("Výsledek T účtů"), sestava_.nazevUlohy,
+                        sestava_.datum, cislo, celkem, sestava_.jmeno);
   for (const Umisteni& u : rozvrh_->umisteni)
     if (u.strana == strana) kresliUcet(p, u.obdelnik, u.dil, m);
 }
@@ -280,12 +326,19 @@ int vykresli(QPrinter& printer, const Sestava& sestava) {
 }
 
 void ukazNahled(const Sestava& sestava, QWidget* parent) {
+  // A run without a name (a practice) is printed with the one given now.
+  Sestava s = sestava;
+  if (s.jmeno.isEmpty()) {
+    const std::optional<QString> jmeno = dialogy::zeptejSeNaJmeno(parent);
+    if (!jmeno) return;
+    s.jmeno = *jmeno;
+  }
   QPrinter printer(QPrinter::HighResolution);
-  pripravTiskarnu(printer, sestava);
+  pripravTiskarnu(printer, s);
   dialogy::ukazNahledTisku(
       printer, QStringLiteral("Výsledek T účtů"), parent,
-      [&sestava](QPrinter* tiskarna) { vykresli(*tiskarna, sestava); },
-      tisk::nazevPdf(sestava.jmeno, sestava.nazevUlohy, QDateTime::currentDateTime()));
+      [&s](QPrinter* tiskarna) { vykresli(*tiskarna, s); },
+      tisk::nazevPdf(s.jmeno, s.nazevUlohy, QDateTime::currentDateTime()));
 }
 
 }  // namespace TiskTuctu

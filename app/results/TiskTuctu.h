@@ -31,6 +31,8 @@ struct Ucet {
   QString obratMD;
   QString obratD;
   QString zustatek;  // stavNaStrane("KZ", ...)
+  // Empty lines at least, for a hand to fill; more when the page has room.
+  int radkuKVyplneni = 0;
 };
 
 struct Sestava {
@@ -38,7 +40,13 @@ struct Sestava {
   QString jmeno;  // the student's, for the file name of a PDF; may be empty
   QDate datum;
   QVector<Ucet> ucty;
+  // Empty T accounts of a worksheet: its title and a line for the name in
+  // the header, rows tall enough to write in, lines to write on.
+  bool pracovniList = false;
 };
+
+// Empty T accounts, one for each name, for a worksheet of task nazevUlohy.
+Sestava prazdneUcty(const QString& nazevUlohy, const QStringList& nazvy);
 
 // A balance written on the side it stands on, never with a minus:
 // "KZ (D) 340.000" for an asset overdrawn by 340.000, "PS (MD) 5.000";

@@ -120,7 +120,7 @@ QVector<Oddil> chyby(const Prehled& p) {
 Oddil denik(const Prehled& p) {
   Oddil o;
   o.nadpis = QStringLiteral("Deník");
-  o.prazdny = QStringLiteral("Nebyla zaúčtována žádná transakce.");
+  o.prazdny = QStringLiteral("Nebyl zaúčtován žádný účetní případ.");
   if (p.denik.isEmpty()) return o;
   Tabulka t;
   t.sloupce = prehled::sloupceDeniku(p.zmenyVRozvaze);

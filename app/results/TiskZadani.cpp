@@ -3,6 +3,7 @@
 #include "Beh.h"
 #include "Dialogy.h"
 #include "Tisk.h"
+#include "TiskTuctu.h"
 #include "ui.h"
 
 #include <QDateTime>
@@ -12,8 +13,47 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 namespace TiskZadani {
+
+Zlomy zlomyTabulky(double volno, double stranka, double hlava, double hlavicka,
+                   const QVector<double>& vysky) {
+  Zlomy z;
+  const double cela = std::accumulate(vysky.begin(), vysky.end(), hlava);
+  if (cela <= volno) return z;
+  // Whole on a page of its own, when one holds it.
+  if (cela <= stranka) {
+    z.novaStrana = volno < stranka;
+    return z;
+  }
+  const qsizetype n = vysky.size();
+  // Two rows at least under the heading, or the table starts on a new page.
+  const double dvaRadky = hlava + vysky.value(0) + vysky.value(1);
+  if (n >= 2 ? dvaRadky > volno : hlava + vysky.value(0) > volno) {
+    z.novaStrana = volno < stranka;
+    volno = stranka;
+  }
+  double y = hlava;
+  for (qsizetype i = 0; i < n; ++i) {
+    const bool prvniNaStrane = i == 0 || z.od.contains(int(i));
+    if (!prvniNaStrane && y + vysky[i] > volno) {
+      z.od << int(i);
+      volno = stranka;
+      y = hlavicka;
+    }
+    y += vysky[i];
+  }
+  // The last row alone on its page: the row before it goes along, when its
+  // page keeps two.
+  if (!z.od.isEmpty() && z.od.last() == n - 1) {
+    const int zacatek = z.od.size() > 1 ? z.od[z.od.size() - 2] : 0;
+    const double spolu = hlavicka + vysky[n - 2] + vysky[n - 1];
+    if (n - 2 - zacatek >= 2 && spolu <= stranka) z.od.last() = int(n - 2);
+  }
+  return z;
+}
 
 using zadani::List;
 using zadani::Oddil;
@@ -80,9 +120,9 @@ double vyskaRadku(const Tabulka& t, const QStringList& bunky, bool tucne, const 
   return t.kVyplneni ? std::max(h, 10 * m.mm) : h;
 }
 
-// Lays the sheet out page by page: a row that does not fit starts a new
-// page, and a table that goes on repeats its header there; a heading stays
-// with its table's first row, the notes with its last.
+// Lays the sheet out page by page (zlomyTabulky): a table that goes on
+// repeats its header on the next page; a heading stays with its table, the
+// notes with its last row.
 QVector<Stranka> rozvrhni(const List& list, const Miry& m, const QPaintDevice* d) {
   QVector<Stranka> stranky(1);
   double y = m.hlavicka;
@@ -99,25 +139,23 @@ QVector<Stranka> rozvrhni(const List& list, const Miry& m, const QPaintDevice* d
     const Tabulka& t = o.tabulka;
     const double nadpis = QFontMetricsF(m.nadpis, d).height() * 1.8;
     const double hlavicka = vyskaRadku(t, t.sloupce, true, m, d);
-    const double prvni =
-        t.radky.isEmpty() ? 0 : vyskaRadku(t, t.radky.first(), t.tucne.value(0), m, d);
     double poznamky = 0;
     for (const QString& poznamka : o.poznamky)
       poznamky += vyskaTextu(m.pismo, poznamka, m.sirka, d) + 2 * m.odsazeni;
-    // A balance sheet stays on one page when a page holds it.
-    double cela = nadpis + hlavicka + poznamky;
+    QVector<double> vysky;
     for (int r = 0; r < t.radky.size(); ++r)
-      cela += vyskaRadku(t, t.radky[r], t.tucne.value(r), m, d);
-    const double volno = m.telo() - m.hlavicka;
-    const double nejmene = t.druhaStrana > 0 && cela <= volno ? cela : nadpis + hlavicka + prvni;
-    if (y + nejmene > m.telo() && !stranky.last().isEmpty()) novaStranka();
+      vysky << vyskaRadku(t, t.radky[r], t.tucne.value(r), m, d);
+    // The notes stay with the table's last row.
+    if (vysky.isEmpty()) vysky << 0;
+    vysky.last() += poznamky;
+    const Zlomy z =
+        zlomyTabulky(m.telo() - y, m.telo() - m.hlavicka, nadpis + hlavicka, hlavicka, vysky);
+    if (z.novaStrana && !stranky.last().isEmpty()) novaStranka();
     poloz({Kus::Nadpis, &o, -1, 0, nadpis});
     poloz({Kus::Hlavicka, &o, -1, 0, hlavicka});
     for (int r = 0; r < t.radky.size(); ++r) {
       const double h = vyskaRadku(t, t.radky[r], t.tucne.value(r), m, d);
-      // The notes stay with the table's last row.
-      const double spolu = r == t.radky.size() - 1 ? h + poznamky : h;
-      if (y + spolu > m.telo()) {
+      if (z.od.contains(r)) {
         novaStranka();
         poloz({Kus::Hlavicka, &o, -1, 0, hlavicka});
       }
@@ -177,13 +215,18 @@ int vykresli(QPrinter& printer, const List& list) {
   m.nadpis = ui::sansSerif(11, true);
 
   const QVector<Stranka> stranky = rozvrhni(list, m, &printer);
+  // The worksheet's empty T accounts on the pages after it.
+  const TiskTuctu::Sestava prazdne = TiskTuctu::prazdneUcty(list.nazevUlohy, list.ucty);
+  std::optional<TiskTuctu::Stranky> tucty;
+  if (!list.reseni && !list.ucty.isEmpty()) tucty.emplace(printer, p, prazdne);
+  const int celkem = int(stranky.size()) + (tucty ? tucty->pocet() : 0);
   for (int i = 0; i < stranky.size(); ++i) {
     if (i > 0) printer.newPage();
     // A line for the student's name on a worksheet.
     tisk::kresliZahlavi(
         p, m.sirka, m.vyska, list.titulek,
         list.reseni ? QString() : QStringLiteral("Jméno: ______________________________"),
-        list.nazevUlohy, i + 1, int(stranky.size()));
+        list.nazevUlohy, i + 1, celkem);
     for (const Kus& k : stranky[i]) {
       const Tabulka& t = k.oddil->tabulka;
       switch (k.druh) {
@@ -206,8 +249,12 @@ int vykresli(QPrinter& printer, const List& list) {
       }
     }
   }
+  for (int i = 0; tucty && i < tucty->pocet(); ++i) {
+    printer.newPage();
+    tucty->kresli(p, i, int(stranky.size()) + i + 1, celkem);
+  }
   p.end();
-  return int(stranky.size());
+  return celkem;
 }
 
 void ukazNahled(QWidget* rodic, const beh::Beh& beh, bool reseni) {

@@ -53,7 +53,7 @@ Tabulka vedleSebe(const Strana& leva, const Strana& prava) {
 
 Tabulka otazky(const TaskModel& uloha, bool reseni) {
   Tabulka t;
-  t.sloupce = {QStringLiteral("Č."), QStringLiteral("Transakce"), QStringLiteral("MD"),
+  t.sloupce = {QStringLiteral("Č."), QStringLiteral("Účetní případ"), QStringLiteral("MD"),
                QStringLiteral("D"), QStringLiteral("Částka")};
   t.sirky = {6, 38, 21, 21, 14};
   t.vpravo = {true, false, false, false, true};
@@ -80,7 +80,7 @@ Tabulka otazky(const TaskModel& uloha, bool reseni) {
 
 Oddil oddilOtazek(const TaskModel& uloha, bool reseni) {
   Oddil o;
-  o.nadpis = reseni ? QStringLiteral("Účetní zápisy") : QStringLiteral("Zaúčtujte transakce");
+  o.nadpis = reseni ? QStringLiteral("Účetní zápisy") : QStringLiteral("Zaúčtujte účetní případy");
   o.tabulka = otazky(uloha, reseni);
   return o;
 }
@@ -132,6 +132,9 @@ List pracovniList(const TaskModel& uloha, const QString& nazevUlohy) {
     l.oddily << vysledkove;
   }
   l.oddily << oddilOtazek(uloha, false);
+  for (const auto* polozky :
+       {&uloha.SeznamAktiv, &uloha.SeznamPasiv, &uloha.SeznamVynosu, &uloha.SeznamNakladu})
+    for (const PolozkaUlohy& p : *polozky) l.ucty << p.Nazev;
   return l;
 }
 

@@ -34,11 +34,14 @@ struct List {
   QString nazevUlohy;
   bool reseni = false;
   QVector<Oddil> oddily;
+  // A worksheet's last pages: an empty T account for each of these items.
+  QStringList ucty;
 };
 
 // The worksheet of task uloha: the opening balance sheet (every item, with
-// its amount), the revenue and cost accounts when the task has them, and
-// the questions, numbered, with empty columns for the student.
+// its amount), the revenue and cost accounts when the task has them, the
+// questions, numbered, with empty columns for the student, and an empty T
+// account for every item.
 List pracovniList(const modDeklarace::TaskModel& uloha, const QString& nazevUlohy);
 // Its key: each question's MD and D account and amount as the side rules
 // decide, the closing balance sheet had every question been answered right

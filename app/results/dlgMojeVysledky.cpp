@@ -20,11 +20,13 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,14 +36,93 @@ constexpr int PoslednichBehu = 10;
 
 }  // namespace
 
-QString grafy::popisPravidla(const QString& pravidlo) {
-  const QString t = pravidlo.toHtmlEscaped();
-  if (t.size() <= 24) return t;
-  const qsizetype stred = t.size() / 2;
-  qsizetype zlom = -1;
-  for (qsizetype i = 0; i < t.size(); ++i)
-    if (t[i] == u' ' && (zlom < 0 || qAbs(i - stred) < qAbs(zlom - stred))) zlom = i;
-  return zlom < 0 ? t : t.left(zlom) + QStringLiteral("<br>") + t.mid(zlom + 1);
+QString grafy::popisPravidla(const QString& pravidlo, const QFontMetrics& metriky, int sirka) {
+  QStringList radky;
+  QString radek;
+  for (const QString& slovo : pravidlo.simplified().split(u' ', Qt::SkipEmptyParts)) {
+    const QString delsi = radek.isEmpty() ? slovo : radek + u' ' + slovo;
+    if (!radek.isEmpty() && metriky.horizontalAdvance(delsi) > sirka) {
+      radky << radek;
+      radek = slovo;
+    } else {
+      radek = delsi;
+    }
+  }
+  if (!radek.isEmpty()) radky << radek;
+  for (QString& r : radky) r = r.toHtmlEscaped();
+  return radky.join(QStringLiteral("<br>"));
+}
+
+grafy::OsaPoctu grafy::osaPoctu(double nejvic) {
+  OsaPoctu o;
+  if (!(nejvic > 0)) return o;
+  for (long long rad = 1; rad <= 1000000000LL; rad *= 10) {
+    for (const int nasobek : {1, 2, 5}) {
+      const long long krok = nasobek * rad;
+      const long long kroku = static_cast<long long>(std::ceil(nejvic / double(krok) - 1e-9));
+      if (kroku <= 5) {
+        o.krok = int(krok);
+        o.maximum = int(std::max(1LL, kroku) * krok);
+        return o;
+      }
+    }
+  }
+  return o;
+}
+
+namespace {
+
+// Keeps the rule names of a chart's axis wrapped to the room the axis gets:
+// the chart gives its left axis at most two fifths of its width, and each
+// name the height of its band, an eighth of the axis's height for six.
+class PopiskyPravidel : public QObject {
+ public:
+  PopiskyPravidel(QChartView* v, QBarCategoryAxis* osa, const QStringList& pravidla, int vyska)
+      : QObject(v), v_(v), osa_(osa), pravidla_(pravidla), vyska_(vyska) {
+    setObjectName(QStringLiteral("popiskyPravidel"));
+    v->installEventFilter(this);
+  }
+  void prizpusob() {
+    if (!osa_) return;
+    const QFontMetrics m(osa_->labelsFont());
+    // What the axis keeps for its ticks and paddings.
+    const int sirka = std::max(m.averageCharWidth() * 8,
+                               int(0.4 * (v_->width() - 8)) - 2 * m.averageCharWidth() - 8);
+    QStringList popisky;
+    qsizetype radku = 1;
+    for (const QString& p : pravidla_) {
+      popisky << grafy::popisPravidla(p, m, sirka);
+      radku = std::max(radku, popisky.last().count(QStringLiteral("<br>")) + 1);
+    }
+    if (popisky != osa_->categories()) osa_->setCategories(popisky);
+    // Each band holds its name with the axis's paddings; the title, the
+    // count axis and the legend take about four lines more.
+    const int pasmo = int(radku) * m.lineSpacing() + 12;
+    const int potreba = int(pravidla_.size() + 2) * pasmo + 4 * m.height() + 24;
+    v_->setMinimumHeight(std::max(vyska_, potreba));
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == v_ && e->type() == QEvent::Resize) prizpusob();
+    return false;
+  }
+
+ private:
+  QChartView* v_;
+  QPointer<QBarCategoryAxis> osa_;
+  QStringList pravidla_;
+  int vyska_;  // the view's own minimum
+};
+
+}  // namespace
+
+void grafy::zalamujPravidla(QChartView* v, QBarCategoryAxis* osa, const QStringList& pravidla) {
+  const char* const Vyska = "kontiraVyskaGrafu";
+  if (!v->property(Vyska).isValid()) v->setProperty(Vyska, v->minimumHeight());
+  // One keeper a view: the one of the chart shown before goes.
+  delete v->findChild<QObject*>(QStringLiteral("popiskyPravidel"), Qt::FindDirectChildrenOnly);
+  (new PopiskyPravidel(v, osa, pravidla, v->property(Vyska).toInt()))->prizpusob();
 }
 
 // The runs as the table shows them; the texts are made when asked for.
@@ -303,14 +384,14 @@ void dlgMojeVysledky::ukazGrafy() {
     QChart* g = pripravGraf(grfChyby, zadne ? QStringLiteral("Chyby podle pravidel (žádné chyby)")
                                             : QStringLiteral("Chyby podle pravidel"));
     const QVector<archiv::ChybyPravidla> pravidla = chyby_.pravidla.mid(0, NejvicePravidel);
-    // Decimal commas on the axis.
-    g->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    g->setLocalizeNumbers(true);
+    // Whole numbers on the axis: nothing to localise (the chart leaves a
+    // localised "%d" label empty).
     const int n = chyby_.behuNedavnych;
-    auto* nedavne = new QBarSet(n == 1   ? QStringLiteral("poslední běh")
-                                : n <= 4 ? QStringLiteral("poslední %1 běhy").arg(n)
-                                         : QStringLiteral("posledních %1 běhů").arg(n));
-    auto* drivejsi = new QBarSet(QStringLiteral("předchozí běhy (%1)").arg(chyby_.behuDrivejsich));
+    auto* nedavne = new QBarSet(n == 1   ? QStringLiteral("poslední pokus")
+                                : n <= 4 ? QStringLiteral("poslední %1 pokusy").arg(n)
+                                         : QStringLiteral("posledních %1 pokusů").arg(n));
+    auto* drivejsi =
+        new QBarSet(QStringLiteral("předchozí pokusy (%1)").arg(chyby_.behuDrivejsich));
     QStringList nazvy;
     double nejvic = 0;
     // The bars go upwards: the most frequent rule is added last, on top.
@@ -320,7 +401,7 @@ void dlgMojeVysledky::ukazGrafy() {
       *nedavne << n;
       *drivejsi << d;
       nejvic = std::max({nejvic, n, d});
-      nazvy << grafy::popisPravidla(it->pravidlo);
+      nazvy << it->pravidlo;
     }
     auto* rada = new QHorizontalBarSeries;
     rada->append(drivejsi);
@@ -328,20 +409,25 @@ void dlgMojeVysledky::ukazGrafy() {
     g->addSeries(rada);
     auto* kategorie = new QBarCategoryAxis;
     kategorie->append(nazvy);
+    // Whole numbers of mistakes: a tenth of one is not what a count reads.
+    const grafy::OsaPoctu o = grafy::osaPoctu(nejvic);
     auto* pocet = new QValueAxis;
-    pocet->setRange(0, nejvic > 0 ? nejvic * 1.1 : 1);
-    pocet->setTitleText(QStringLiteral("chyb na běh"));
-    pocet->setLabelFormat(QStringLiteral("%.1f"));
-    pocet->setTickCount(5);
+    pocet->setRange(0, o.maximum);
+    pocet->setTickType(QValueAxis::TicksDynamic);
+    pocet->setTickAnchor(0);
+    pocet->setTickInterval(o.krok);
+    pocet->setTitleText(QStringLiteral("chyb na pokus"));
+    pocet->setLabelFormat(QStringLiteral("%d"));
     osa(kategorie);
     osa(pocet);
     g->addAxis(kategorie, Qt::AlignLeft);
     g->addAxis(pocet, Qt::AlignBottom);
     rada->attachAxis(kategorie);
     rada->attachAxis(pocet);
+    grafy::zalamujPravidla(grfChyby, kategorie, nazvy);
     grfChyby->setAccessibleDescription(
         zadne ? QStringLiteral("Žádné chyby.")
-              : QStringLiteral("Nejčastěji: %1, v posledních %2 bězích %3krát.")
+              : QStringLiteral("Nejčastěji: %1, v posledních %2 pokusech %3krát.")
                     .arg(pravidla.front().pravidlo)
                     .arg(chyby_.behuNedavnych)
                     .arg(pravidla.front().nedavnych));
@@ -383,7 +469,7 @@ void dlgMojeVysledky::otevriPrehled() {
   if (!ulozeny) return;
   const archiv::Obnoveni o = archiv::obnovBeh(*ulozeny);
   if (!o.beh) {
-    ui::zprava(QStringLiteral("Přehled tohoto běhu nelze obnovit.\n%1").arg(ui::veta(o.chyba)),
+    ui::zprava(QStringLiteral("Přehled tohoto pokusu nelze obnovit.\n%1").arg(ui::veta(o.chyba)),
                ui::Icon::Critical);
     return;
   }

@@ -11,17 +11,33 @@
 #include <QVector>
 #include <functional>
 
+class QBarCategoryAxis;
 class QChart;
 class QChartView;
 class QComboBox;
+class QFontMetrics;
 class QPushButton;
 class QTableView;
 class ModelVysledku;
 
 namespace grafy {
-// A rule as a chart's axis shows it: on two lines when long, so that the
-// bars keep their room (the axis takes rich text).
-QString popisPravidla(const QString& pravidlo);
+// A rule as a chart's axis shows it: its whole words on lines no wider than
+// sirka, a word longer than that on a line of its own (the axis takes rich
+// text).
+QString popisPravidla(const QString& pravidlo, const QFontMetrics& metriky, int sirka);
+
+// A count axis of whole numbers from 0: at most five steps of 1, 2 or 5
+// times a power of ten, the last step at or above nejvic.
+struct OsaPoctu {
+  int maximum = 1;
+  int krok = 1;
+};
+OsaPoctu osaPoctu(double nejvic);
+
+// The rules osa names, wrapped to the room the chart of view v gives its
+// axis, now and whenever v is resized; v is kept tall enough for every
+// name to show whole.
+void zalamujPravidla(QChartView* v, QBarCategoryAxis* osa, const QStringList& pravidla);
 }  // namespace grafy
 
 class dlgMojeVysledky : public QDialog {

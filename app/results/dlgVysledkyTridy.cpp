@@ -299,7 +299,7 @@ void dlgVysledkyTridy::ukazGraf() {
   for (auto it = pravidla.crbegin(); it != pravidla.crend(); ++it) {
     *pocty << it->pocet;
     nejvic = std::max(nejvic, it->pocet);
-    nazvy << grafy::popisPravidla(trida::cistyText(it->pravidlo));
+    nazvy << trida::cistyText(it->pravidlo);
   }
   auto* rada = new QHorizontalBarSeries;
   rada->append(pocty);
@@ -307,12 +307,12 @@ void dlgVysledkyTridy::ukazGraf() {
   auto* kategorie = new QBarCategoryAxis;
   kategorie->append(nazvy);
   // Whole numbers on the axis, at most five steps.
-  const int krok = std::max(1, (nejvic + 4) / 5);
+  const grafy::OsaPoctu o = grafy::osaPoctu(nejvic);
   auto* pocet = new QValueAxis;
-  pocet->setRange(0, std::max(krok, (nejvic + krok - 1) / krok * krok));
+  pocet->setRange(0, o.maximum);
   pocet->setTickType(QValueAxis::TicksDynamic);
   pocet->setTickAnchor(0);
-  pocet->setTickInterval(krok);
+  pocet->setTickInterval(o.krok);
   pocet->setTitleText(QStringLiteral("chyb"));
   pocet->setLabelFormat(QStringLiteral("%d"));
   for (QAbstractAxis* a : std::initializer_list<QAbstractAxis*>{kategorie, pocet}) {
@@ -323,6 +323,7 @@ void dlgVysledkyTridy::ukazGraf() {
   g->addAxis(pocet, Qt::AlignBottom);
   rada->attachAxis(kategorie);
   rada->attachAxis(pocet);
+  grafy::zalamujPravidla(grfChyby, kategorie, nazvy);
   grfChyby->setAccessibleDescription(zadne ? QStringLiteral("Žádné chyby.")
                                            : QStringLiteral("Nejčastěji: %1, %2krát.")
                                                  .arg(trida::cistyText(pravidla.front().pravidlo))

@@ -6,17 +6,21 @@
 #include "CislaPrehledu.h"
 #include "Dialogy.h"
 #include "Panel.h"
+#include "PrehledLayout.h"
 #include "SeznamVykazu.h"
 #include "TiskVysledku.h"
+#include "UzivatelskaNastaveni.h"
 #include "modDeklarace.h"
 #include "ui.h"
 
 #include <QDate>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -50,14 +54,17 @@ struct Stranka {
   QLabel* levyCelkem = nullptr;
   QTreeWidget* pravy = nullptr;
   QLabel* pravyCelkem = nullptr;
+  frmVysledekRozvahy::PrvkyStranky* prvky = nullptr;
 };
 
 // One column of a page: title panel, list, total bar.
 void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidget*& seznam,
-                   QLabel*& celkem) {
+                   QLabel*& celkem, frmVysledekRozvahy::PrvkySloupce& prvky) {
   const panel::Panel titul = panel::usrRava(page, QString::fromLatin1(s.titulek), x, 0, width, 345);
-  dialogy::stitek(titul.container(), QString::fromLatin1(s.lblTitulek),
-                  QString::fromUtf8(s.textTitulku), 0, 45, width, 255, 9.75, true, Qt::AlignCenter);
+  prvky.titulek = dialogy::stitek(titul.container(), QString::fromLatin1(s.lblTitulek),
+                                  QString::fromUtf8(s.textTitulku), 0, 45, width, 255, 9.75, true,
+                                  Qt::AlignCenter);
+  prvky.titul = titul.widget();
 
   seznam = new QTreeWidget(page);
   seznam->setObjectName(QString::fromLatin1(s.seznam));
@@ -66,11 +73,15 @@ void postavSloupec(QWidget* page, const Sloupec& s, int x, int width, QTreeWidge
   ui::setGeometryTwips(seznam, x, 360, width, 3000);
 
   const panel::Panel pruh = panel::usrRava(page, QString::fromLatin1(s.pruh), x, 3360, width, 300);
-  dialogy::stitek(pruh.container(), QString::fromLatin1(s.celkem) + QStringLiteral("Popisek"),
-                  QString::fromUtf8(s.popisek), 90, 60, 1710, 225, 8.25, true,
-                  Qt::AlignLeft | Qt::AlignVCenter);
+  prvky.popisek =
+      dialogy::stitek(pruh.container(), QString::fromLatin1(s.celkem) + QStringLiteral("Popisek"),
+                      QString::fromUtf8(s.popisek), 90, 60, 1710, 225, 8.25, true,
+                      Qt::AlignLeft | Qt::AlignVCenter);
   celkem = dialogy::stitek(pruh.container(), QString::fromLatin1(s.celkem), QStringLiteral("0"),
                            2520, 45, 1845, 225, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+  prvky.pruh = pruh.widget();
+  prvky.seznam = seznam;
+  prvky.celkem = celkem;
 }
 
 QWidget* prazdnaStranka(QWidget* parent, const char* name) {
@@ -88,8 +99,10 @@ QWidget* prazdnaStranka(QWidget* parent, const char* name) {
 QWidget* postavStranku(QWidget* parent, const char* name, const Sloupec& levy, const Sloupec& pravy,
                        int sirkaPraveho, Stranka& st) {
   QWidget* page = prazdnaStranka(parent, name);
-  postavSloupec(page, levy, 0, 4507, st.levy, st.levyCelkem);
-  postavSloupec(page, pravy, 4500, sirkaPraveho, st.pravy, st.pravyCelkem);
+  st.prvky->stranka = page;
+  st.prvky->vykaz = sirkaPraveho != 4470;
+  postavSloupec(page, levy, 0, 4507, st.levy, st.levyCelkem, st.prvky->levy);
+  postavSloupec(page, pravy, 4500, sirkaPraveho, st.pravy, st.pravyCelkem, st.prvky->pravy);
   return page;
 }
 
@@ -157,6 +170,8 @@ class ZalomenyText : public QStyledItemDelegate {
   QTreeWidget* seznam_;
 };
 
+const char* const PodilySloupcu = "kontiraPodilySloupcu";
+
 // A list of texts that may be long: rows wrap instead of being cut off.
 QTreeWidget* seznamTextu(QWidget* page, const QString& objectName, const QString& nazev,
                          const QStringList& sloupce, const QVector<int>& sirky, int top,
@@ -173,6 +188,10 @@ QTreeWidget* seznamTextu(QWidget* page, const QString& objectName, const QString
   s->setTextElideMode(Qt::ElideNone);
   s->header()->setStretchLastSection(true);
   for (int c = 0; c < sirky.size(); ++c) s->setColumnWidth(c, ui::px(sirky[c]));
+  // The columns keep their designed shares of a wider list.
+  QVariantList podily;
+  for (int w : sirky) podily << double(w) / SirkaStranky;
+  s->setProperty(PodilySloupcu, podily);
   s->setItemDelegate(new ZalomenyText(s));
   s->setAlternatingRowColors(true);
   // Row heights follow the widths of the columns.
@@ -191,11 +210,33 @@ QTreeWidgetItem* radekTextu(QTreeWidget* s, const QStringList& texty) {
 }
 
 // A title panel over a list, as on the balance-sheet pages.
-void titulek(QWidget* page, const QString& objectName, const QString& lblName, const QString& text,
-             int top) {
+frmVysledekRozvahy::Titul titulek(QWidget* page, const QString& objectName, const QString& lblName,
+                                  const QString& text, int top) {
   const panel::Panel nadpis = panel::usrRava(page, objectName, 0, top, SirkaStranky, 345);
-  dialogy::stitek(nadpis.container(), lblName, text, 0, 45, SirkaStranky, 255, 9.75, true,
-                  Qt::AlignCenter);
+  return {nadpis.widget(), dialogy::stitek(nadpis.container(), lblName, text, 0, 45, SirkaStranky,
+                                           255, 9.75, true, Qt::AlignCenter)};
+}
+
+void umisti(const frmVysledekRozvahy::Titul& t, const QRect& kde, const QRect& titulek) {
+  if (!t.panel) return;
+  t.panel->setGeometry(kde);
+  t.popisek->setGeometry(titulek.left(), titulek.top(), kde.width(), titulek.height());
+}
+
+void umisti(const frmVysledekRozvahy::PrvkySloupce& c, const prehled::SloupecStranky& g) {
+  umisti(frmVysledekRozvahy::Titul{c.titul, c.titulek}, g.titul, g.titulek);
+  c.seznam->setGeometry(g.seznam);
+  c.pruh->setGeometry(g.pruh);
+  c.popisek->setGeometry(g.popisek);
+  c.celkem->setGeometry(g.celkem);
+}
+
+// A list of wrapped texts: its columns in their shares of its width.
+void rozlozSloupce(QTreeWidget* s) {
+  const QVariantList podily = s->property(PodilySloupcu).toList();
+  const int sirka = s->width();
+  for (int c = 0; c < podily.size(); ++c)
+    s->setColumnWidth(c, static_cast<int>(podily[c].toDouble() * sirka));
 }
 
 }  // namespace
@@ -204,13 +245,15 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
     : QDialog(parent), nazevUlohy_(beh.NazevUlohy()), jmeno_(beh.JmenoStudenta()) {
   setObjectName(QStringLiteral("frmVysledekRozvahy"));
   setWindowTitle(QStringLiteral("Přehled"));
+  // Any size, and maximised: names and tabs whole on any screen.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(ui::px(9465), ui::px(6315 + VyskaNavic));
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setSizeGripEnabled(true);
   setFont(ui::sansSerif(8.25));
+  resize(ui::px(prehled::SirkaNavrhu), ui::px(prehled::VyskaNavrhu));
 
-  const panel::Panel usrRava2 =
-      panel::usrRava(this, QStringLiteral("usrRava2"), 1080, 120, 7410, 795);
+  const panel::Panel usrRava2 = panel::usrRava(this, QStringLiteral("usrRava2"), 1080, 120, 7410, 795);
+  hlavicka_ = usrRava2.widget();
   auto* Image1 = new QLabel(usrRava2.container());
   Image1->setObjectName(QStringLiteral("Image1"));
   dialogy::obrazek(Image1, QStringLiteral(":/exercise/prehled.svg"), 855, 750);
@@ -234,6 +277,7 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
   TabStrip1->setGeometry(ui::px(120), ui::px(1200), ui::px(9255), vyskaZalozek);
   // The tab strip's client area, framed like a tab page.
   auto* ramec = new QFrame(this);
+  ramec_ = ramec;
   ramec->setObjectName(QStringLiteral("TabStrip1Ramec"));
   ramec->setFrameShape(QFrame::StyledPanel);
   ramec->setGeometry(ui::px(120), ui::px(1200) + vyskaZalozek - 1, ui::px(9255),
@@ -270,18 +314,24 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
   const Sloupec vynosy{"usrRava1",      "VÝNOSY",          "lblVynosy",
                        "lstViewVynosy", "Výnosy",          "usrRava4",
                        "Součet:",       "lblCelkemVynosy", 1300};
+  rozvahy_.resize(3);
   Stranka pocatek, konec, vykaz;
+  pocatek.prvky = &rozvahy_[0];
+  konec.prvky = &rozvahy_[1];
+  vykaz.prvky = &rozvahy_[2];
   stranky_ << postavStranku(this, "PicRozvahaPocatek", aktiva, pasiva, 4470, pocatek);
   stranky_ << postavStranku(this, "picRozvahaKonec", aktivaNovy, pasivaNovy, 4470, konec);
   QWidget* picZiskZtraty = postavStranku(this, "picZiskZtraty", naklady, vynosy, 4500, vykaz);
 
   auto* cmdTisk = new QPushButton(QStringLiteral("&Tisk"), this);
+  cmdTisk_ = cmdTisk;
   cmdTisk->setObjectName(QStringLiteral("cmdTisk"));
   ui::setGeometryTwips(cmdTisk, 2977, 5760 + VyskaNavic, 1695, 375);
   connect(cmdTisk, &QPushButton::clicked, this,
           [this] { dialogy::chranene([this] { tiskni(); }); });
 
   auto* cmdStorno = new QPushButton(QStringLiteral("&Storno"), this);
+  cmdStorno_ = cmdStorno;
   cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
   ui::setGeometryTwips(cmdStorno, 4792, 5760 + VyskaNavic, 1695, 375);
   cmdStorno->setDefault(true);
@@ -296,9 +346,9 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
   vyplnKonec(konec.levy, konec.levyCelkem, k.aktiva, k.celkemAktiv, prehled_.sSpravnymi);
   vyplnKonec(konec.pravy, konec.pravyCelkem, k.pasiva, k.celkemPasiv, prehled_.sSpravnymi);
   if (prehled_.sSpravnymi) {
-    dialogy::stitek(stranky_[1], QStringLiteral("lblVyrovnani"), prehled::textVyrovnani(k.rozdil()),
-                    90, 3735, SirkaStranky - 180, 255, 8.25, true,
-                    Qt::AlignLeft | Qt::AlignVCenter);
+    rozvahy_[1].radek = dialogy::stitek(
+        stranky_[1], QStringLiteral("lblVyrovnani"), prehled::textVyrovnani(k.rozdil()), 90, 3735,
+        SirkaStranky - 180, 255, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
   }
 
   if (prehled_.maVykaz) {
@@ -307,10 +357,12 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
     vyplnSeznam(vykaz.levy, vykaz.levyCelkem, prehled_.naklady);
     vyplnSeznam(vykaz.pravy, vykaz.pravyCelkem, prehled_.vynosy);
     // The sums above include the result row; this line says what the items sum to.
-    dialogy::stitek(picZiskZtraty, QStringLiteral("lblVykazCelkem"), prehled_.vykazCelkem, 90, 3735,
-                    SirkaStranky - 180, 255, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    rozvahy_[2].radek = dialogy::stitek(picZiskZtraty, QStringLiteral("lblVykazCelkem"),
+                                        prehled_.vykazCelkem, 90, 3735, SirkaStranky - 180, 255,
+                                        8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
   } else {
     picZiskZtraty->hide();
+    rozvahy_.removeLast();
   }
   if (!prehled_.chyby.isEmpty()) {
     TabStrip1->addTab(QStringLiteral("Chyby"));
@@ -324,12 +376,14 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
   TabStrip1->addTab(QStringLiteral("Obratová předvaha"));
   stranky_ << postavPredvahu();
 
-  // Every page's tab in sight: a tab strip too narrow for all of them
-  // shortens their captions (the tooltip and a screen reader say them
-  // whole) rather than hiding the first ones behind scroll buttons.
+  // Every page's tab in sight and whole: the dialog is never narrower
+  // than the tabs (nejmensiPrehled).
   TabStrip1->setUsesScrollButtons(false);
-  TabStrip1->setElideMode(Qt::ElideRight);
+  TabStrip1->setElideMode(Qt::ElideNone);
   for (int i = 0; i < TabStrip1->count(); ++i) TabStrip1->setTabToolTip(i, TabStrip1->tabText(i));
+  setMinimumSize(prehled::nejmensiPrehled(1.0, TabStrip1->sizeHint().width()));
+  resize(minimumSize());
+  rozloz();
 
   connect(TabStrip1, &QTabBar::currentChanged, this, &frmVysledekRozvahy::ukazStranku);
   TabStrip1->setCurrentIndex(0);
@@ -338,19 +392,23 @@ frmVysledekRozvahy::frmVysledekRozvahy(const beh::Beh& beh, QWidget* parent)
 
 QWidget* frmVysledekRozvahy::postavChyby() {
   QWidget* page = prazdnaStranka(this, "picChyby");
-  titulek(page, QStringLiteral("usrChyby"), QStringLiteral("lblChyby"),
-          QStringLiteral("CHYBNÉ ODPOVĚDI"), 0);
+  chyby_.stranka = page;
+  chyby_.titul = titulek(page, QStringLiteral("usrChyby"), QStringLiteral("lblChyby"),
+                         QStringLiteral("CHYBNÉ ODPOVĚDI"), 0);
   QTreeWidget* lstChyby = seznamTextu(page, QStringLiteral("lstChyby"), QStringLiteral("Chyby"),
                                       prehled::sloupceChyb(), {2600, 1900, 1900}, 360, 2100);
   for (const zaznam::OdpovedStudenta& c : prehled_.chyby)
     radekTextu(lstChyby, prehled::bunkyChyby(c));
 
-  titulek(page, QStringLiteral("usrChybyPodlePravidel"), QStringLiteral("lblChybyPodlePravidel"),
-          QStringLiteral("CHYBY PODLE PRAVIDEL"), 2520);
+  chyby_.seznam = lstChyby;
+  chyby_.titul2 = titulek(page, QStringLiteral("usrChybyPodlePravidel"),
+                          QStringLiteral("lblChybyPodlePravidel"),
+                          QStringLiteral("CHYBY PODLE PRAVIDEL"), 2520);
   QTreeWidget* lstPravidla = seznamTextu(
       page, QStringLiteral("lstChybyPodlePravidel"), QStringLiteral("Chyby podle pravidel"),
       {QStringLiteral("Pravidlo"), QStringLiteral("Počet")}, {7400}, 2880, VyskaStranky - 2880);
   lstPravidla->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+  chyby_.seznam2 = lstPravidla;
   for (const zaznam::PocetChyb& c : prehled_.chybyPodlePravidel) {
     QTreeWidgetItem* r = radekTextu(lstPravidla, {c.pravidlo, QString::number(c.pocet)});
     r->setTextAlignment(1, Qt::AlignRight | Qt::AlignTop);
@@ -360,7 +418,9 @@ QWidget* frmVysledekRozvahy::postavChyby() {
 
 QWidget* frmVysledekRozvahy::postavDenik() {
   QWidget* page = prazdnaStranka(this, "picDenik");
-  titulek(page, QStringLiteral("usrDenik"), QStringLiteral("lblDenik"), QStringLiteral("DENÍK"), 0);
+  denik_.stranka = page;
+  denik_.titul = titulek(page, QStringLiteral("usrDenik"), QStringLiteral("lblDenik"),
+                         QStringLiteral("DENÍK"), 0);
   const bool zmeny = prehled_.zmenyVRozvaze;
   // The question, MD, D, the amount and, on a balance-sheet run, the changes.
   const QVector<int> sirky =
@@ -368,6 +428,7 @@ QWidget* frmVysledekRozvahy::postavDenik() {
   QTreeWidget* lstDenik =
       seznamTextu(page, QStringLiteral("lstDenik"), QStringLiteral("Deník"),
                   prehled::sloupceDeniku(zmeny), sirky, 360, VyskaStranky - 360);
+  denik_.seznam = lstDenik;
   constexpr int SloupecCastky = 3;
   lstDenik->headerItem()->setTextAlignment(SloupecCastky, Qt::AlignRight | Qt::AlignVCenter);
   for (const zaznam::ZapisDeniku& z : prehled_.denik) {
@@ -379,10 +440,12 @@ QWidget* frmVysledekRozvahy::postavDenik() {
 
 QWidget* frmVysledekRozvahy::postavPredvahu() {
   QWidget* page = prazdnaStranka(this, "picPredvaha");
-  titulek(page, QStringLiteral("usrPredvaha"), QStringLiteral("lblPredvaha"),
-          QStringLiteral("OBRATOVÁ PŘEDVAHA"), 0);
+  predvaha_.stranka = page;
+  predvaha_.titul = titulek(page, QStringLiteral("usrPredvaha"), QStringLiteral("lblPredvaha"),
+                            QStringLiteral("OBRATOVÁ PŘEDVAHA"), 0);
   constexpr int VyskaRadku = 510;  // the line under the list, two lines of text
   auto* lstPredvaha = new QTreeWidget(page);
+  predvaha_.seznam = lstPredvaha;
   lstPredvaha->setObjectName(QStringLiteral("lstPredvaha"));
   vykaz::nastavSeznam(lstPredvaha, QStringLiteral("Obratová předvaha"), 0, 0);
   const QStringList& sloupce = predvaha::sloupce();
@@ -417,18 +480,27 @@ QWidget* frmVysledekRozvahy::postavPredvahu() {
       VyskaStranky - VyskaRadku + 30, SirkaStranky - 180, VyskaRadku - 60, 8.25, true,
       Qt::AlignLeft | Qt::AlignVCenter);
   vyrovnani->setWordWrap(true);
+  predvaha_.radek = vyrovnani;
   return page;
 }
 
 void frmVysledekRozvahy::tiskni() {
+  // A run without a name (a practice) is printed with the one given now,
+  // asked once for this overview.
+  if (jmeno_.isEmpty() && !jmenoZadano_) {
+    const std::optional<QString> jmeno = dialogy::zeptejSeNaJmeno(this);
+    if (!jmeno) return;
+    jmeno_ = *jmeno;
+    jmenoZadano_ = true;
+  }
   const QDate dnes = QDate::currentDate();
   TiskVysledku::Sestava s = TiskVysledku::sestavaPrehledu(prehled_, nazevUlohy_, dnes);
   s.jmeno = jmeno_;
-  if (prehled_.sSpravnymi && !jmeno_.isEmpty())
-    s.udaje.push_back({QStringLiteral("Jméno:"), jmeno_});
+  if (!jmeno_.isEmpty()) s.udaje.push_back({QStringLiteral("Jméno:"), jmeno_});
   if (tucty_) {
     s.tucty = tucty_;
     s.tucty->datum = dnes;
+    s.tucty->jmeno = jmeno_;
   }
   TiskVysledku::ukazNahled(s, this);
 }
@@ -438,10 +510,83 @@ void frmVysledekRozvahy::ukazStranku(int tab) {
   for (int i = 0; i < stranky_.size(); ++i) stranky_[i]->setVisible(i == viditelna);
 }
 
+void frmVysledekRozvahy::rozloz() {
+  if (!TabStrip1) return;
+  const double m = font().pointSizeF() / 8.25;
+  const int vyskaZalozek = TabStrip1->sizeHint().height();
+  const prehled::RozlozeniPrehledu g = prehled::rozlozPrehled(size(), m, vyskaZalozek);
+  hlavicka_->setGeometry(g.hlavicka);
+  TabStrip1->setGeometry(g.zalozky);
+  ramec_->setGeometry(g.ramec);
+  cmdTisk_->setGeometry(g.tisk);
+  cmdStorno_->setGeometry(g.storno);
+  for (QWidget* s : stranky_) s->setGeometry(g.stranka);
+  for (const PrvkyStranky& p : rozvahy_) {
+    umisti(p.levy, g.levy);
+    umisti(p.pravy, p.vykaz ? g.pravyVykazu : g.pravy);
+    if (p.radek) p.radek->setGeometry(g.radekPodSeznamy);
+  }
+  if (chyby_.stranka) {
+    umisti(chyby_.titul, g.titulChyb, g.levy.titulek);
+    chyby_.seznam->setGeometry(g.seznamChyb);
+    umisti(chyby_.titul2, g.titulPravidel, g.levy.titulek);
+    chyby_.seznam2->setGeometry(g.seznamPravidel);
+    rozlozSloupce(chyby_.seznam);
+    rozlozSloupce(chyby_.seznam2);
+  }
+  if (denik_.stranka) {
+    umisti(denik_.titul, g.titulStranky, g.levy.titulek);
+    denik_.seznam->setGeometry(g.seznamStranky);
+    rozlozSloupce(denik_.seznam);
+  }
+  umisti(predvaha_.titul, g.titulStranky, g.levy.titulek);
+  predvaha_.seznam->setGeometry(g.seznamPredvahy);
+  predvaha_.radek->setGeometry(g.radekPredvahy);
+}
+
+void frmVysledekRozvahy::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  rozloz();
+}
+
+namespace {
+const QString KlicVelikosti = QStringLiteral("Prehled/Velikost");
+const QString KlicMaximalni = QStringLiteral("Prehled/Maximalizovano");
+}  // namespace
+
+void frmVysledekRozvahy::otevriNaPlose(const QRect& plocha, int procent) {
+  dialogy::zvetsiDialog(this, procent / 100.0, plocha.size());
+  // The tabs grew with the font: the dialog holds them whole.
+  const double m = font().pointSizeF() / 8.25;
+  setMinimumSize(prehled::nejmensiPrehled(m, TabStrip1->sizeHint().width()));
+  const QSettings n = uzivatelskaNastaveni();
+  const QSize velikost =
+      prehled::velikostPrehledu(plocha.size(), minimumSize(), n.value(KlicVelikosti).toSize());
+  resize(velikost);
+  move(plocha.topLeft() +
+       QPoint((plocha.width() - velikost.width()) / 2, (plocha.height() - velikost.height()) / 2));
+  if (n.value(KlicMaximalni, false).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
+  otevrenaVelikost_ = size();
+  rozloz();
+}
+
+void frmVysledekRozvahy::done(int result) {
+  // The size the student gave it is the size it opens at next time.
+  if (!otevrenaVelikost_.isEmpty()) {
+    QSettings n = uzivatelskaNastaveni();
+    const bool maximalni = isMaximized();
+    n.setValue(KlicMaximalni, maximalni);
+    if (!maximalni && size() != otevrenaVelikost_) n.setValue(KlicVelikosti, size());
+  }
+  QDialog::done(result);
+}
+
 void frmVysledekRozvahy::ukazModalne(const beh::Beh& beh, QWidget* rodic, int procent) {
   try {
     frmVysledekRozvahy d(beh, rodic);
-    dialogy::zvetsiDialog(&d, procent / 100.0);
+    const QScreen* obrazovka = rodic ? rodic->screen() : QGuiApplication::primaryScreen();
+    d.otevriNaPlose(obrazovka ? obrazovka->availableGeometry() : QRect(QPoint(), d.size()),
+                    procent);
     ui::execModal(d);
   } catch (const ovladace::NelzeVytvorit& e) {
     ui::zprava(QStringLiteral("Přehled výsledků nelze zobrazit: %1").arg(ui::veta(e.zprava())),

@@ -2,9 +2,12 @@
 #include "Ovladace.h"
 
 #include "Dialogy.h"
+#include "FormatUlohy.h"
+#include "NacitaniUlohy.h"
 #include "Panel.h"
 #include "Rozhrani.h"
 #include "UzivatelskaNastaveni.h"
+#include "Zvetseni.h"
 #include "dlgPredTestem.h"
 #include "modDeklarace.h"
 #include "scripting.h"
@@ -13,9 +16,11 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSet>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -43,7 +48,7 @@ frmMenu::frmMenu(IHlavniOkno* okno, const modDeklarace::Katalog& katalog)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFont(ui::sansSerif(8.25));
-  setFixedSize(ui::px(5955), ui::px(7575));
+  setFixedSize(ui::px(5955), ui::px(7875));
 
   const panel::Panel usrRava2 =
       panel::usrRava(this, QStringLiteral("usrRava2"), 210, 105, 5475, 795);
@@ -85,46 +90,54 @@ frmMenu::frmMenu(IHlavniOkno* okno, const modDeklarace::Katalog& katalog)
   chkZapisy = new QCheckBox(QStringLiteral("Účetní zá&pisy"), this);
   chkZapisy->setObjectName(QStringLiteral("chkZapisy"));
   chkZapisy->setAccessibleName(QStringLiteral("Účetní zápisy"));
-  chkZapisy->setToolTip(QStringLiteral(
-      "Vybranou úlohu řešit jako účetní zápisy: ke každé transakci napsat účet MD a účet D."));
+  chkZapisy->setToolTip(
+      QStringLiteral("Vybranou úlohu řešit jako účetní zápisy: ke každému účetnímu případu napsat "
+                     "účet MD a účet D."));
   chkZapisy->setAccessibleDescription(chkZapisy->toolTip());
-  ui::setGeometryTwips(chkZapisy, 270, 5985, 5385, 330);
+  ui::setGeometryTwips(chkZapisy, 270, 6285, 5385, 330);
   chkZapisy->setChecked(uzivatelskaNastaveni().value(KlicZapisu, false).toBool());
-  connect(chkZapisy, &QCheckBox::toggled, this,
-          [](bool zapisy) { uzivatelskaNastaveni().setValue(KlicZapisu, zapisy); });
+  connect(chkZapisy, &QCheckBox::toggled, this, [this](bool zapisy) {
+    uzivatelskaNastaveni().setValue(KlicZapisu, zapisy);
+    ukazPopisUlohy();
+  });
 
   cmdTiskZadani = new QPushButton(QStringLiteral("&Tisk zadání"), this);
   cmdTiskZadani->setObjectName(QStringLiteral("cmdTiskZadani"));
   cmdTiskZadani->setAccessibleName(QStringLiteral("Tisk zadání"));
   cmdTiskZadani->setToolTip(QStringLiteral(
-      "Vytisknout vybranou úlohu jako pracovní list: počáteční rozvahu a očíslované transakce "
-      "s prázdnými sloupci MD, D a Částka."));
-  ui::setGeometryTwips(cmdTiskZadani, 240, 6435, 1455, 375);
+      "Vytisknout vybranou úlohu jako pracovní list: počáteční rozvahu, očíslované účetní případy "
+      "s prázdnými sloupci MD, D a Částka a prázdné T účty."));
+  ui::setGeometryTwips(cmdTiskZadani, 240, 6735, 1455, 375);
 
   cmdTiskReseni = new QPushButton(QStringLiteral("Tisk ř&ešení"), this);
   cmdTiskReseni->setObjectName(QStringLiteral("cmdTiskReseni"));
   cmdTiskReseni->setAccessibleName(QStringLiteral("Tisk řešení"));
-  cmdTiskReseni->setToolTip(
-      QStringLiteral("Vytisknout řešení vybrané úlohy: u každé transakce účet MD, účet D a částku, "
-                     "a konečnou rozvahu."));
-  ui::setGeometryTwips(cmdTiskReseni, 1815, 6435, 1455, 375);
+  cmdTiskReseni->setToolTip(QStringLiteral(
+      "Vytisknout řešení vybrané úlohy: u každého účetního případu účet MD, účet D a částku, "
+      "a konečnou rozvahu."));
+  ui::setGeometryTwips(cmdTiskReseni, 1815, 6735, 1455, 375);
+
+  lblPopisUlohy = new QLabel(this);
+  lblPopisUlohy->setObjectName(QStringLiteral("lblPopisUlohy"));
+  lblPopisUlohy->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  ui::setGeometryTwips(lblPopisUlohy, 270, 5955, 5385, 255);
 
   cmdOK = new QPushButton(QStringLiteral("&OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
-  ui::setGeometryTwips(cmdOK, 240, 6960, 975, 375);
+  ui::setGeometryTwips(cmdOK, 240, 7260, 975, 375);
 
   cmdZkouset = new QPushButton(QStringLiteral("&Zkoušet"), this);
   cmdZkouset->setObjectName(QStringLiteral("cmdZkouset"));
-  ui::setGeometryTwips(cmdZkouset, 1200, 6960, 975, 375);
+  ui::setGeometryTwips(cmdZkouset, 1335, 7260, 975, 375);
 
   cmdStorno = new QPushButton(QStringLiteral("&Storno"), this);
   cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-  ui::setGeometryTwips(cmdStorno, 2400, 6960, 1215, 375);
+  ui::setGeometryTwips(cmdStorno, 2430, 7260, 1215, 375);
 
   cmdVymazat = new QPushButton(QStringLiteral("&Vymazat"), this);
   cmdVymazat->setObjectName(QStringLiteral("cmdVymazat"));
-  ui::setGeometryTwips(cmdVymazat, 4320, 6960, 1215, 375);
+  ui::setGeometryTwips(cmdVymazat, 4320, 7260, 1215, 375);
 
   nastavOK(false);
   cmdVymazat->setEnabled(false);
@@ -161,9 +174,81 @@ void frmMenu::ukazModalne(IHlavniOkno* okno, const QString& uloha) {
     return;
   }
   if (!uloha.isEmpty()) dialog->vyberUzivatelskouUlohu(uloha);
-  // The list follows the zoom like the exercises (on a projector).
-  if (okno) dialogy::zvetsiDialog(dialog.get(), okno->zvetseni() / 100.0);
+  // The list follows the zoom like the exercises (on a projector), within
+  // the main window's client area, under its menu bar.
+  if (okno) {
+    auto* hlavni = qobject_cast<QMainWindow*>(okno->rodicDialogu());
+    if (QWidget* stred = hlavni ? hlavni->centralWidget() : nullptr) {
+      dialog->prizpusob(QRect(stred->mapToGlobal(QPoint(0, 0)), stred->size()), okno->zvetseni(),
+                        hlavni->frameGeometry().size() - hlavni->size());
+    } else {
+      dialogy::zvetsiDialog(dialog.get(), okno->zvetseni() / 100.0);
+    }
+  }
   ui::execModal(*dialog);
+}
+
+void frmMenu::prizpusob(const QRect& klient, int procent, const QSize& ramec) {
+  const QSize plocha = klient.size() - ramec;
+  const double m =
+      zvetseni::naObrazovku(procent / 100.0, width(), height(), plocha.width(), plocha.height());
+  dialogy::zvetsiDialog(this, m);
+  // Too low even as designed: the tree gives up rows, down to a few.
+  const int nejmensiStrom = lstSeznam->fontMetrics().height() * 4;
+  const int navic = std::min(height() - plocha.height(), lstSeznam->height() - nejmensiStrom);
+  if (navic > 0) {
+    const int spodek = lstSeznam->geometry().bottom();
+    lstSeznam->resize(lstSeznam->width(), lstSeznam->height() - navic);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->y() > spodek) w->move(w->x(), w->y() - navic);
+    setFixedSize(width(), height() - navic);
+  }
+  klient_ = klient;
+}
+
+void frmMenu::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (klient_.isEmpty()) return;
+  // Centred in the client area, its frame too; its top and left edges in it.
+  const QRect ramec = frameGeometry();
+  QPoint kam = klient_.center() - QPoint(ramec.width() / 2, ramec.height() / 2);
+  kam.setX(std::max(kam.x(), klient_.left()));
+  kam.setY(std::max(kam.y(), klient_.top()));
+  move(kam);
+}
+
+QString frmMenu::popisUlohy(modDeklarace::Cviceni druh, int pocetOtazek) {
+  const int n = pocetOtazek;
+  const QString pripady = n == 1             ? QStringLiteral("účetní případ")
+                          : n >= 2 && n <= 4 ? QStringLiteral("účetní případy")
+                                             : QStringLiteral("účetních případů");
+  return QStringLiteral("%1, %2 %3").arg(modDeklarace::nazevCviceni(druh)).arg(n).arg(pripady);
+}
+
+void frmMenu::ukazPopisUlohy() {
+  using namespace modDeklarace;
+  const QTreeWidgetItem* uzel = vybranyUzel();
+  QString text;
+  if (uzel && uzel->childCount() == 0) {
+    QString soubor;
+    Cviceni druh = Cviceni::Zadne;
+    if (const VestavenaUloha* v = vestavenaUloha(klic(uzel))) {
+      soubor = v->soubor;
+      druh = v->druh;
+    } else if (jeUzivatelskaUloha(uzel) && Katalog::jeProstyNazev(uzel->text(0))) {
+      soubor = uzel->text(0) + QStringLiteral(".txt");
+    }
+    TaskModel uloha;
+    if (!soubor.isEmpty() && nactiSouborUlohy(katalog_.cestaUlohy(soubor), uloha).ok()) {
+      if (druh == Cviceni::Zadne) druh = druhUlohy(uloha);
+      if (chkZapisy->isChecked()) druh = Cviceni::Zapisy;
+      text = popisUlohy(druh, int(uloha.SeznamOtazek.size()));
+    } else if (!soubor.isEmpty() || jeUzivatelskaUloha(uzel)) {
+      text = QStringLiteral("Úlohu nelze načíst.");
+    }
+  }
+  lblPopisUlohy->setText(text);
+  lblPopisUlohy->setToolTip(text);
 }
 
 QTreeWidgetItem* frmMenu::pridejUzel(QTreeWidgetItem* rodic, const QString& key,
@@ -275,6 +360,7 @@ void frmMenu::nastavOK(bool enabled) {
 void frmMenu::klikNaUzel() {
   QTreeWidgetItem* uzel = vybranyUzel();
   cmdVymazat->setEnabled(jeUzivatelskaUloha(uzel));
+  ukazPopisUlohy();
   if (!uzel) return;
   nastavOK(uzel->childCount() == 0);
 }

@@ -28,6 +28,16 @@ class frmMenu : public QDialog {
   // the user task of that name selected when one is given.
   static void ukazModalne(IHlavniOkno* okno, const QString& uloha = QString());
 
+  // Fits the list into the main window's client area klient (global
+  // pixels), whose windows wear a frame of size ramec: at the zoom procent,
+  // or at the largest one that fits, the tree shorter when even the design
+  // does not; shown centred in it.
+  void prizpusob(const QRect& klient, int procent, const QSize& ramec = QSize());
+
+  // The line under the list: the exercise a task runs as and its questions,
+  // "T účty, 14 účetních případů".
+  static QString popisUlohy(modDeklarace::Cviceni druh, int pocetOtazek);
+
   QTreeWidget* lstSeznam = nullptr;
   // "Účetní zápisy": the selected task runs as the journal-entry exercise,
   // whatever its own kind. Remembered in the user's settings.
@@ -39,6 +49,7 @@ class frmMenu : public QDialog {
   // The selected task on paper: the worksheet, or its key.
   QPushButton* cmdTiskZadani = nullptr;
   QPushButton* cmdTiskReseni = nullptr;
+  QLabel* lblPopisUlohy = nullptr;  // what the selected task is
 
   // Selects the node with this key ("x11", a user task's key, ...).
   bool vyberUzel(const QString& key);
@@ -50,6 +61,7 @@ class frmMenu : public QDialog {
 
  protected:
   void done(int result) override;  // every way of closing runs the closing rules
+  void showEvent(QShowEvent* event) override;
 
  private:
   frmMenu(IHlavniOkno* okno, const modDeklarace::Katalog& katalog);
@@ -64,6 +76,7 @@ class frmMenu : public QDialog {
   QTreeWidgetItem* vybranyUzel() const;
   bool jeUzivatelskaUloha(const QTreeWidgetItem* uzel) const;
   void klikNaUzel();
+  void ukazPopisUlohy();
   void nastavOK(bool enabled);
   // The exercise and the file of task uzel as chosen (the check box); none
   // for a group, or after a box said why the task cannot load.
@@ -84,4 +97,5 @@ class frmMenu : public QDialog {
   IHlavniOkno::Volba volba_;  // the mode and name of the start, as last chosen
   QIcon imgList1[2];          // 0: group, 1: task
   bool zavreno_ = false;
+  QRect klient_;  // the main window's client area, global; none in tests of the list alone
 };

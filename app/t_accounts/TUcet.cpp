@@ -70,8 +70,15 @@ bool TUcet::popis(const QString& nazev, bool zustatekNaMD) {
     c.let(ucet::Popisek, Variant::fromString(nazev));
     c.let(ucet::JmenoUctu, Variant::fromString(nazev));
     c.let(ucet::Aktiva, Variant::fromBool(zustatekNaMD));
+    c.let(ucet::Znacky, Variant::fromBool(true));
     c.widget()->setAccessibleName(nazev);
   });
+}
+
+bool TUcet::pripisPocatek(bool naMD, int64_t castka) {
+  return pripis(naMD, castka) && proved([&](automation::HostedControl& c) {
+           c.let(naMD ? ucet::PocatecniStavMD : ucet::PocatecniStavD, Variant::fromBool(true));
+         });
 }
 
 bool TUcet::pripis(bool naMD, int64_t castka) {

@@ -37,10 +37,14 @@ class TUcet {
   // The zoom the account draws at (1 as designed).
   bool nastavMeritko(double meritko);
   // The account's caption and name, and whether its balance lies on MD
-  // (what it says to a screen reader).
+  // (what it says to a screen reader); the marks "PS", "Obrat" and "KZ"
+  // beside its figures.
   bool popis(const QString& nazev, bool zustatekNaMD);
   // An entry of castka (not below zero) on one side.
   bool pripis(bool naMD, int64_t castka);
+  // The opening balance castka (not below zero) as the first entry of a
+  // side, marked "PS" and left out of the side's turnover.
+  bool pripisPocatek(bool naMD, int64_t castka);
   // Both sides emptied.
   bool vymaz();
 

@@ -252,7 +252,7 @@ void frmTucty::NactiRozvahu() {
     const beh::StavUctu& stav = beh_.knihy()[n - 1];
     if (stav.pocatek != 0) {
       const beh::PocatecniZapis z = beh::pocatecniZapis(u.druh, stav.pocatek);
-      zapis(n, z.naMD, z.castka);
+      TUcet(Ucet[n]).pripisPocatek(z.naMD, z.castka);
     }
     for (const int i : stav.zapisy) {
       const zaznam::Zauctovani& z = beh_.zaznam().zauctovani[i];

@@ -260,7 +260,7 @@ class Kontrola {
 
     if (q.zadani.isEmpty())
       chyba(bunka(sloupec::Zadani),
-            QStringLiteral("Otázka nemá text. Napište obchodní případ, na který se žák ptá."));
+            QStringLiteral("Otázka nemá text. Napište účetní případ, na který se žák ptá."));
 
     std::optional<DruhUctu> druhy[2];
     std::optional<int32_t> zmeny[2];

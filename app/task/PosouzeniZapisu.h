@@ -33,7 +33,7 @@ struct Posouzeni {
   bool spatneMD = false;
   bool spatneD = false;
   // The rules broken, as the mistakes page gives them: the swap, or one
-  // for each wrong account ("Transakce se tohoto účtu netýká", or the side
+  // for each wrong account ("Účetní případ se tohoto účtu netýká", or the side
   // rule of the account that belongs on the other side).
   QStringList pravidla;
   // The question's postings on MD and on D, as judged: a question of two

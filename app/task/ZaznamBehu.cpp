@@ -15,7 +15,7 @@ Zmena zmenaCastky(int32_t castka) {
 
 namespace {
 
-const QString Netyka = QStringLiteral("Transakce se tohoto účtu netýká");
+const QString Netyka = QStringLiteral("Účetní případ se tohoto účtu netýká");
 
 bool naTucet(Odpoved o) { return o == Odpoved::PlusMD || o == Odpoved::PlusD; }
 
@@ -66,6 +66,11 @@ QString porusenePravidlo(DruhUctu druh, Zmena zmena, Odpoved odpoved) {
   const bool prirustek = zmena == Zmena::Prirustek;
   if ((odpoved == Odpoved::Pricist) == prirustek) return {};
   return pravidloRozvahy(druh, prirustek);
+}
+
+QString soucasnePravidlo(const QString& pravidlo) {
+  static const QString Drive = QStringLiteral("Transakce se tohoto účtu netýká");
+  return pravidlo == Drive ? Netyka : pravidlo;
 }
 
 QString textOdpovedi(Odpoved odpoved) {

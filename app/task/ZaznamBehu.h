@@ -42,8 +42,12 @@ Zmena zmenaCastky(int32_t castka);
 // touches, by either side of a zero amount on a T account, or by adding or
 // subtracting on a revenue or a cost (the balance sheet lists neither). A zero
 // amount on a balance-sheet item takes neither answer: adding or subtracting
-// nothing breaks "Transakce se tohoto účtu netýká", as an untouched item does.
+// nothing breaks "Účetní případ se tohoto účtu netýká", as an untouched item does.
 QString porusenePravidlo(DruhUctu druh, Zmena zmena, Odpoved odpoved);
+
+// A rule as it reads now, for a rule kept under an earlier wording (runs
+// stored before "transakce" became "účetní případ"); any other text as it is.
+QString soucasnePravidlo(const QString& pravidlo);
 
 // The side rule of a T account of kind druh for an increase or a decrease:
 // "Přírůstek aktiva se zapisuje na stranu MD", ... (the task editor's

@@ -927,9 +927,23 @@ std::optional<QVector<zaznam::PocetChyb>> Trida::chybyPodlePravidel(const FiltrT
             QStringLiteral(" GROUP BY o.pravidlo ORDER BY count(*) DESC, o.pravidlo"));
   navazFiltr(q, filtr);
   if (!proved(q, co)) return std::nullopt;
+  // A rule sent under an earlier wording counts with the rule as it reads now.
   QVector<zaznam::PocetChyb> v;
-  while (q.next()) v.append({q.value(0).toString(), q.value(1).toInt()});
+  QHash<QString, int> radek;
+  while (q.next()) {
+    const QString pravidlo = zaznam::soucasnePravidlo(q.value(0).toString());
+    const auto it = radek.constFind(pravidlo);
+    if (it != radek.constEnd()) {
+      v[*it].pocet += q.value(1).toInt();
+      continue;
+    }
+    radek.insert(pravidlo, int(v.size()));
+    v.append({pravidlo, q.value(1).toInt()});
+  }
   if (!docteno(q, co)) return std::nullopt;
+  std::stable_sort(v.begin(), v.end(), [](const zaznam::PocetChyb& a, const zaznam::PocetChyb& b) {
+    return a.pocet > b.pocet;
+  });
   return v;
 }
 

@@ -136,19 +136,31 @@ bool nactiCestinu() {
 }
 
 QString zkratNazev(const QString& nazev, const QFontMetrics& metriky, int sirka) {
-  if (metriky.horizontalAdvance(nazev) <= sirka) return nazev;
+  // Measured unrounded, as a view lays the text out: a name that fits only
+  // by a rounded width would be cut again at its end, with its number.
+  const QFontMetricsF mf(metriky);
+  if (mf.horizontalAdvance(nazev) <= sirka) return nazev;
   // The account number in brackets at the end: "(231)", "(021-022)".
   static const QRegularExpression cislo(QStringLiteral("\\s*\\([0-9][0-9 ,.\\-]*\\)\\s*$"));
   const QRegularExpressionMatch m = cislo.match(nazev);
   const QString konec = m.hasMatch() ? m.captured(0) : QString();
   const QString jmeno = nazev.left(nazev.size() - konec.size());
-  if (konec.isEmpty() || jmeno.isEmpty()) return metriky.elidedText(nazev, Qt::ElideMiddle, sirka);
-  const int zbyva = sirka - metriky.horizontalAdvance(konec);
-  const QString zkracene =
-      zbyva > 0 ? metriky.elidedText(jmeno, Qt::ElideMiddle, zbyva) : QString();
+  // Eliding measures in steps of its own: what it gives may overshoot by a
+  // fraction of a pixel, so the whole is measured and the room narrowed.
+  if (konec.isEmpty() || jmeno.isEmpty()) {
+    for (qreal zbyva = sirka; zbyva > 0; zbyva -= 1) {
+      const QString z = mf.elidedText(nazev, Qt::ElideMiddle, zbyva);
+      if (mf.horizontalAdvance(z) <= sirka) return z;
+    }
+    return {};
+  }
+  for (qreal zbyva = sirka - mf.horizontalAdvance(konec); zbyva > 0; zbyva -= 1) {
+    const QString z = mf.elidedText(jmeno, Qt::ElideMiddle, zbyva);
+    if (z.isEmpty()) break;
+    if (mf.horizontalAdvance(z + konec) <= sirka) return z + konec;
+  }
   // Not even the ellipsis fits beside the number: the number alone, cut if it must be.
-  if (zkracene.isEmpty()) return metriky.elidedText(konec.trimmed(), Qt::ElideRight, sirka);
-  return zkracene + konec;
+  return mf.elidedText(konec.trimmed(), Qt::ElideRight, sirka);
 }
 
 QFont sansSerif(double pointSize, bool bold) {

@@ -16,7 +16,7 @@ inline QStringList umelaPravidla() {
   return {zaznam::pravidloTuctu(modDeklarace::DruhUctu::Aktivum, true),
           zaznam::pravidloTuctu(modDeklarace::DruhUctu::Pasivum, false),
           zaznam::pravidloTuctu(modDeklarace::DruhUctu::Naklad, true),
-          QStringLiteral("Transakce se tohoto účtu netýká")};
+          QStringLiteral("Účetní případ se tohoto účtu netýká")};
 }
 
 // A run of `odpovedi` answers, three to a question, with a posting for each

@@ -420,6 +420,39 @@ class TestVysledky : public QObject {
     for (const auto& p : jedna->pravidla) QCOMPARE(p.drivejsich, 0);
   }
 
+  // Runs kept before a rule was worded anew: their mistakes count with
+  // those of the rule as it reads now, and a reopened run says it anew.
+  void drivejsiZneniPravidla() {
+    auto o = otevri(databaze());
+    QVERIFY(o.u);
+    const QString drive = QStringLiteral("Transakce se tohoto účtu netýká");
+    const QString ted = zaznam::soucasnePravidlo(drive);
+    QCOMPARE(ted, QStringLiteral("Účetní případ se tohoto účtu netýká"));
+    const QDateTime t0 = QDateTime::fromString(QStringLiteral("2026-03-02T08:00:00"), Qt::ISODate);
+    int chyb = 0;
+    QUuid stary;
+    for (int i = 0; i < 4; ++i) {
+      UlozenyBeh b = testsupport::umelyBeh(30, QStringLiteral("Daň"), t0.addDays(i));
+      for (auto& a : b.odpovedi) {
+        if (a.spravne) continue;
+        a.pravidlo = i % 2 ? ted : drive;
+        ++chyb;
+      }
+      if (i == 0) stary = b.id;
+      QVERIFY(o.u->uloz(b));
+    }
+    QVERIFY(chyb > 0);
+    const auto chyby = o.u->chybyPodlePravidel(QString(), 2);
+    QVERIFY(chyby);
+    QCOMPARE(chyby->pravidla.size(), 1);
+    QCOMPARE(chyby->pravidla[0].pravidlo, ted);
+    QCOMPARE(chyby->pravidla[0].nedavnych + chyby->pravidla[0].drivejsich, chyb);
+    const auto znovu = o.u->nacti(stary);
+    QVERIFY(znovu);
+    for (const auto& a : znovu->odpovedi)
+      if (!a.spravne) QCOMPARE(a.pravidlo, ted);
+  }
+
   // A database of the first version is upgraded in place: its runs stay,
   // the new column is empty; a second opening changes nothing.
   void povyseniZPrvniVerze() {

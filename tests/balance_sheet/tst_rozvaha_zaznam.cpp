@@ -71,11 +71,11 @@ void TstRozvahaZaznam::odpovedi_data() {
                                                << "MD";
   QTest::newRow("zero amount, Přičíst")
       << QStringList{"Pokladna", "Banka", "0", "0"} << 1 << true << 0
-      << "Pokladna: Přičíst|Transakce se tohoto účtu netýká|Pokladna: beze změny"
+      << "Pokladna: Přičíst|Účetní případ se tohoto účtu netýká|Pokladna: beze změny"
       << "MD";
   QTest::newRow("zero amount, Odečíst")
       << QStringList{"Pokladna", "Banka", "0", "0"} << 2 << true << 1
-      << "Banka: Odečíst|Transakce se tohoto účtu netýká|Banka: beze změny"
+      << "Banka: Odečíst|Účetní případ se tohoto účtu netýká|Banka: beze změny"
       << "MD";
 }
 
@@ -109,7 +109,7 @@ void TstRozvahaZaznam::vyber() {
   const zaznam::OdpovedStudenta a = rozvaha::zaznamVyberu(uloha(), o, "Materiál", nic);
   QVERIFY(!a.spravne);
   QCOMPARE(a.vaseOdpoved(), QStringLiteral("Materiál"));
-  QCOMPARE(a.pravidlo, QStringLiteral("Transakce se tohoto účtu netýká"));
+  QCOMPARE(a.pravidlo, QStringLiteral("Účetní případ se tohoto účtu netýká"));
   QCOMPARE(a.spravnaOdpoved, QStringLiteral("Pokladna: Přičíst; Banka: Odečíst"));
   QCOMPARE(rozvaha::zaznamVyberu(uloha(), o, "Kapitál", prvni).spravnaOdpoved,
            QStringLiteral("Banka: Odečíst"));

@@ -40,7 +40,7 @@ inline beh::Prechod odpovezSpatne(beh::Beh& b, const QString& ucet) {
   zaznam::OdpovedStudenta a;
   a.ucet = ucet;
   a.odpoved = zaznam::Odpoved::PlusMD;
-  a.pravidlo = QStringLiteral("Transakce se tohoto účtu netýká");
+  a.pravidlo = QStringLiteral("Účetní případ se tohoto účtu netýká");
   return b.chyba(a);
 }
 

@@ -84,6 +84,7 @@ class TestFrmZapisy : public QObject {
   void cleanup();
   void formular();
   void klavesnice();
+  void vyberZeSeznamu();
   void prohozeneVysvetleniSPravidlem();
   void obaUctySpatne();
   void neznamyUcet_data();
@@ -182,12 +183,14 @@ void TestFrmZapisy::formular() {
   for (int c = 0; c < form_->lstDenik->model()->columnCount(); ++c)
     sloupce << form_->lstDenik->model()->headerData(c, Qt::Horizontal).toString();
   QCOMPARE(sloupce, (QStringList{"Č.", "Text", "Částka", "MD", "D"}));
-  // The accounts as their names read, in the task's order.
-  QStringList ucty;
-  for (int i = 0; i < form_->cboMD->count(); ++i) ucty << form_->cboMD->itemText(i);
-  QCOMPARE(ucty, (QStringList{"Pokladna (211)", "Bankovní účty (221)", "Materiál na skladě (112)",
-                              "Základní kapitál (411)", "Dodavatelé (321)", "Tržby za služby (602)",
-                              "Spotřeba materiálu (501)"}));
+  // The accounts as their names read, ordered by their numbers, on both sides.
+  for (QComboBox* cbo : {form_->cboMD, form_->cboD}) {
+    QStringList ucty;
+    for (int i = 0; i < cbo->count(); ++i) ucty << cbo->itemText(i);
+    QCOMPARE(ucty, (QStringList{"Materiál na skladě (112)", "Pokladna (211)", "Bankovní účty (221)",
+                                "Dodavatelé (321)", "Základní kapitál (411)",
+                                "Spotřeba materiálu (501)", "Tržby za služby (602)"}));
+  }
   QVERIFY(form_->cboMD->currentText().isEmpty());
   QCOMPARE(form_->findChild<QLabel*>("lblOtazkaC")->text(), QStringLiteral("Otázka číslo 1/4"));
   QCOMPARE(form_->findChild<QLabel*>("lblUkol")->text(),
@@ -239,6 +242,20 @@ void TestFrmZapisy::klavesnice() {
   QVERIFY(messages_->seen.isEmpty());
 }
 
+// Accounts chosen from the lists, which are ordered by number, post the
+// accounts chosen.
+void TestFrmZapisy::vyberZeSeznamu() {
+  otevri();
+  form_->cboMD->setCurrentIndex(form_->cboMD->findText("Pokladna (211)"));
+  form_->cboD->setCurrentIndex(form_->cboD->findText("Bankovní účty (221)"));
+  QTest::mouseClick(form_->cmdZauctovat, Qt::LeftButton);
+  QCOMPARE(b().CisloOtazky(), 2);
+  QVERIFY(modals_->seen.isEmpty());
+  QCOMPARE(radkyTabulky(form_->lstDenik->model()),
+           (Tabulka{{"1", "Výběr z účtu do pokladny", "10.000", "Pokladna (211)",
+                     "Bankovní účty (221)"}}));
+}
+
 // Practice: the accounts of the other's side open the explanation with
 // "Strany MD a D jsou prohozené"; the entry stays to be corrected.
 void TestFrmZapisy::prohozeneVysvetleniSPravidlem() {
@@ -269,8 +286,9 @@ void TestFrmZapisy::prohozeneVysvetleniSPravidlem() {
 void TestFrmZapisy::obaUctySpatne() {
   otevri();
   napisZapis("221", "501");
-  QCOMPARE(pravidlaVysvetleni_,
-           QStringList{"Úbytek aktiva se zapisuje na stranu D\nTransakce se tohoto účtu netýká"});
+  QCOMPARE(
+      pravidlaVysvetleni_,
+      QStringList{"Úbytek aktiva se zapisuje na stranu D\nÚčetní případ se tohoto účtu netýká"});
   QCOMPARE(b().zaznam().chyby().size(), 2);
 }
 

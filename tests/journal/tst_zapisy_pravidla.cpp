@@ -67,7 +67,7 @@ Strana strana(int druh, bool prirustek) {
   return tabulka[druh][prirustek ? 1 : 0];
 }
 
-const QString Netyka = QStringLiteral("Transakce se tohoto účtu netýká");
+const QString Netyka = QStringLiteral("Účetní případ se tohoto účtu netýká");
 
 }  // namespace
 
@@ -80,6 +80,8 @@ class TestZapisyPravidla : public QObject {
   void nuloveZmeny();
   void najdiUcet_data();
   void najdiUcet();
+  void poradiUctu_data();
+  void poradiUctu();
   void castka_data();
   void castka();
   void zapisVBehu_data();
@@ -224,6 +226,42 @@ void TestZapisyPravidla::najdiUcet() {
   const QStringList nazvy{"Pokladna (211)", "Bankovní účty (221)", "Pohledávky (311)",
                           "Tržby (602)"};
   QCOMPARE(zapisy::najdiUcet(nazvy, text), index);
+}
+
+// The accounts as the combo boxes offer them: by number when every name
+// carries one, else in the task's order.
+void TestZapisyPravidla::poradiUctu_data() {
+  QTest::addColumn<QStringList>("nazvy");
+  QTest::addColumn<QStringList>("poradi");
+  QTest::newRow("by number") << QStringList{"Tržby (602)", "Pokladna (211)", "Materiál (112)",
+                                            "Základní kapitál (411)"}
+                             << QStringList{"Materiál (112)", "Pokladna (211)",
+                                            "Základní kapitál (411)", "Tržby (602)"};
+  QTest::newRow("analytical accounts")
+      << QStringList{"Běžný účet (221.2)", "Úvěr (231)",         "Běžný účet (221.10)",
+                     "Pokladna (211)",     "Běžný účet (221.1)", "Bankovní účty (221)"}
+      << QStringList{"Pokladna (211)",     "Bankovní účty (221)", "Běžný účet (221.1)",
+                     "Běžný účet (221.2)", "Běžný účet (221.10)", "Úvěr (231)"};
+  QTest::newRow("leading zeros, a range")
+      << QStringList{"Zboží (132)", "Oprávky (081-082)", "Stavby (021)"}
+      << QStringList{"Stavby (021)", "Oprávky (081-082)", "Zboží (132)"};
+  QTest::newRow("one without a number: the task's order")
+      << QStringList{"Tržby (602)", "Pokladna", "Materiál (112)"}
+      << QStringList{"Tržby (602)", "Pokladna", "Materiál (112)"};
+  QTest::newRow("a number not at the end") << QStringList{"Tržby (602)", "Účet (211) pokladny"}
+                                           << QStringList{"Tržby (602)", "Účet (211) pokladny"};
+  QTest::newRow("the same number: the task's order")
+      << QStringList{"Zboží B (132)", "Pokladna (211)", "Zboží A (132)"}
+      << QStringList{"Zboží B (132)", "Zboží A (132)", "Pokladna (211)"};
+  QTest::newRow("none") << QStringList{} << QStringList{};
+}
+
+void TestZapisyPravidla::poradiUctu() {
+  QFETCH(QStringList, nazvy);
+  QFETCH(QStringList, poradi);
+  QStringList serazene;
+  for (const int i : zapisy::poradiUctu(nazvy)) serazene << nazvy.value(i);
+  QCOMPARE(serazene, poradi);
 }
 
 void TestZapisyPravidla::castka_data() {

@@ -522,6 +522,75 @@ class TestRavaControls : public QObject {
              QStringLiteral("Pokladna (211): MD 0, D 0, zůstatek 0"));
   }
 
+  // The board's marks: the totals become the turnovers (the opening entry
+  // left out), the sums stay what VyslednaCastka gives and what a screen
+  // reader hears, no element is added (the marks are drawn), the closing
+  // balance takes a row of the side areas; Clear takes the opening mark off.
+  void marksOfTheBoard() {
+    const auto naplneny = [](Hosted& h, bool znacky) {
+      h.control->let(U::Popisek, S(QStringLiteral("Bankovní účty (221)")));
+      h.control->let(U::Aktiva, Variant::fromBool(true));
+      if (znacky) h.control->let(U::Znacky, Variant::fromBool(true));
+      h.post(true, QStringLiteral("40000"));
+      if (znacky) h.control->let(U::PocatecniStavMD, Variant::fromBool(true));
+      h.post(true, QStringLiteral("2000"));
+      h.post(false, QStringLiteral("-3000"));
+    };
+    Hosted bez(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    Hosted se(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    naplneny(bez, false);
+    naplneny(se, true);
+    QVERIFY(!bez.control->get(U::Znacky).toBool());
+    QVERIFY(se.control->get(U::Znacky).toBool());
+    QVERIFY(se.control->get(U::PocatecniStavMD).toBool());
+    QVERIFY(!se.control->get(U::PocatecniStavD).toBool());
+    QCOMPARE(bez.total(true)->text(), QStringLiteral("42.000"));
+    QCOMPARE(se.total(true)->text(), QStringLiteral("2.000"));
+    QCOMPARE(se.total(false)->text(), QStringLiteral("3.000"));
+    for (Hosted* h : {&bez, &se}) {
+      QCOMPARE(h->value(U::VyslednaCastkaMD), 42000);
+      QCOMPARE(h->value(U::VyslednaCastkaD), 3000);
+      QCOMPARE(h->value(U::UcetCountMD), 2);
+      QCOMPARE(h->area(true)->toPlainText().split('\n').size(), 2);
+    }
+    QCOMPARE(se.w()->accessibleDescription(), bez.w()->accessibleDescription());
+    QCOMPARE(se.w()->accessibleDescription(),
+             QStringLiteral("Bankovní účty (221): MD 42.000, D 3.000, zůstatek 39.000"));
+    QStringList prvkyBez, prvkySe;
+    for (QObject* o : bez.w()->findChildren<QWidget*>()) prvkyBez << o->objectName();
+    for (QObject* o : se.w()->findChildren<QWidget*>()) prvkySe << o->objectName();
+    QCOMPARE(prvkySe, prvkyBez);
+    // A row fewer of entries; the buttons where they were.
+    QCOMPARE(se.area(true)->height(), bez.area(true)->height() - se.total(true)->height());
+    QCOMPARE(se.child("cmdMD")->geometry(), bez.child("cmdMD")->geometry());
+    // The marks off: the totals are the sums again.
+    se.control->let(U::Znacky, Variant::fromBool(false));
+    QCOMPARE(se.total(true)->text(), QStringLiteral("42.000"));
+    QCOMPARE(se.area(true)->height(), bez.area(true)->height());
+    se.control->let(U::Znacky, Variant::fromBool(true));
+    QCOMPARE(se.total(true)->text(), QStringLiteral("2.000"));
+    se.control->call(U::Clear);
+    QVERIFY(!se.control->get(U::PocatecniStavMD).toBool());
+    QCOMPARE(se.value(U::VyslednaCastkaMD), 0);
+    se.post(true, QStringLiteral("500"));
+    QCOMPARE(se.total(true)->text(), QStringLiteral("500"));
+  }
+
+  // The marks are drawn: the board's picture differs where they stand.
+  void marksAreDrawn() {
+    Hosted h(Project1::ClassName_usrAnalitickyUcet, QSize(188, 150));
+    h.control->let(U::Popisek, S(QStringLiteral("Pokladna (211)")));
+    h.control->let(U::Aktiva, Variant::fromBool(true));
+    h.post(true, QStringLiteral("5000"));
+    const QImage bez = h.w()->grab().toImage();
+    h.control->let(U::Znacky, Variant::fromBool(true));
+    const QImage radek = h.w()->grab().toImage();
+    h.control->let(U::PocatecniStavMD, Variant::fromBool(true));
+    const QImage ps = h.w()->grab().toImage();
+    QVERIFY(radek != bez);
+    QVERIFY(ps != radek);
+  }
+
   void sideButtonsRaiseClick_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");

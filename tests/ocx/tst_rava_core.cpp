@@ -43,6 +43,60 @@ class TestRavaCore : public QObject {
     QCOMPARE(g.cmdD, QRect(110, 119, 54, 20));
   }
 
+  // A row for the closing balance: the areas give it up, the totals stay
+  // under them, the buttons where they were; without the row, as designed.
+  void rowForTheClosingBalance_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+  }
+  void rowForTheClosingBalance() {
+    QFETCH(double, scale);
+    const int radek = int(13 * scale);
+    const QSize total(20, radek);
+    const int w = int(188 * scale), h = int(150 * scale);
+    const UcetGeometry a = ucetLayout(w, h, total, total, scale);
+    const UcetGeometry b = ucetLayout(w, h, total, total, scale, radek);
+    QVERIFY(a.zustatek.isEmpty());
+    QCOMPARE(b.txtMD.height(), a.txtMD.height() - radek);
+    QCOMPARE(b.txtD.height(), a.txtD.height() - radek);
+    QCOMPARE(b.lblVysledekMD.y(), b.txtMD.bottom() + 1 + scaled(1, scale));
+    QCOMPARE(b.zustatek, QRect(b.txtMD.left(), b.lblVysledekMD.y() + radek,
+                               b.txtD.right() - b.txtMD.left() + 1, radek));
+    QCOMPARE(b.cmdMD, a.cmdMD);
+    QCOMPARE(b.cmdD, a.cmdD);
+    QVERIFY(b.zustatek.bottom() < b.cmdMD.top());
+    QCOMPARE(b.line2.y2(), b.txtMD.bottom() - scaled(3, scale) + 1);
+  }
+
+  // The closing balance on the side it stands on, never below zero.
+  void konecnyZustatek_data() {
+    QTest::addColumn<qint64>("md");
+    QTest::addColumn<qint64>("d");
+    QTest::addColumn<bool>("aktiva");
+    QTest::addColumn<bool>("naMD");
+    QTest::addColumn<qint64>("castka");
+    QTest::newRow("an asset") << qint64(45000) << qint64(3000) << true << true << qint64(42000);
+    QTest::newRow("an asset overdrawn")
+        << qint64(5000) << qint64(8000) << true << false << qint64(3000);
+    QTest::newRow("a liability") << qint64(20000) << qint64(100000) << false << false
+                                 << qint64(80000);
+    QTest::newRow("a liability below zero")
+        << qint64(9000) << qint64(4000) << false << true << qint64(5000);
+    QTest::newRow("nothing, an asset") << qint64(0) << qint64(0) << true << true << qint64(0);
+    QTest::newRow("nothing, a liability") << qint64(7) << qint64(7) << false << false << qint64(0);
+  }
+  void konecnyZustatek() {
+    QFETCH(qint64, md);
+    QFETCH(qint64, d);
+    QFETCH(bool, aktiva);
+    QFETCH(bool, naMD);
+    QFETCH(qint64, castka);
+    const rava::KonecnyZustatek kz = rava::konecnyZustatek(md, d, aktiva);
+    QCOMPARE(kz.naMD, naMD);
+    QCOMPARE(qint64(kz.castka), castka);
+  }
+
   void wideningByTwoPixels() {
     const QSize total(20, 13);
     const UcetGeometry a = ucetLayout(188, 150, total, total);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -48,13 +49,45 @@ class TestUi : public QObject {
     QFETCH(QString, zacatek);
     QFETCH(QString, konec);
     const QFontMetrics fm(ui::sansSerif(8.25));
-    const int sirka = fm.horizontalAdvance(vejdeSe);
+    const QFontMetricsF fmf(fm);
+    const int sirka = int(std::ceil(fmf.horizontalAdvance(vejdeSe)));
     const QString z = ui::zkratNazev(nazev, fm, sirka);
-    QVERIFY2(fm.horizontalAdvance(z) <= sirka, qPrintable(z));
+    QVERIFY2(fmf.horizontalAdvance(z) <= sirka, qPrintable(z));
     QVERIFY2(z.startsWith(zacatek), qPrintable(z));
     QVERIFY2(z.endsWith(konec), qPrintable(z));
     QCOMPARE(z.contains(QChar(0x2026)), z != nazev && z != QStringLiteral("(231)"));
-    if (fm.horizontalAdvance(nazev) <= sirka) QCOMPARE(z, nazev);
+    if (fmf.horizontalAdvance(nazev) <= sirka) QCOMPARE(z, nazev);
+  }
+
+  // A name a fraction of a pixel wider than its room is cut in its middle
+  // by the helper, not at its end by the view that draws it: the width is
+  // measured unrounded, as the view lays text out, bold or not.
+  void zkratNazevPodPixel_data() {
+    QTest::addColumn<bool>("tucne");
+    QTest::addColumn<double>("body");
+    QTest::newRow("8.25 pt") << false << 8.25;
+    QTest::newRow("8.25 pt bold") << true << 8.25;
+    QTest::newRow("16.5 pt") << false << 16.5;
+    QTest::newRow("16.5 pt bold") << true << 16.5;
+  }
+  void zkratNazevPodPixel() {
+    QFETCH(bool, tucne);
+    QFETCH(double, body);
+    const QFontMetrics fm(ui::sansSerif(body, tucne));
+    const QFontMetricsF fmf(fm);
+    int zlomku = 0;
+    for (const QString nazev :
+         {"Odběratelé (311)", "Pokladna (211)", "Bankovní účty (221)", "Základní kapitál (411)",
+          "Dodavatelé (321)", "Materiál na skladě (112)", "Zboží na skladě (132)"}) {
+      const qreal presne = fmf.horizontalAdvance(nazev);
+      QCOMPARE(ui::zkratNazev(nazev, fm, int(std::ceil(presne))), nazev);
+      if (presne == std::floor(presne)) continue;
+      ++zlomku;
+      const QString z = ui::zkratNazev(nazev, fm, int(std::floor(presne)));
+      QVERIFY2(z != nazev && z.endsWith(nazev.right(5)), qPrintable(z));
+      QVERIFY2(fmf.horizontalAdvance(z) <= std::floor(presne), qPrintable(z));
+    }
+    QVERIFY(zlomku > 0);
   }
 
   void twips_data() {

@@ -8,6 +8,7 @@
 #include "PrehledVysledku.h"
 #include "TestSupport.h"
 #include "UlohaBanka.h"
+#include "Zvetseni.h"
 #include "dlgMojeVysledky.h"
 #include "frmVysledekRozvahy.h"
 
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextDocument>
+#include <QValueAxis>
 #include <QtTest>
 
 namespace {
@@ -184,20 +186,143 @@ class TstMojeVysledky : public QObject {
     QCOMPARE(sloupce->count(), 2);
     const QBarSet* drivejsi = sloupce->barSets()[0];
     const QBarSet* nedavne = sloupce->barSets()[1];
-    QCOMPARE(nedavne->label(), QStringLiteral("posledních 10 běhů"));
-    QCOMPARE(drivejsi->label(), QStringLiteral("předchozí běhy (4)"));
+    QCOMPARE(nedavne->label(), QStringLiteral("posledních 10 pokusů"));
+    QCOMPARE(drivejsi->label(), QStringLiteral("předchozí pokusy (4)"));
     const auto osy = d.grfChyby->chart()->axes(Qt::Vertical);
     QCOMPARE(osy.size(), 1);
-    // Long rules on two lines.
+    // Long rules on several lines.
     const QStringList pravidla =
         static_cast<QBarCategoryAxis*>(osy[0])->categories().replaceInStrings("<br>", " ");
     // An account the question does not touch: once in each of the last ten
     // runs, three times in the four before them.
-    const int i = int(pravidla.indexOf("Transakce se tohoto účtu netýká"));
+    const int i = int(pravidla.indexOf("Účetní případ se tohoto účtu netýká"));
     QVERIFY2(i >= 0, qPrintable(pravidla.join('|')));
     QCOMPARE(nedavne->at(i), 1.0);
     QCOMPARE(drivejsi->at(i), 3.0 / 4);
-    QVERIFY(d.grfChyby->accessibleDescription().contains("Transakce se tohoto účtu netýká"));
+    QVERIFY(d.grfChyby->accessibleDescription().contains("Účetní případ se tohoto účtu netýká"));
+  }
+
+  // A rule as the axis shows it: whole words, lines no wider than the room.
+  void popisPravidla_data() {
+    QTest::addColumn<QString>("pravidlo");
+    QTest::addColumn<QString>("sirka");  // the width is this text's
+    QTest::addColumn<QString>("popis");
+    QTest::newRow("fits") << "Účetní případ se tohoto účtu netýká"
+                          << "Účetní případ se tohoto účtu netýká"
+                          << "Účetní případ se tohoto účtu netýká";
+    QTest::newRow("two lines") << "Účetní případ se tohoto účtu netýká"
+                               << "Účetní případ se tohoto"
+                               << "Účetní případ se tohoto<br>účtu netýká";
+    QTest::newRow("three lines") << "Přírůstek aktiv se zapisuje na stranu MD"
+                                 << "Přírůstek aktiv"
+                                 << "Přírůstek aktiv<br>se zapisuje na<br>stranu MD";
+    QTest::newRow("a word longer than the room") << "Nezaúčtovatelné < případy"
+                                                 << "Nez"
+                                                 << "Nezaúčtovatelné<br>&lt;<br>případy";
+    QTest::newRow("blanks") << "  Strany   MD a D  "
+                            << "Strany MD a D"
+                            << "Strany MD a D";
+  }
+  void popisPravidla() {
+    QFETCH(QString, pravidlo);
+    QFETCH(QString, sirka);
+    QFETCH(QString, popis);
+    const QFontMetrics m(ui::sansSerif(8.25));
+    QCOMPARE(grafy::popisPravidla(pravidlo, m, m.horizontalAdvance(sirka)), popis);
+  }
+
+  // A count axis: whole numbers from 0, at most five steps, never short.
+  void osaPoctu_data() {
+    QTest::addColumn<double>("nejvic");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("krok");
+    QTest::newRow("nothing") << 0.0 << 1 << 1;
+    QTest::newRow("a third") << 0.3 << 1 << 1;
+    QTest::newRow("one") << 1.0 << 1 << 1;
+    QTest::newRow("1,1") << 1.1 << 2 << 1;
+    QTest::newRow("five") << 5.0 << 5 << 1;
+    QTest::newRow("5,5") << 5.5 << 6 << 2;
+    QTest::newRow("seven") << 7.0 << 8 << 2;
+    QTest::newRow("thirteen") << 13.0 << 15 << 5;
+    QTest::newRow("26") << 26.0 << 30 << 10;
+    QTest::newRow("1 000 001") << 1000001.0 << 1500000 << 500000;
+  }
+  void osaPoctu() {
+    QFETCH(double, nejvic);
+    QFETCH(int, maximum);
+    QFETCH(int, krok);
+    const grafy::OsaPoctu o = grafy::osaPoctu(nejvic);
+    QCOMPARE(o.maximum, maximum);
+    QCOMPARE(o.krok, krok);
+  }
+
+  // Six rules, each broken in some runs: at 1024 × 768 and 1280 × 1024, at
+  // 100 % and 200 %, every name on the axis whole (the chart cuts a label
+  // it has no room for with "...") and the count axis in whole numbers.
+  void grafChybCeleNazvy_data() {
+    QTest::addColumn<QSize>("plocha");
+    QTest::addColumn<int>("procent");
+    for (const QSize plocha : {QSize(1024, 768), QSize(1280, 1024)})
+      for (int procent : {100, 200})
+        QTest::addRow("%dx%d %d %%", plocha.width(), plocha.height(), procent) << plocha << procent;
+  }
+  void grafChybCeleNazvy() {
+    QFETCH(QSize, plocha);
+    QFETCH(int, procent);
+    using modDeklarace::DruhUctu;
+    const QStringList pravidla{zaznam::pravidloTuctu(DruhUctu::Aktivum, true),
+                               zaznam::pravidloTuctu(DruhUctu::Aktivum, false),
+                               zaznam::pravidloTuctu(DruhUctu::Pasivum, true),
+                               zaznam::pravidloTuctu(DruhUctu::Pasivum, false),
+                               zaznam::pravidloTuctu(DruhUctu::Naklad, false),
+                               QStringLiteral("Účetní případ se tohoto účtu netýká")};
+    for (int i = 0; i < 12; ++i) {
+      // Practice: a mistake keeps the question open for the next.
+      beh::Beh b = testsupport::spustBeh(slozka_->userTask("uloha.txt"),
+                                         modDeklarace::Cviceni::Tucty, false, "Jana", "Banka");
+      for (int k = 0; k <= i % pravidla.size(); ++k) {
+        zaznam::OdpovedStudenta a;
+        a.ucet = testsupport::NetknutyUcet;
+        a.odpoved = zaznam::Odpoved::PlusMD;
+        a.pravidlo = pravidla[k];
+        b.chyba(a);
+      }
+      QVERIFY(uloziste_->uloz(archiv::zBehu(b, Den1.addDays(30 + i))));
+    }
+    dlgMojeVysledky d(*uloziste_, procent);
+    // Zoomed as dialogy::zvetsiDialog zooms it on that screen (its task bar
+    // aside): as far as the dialog fits.
+    const double m = zvetseni::naObrazovku(procent / 100.0, d.width(), d.height(), plocha.width(),
+                                           plocha.height() - 40);
+    d.setFont(ui::sansSerif(d.font().pointSizeF() * m));
+    d.resize(d.size() * m);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCoreApplication::processEvents();
+    auto* osa = static_cast<QBarCategoryAxis*>(d.grfChyby->chart()->axes(Qt::Vertical)[0]);
+    QCOMPARE(osa->categories().size(), pravidla.size());
+    QStringList popisky;
+    for (QGraphicsItem* it : d.grfChyby->scene()->items())
+      if (auto* t = dynamic_cast<QGraphicsTextItem*>(it); t && t->isVisible())
+        popisky << t->toPlainText();
+    for (const QString& p : pravidla) {
+      const bool cely = std::any_of(popisky.begin(), popisky.end(),
+                                    [&](const QString& t) { return t.simplified() == p; });
+      QVERIFY2(cely, qPrintable(p + " | " + popisky.join(" | ")));
+    }
+    for (const QString& t : popisky) QVERIFY2(!t.contains("..."), qPrintable(t));
+    auto* pocet = static_cast<QValueAxis*>(d.grfChyby->chart()->axes(Qt::Horizontal)[0]);
+    QCOMPARE(pocet->labelFormat(), QStringLiteral("%d"));
+    QCOMPARE(pocet->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(pocet->tickInterval(), std::round(pocet->tickInterval()));
+    QVERIFY(pocet->tickInterval() >= 1);
+    QCOMPARE(pocet->max(), std::round(pocet->max()));
+    // Its labels shown: 0 and the last step at least.
+    QVERIFY2(popisky.contains("0") && popisky.contains(QString::number(int(pocet->max()))),
+             qPrintable(popisky.join(" | ")));
+    // The table keeps rows to read above the charts.
+    QVERIFY2(d.tblVysledky->height() > 4 * d.tblVysledky->verticalHeader()->defaultSectionSize(),
+             qPrintable(QString::number(d.tblVysledky->height())));
   }
 
   // A past run's overview, rebuilt from the database: the same pages with

@@ -1,10 +1,16 @@
 // The results overview on its real widgets.
 #include "BehTest.h"
+#include "SeznamVykazu.h"
 #include "TestSupport.h"
 #include "TiskVysledku.h"
+#include "UzivatelskaNastaveni.h"
 #include "frmVysledekRozvahy.h"
 
+#include <QInputDialog>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -60,6 +66,10 @@ class TstPrehled : public QObject {
   void souborNahrazenBehemBehu();
   void castkaSeZnamenkem();
   void nakladyBezVynosu();
+  void velikostAZkracovani_data();
+  void velikostAZkracovani();
+  void velikostSeZapamatuje();
+  void tiskSeJmenem();
 
  private:
   // A run of the task file prehled.txt (Soubor with these questions), every
@@ -294,3 +304,233 @@ void TstPrehled::nakladyBezVynosu() {
 
 QTEST_MAIN(TstPrehled)
 #include "tst_prehled.moc"
+
+namespace {
+
+// A task of long names, each with its account number.
+const QStringList DlouheNazvy = {
+    "Typ",
+    "T účty",
+    "Aktiva",
+    "Pokladna (211)#20000#",
+    "Bankovní účty (221)#300000#",
+    "Odběratelé (311)#45000#",
+    "Poskytnuté provozní zálohy na dodávky materiálu (314)#12000#",
+    "Materiál na skladě (112)#30000#",
+    "Pasiva",
+    "Základní kapitál (411)#250000#",
+    "Krátkodobé bankovní úvěry (231)#100000#",
+    "Nerozdělený zisk minulých let (428)#57000#",
+    "Výnosy",
+    "Tržby z prodeje vlastních výrobků a služeb (601)#0#",
+    "Náklady",
+    "Spotřeba materiálu a energie ve výrobě (501)#0#",
+    "Otázky",
+    "Výběr z banky do pokladny#Pokladna (211)#Bankovní účty (221)#10000#-10000#-",
+    "Odběratel zaplatil fakturu#Bankovní účty (221)#Odběratelé (311)#15000#-15000#-",
+    "Splátka úvěru#Krátkodobé bankovní úvěry (231)#Bankovní účty (221)#-20000#-20000#-",
+    "Spotřeba materiálu#Spotřeba materiálu a energie ve výrobě (501)#"
+    "Materiál na skladě (112)#8000#-8000#-",
+    "Tržba na účet#Bankovní účty (221)#Tržby z prodeje vlastních výrobků a služeb (601)#"
+    "30000#30000#-",
+    "Záloha dodavateli#Poskytnuté provozní zálohy na dodávky materiálu (314)#"
+    "Bankovní účty (221)#5000#-5000#-",
+};
+
+// How a list draws the name of row i: cut by its delegate for the room its
+// column gives it.
+QString zobrazenyNazev(QTreeWidget* s, int i, int* sirkaTextu, QFont* pismo) {
+  const QModelIndex index = s->model()->index(i, 0);
+  QStyleOptionViewItem o;
+  o.initFrom(s->viewport());
+  o.widget = s;
+  o.rect = s->visualRect(index);
+  o.decorationSize = s->iconSize();
+  o.font = s->font();
+  o.fontMetrics = QFontMetrics(o.font);
+  o.features |= QStyleOptionViewItem::HasDisplay;
+  auto* d = static_cast<vykaz::NazevSCislem*>(s->itemDelegate());
+  const QString text = d->zobrazenyText(o, index);
+  // The room the style draws the text in.
+  QStyleOptionViewItem v(o);
+  v.text = text;
+  if (s->model()->data(index, Qt::DecorationRole).isValid()) {
+    v.features |= QStyleOptionViewItem::HasDecoration;
+  }
+  const QVariant f = s->model()->data(index, Qt::FontRole);
+  *pismo = f.isValid() ? f.value<QFont>().resolve(o.font) : o.font;
+  v.font = *pismo;
+  v.fontMetrics = QFontMetrics(*pismo);
+  const QStyle* styl = s->style();
+  const int okraj = styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s) + 1;
+  *sirkaTextu = styl->subElementRect(QStyle::SE_ItemViewItemText, &v, s).width() - 2 * okraj;
+  return text;
+}
+
+}  // namespace
+
+// The overview opened on a screen area of 1024 × 768 and 1280 × 1024, at
+// 100 % and 200 %, and at its smallest: every tab's title whole and in
+// sight; every name cut anywhere, bold or not, keeps its account number and
+// fits its room whole (so that the list does not cut it again).
+void TstPrehled::velikostAZkracovani_data() {
+  QTest::addColumn<QSize>("obrazovka");
+  QTest::addColumn<int>("procent");
+  QTest::addColumn<bool>("nejmensi");
+  for (const QSize o : {QSize(1024, 768), QSize(1280, 1024)})
+    for (int procent : {100, 200})
+      QTest::addRow("%dx%d %d %%", o.width(), o.height(), procent) << o << procent << false;
+  QTest::newRow("1024x768 200 % smallest") << QSize(1024, 768) << 200 << true;
+}
+
+void TstPrehled::velikostAZkracovani() {
+  QFETCH(QSize, obrazovka);
+  QFETCH(int, procent);
+  QFETCH(bool, nejmensi);
+  uzivatelskaNastaveni().remove(QStringLiteral("Prehled"));
+  testsupport::writeFile(folder_->userTask(QStringLiteral("dlouhe.txt")),
+                         testsupport::taskBytes(DlouheNazvy));
+  // A test with mistakes: its closing balances differ (bold rows), it has
+  // the mistakes' and the journal's pages.
+  beh::Beh b = testsupport::spustBeh(QStringLiteral("dlouhe.txt"), modDeklarace::Cviceni::Tucty,
+                                     true, QStringLiteral("Jana"));
+  testsupport::odpovezSpatne(b, QStringLiteral("Pokladna (211)"));
+  while (b.bezi()) testsupport::odpovezSpravne(b);
+  frmVysledekRozvahy d(b);
+  // The screen's area without a task bar.
+  const QRect plocha(QPoint(0, 0), obrazovka - QSize(0, 30));
+  d.otevriNaPlose(plocha, procent);
+  if (nejmensi) d.resize(d.minimumSize());
+  d.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&d));
+  if (!nejmensi)
+    QVERIFY2(plocha.contains(d.geometry()),
+             qPrintable(QStringLiteral("%1x%2").arg(d.width()).arg(d.height())));
+  QVERIFY(d.font().pointSizeF() > 8.25 || procent == 100);
+
+  auto* zalozky = d.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+  QCOMPARE(zalozky->count(), 6);
+  QVERIFY(d.rect().contains(zalozky->geometry()));
+  QCOMPARE(zalozky->elideMode(), Qt::ElideNone);
+  QVERIFY(zalozky->sizeHint().width() <= zalozky->width());
+  for (int i = 0; i < zalozky->count(); ++i) {
+    const QRect r = zalozky->tabRect(i);
+    const int text = zalozky->fontMetrics().horizontalAdvance(zalozky->tabText(i));
+    QVERIFY2(r.width() > text && r.right() < zalozky->width(), qPrintable(zalozky->tabText(i)));
+  }
+
+  static const QRegularExpression cislo(QStringLiteral("\\([0-9.]+\\)$"));
+  int zkracenych = 0, tucnych = 0;
+  const auto zkontrolujNazvy = [&] {
+    for (int t = 0; t < zalozky->count(); ++t) {
+      zalozky->setCurrentIndex(t);
+      QCoreApplication::processEvents();
+      for (QTreeWidget* s : d.findChildren<QTreeWidget*>()) {
+        if (!s->isVisible() || !dynamic_cast<vykaz::NazevSCislem*>(s->itemDelegate())) continue;
+        for (int i = 0; i < s->topLevelItemCount(); ++i) {
+          const QString nazev = s->topLevelItem(i)->text(0);
+          int sirka = 0;
+          QFont pismo;
+          const QString zobrazeny = zobrazenyNazev(s, i, &sirka, &pismo);
+          const QString popis = QStringLiteral("%1 at %2 px: %3")
+                                    .arg(s->accessibleName())
+                                    .arg(d.width())
+                                    .arg(zobrazeny);
+          if (QFontMetricsF(pismo).horizontalAdvance(zobrazeny) > sirka)
+            return QStringLiteral("wider than its room: ") + popis +
+                   QStringLiteral(" %1 > %2 (%3 pt, rect %4)")
+                       .arg(QFontMetricsF(pismo).horizontalAdvance(zobrazeny))
+                       .arg(sirka)
+                       .arg(pismo.pointSizeF())
+                       .arg(s->visualRect(s->model()->index(i, 0)).width());
+          if (zobrazeny == nazev) continue;
+          ++zkracenych;
+          if (pismo.bold()) ++tucnych;
+          const QRegularExpressionMatch m = cislo.match(nazev);
+          if (m.hasMatch() && !zobrazeny.endsWith(m.captured(0)))
+            return QStringLiteral("without its number: ") + popis;
+        }
+      }
+    }
+    return QString();
+  };
+  QString chyba = zkontrolujNazvy();
+  QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+  // Pixel by pixel wider: a name meets its column's width exactly somewhere.
+  if (nejmensi)
+    for (int w = d.width() + 1; w <= d.minimumWidth() + 40 && chyba.isEmpty(); ++w) {
+      d.resize(w, d.height());
+      chyba = zkontrolujNazvy();
+    }
+  QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+  // At the smallest size names are cut, bold ones among them.
+  if (nejmensi) {
+    QVERIFY(zkracenych > 0);
+    QVERIFY(tucnych > 0);
+  }
+}
+
+// The size the student gives the overview is the one it opens at next time.
+void TstPrehled::velikostSeZapamatuje() {
+  uzivatelskaNastaveni().remove(QStringLiteral("Prehled"));
+  const beh::Beh b = beh({QStringLiteral("Tržba#Pokladna#Tržby#100#100#-")});
+  const QRect plocha(0, 0, 1280, 994);
+  QSize dana;
+  {
+    frmVysledekRozvahy d(b);
+    d.otevriNaPlose(plocha, 100);
+    QCOMPARE(d.size(), QSize(1152, 895));
+    dana = d.minimumSize() + QSize(50, 40);
+    d.resize(dana);
+    d.reject();
+  }
+  {
+    frmVysledekRozvahy d(b);
+    d.otevriNaPlose(plocha, 100);
+    QCOMPARE(d.size(), dana);
+    d.reject();
+  }
+  uzivatelskaNastaveni().remove(QStringLiteral("Prehled"));
+}
+
+// A practice has no name: its printout asks for one, once for the
+// overview; Storno there prints nothing. A test's name is not asked for.
+void TstPrehled::tiskSeJmenem() {
+  const beh::Beh cviceni = beh({QStringLiteral("Tržba#Pokladna#Tržby#100#100#-")});
+  testsupport::Modals modals;
+  bool prijmout = false;
+  QStringList dokumenty;
+  modals.handlers["QInputDialog"] = [&](QDialog& d) {
+    auto& vstup = static_cast<QInputDialog&>(d);
+    vstup.setTextValue(QStringLiteral(" Petr  Malý "));
+    return int(prijmout ? QDialog::Accepted : QDialog::Rejected);
+  };
+  modals.handlers["QPrintPreviewDialog"] = [&](QDialog& d) {
+    dokumenty << static_cast<QPrintPreviewDialog&>(d).printer()->docName();
+    return int(QDialog::Rejected);
+  };
+  {
+    frmVysledekRozvahy d(cviceni);
+    d.tiskni();
+    QCOMPARE(modals.seen, QStringList{"QInputDialog"});
+    prijmout = true;
+    d.tiskni();
+    d.tiskni();
+    QCOMPARE(modals.seen, (QStringList{"QInputDialog", "QInputDialog", "QPrintPreviewDialog",
+                                       "QPrintPreviewDialog"}));
+    QCOMPARE(dokumenty.size(), 2);
+    for (const QString& dokument : dokumenty)
+      QVERIFY2(dokument.startsWith(QStringLiteral("Petr Malý – ")), qPrintable(dokument));
+  }
+  modals.seen.clear();
+  testsupport::writeFile(
+      folder_->userTask(QStringLiteral("test.txt")),
+      testsupport::taskBytes(Soubor + QStringList{"Tržba#Pokladna#Tržby#100#100#-"}));
+  beh::Beh test = testsupport::spustBeh(QStringLiteral("test.txt"), modDeklarace::Cviceni::Tucty,
+                                        true, QStringLiteral("Jana"));
+  while (test.bezi()) testsupport::odpovezSpravne(test);
+  frmVysledekRozvahy d(test);
+  d.tiskni();
+  QCOMPARE(modals.seen, QStringList{"QPrintPreviewDialog"});
+  QVERIFY(dokumenty.last().startsWith(QStringLiteral("Jana – ")));
+}

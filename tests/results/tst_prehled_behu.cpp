@@ -69,7 +69,7 @@ const QString Q2T = "2. Tržba za služby v hotovosti 8\u00A0000 Kč.";
 const QString Q3T = "3. Spotřeba materiálu 3\u00A0000 Kč.";
 const QString Plus = " +\u2060\u00A0";
 const QString Minus = " -\u2060\u00A0";
-const QString Netyka = "Transakce se tohoto účtu netýká";
+const QString Netyka = "Účetní případ se tohoto účtu netýká";
 
 QString pdfText(const QString& pdf) {
   QProcess p;

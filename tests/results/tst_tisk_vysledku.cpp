@@ -9,9 +9,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -19,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <cmath>
 
@@ -81,6 +84,7 @@ class TstTiskVysledku : public QObject {
   void radkyCeleNaStrane();
   void ulozeniPdf_data();
   void ulozeniPdf();
+  void ceskeZvetseniNahledu();
 };
 
 void TstTiskVysledku::nazevPdf_data() {
@@ -208,4 +212,49 @@ void TstTiskVysledku::ulozeniPdf() {
 }
 
 QTEST_MAIN(TstTiskVysledku)
+// The print preview's zoom reads in Czech ("68,0 %"), its steps too, after
+// a fit, a step and a zoom typed with a comma or a dot.
+void TstTiskVysledku::ceskeZvetseniNahledu() {
+  testsupport::Modals modals;
+  QStringList texty, kroky;
+  QVector<double> zvetseni;
+  modals.handlers["QPrintPreviewDialog"] = [&](QDialog& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    auto* box = d.findChild<QComboBox*>("cboZvetseni");
+    auto* nahled = d.findChild<QPrintPreviewWidget*>();
+    if (!box || !nahled) return int(QDialog::Rejected);
+    for (int i = 0; i < box->count(); ++i) kroky << box->itemText(i);
+    texty << box->currentText();
+    for (QToolButton* b : d.findChildren<QToolButton*>())
+      if (b->autoRepeat()) {
+        b->click();
+        texty << box->currentText();
+        zvetseni << nahled->zoomFactor();
+        break;
+      }
+    for (const QString& napsano : {QStringLiteral("62,5"), QStringLiteral("80")}) {
+      box->lineEdit()->selectAll();
+      box->lineEdit()->setText(napsano);
+      QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+      texty << box->currentText();
+      zvetseni << nahled->zoomFactor();
+    }
+    box->setCurrentIndex(1);
+    box->setCurrentIndex(0);
+    texty << box->currentText();
+    zvetseni << nahled->zoomFactor();
+    return int(QDialog::Rejected);
+  };
+  TiskVysledku::ukazNahled(dlouhaSestava());
+  QCOMPARE(modals.seen, QStringList{"QPrintPreviewDialog"});
+  QCOMPARE(kroky, (QStringList{"12,5 %", "25 %", "50 %", "100 %", "125 %", "150 %", "200 %",
+                               "400 %", "800 %"}));
+  QCOMPARE(texty.size(), 5);
+  static const QRegularExpression cesky(QStringLiteral("^\\d+,\\d %$"));
+  for (const QString& t : texty) QVERIFY2(cesky.match(t).hasMatch(), qPrintable(t));
+  QCOMPARE(texty.mid(2), (QStringList{"62,5 %", "80,0 %", "12,5 %"}));
+  QCOMPARE(zvetseni.mid(1), (QVector<double>{0.625, 0.8, 0.125}));
+}
+
 #include "tst_tisk_vysledku.moc"

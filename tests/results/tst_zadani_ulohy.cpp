@@ -74,6 +74,8 @@ class TstZadaniUlohy : public QObject {
   void zavazkyNaStejneStrane();
   void pdfVestaveneUlohy_data();
   void pdfVestaveneUlohy();
+  void zlomy_data();
+  void zlomy();
 };
 
 // The worksheet: both sides of the opening balance sheet next to each other
@@ -101,10 +103,15 @@ void TstZadaniUlohy::pracovniList() {
            (QStringList{"Spotřeba materiálu (501)", "0", "Tržby z prodeje služeb (602)", "0"}));
 
   const zadani::Tabulka& otazky = l.oddily.last().tabulka;
-  QCOMPARE(otazky.sloupce, (QStringList{"Č.", "Transakce", "MD", "D", "Částka"}));
+  QCOMPARE(otazky.sloupce, (QStringList{"Č.", "Účetní případ", "MD", "D", "Částka"}));
   QVERIFY(otazky.kVyplneni);
   QCOMPARE(otazky.radky.size(), 4);
   QCOMPARE(otazky.radky[1], (QStringList{"2.", "Nákup materiálu z účtu 5 000 Kč.", "", "", ""}));
+  // An empty T account for every item, in the task's order.
+  QCOMPARE(l.ucty, (QStringList{"Pokladna (211)", "Bankovní účty (221)", "Materiál na skladě (112)",
+                                "Základní kapitál (411)", "Tržby z prodeje služeb (602)",
+                                "Spotřeba materiálu (501)"}));
+  QVERIFY(zadani::reseni(model(Uloha), "U").ucty.isEmpty());
 }
 
 // The key: the side rules put each posting on MD or D whatever its order in
@@ -178,13 +185,13 @@ void TstZadaniUlohy::pdfVestaveneUlohy_data() {
                                                 "PASIVA",
                                                 "Zboží na skladě (132) 120.000",
                                                 "Celkem 360.000 Celkem 360.000",
-                                                "Zaúčtujte transakce",
-                                                "Č. Transakce MD D Částka",
+                                                "Zaúčtujte účetní případy",
+                                                "Č. Účetní případ MD D Částka",
                                                 "1. Přijatá faktura za zboží 80 000 Kč"};
   QTest::newRow("řešení") << true
                           << QStringList{"Řešení",
                                          "Účetní zápisy",
-                                         "Č. Transakce MD D Částka",
+                                         "Č. Účetní případ MD D Částka",
                                          "Pořízení zboží (131) Dodavatelé (321) 80.000",
                                          "Rozvaha k 31. 12.",
                                          "Zisk 31.000",
@@ -228,8 +235,8 @@ void TstZadaniUlohy::pdfVestaveneUlohy() {
     QCOMPARE(naStranach, 1);
   }
   // A page goes on with a section's heading, or with the header of the
-  // table that goes on.
-  QStringList zacatky;
+  // table that goes on, or (the worksheet's last pages) with a T account.
+  QStringList zacatky = l.ucty;
   for (const zadani::Oddil& o : l.oddily) zacatky << o.nadpis << o.tabulka.sloupce.join(' ');
   for (int i = 1; i < strany.size(); ++i) {
     const QString paticka = QStringLiteral("Strana %1 z %2 ").arg(i + 1).arg(stran);
@@ -237,6 +244,69 @@ void TstZadaniUlohy::pdfVestaveneUlohy() {
     QVERIFY2(std::any_of(zacatky.begin(), zacatky.end(),
                          [&](const QString& z) { return telo.startsWith(z); }),
              qPrintable(strany[i]));
+  }
+  // The worksheet ends with the empty T accounts of every item, with lines
+  // for the opening balance, the turnovers and the closing balance.
+  const QString posledni = strany.last();
+  QCOMPARE(posledni.contains("Počáteční stav"), !reseni);
+  if (reseni) return;
+  int tuctu = 0;
+  for (const QString& s : strany)
+    if (s.contains("Počáteční stav")) {
+      ++tuctu;
+      QVERIFY(s.startsWith("Pracovní list Jméno:"));
+      QVERIFY(s.contains("Obrat MD") && s.contains("Obrat D") && s.contains("Konečný zůstatek"));
+    }
+  QVERIFY(tuctu >= 1);
+  const QString tucty = strany.mid(strany.size() - tuctu).join(' ');
+  for (const QString& u : l.ucty) QVERIFY2(tucty.contains(u), qPrintable(u));
+  QVERIFY(!strany[strany.size() - tuctu - 1].contains("Počáteční stav"));
+}
+
+// Where a table breaks: whole on one page when one holds it, never a single
+// row at a page's start or end of a split one. Heights in millimetres: a
+// page body of 100, a heading with its header of 10, a header of 5.
+void TstZadaniUlohy::zlomy_data() {
+  QTest::addColumn<double>("volno");
+  QTest::addColumn<QVector<double>>("vysky");
+  QTest::addColumn<bool>("novaStrana");
+  QTest::addColumn<QVector<int>>("od");
+  const QVector<double> deset(10, 10.0);  // 110 with its heading: no page holds it
+  QTest::newRow("fits where it is") << 60.0 << QVector<double>(5, 10.0) << false << QVector<int>{};
+  QTest::newRow("fits a page: on the next")
+      << 40.0 << QVector<double>(5, 10.0) << true << QVector<int>{};
+  QTest::newRow("a page's start: never split")
+      << 100.0 << QVector<double>(8, 10.0) << false << QVector<int>{};
+  QTest::newRow("split where it fills the page")
+      << 100.0 << QVector<double>(12, 10.0) << false << QVector<int>{9};
+  QTest::newRow("room for one row only: on the next page")
+      << 25.0 << deset << true << QVector<int>{8};
+  QTest::newRow("room for two rows") << 30.0 << deset << false << QVector<int>{2};
+  QTest::newRow("the last row not alone")
+      << 100.0 << QVector<double>(10, 10.0) << false << QVector<int>{8};
+  QTest::newRow("three pages") << 100.0 << QVector<double>(25, 10.0) << false
+                               << QVector<int>{9, 18};
+  QTest::newRow("three pages, the last row not alone")
+      << 100.0 << QVector<double>(28, 10.0) << false << QVector<int>{9, 18, 26};
+}
+
+void TstZadaniUlohy::zlomy() {
+  QFETCH(double, volno);
+  QFETCH(QVector<double>, vysky);
+  QFETCH(bool, novaStrana);
+  QFETCH(QVector<int>, od);
+  const TiskZadani::Zlomy z = TiskZadani::zlomyTabulky(volno, 100, 10, 5, vysky);
+  QCOMPARE(z.novaStrana, novaStrana);
+  QCOMPARE(z.od, od);
+  // No page of the table holds a single row, and each holds what it takes.
+  QVector<int> zacatky{0};
+  zacatky << z.od;
+  zacatky << int(vysky.size());
+  for (int i = 0; i + 1 < zacatky.size(); ++i) {
+    QVERIFY(zacatky[i + 1] - zacatky[i] >= 2 || vysky.size() < 2);
+    double h = i == 0 ? 10 : 5;
+    for (int r = zacatky[i]; r < zacatky[i + 1]; ++r) h += vysky[r];
+    QVERIFY(h <= (i == 0 && !novaStrana ? volno : 100.0));
   }
 }
 

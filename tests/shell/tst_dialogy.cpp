@@ -1,10 +1,12 @@
 // The small dialogs: add-or-subtract, explanation, about box, pre-test.
 
 #include "BehTest.h"
+#include "Dialogy.h"
 #include "ShellTestSupport.h"
 #include "TestSluzby.h"
 #include "Zvetseni.h"
 #include "dlgKonecTestu.h"
+#include "dlgNapoveda.h"
 #include "dlgPredTestem.h"
 #include "dlgUloha.h"
 #include "dlgVyberUlohy.h"
@@ -22,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
@@ -72,6 +75,7 @@ class tst_dialogy : public QObject {
   void rubLicKlavesy();
   void zvetseneDialogy_data();
   void zvetseneDialogy();
+  void zvetsenyMenitelnyDialog();
   void zvetsenyPrehled_data();
   void zvetsenyPrehled();
   void klavesyTlacitek_data();
@@ -79,8 +83,12 @@ class tst_dialogy : public QObject {
   void chybaUkazujePopisOtazky_data();
   void chybaUkazujePopisOtazky();
   void chybaDlouhyTextSeOrizne();
+  void chybaVelikostPodleTextu_data();
+  void chybaVelikostPodleTextu();
   void chybaPokracovat();
   void aplikace();
+  void napoveda_data();
+  void napoveda();
   void predTestem_data();
   void predTestem();
   void predTestemBezJmena_data();
@@ -320,12 +328,13 @@ void tst_dialogy::chybaUkazujePopisOtazky() {
   QCOMPARE(dlg.accessibleDescription(), popis);
 }
 
-// A long explanation is read whole: it takes a slightly smaller font, and
-// what still does not fit scrolls; the dialog keeps its size.
+// A long explanation is read whole: it takes a slightly smaller font, the
+// dialog grows as far as the screen allows, and what still does not fit
+// scrolls.
 void tst_dialogy::chybaDlouhyTextSeOrizne() {
   testsupport::ProgramFolder pf;
   QString dlouhy;
-  for (int i = 1; i <= 40; ++i)
+  for (int i = 1; i <= 150; ++i)
     dlouhy += QStringLiteral("Věta číslo %1 vysvětluje, proč je odpověď chybná. ").arg(i);
   frmChyba dlg(dlouhy);
   dlg.show();
@@ -337,7 +346,10 @@ void tst_dialogy::chybaDlouhyTextSeOrizne() {
   QCOMPARE(dlg.lblPopisChyby->font().pointSizeF(), 8.25);
   auto* oblast = dlg.findChild<QScrollArea*>(QStringLiteral("scrPopisChyby"));
   QVERIFY(oblast);
-  QCOMPARE(oblast->size(), QSize(ui::px(5655), ui::px(1455)));
+  QCOMPARE(oblast->width(), ui::px(5655));
+  QVERIFY(oblast->height() > ui::px(1455));
+  QVERIFY(dlg.height() <= QGuiApplication::primaryScreen()->availableGeometry().height());
+  QCOMPARE(dlg.height() - oblast->height(), ui::px(4695) - ui::px(1455));
   QTRY_VERIFY(oblast->verticalScrollBar()->isVisible());
   QVERIFY(oblast->verticalScrollBar()->maximum() > 0);
   QCOMPARE(dlg.size(), velikost);
@@ -346,6 +358,55 @@ void tst_dialogy::chybaDlouhyTextSeOrizne() {
   frmChyba kratky(QStringLiteral("Krátké vysvětlení."));
   QVERIFY(kratky.celyTextViditelny());
   QCOMPARE(kratky.lblPopisChyby->font().pointSizeF(), 9.75);
+}
+
+// The explanation of a journal entry with the rules it broke: the dialog
+// grows to its texts, so that neither scrolls nor is cut, with no room to
+// spare; a short one keeps the designed size.
+void tst_dialogy::chybaVelikostPodleTextu_data() {
+  QTest::addColumn<int>("vet");
+  QTest::addColumn<int>("pravidel");
+  QTest::addColumn<bool>("navrh");
+  QTest::newRow("short, one rule") << 1 << 1 << true;
+  QTest::newRow("short, two rules") << 1 << 2 << true;
+  QTest::newRow("long, two rules") << 6 << 2 << false;
+  QTest::newRow("short, four rules") << 1 << 4 << false;
+  QTest::newRow("long, four rules") << 6 << 4 << false;
+  QTest::newRow("long, none") << 9 << 0 << false;
+}
+
+void tst_dialogy::chybaVelikostPodleTextu() {
+  QFETCH(int, vet);
+  QFETCH(int, pravidel);
+  QFETCH(bool, navrh);
+  testsupport::ProgramFolder pf;
+  QString popis;
+  for (int i = 1; i <= vet; ++i)
+    popis += QStringLiteral(
+                 "Pokladna je aktivum a peníze v ní přibývají, proto se zápis "
+                 "zapisuje na stranu MD (věta %1). ")
+                 .arg(i);
+  const QStringList vsechna{QStringLiteral("Úbytek aktiv se zapisuje na stranu D"),
+                            QStringLiteral("Účetní případ se tohoto účtu netýká"),
+                            QStringLiteral("Přírůstek pasiv se zapisuje na stranu D"),
+                            QStringLiteral("Snížení výnosů se zapisuje na stranu MD")};
+  frmChyba dlg(popis.trimmed(), vsechna.mid(0, pravidel));
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  QVERIFY(dlg.celyTextViditelny());
+  auto* oblast = dlg.findChild<QScrollArea*>(QStringLiteral("scrPopisChyby"));
+  QVERIFY(!oblast->verticalScrollBar()->isVisible());
+  if (dlg.lblPravidlo) {
+    const QRect potreba = QFontMetrics(dlg.lblPravidlo->font())
+                              .boundingRect(QRect(0, 0, dlg.lblPravidlo->width(), 100000),
+                                            Qt::TextWordWrap, dlg.lblPravidlo->text());
+    QVERIFY(potreba.height() <= dlg.lblPravidlo->height());
+    // Its line under the explanation, inside the panel.
+    QVERIFY(dlg.lblPravidlo->geometry().bottom() < dlg.lblPravidlo->parentWidget()->height());
+  }
+  auto* tlacitko = dlg.findChild<QPushButton*>("cmdPokracovat");
+  QVERIFY(tlacitko->mapTo(&dlg, QPoint(0, tlacitko->height())).y() <= dlg.height());
+  QCOMPARE(dlg.size() == QSize(ui::px(7140), ui::px(4695)), navrh);
 }
 
 void tst_dialogy::chybaPokracovat() {
@@ -361,6 +422,38 @@ void tst_dialogy::chybaPokracovat() {
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
   }
+}
+
+// The help says the side rules as textbooks do and reads without a
+// horizontal scroll bar at every zoom.
+void tst_dialogy::napoveda_data() {
+  QTest::addColumn<int>("procent");
+  for (int procent : zvetseni::Kroky) QTest::addRow("%d %%", procent) << procent;
+}
+
+void tst_dialogy::napoveda() {
+  QFETCH(int, procent);
+  testsupport::ProgramFolder pf;
+  testsupport::Modals modaly;
+  QString text;
+  int vodorovne = -1;
+  modaly.handlers["dlgNapoveda"] = [&](QDialog& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    auto* t = d.findChild<QTextBrowser*>(QStringLiteral("txtNapoveda"));
+    text = t->toPlainText();
+    vodorovne = t->horizontalScrollBar()->maximum();
+    return int(QDialog::Accepted);
+  };
+  dlgNapoveda::ukazModalne(nullptr, procent);
+  QCOMPARE(modaly.seen, QStringList{"dlgNapoveda"});
+  for (const char* pravidlo : {"Přírůstek aktiv a nákladů se zapisuje na stranu MD",
+                               "Úbytek aktiv a nákladů se zapisuje na stranu D",
+                               "Přírůstek pasiv a výnosů se zapisuje na stranu D",
+                               "Úbytek pasiv a výnosů se zapisuje na stranu MD"})
+    QVERIFY2(text.contains(QString::fromUtf8(pravidlo)), pravidlo);
+  QVERIFY(!text.contains(QStringLiteral("obchodní případ")));
+  QCOMPARE(vodorovne, 0);
 }
 
 void tst_dialogy::aplikace() {
@@ -488,6 +581,20 @@ void tst_dialogy::predTestemBezJmena() {
 // The overview at a zoom, every page built (a wrong answer and a posting
 // recorded): no list has a column reaching past its edge, so nothing is
 // cut at the right or hidden behind a scroll bar.
+// A dialog of any size, zoomed on a screen area: its size as the zoom
+// says, or as far as the area holds it, never beyond, even when its
+// minimum grows past its design.
+void tst_dialogy::zvetsenyMenitelnyDialog() {
+  QDialog d;
+  d.setMinimumSize(600, 467);
+  d.resize(900, 640);
+  dialogy::zvetsiDialog(&d, 2.0, QSize(1920, 1080));
+  const double m = zvetseni::naObrazovku(2.0, 900, 640, 1920, 1080);
+  QCOMPARE(d.size(), QSize(900, 640) * m);
+  QCOMPARE(d.minimumSize(), QSize(600, 467) * m);
+  QVERIFY(d.height() <= 1080);
+}
+
 void tst_dialogy::zvetsenyPrehled_data() {
   QTest::addColumn<int>("procent");
   for (int procent : {100, 150, 300}) QTest::addRow("%d %%", procent) << procent;

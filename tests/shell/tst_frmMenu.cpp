@@ -1,10 +1,12 @@
 // The task list: its tree, the buttons, starting a task for practice or as
 // a test, and the menu states and caption it leaves behind.
 
+#include "NacitaniUlohy.h"
 #include "ShellTestSupport.h"
 #include "TestOkno.h"
 #include "TestSluzby.h"
 #include "TiskZadani.h"
+#include "Zvetseni.h"
 #include "dlgPredTestem.h"
 #include "frmMenu.h"
 #include "frmTucty.h"
@@ -14,13 +16,17 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QtTest>
+#include <algorithm>
 
 using namespace modDeklarace;
 using shelltest::uzel;
@@ -77,6 +83,11 @@ class tst_frmMenu : public QObject {
   void zavreni_data();
   void zavreni();
   void ukazModalneJdeKrozExecModal();
+  void popisUlohy_data();
+  void popisUlohy();
+  void popisVybraneUlohy();
+  void vKlientskeOblasti_data();
+  void vKlientskeOblasti();
 };
 
 void tst_frmMenu::stromVestavenychUloh() {
@@ -715,3 +726,110 @@ void tst_frmMenu::ukazModalneJdeKrozExecModal() {
 
 QTEST_MAIN(tst_frmMenu)
 #include "tst_frmMenu.moc"
+
+void tst_frmMenu::popisUlohy_data() {
+  QTest::addColumn<int>("druh");
+  QTest::addColumn<int>("otazek");
+  QTest::addColumn<QString>("popis");
+  QTest::newRow("one") << int(Cviceni::Tucty) << 1 << "T účty, 1 účetní případ";
+  QTest::newRow("two") << int(Cviceni::Rozvaha) << 2 << "Změny v rozvaze, 2 účetní případy";
+  QTest::newRow("four") << int(Cviceni::Zapisy) << 4 << "Účetní zápisy, 4 účetní případy";
+  QTest::newRow("five") << int(Cviceni::Tucty) << 5 << "T účty, 5 účetních případů";
+  QTest::newRow("fourteen") << int(Cviceni::Tucty) << 14 << "T účty, 14 účetních případů";
+  QTest::newRow("twenty-two") << int(Cviceni::Tucty) << 22 << "T účty, 22 účetních případů";
+  QTest::newRow("none") << int(Cviceni::Tucty) << 0 << "T účty, 0 účetních případů";
+}
+
+void tst_frmMenu::popisUlohy() {
+  QFETCH(int, druh);
+  QFETCH(int, otazek);
+  QFETCH(QString, popis);
+  QCOMPARE(frmMenu::popisUlohy(Cviceni(druh), otazek), popis);
+}
+
+// Under the list, what the selected task is: the exercise it starts as (the
+// journal when "Účetní zápisy" is ticked) and its questions; nothing for a
+// group; a user task whose file does not load says so.
+void tst_frmMenu::popisVybraneUlohy() {
+  testsupport::ProgramFolder pf;
+  testsupport::writeFile(pf.userTask("Ukoly.cfg"), shelltest::katalogBajty({"Chybí"}));
+  frmMenu dlg(pf.katalog());
+  TaskModel b;
+  QVERIFY(nactiSouborUlohy(pf.katalog().cestaUlohy(QStringLiteral("ZmenyVRozvazeB.txt")), b).ok());
+  const QString otazek = frmMenu::popisUlohy(Cviceni::Tucty, int(b.SeznamOtazek.size()));
+  QVERIFY(otazek.startsWith(QStringLiteral("T účty, ")));
+  QVERIFY(dlg.vyberUzel("x22"));
+  QCOMPARE(dlg.lblPopisUlohy->text(), otazek);
+  dlg.chkZapisy->setChecked(true);
+  QCOMPARE(dlg.lblPopisUlohy->text(),
+           frmMenu::popisUlohy(Cviceni::Zapisy, int(b.SeznamOtazek.size())));
+  dlg.chkZapisy->setChecked(false);
+  QCOMPARE(dlg.lblPopisUlohy->text(), otazek);
+  QVERIFY(dlg.vyberUzel("x1"));
+  QCOMPARE(dlg.lblPopisUlohy->text(), QString());
+  QVERIFY(dlg.vyberUzivatelskouUlohu(QStringLiteral("Chybí")));
+  QCOMPARE(dlg.lblPopisUlohy->text(), QStringLiteral("Úlohu nelze načíst."));
+  QVERIFY(dlg.vyberUzel("x11"));
+  QVERIFY(dlg.lblPopisUlohy->text().startsWith(QStringLiteral("Změny v rozvaze, ")));
+}
+
+// The list in the main window's client area at 1024 × 768 and 1280 × 1024,
+// at every zoom: whole inside it, under the menu bar; its buttons apart;
+// the check box's box grown with the text.
+void tst_frmMenu::vKlientskeOblasti_data() {
+  QTest::addColumn<QRect>("klient");
+  QTest::addColumn<int>("procent");
+  // A maximised main window: the title, the menu bar and the task bar aside.
+  for (const QRect klient :
+       {QRect(0, 52, 1024, 686), QRect(0, 52, 1280, 942), QRect(100, 200, 627, 377)})
+    for (int procent : zvetseni::Kroky)
+      QTest::addRow("%dx%d %d %%", klient.width(), klient.height(), procent) << klient << procent;
+}
+
+void tst_frmMenu::vKlientskeOblasti() {
+  QFETCH(QRect, klient);
+  QFETCH(int, procent);
+  testsupport::ProgramFolder pf;
+  frmMenu dlg(pf.katalog());
+  const int indikator =
+      dlg.chkZapisy->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, dlg.chkZapisy);
+  // The frame the platform gives a window, as the main window wears it.
+  QWidget okno;
+  okno.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&okno));
+  dlg.prizpusob(klient, procent, okno.frameGeometry().size() - okno.size());
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  QVERIFY2(klient.contains(dlg.frameGeometry()),
+           qPrintable(QStringLiteral("%1,%2 %3x%4")
+                          .arg(dlg.frameGeometry().x())
+                          .arg(dlg.frameGeometry().y())
+                          .arg(dlg.frameGeometry().width())
+                          .arg(dlg.frameGeometry().height())));
+  const double m = dlg.font().pointSizeF() / 8.25;
+  QVERIFY(m <= procent / 100.0 + 1e-9);
+  // Every control inside the dialog, none over another.
+  QList<QWidget*> prvky;
+  for (QWidget* w : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible() && !w->inherits("QFocusFrame")) prvky << w;
+  for (QWidget* w : prvky) {
+    QVERIFY2(dlg.rect().contains(w->geometry()), qPrintable(w->objectName()));
+    for (QWidget* v : prvky)
+      if (v != w && !qobject_cast<QLabel*>(v) && !qobject_cast<QLabel*>(w))
+        QVERIFY2(!w->geometry().intersects(v->geometry()),
+                 qPrintable(w->objectName() + " " + v->objectName()));
+  }
+  // A gap between neighbouring buttons.
+  const QList<QPushButton*> rada{dlg.cmdOK, dlg.cmdZkouset, dlg.cmdStorno, dlg.cmdVymazat};
+  for (int i = 1; i < rada.size(); ++i)
+    QVERIFY2(rada[i]->x() - (rada[i - 1]->x() + rada[i - 1]->width()) >= int(4 * m),
+             qPrintable(rada[i]->objectName()));
+  // The tree keeps a few rows; the line under it shows whole.
+  QVERIFY(dlg.lstSeznam->height() >= 4 * dlg.lstSeznam->fontMetrics().height());
+  QVERIFY(dlg.lblPopisUlohy->y() > dlg.lstSeznam->geometry().bottom());
+  const int zvetseny =
+      dlg.chkZapisy->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, dlg.chkZapisy);
+  QVERIFY2(std::abs(zvetseny - indikator * m) <= 1,
+           qPrintable(QStringLiteral("%1 %2 %3").arg(indikator).arg(zvetseny).arg(m)));
+  QVERIFY(dlg.chkZapisy->sizeHint().height() <= dlg.chkZapisy->height() + 1);
+}

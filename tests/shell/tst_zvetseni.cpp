@@ -10,6 +10,10 @@ class TstZvetseni : public QObject {
   void kroky();
   void naObrazovku_data();
   void naObrazovku();
+  void textNahledu_data();
+  void textNahledu();
+  void ctiNahled_data();
+  void ctiNahled();
 };
 
 // A percentage (stored, perhaps by hand) -> its step, the next up and down.
@@ -59,3 +63,52 @@ void TstZvetseni::naObrazovku() {
 
 QTEST_APPLESS_MAIN(TstZvetseni)
 #include "tst_zvetseni.moc"
+
+// The print preview's zoom in Czech: a decimal comma and a blank before "%".
+void TstZvetseni::textNahledu_data() {
+  QTest::addColumn<double>("procent");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("krok");
+  QTest::newRow("68") << 68.0 << "68,0 %"
+                      << "68 %";
+  QTest::newRow("a fit") << 68.04 << "68,0 %"
+                         << "68,0 %";
+  QTest::newRow("12.5") << 12.5 << "12,5 %"
+                        << "12,5 %";
+  QTest::newRow("200") << 200.0 << "200,0 %"
+                       << "200 %";
+  QTest::newRow("1000") << 1000.0 << "1000,0 %"
+                        << "1000 %";
+}
+
+void TstZvetseni::textNahledu() {
+  QFETCH(double, procent);
+  QFETCH(QString, text);
+  QFETCH(QString, krok);
+  QCOMPARE(zvetseni::textNahledu(procent), text);
+  QCOMPARE(zvetseni::textKrokuNahledu(procent), krok);
+}
+
+void TstZvetseni::ctiNahled_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<double>("procent");  // 0: none
+  QTest::newRow("as shown") << "68,0 %" << 68.0;
+  QTest::newRow("a comma") << "62,5" << 62.5;
+  QTest::newRow("a dot") << "62.5%" << 62.5;
+  QTest::newRow("a whole number") << "80" << 80.0;
+  QTest::newRow("a no-break blank") << QStringLiteral("125\u00a0%") << 125.0;
+  QTest::newRow("the least") << "1 %" << 1.0;
+  QTest::newRow("the most") << "1000 %" << 1000.0;
+  QTest::newRow("too little") << "0,5 %" << 0.0;
+  QTest::newRow("too much") << "1001" << 0.0;
+  QTest::newRow("no number") << "velké" << 0.0;
+  QTest::newRow("empty") << "" << 0.0;
+}
+
+void TstZvetseni::ctiNahled() {
+  QFETCH(QString, text);
+  QFETCH(double, procent);
+  const std::optional<double> p = zvetseni::ctiNahled(text);
+  QCOMPARE(p.has_value(), procent > 0);
+  if (p) QCOMPARE(*p, procent);
+}

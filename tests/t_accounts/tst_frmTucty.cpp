@@ -10,8 +10,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -429,18 +432,35 @@ void TestFrmTucty::konecneZustatky() {
   QCOMPARE(b().PocetZodpovezenych(), 4);
 }
 
+// A practice's printout asks for the name it carries; Storno there prints
+// nothing.
 void TestFrmTucty::konecProcviceni_data() {
   QTest::addColumn<int>("odpoved");
+  QTest::addColumn<bool>("jmeno");
   QTest::addColumn<QStringList>("dialogy");
   QTest::newRow("Cancel: no printout")
-      << int(ui::Answer::Cancel) << QStringList{"frmVysledekRozvahy", "frmMenu"};
-  QTest::newRow("OK: print preview")
-      << int(ui::Answer::Ok) << QStringList{"frmVysledekRozvahy", "QPrintPreviewDialog", "frmMenu"};
+      << int(ui::Answer::Cancel) << true << QStringList{"frmVysledekRozvahy", "frmMenu"};
+  QTest::newRow("OK: the name, the print preview")
+      << int(ui::Answer::Ok) << true
+      << QStringList{"frmVysledekRozvahy", "QInputDialog", "QPrintPreviewDialog", "frmMenu"};
+  QTest::newRow("OK, the name cancelled: no printout")
+      << int(ui::Answer::Ok) << false
+      << QStringList{"frmVysledekRozvahy", "QInputDialog", "frmMenu"};
 }
 
 void TestFrmTucty::konecProcviceni() {
   QFETCH(int, odpoved);
+  QFETCH(bool, jmeno);
   QFETCH(QStringList, dialogy);
+  QString dokument;
+  modals_->handlers["QInputDialog"] = [&](QDialog& d) {
+    static_cast<QInputDialog&>(d).setTextValue(QStringLiteral("Jan Novák"));
+    return int(jmeno ? QDialog::Accepted : QDialog::Rejected);
+  };
+  modals_->handlers["QPrintPreviewDialog"] = [&](QDialog& d) {
+    dokument = static_cast<QPrintPreviewDialog&>(d).printer()->docName();
+    return int(QDialog::Rejected);
+  };
   QVERIFY(otevri());
   messages_->answers.push_back(ui::Answer(odpoved));
   for (int q = 1; q <= 4; ++q) odpovezSpravne(q);
@@ -453,6 +473,9 @@ void TestFrmTucty::konecProcviceni() {
   QCOMPARE(m.buttons, ui::Buttons::OkCancel);
   QCOMPARE(okno_->zavrenaCviceni, 1);
   QVERIFY(!b().stav().Zauctovano[1]);
+  // The name given is the PDF's.
+  QCOMPARE(dokument.startsWith(QStringLiteral("Jan Novák – ")),
+           dialogy.contains("QPrintPreviewDialog"));
 }
 
 void TestFrmTucty::restart() {
@@ -483,7 +506,11 @@ void TestFrmTucty::restart() {
   QCOMPARE(celkem(Zbozi, "lblVysledekMD"), QString("0"));
   QCOMPARE(celkem(Zbozi, "lblVysledekD"), QString("0"));
   QCOMPARE(celkem(Pokladna, "lblVysledekD"), QString("0"));
-  QCOMPARE(celkem(Pokladna, "lblVysledekMD"), QString("5.000"));
+  // The totals are the turnovers: the opening amount, marked "PS", apart.
+  QCOMPARE(celkem(Pokladna, "lblVysledekMD"), QString("0"));
+  QVERIFY(ucetN(Pokladna)->get(ucet::PocatecniStavMD).toBool());
+  QVERIFY(!ucetN(Pokladna)->get(ucet::PocatecniStavD).toBool());
+  QVERIFY(ucetN(Pokladna)->get(ucet::Znacky).toBool());
   QCOMPARE(pocet(Pokladna, true), 1);  // the opening amount only
   odpovezSpravne(1);
   QCOMPARE(b().CisloOtazky(), 2);

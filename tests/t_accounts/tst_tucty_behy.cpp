@@ -10,6 +10,7 @@
 #include "frmZaklad.h"
 
 #include <QAction>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -216,6 +217,11 @@ void TestTuctyBehy::tiskPoProcviceni() {
     konec = zaklad.cviceni()->beh();
     return int(QDialog::Accepted);
   };
+  // A practice has no name: the printout asks for the one it carries.
+  modals.handlers["QInputDialog"] = [&](QDialog& d) {
+    static_cast<QInputDialog&>(d).setTextValue(QStringLiteral("  Jana   Nováková "));
+    return int(QDialog::Accepted);
+  };
   modals.handlers["QPrintPreviewDialog"] = [&](QDialog& d) {
     QPrinter* printer = static_cast<QPrintPreviewDialog&>(d).printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -252,8 +258,8 @@ void TestTuctyBehy::tiskPoProcviceni() {
     }
   }
   odpovezVse(form);
-  QCOMPARE(modals.seen,
-           QStringList({"frmMenu", "frmVysledekRozvahy", "QPrintPreviewDialog", "frmMenu"}));
+  QCOMPARE(modals.seen, QStringList({"frmMenu", "frmVysledekRozvahy", "QInputDialog",
+                                     "QPrintPreviewDialog", "frmMenu"}));
 
   // In drawing order each T account's text stands between its caption and
   // the next account's caption.
@@ -262,6 +268,7 @@ void TestTuctyBehy::tiskPoProcviceni() {
   QVERIFY(p.waitForFinished(60000));
   const QString text = QString::fromUtf8(p.readAllStandardOutput());
   QVERIFY(text.contains("Změny v rozvaze na T účty"));
+  QVERIFY(text.contains("Jméno: Jana Nováková"));
   int od = 0;
   for (int i = 0; i < poradi.size(); ++i) {
     const modDeklarace::PolozkaUlohy& polozka = tucty::polozka(uloha, poradi[i]);

@@ -210,11 +210,11 @@ void TestTuctyPravidla::zaznamyStisku_data() {
                      "Pokladna: + MD|MD 3000"};
   QTest::newRow("untouched account: both postings open")
       << vyber << QStringList{"Tržby:D"}
-      << QStringList{"Tržby: + D|Transakce se tohoto účtu netýká|Pokladna: + MD; Banka: + D"};
+      << QStringList{"Tržby: + D|Účetní případ se tohoto účtu netýká|Pokladna: + MD; Banka: + D"};
   QTest::newRow("untouched account: one posting open")
       << vyber << QStringList{"Pokladna:MD", "Tržby:MD"}
       << QStringList{"Pokladna: + MD|MD 3000",
-                     "Tržby: + MD|Transakce se tohoto účtu netýká|Banka: + D"};
+                     "Tržby: + MD|Účetní případ se tohoto účtu netýká|Banka: + D"};
   QTest::newRow("posted account, other side")
       << vyber << QStringList{"Pokladna:MD", "Pokladna:D"}
       << QStringList{"Pokladna: + MD|MD 3000",
@@ -233,7 +233,7 @@ void TestTuctyPravidla::zaznamyStisku_data() {
   QTest::newRow("zero amount, then its other side")
       << QStringList{"Tržby", "Dodavatelé", "0", "0"} << QStringList{"Tržby:D", "Tržby:MD"}
       << QStringList{"Tržby: + D|D 0",
-                     "Tržby: + MD|Transakce se tohoto účtu netýká|Dodavatelé: + MD nebo + D"};
+                     "Tržby: + MD|Účetní případ se tohoto účtu netýká|Dodavatelé: + MD nebo + D"};
 }
 
 void TestTuctyPravidla::zaznamyStisku() {

@@ -50,7 +50,7 @@ zaznam::OdpovedStudenta odpoved(const QString& ucet) {
   zaznam::OdpovedStudenta o;
   o.ucet = ucet;
   o.odpoved = zaznam::Odpoved::PlusMD;
-  o.pravidlo = QStringLiteral("Transakce se tohoto účtu netýká");
+  o.pravidlo = QStringLiteral("Účetní případ se tohoto účtu netýká");
   return o;
 }
 

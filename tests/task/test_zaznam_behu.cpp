@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(zaznam::Odpoved)
 
 namespace {
 
-const char* const N = "Transakce se tohoto účtu netýká";
+const char* const N = "Účetní případ se tohoto účtu netýká";
 
 PolozkaUlohy item(const QString& name, int32_t amount) {
   return PolozkaUlohy{name, QString::number(amount), {}, amount};

@@ -256,7 +256,7 @@ void TestTridaOdesilani::pohledUcitele() {
   QVERIFY(chyby);
   const int vse = 5 + 1 + 3 + 7 + 9;
   QCOMPARE(text(chyby),
-           (QStringList{QStringLiteral("Transakce se tohoto účtu netýká: %1").arg(vse - 1),
+           (QStringList{QStringLiteral("Účetní případ se tohoto účtu netýká: %1").arg(vse - 1),
                         "Jiné pravidlo: 1"}));
   // In the tests of Rozvaha in Změny v rozvaze (r1, r2, r4) question 10 is
   // wrong every time it was answered (r4 left it), 6 to 9 in two of the
@@ -286,7 +286,8 @@ void TestTridaOdesilani::pohledUcitele() {
   QCOMPARE(f->studenti[1].bunky[1].pokusu, 1);
   QCOMPARE(f->studenti[0].bunky[1].pokusu, 0);
   auto fc = sUc->chybyPodlePravidel({{}, QDate(2026, 11, 6), {}});
-  QCOMPARE(text(fc), (QStringList{"Transakce se tohoto účtu netýká: 8", "Jiné pravidlo: 1"}));
+  // Sent under the rule's earlier wording, counted under the wording of now.
+  QCOMPARE(text(fc), (QStringList{"Účetní případ se tohoto účtu netýká: 8", "Jiné pravidlo: 1"}));
   fc = sUc->chybyPodlePravidel({{}, {}, QDate(2026, 11, 1)});
   QVERIFY(fc->isEmpty());
   const auto fv =
