@@ -274,6 +274,8 @@ class Kontira:
             else:
                 environment[key] = value
         self._wait_for_display()
+        # A program started again is another application on the bus.
+        self._app = None
         # The X server can refuse a client that comes at the very moment it
         # starts; such a start fails within a second and is tried again.
         for attempt in range(3):
