@@ -227,18 +227,26 @@ def test_run(k, window, task):
     k.wait_for(lambda: not end_of_test(), what="the end-of-test dialog to close")
 
 
-def start_as_journal(k, group, title):
-    """From the open task list, from the keyboard: the task title of the
-    group, "Účetní zápisy" ticked, started for practice."""
+def select_as_journal(k, group, title):
+    """In the open task list, from the keyboard: the task title of the group
+    selected, "Účetní zápisy" ticked (when it is not yet); returns the list."""
     task_list = k.task_list()
     select_in_task_list(k, task_list, group)
     k.key("Right")
     k.find("table cell", title, task_list)
     select_in_task_list(k, task_list, title)
     box = k.find("check box", "Účetní zápisy", task_list)
-    k.key("alt+p")
-    k.wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED),
-               what="Účetní zápisy ticked")
+    if not box.getState().contains(pyatspi.STATE_CHECKED):
+        k.key("alt+p")
+        k.wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED),
+                   what="Účetní zápisy ticked")
+    return task_list
+
+
+def start_as_journal(k, group, title):
+    """The task title of the group as journal entries, started for practice
+    from the keyboard."""
+    select_as_journal(k, group, title)
     k.key("Return")
     k.wait_gone("dialog", "Seznam úkolů")
 

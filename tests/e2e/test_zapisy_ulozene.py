@@ -11,11 +11,8 @@ run, each in a program started afresh:
 Everything is typed from the keyboard as a student types it; a screenshot of
 "Moje výsledky" is saved in the artifacts folder."""
 
-import pyatspi
-
 import kontira_e2e as e2e
-from test_keyboard_balance_sheet import select_in_task_list
-from test_ucetni_zapisy import EntryLine
+from test_ucetni_zapisy import EntryLine, select_as_journal
 
 TASK = "Banka"
 USER_GROUP = "Uživatelské příklady"
@@ -42,27 +39,16 @@ ENTRIES = [("Pokladna (211)", "Bankovní účty (221)"),
 
 
 def open_as_journal(k, test):
-    """The user task from the task list, "Účetní zápisy" ticked: "OK", or
+    """The user task from the task list as journal entries: "OK", or
     "Zkoušet" with the student's name."""
-    task_list = k.task_list()
-    select_in_task_list(k, task_list, USER_GROUP)
-    k.key("Right")
-    k.find("table cell", TASK, task_list)
-    select_in_task_list(k, task_list, TASK)
-    box = k.find("check box", "Účetní zápisy", task_list)
-    if not box.getState().contains(pyatspi.STATE_CHECKED):
-        k.key("alt+p")
-        k.wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED),
-                   what="Účetní zápisy ticked")
+    select_as_journal(k, USER_GROUP, TASK)
     if test:
         k.key("alt+z")
         before_test = k.find("dialog", "Zkoušení")
         field = k.find("text", "Jméno", before_test)
         k.wait_for(lambda: k.is_focused(field), what="the focus in the name")
         k.type_text(STUDENT)
-        k.key("Return")
-    else:
-        k.key("Return")
+    k.key("Return")
     k.wait_gone("dialog", "Seznam úkolů")
     return k.main_window()
 
