@@ -19,6 +19,8 @@ class TestOkno : public IHlavniOkno {
  public:
   explicit TestOkno(const Sluzby& sluzby, ITridaBehu* trida = nullptr)
       : sluzby_(sluzby), rizeni_(*this, sluzby_, trida) {}
+  // A view still open goes with the window, as it goes with the main window.
+  ~TestOkno() override { delete formular.data(); }
 
   QPointer<QWidget> formular;  // whose size stands for the client area
   QVector<menu::Okamzik> okamziky;
